@@ -1,0 +1,23 @@
+// What the benchmarks are expected to reach. Each goal is printed beside its figure after the run.
+//
+//     const Goal crcGoal = atMostTimes("crcOurs", 2, "crcZlib");
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace zrvtest {
+
+struct Goal {
+    std::string benchmark;  // as Google Benchmark prints it, without a suffix such as "/manual_time"
+    std::string reference;  // another benchmark of the same run, or empty
+    std::string counter;    // a counter of the benchmark, or empty for its time in milliseconds
+    double limit = 0;
+};
+
+Goal atMostTimes(std::string benchmark, double factor, std::string reference);
+Goal atMostMilliseconds(std::string benchmark, double milliseconds);
+Goal counterAtMost(std::string benchmark, std::string counter, double limit);
+
+}  // namespace zrvtest

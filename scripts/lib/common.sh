@@ -1,0 +1,34 @@
+# Shared by the scripts: where things are, and how a build is brought up from a bare Debian machine.
+# shellcheck shell=bash
+set -euo pipefail
+shopt -s extglob
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+PROGRAM=ZRVZizazuvirudoz
+JOBS=${ZRV_JOBS:-$(nproc)}
+CACHE=${ZRV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrv-launcher}
+
+say() { printf '== %s\n' "$*" >&2; }
+die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+# shellcheck source=scripts/lib/dependencies.sh
+source "$ROOT/scripts/lib/dependencies.sh"
+# shellcheck source=scripts/lib/desktop.sh
+source "$ROOT/scripts/lib/desktop.sh"
+
+# The system that a CMake preset builds for.
+system_of() { if [[ $1 == windows ]]; then echo windows; else echo linux; fi; }
+
+# build_preset PRESET [TARGET...]: installs what is missing, configures once and builds.
+build_preset() {
+    local preset=$1 system
+    shift
+    system=$(system_of "$preset")
+    need_toolchain "$system"
+    need_graphics_libraries "$system"
+    if [[ ! -f $ROOT/build/$preset/build.ninja ]]; then
+        cmake -S "$ROOT" --preset "$preset" --log-level=WARNING \
+            -DCMAKE_PREFIX_PATH="$(library_prefix "$system")" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >&2
+    fi
+    CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 cmake --build "$ROOT/build/$preset" -j "$JOBS" ${1:+--target "$@"} >&2
+}

@@ -1,0 +1,36 @@
+#include "support/file_faults.h"
+
+#include <algorithm>
+#include <array>
+
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+
+ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart) {
+    return ScopedFileGate{[failing = std::vector(steps), part = std::string{pathPart}](FileStep step, const Path& path) {
+        const bool chosen = std::ranges::count(failing, step) > 0 && contains(pathToUtf8(path), part);
+        return chosen ? kInjectedError : std::error_code{};
+    }};
+}
+
+bool FaultSweep::next() {
+    if (round_ > 0 && !struck()) return false;
+    ++round_;
+    stepsSeen_ = 0;
+    where_.clear();
+    return true;
+}
+
+std::error_code FaultSweep::admit(FileStep step, const Path& path) {
+    constexpr std::array kStepNames{"inspect", "list",   "read",   "create",        "write",
+                                    "flush",   "rename", "remove", "create folder", "set time"};
+    if (struck()) return kind_ == FaultKind::StopDead ? kInjectedError : std::error_code{};
+    if ((steps_ == Steps::Changes && !changesFiles(step)) || ++stepsSeen_ < round_) return {};
+    where_ = format("%s at step %d: %s %s", kind_ == FaultKind::Fail ? "failed" : "stopped", round_,
+                    kStepNames.at(static_cast<std::size_t>(step)), pathToUtf8(path));
+    return kInjectedError;
+}
+
+}  // namespace zrvtest

@@ -1,0 +1,67 @@
+// Standing in the file seam: watching steps, failing chosen ones, and failing each one in turn.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/file_seam.h"
+#include "support/test_paths.h"
+
+namespace zrvtest {
+
+// The error of every injected fault; messages show it as "(error 5)".
+inline const std::error_code kInjectedError{5, std::system_category()};
+
+// Holds a gate in the seam for as long as it lives. One at a time.
+class ScopedFileGate {
+public:
+    explicit ScopedFileGate(FileGate gate) { setFileGate(std::move(gate)); }
+    ScopedFileGate(const ScopedFileGate&) = delete;
+    ScopedFileGate& operator=(const ScopedFileGate&) = delete;
+    ~ScopedFileGate() { setFileGate({}); }
+};
+
+// Fails these steps for every path that contains `pathPart`.
+[[nodiscard]] ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart = {});
+
+enum class FaultKind {
+    Fail,      // one step fails and the program goes on
+    StopDead,  // that step and all later ones fail: the disk is left as a power cut would leave it
+};
+
+// Runs a piece of work once for each of its file steps, with a fault at that step, and a last time without one:
+//
+//     for (FaultSweep sweep{FaultKind::StopDead}; sweep.next();) {
+//         const TempFolder folder = freshFiles();
+//         const bool done = sweep.run([&] { return change(folder); });
+//         EXPECT_TRUE(isOldOrNew(folder)) << sweep.where();
+//     }
+class FaultSweep {
+public:
+    enum class Steps { Changes, All };
+
+    explicit FaultSweep(FaultKind kind, Steps steps = Steps::All) : kind_{kind}, steps_{steps} {}
+
+    bool next();
+
+    template <class Work>
+    auto run(Work work) {
+        const ScopedFileGate gate{[this](FileStep step, const Path& path) { return admit(step, path); }};
+        return work();
+    }
+
+    // Whether this round's fault happened; only the last round's does not.
+    bool struck() const { return !where_.empty(); }
+    const std::string& where() const { return where_; }
+    int round() const { return round_; }
+
+private:
+    std::error_code admit(FileStep step, const Path& path);
+
+    FaultKind kind_;
+    Steps steps_;
+    int round_ = 0;
+    int stepsSeen_ = 0;
+    std::string where_;
+};
+
+}  // namespace zrvtest

@@ -1,0 +1,29 @@
+#include "support/sample/sample_install.h"
+
+namespace zrvtest {
+
+void writeSampleInstall(const Path& root) {
+    std::filesystem::create_directories(root / "game");
+
+    // PENDING(launch): addSampleProgram(root);
+
+    // PENDING(disc): addSampleDisc(root);
+
+    // PENDING(cards): addSampleCards(root);
+
+    // PENDING(save): addSampleSaves(root);
+
+    // PENDING(hud): addSampleRacePictures(root);
+
+    // PENDING(racelab): addSampleRaceLab(root);
+
+    // PENDING(sound): addSampleSoundPacks(root);
+}
+
+TempFolder sampleInstall() {
+    TempFolder root;
+    writeSampleInstall(root.path());
+    return root;
+}
+
+}  // namespace zrvtest
