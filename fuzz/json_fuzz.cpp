@@ -3,7 +3,9 @@
 
 namespace zrvtest {
 
-std::vector<Bytes> fuzzSeeds() { return {toBytes(R"({"a": [1, -2.5e3, true, null], "b": {"\u00e9\ud83c\udfc1": "x\n"}})")}; }
+std::vector<Bytes> fuzzSeeds() {
+    return {toBytes(R"({"a": [1, -2.5e3, true, null], "b": {"\u00e9\ud83c\udfc1": "x\n"}})")};
+}
 
 void fuzzOne(ByteSpan input) {
     parseJson(asText(input));

@@ -9,10 +9,11 @@
 namespace zrvtest {
 
 ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart) {
-    return ScopedFileGate{[failing = std::vector(steps), part = std::string{pathPart}](FileStep step, const Path& path) {
-        const bool chosen = std::ranges::count(failing, step) > 0 && contains(pathToUtf8(path), part);
-        return chosen ? kInjectedError : std::error_code{};
-    }};
+    return ScopedFileGate{
+        [failing = std::vector(steps), part = std::string{pathPart}](FileStep step, const Path& path) {
+            const bool chosen = std::ranges::count(failing, step) > 0 && contains(pathToUtf8(path), part);
+            return chosen ? kInjectedError : std::error_code{};
+        }};
 }
 
 bool FaultSweep::next() {

@@ -1,0 +1,140 @@
+#include "platform/file_changes.h"
+
+#include <algorithm>
+
+#include "platform/file_seam.h"
+#include "platform/native_files.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+using native::IfPresent;
+
+constexpr std::size_t kLargestWrite = 16 << 20;
+
+struct Failure {
+    FileStep step = FileStep::Create;
+    std::error_code code;
+};
+
+template <class Call>
+std::error_code take(FileStep step, const Path& path, Call call) {
+    const std::error_code refusal = passFileGate(step, path);
+    return refusal ? refusal : call();
+}
+
+Path withSuffix(Path path, std::string_view suffix) { return path += utf8ToPath(suffix); }
+Path temporarySibling(const Path& path) { return withSuffix(path, ".tmp"); }
+
+std::error_code writeAndFlush(native::FileHandle file, const Path& path, ByteSpan bytes) {
+    for (std::size_t count = 0; !bytes.empty(); bytes = bytes.subspan(count)) {
+        const ByteSpan piece = bytes.first(std::min(bytes.size(), kLargestWrite));
+        if (const auto error = take(FileStep::Write, path, [&] { return native::write(file, piece, count); })) {
+            return error;
+        }
+        if (count == 0) return std::make_error_code(std::errc::io_error);
+    }
+    return take(FileStep::Flush, path, [&] { return native::flush(file); });
+}
+
+Failure writeToDisk(const Path& path, ByteSpan bytes, IfPresent ifPresent) {
+    native::FileHandle file{};
+    if (const auto error = take(FileStep::Create, path, [&] { return native::create(path, ifPresent, file); })) {
+        return {FileStep::Create, error};
+    }
+    const std::error_code error = writeAndFlush(file, path, bytes);
+    native::close(file);
+    if (error) removeFile(path);
+    return {FileStep::Write, error};
+}
+
+Failure replaceDurably(const Path& path, ByteSpan bytes) {
+    const Path sibling = temporarySibling(path);
+    if (const Failure failure = writeToDisk(sibling, bytes, IfPresent::Replace); failure.code) return failure;
+    const auto error = take(FileStep::Rename, path, [&] { return native::rename(sibling, path, IfPresent::Replace); });
+    if (error) removeFile(sibling);
+    return {FileStep::Rename, error};
+}
+
+std::string describe(const Failure& failure, const Path& path) {
+    if (failure.step == FileStep::Rename) return "cannot replace " + pathToUtf8(path);
+    return (failure.step == FileStep::Create ? "cannot write " : "write failed: ") + pathToUtf8(temporarySibling(path));
+}
+
+std::string withNumber(const std::string& text, std::error_code code) {
+    return format("%s (error %lu)", text, code.value());
+}
+
+}  // namespace
+
+bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error) {
+    createFolders(path.parent_path());
+    const Failure failure = replaceDurably(path, bytes);
+    if (!failure.code) return true;
+    error = describe(failure, path);
+    if (failure.step == FileStep::Rename) error = withNumber(error, failure.code);
+    return false;
+}
+
+bool writeFileAtomic(const Path& path, std::string_view text, std::string& error) {
+    return writeFileAtomic(path, asBytes(text), error);
+}
+
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
+    const Failure failure = replaceDurably(path, bytes);
+    if (failure.code) error = withNumber(describe(failure, path), failure.code);
+    return !failure.code;
+}
+
+std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
+    return writeToDisk(path, bytes, IfPresent::Fail).code;
+}
+
+std::error_code movePath(const Path& from, const Path& to) {
+    return take(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
+}
+
+bool setAsideBadFile(const Path& path, std::string& error) {
+    constexpr int kMostKept = 999;
+    if (isMissing(path)) return true;
+    std::error_code code = std::make_error_code(std::errc::file_exists);
+    for (int number = 1; number <= kMostKept; ++number) {
+        const Path kept = withSuffix(path, number == 1 ? ".bad" : format(".bad%d", number));
+        if (!isMissing(kept)) continue;
+        code = movePath(path, kept);
+        break;
+    }
+    if (code) error = withNumber("cannot set aside " + pathToUtf8(path), code);
+    return !code;
+}
+
+std::error_code createFolders(const Path& folder) {
+    if (!folder.has_relative_path() || isFolder(folder)) return {};
+    createFolders(folder.parent_path());  // a parent that cannot be made shows in the next step
+    const auto error = take(FileStep::CreateFolder, folder, [&] { return native::createFolder(folder); });
+    return error && isFolder(folder) ? std::error_code{} : error;
+}
+
+std::error_code removeFile(const Path& path) {
+    const auto error = take(FileStep::Remove, path, [&] { return native::remove(path); });
+    return error && isMissing(path) ? std::error_code{} : error;
+}
+
+std::error_code removeTree(const Path& path) {
+    std::error_code firstError;
+    if (const PathInfo info = inspectPath(path); info.kind == PathKind::Folder && !info.isLink) {
+        for (const FolderEntry& entry : listFolder(path)) {
+            const std::error_code error = removeTree(entry.path);
+            if (!firstError) firstError = error;
+        }
+    }
+    return firstError ? firstError : removeFile(path);
+}
+
+std::error_code setWriteTime(const Path& path, FileTime time) {
+    return take(FileStep::SetTime, path, [&] { return native::setWriteTime(path, time); });
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,36 @@
+// Every change that the program makes to files. An error code's value() is the system's own error number.
+#pragma once
+
+#include <system_error>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+// Both replace a file durably: they write "<path>.tmp", flush it to the disk and rename it over the path, so the file
+// is always wholly old or wholly new, and no ".tmp" stays behind a failure. `error` is a text for the user.
+//
+// This one, for the launcher's own files, first creates missing folders.
+bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error);
+bool writeFileAtomic(const Path& path, std::string_view text, std::string& error);
+// This one, for the files of a save, does not, and names the system's error in every message.
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error);
+
+// Writes and flushes a file that must not exist yet; a failure leaves no part of it.
+std::error_code writeNewFile(const Path& path, ByteSpan bytes);
+
+// Renames a file or a folder, never over another.
+std::error_code movePath(const Path& from, const Path& to);
+
+// Renames a file that could not be understood to "<path>.bad" (or ".bad2" and so on), so that the user keeps it when
+// a new one is written. True when the path is free afterwards.
+bool setAsideBadFile(const Path& path, std::string& error);
+
+// What is already there, or already gone, is no error.
+std::error_code createFolders(const Path& folder);
+std::error_code removeFile(const Path& path);  // or an empty folder
+std::error_code removeTree(const Path& path);  // links are removed, not followed
+
+std::error_code setWriteTime(const Path& path, FileTime time);
+
+}  // namespace zrvstock

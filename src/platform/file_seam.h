@@ -1,0 +1,23 @@
+// The one door through which the program reaches files, so that a test can watch or fail any step.
+#pragma once
+
+#include <functional>
+#include <system_error>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+enum class FileStep { Inspect, List, Read, Create, Write, Flush, Rename, Remove, CreateFolder, SetTime };
+
+constexpr bool changesFiles(FileStep step) { return step >= FileStep::Create; }
+
+// Asked before every step (a rename gives its target), from whichever thread takes it but never from two at once. An
+// error fails the step in the system's place.
+using FileGate = std::function<std::error_code(FileStep, const Path&)>;
+
+// An empty gate, the product's, lets everything through.
+void setFileGate(FileGate gate);
+std::error_code passFileGate(FileStep step, const Path& path);
+
+}  // namespace zrvstock

@@ -1,0 +1,107 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/file_seam.h"
+#include "platform/native_files.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+
+PathInfo inspectPath(const Path& path) {
+    if (path.empty()) return {.kind = PathKind::Missing};
+    return passFileGate(FileStep::Inspect, path) ? PathInfo{} : native::inspect(path);
+}
+
+Path absolutePath(const Path& path) {
+    if (path.empty()) return {};
+    std::error_code error;
+    const Path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal();
+}
+
+std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder) {
+    std::error_code error = passFileGate(FileStep::List, folder);
+    if (error) return std::nullopt;
+    std::vector<FolderEntry> entries;
+    for (std::filesystem::directory_iterator next{folder, error}, end; !error && next != end; next.increment(error)) {
+        const Path& path = next->path();
+        entries.push_back({inspectPath(path), path, pathToUtf8(path.filename())});
+    }
+    if (error) return std::nullopt;
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+std::vector<FolderEntry> listFolder(const Path& folder) {
+    return tryListFolder(folder).value_or(std::vector<FolderEntry>{});
+}
+
+std::uint64_t folderSize(const Path& folder, std::uint64_t* count) {
+    std::uint64_t size = 0;
+    std::uint64_t files = 0;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.kind == PathKind::File) {
+            size += entry.size;
+            ++files;
+        } else if (entry.kind == PathKind::Folder && !entry.isLink) {
+            std::uint64_t filesBelow = 0;
+            size += folderSize(entry.path, &filesBelow);
+            files += filesBelow;
+        }
+    }
+    if (count) *count = files;
+    return size;
+}
+
+ReadResult readWholeFile(const Path& path, Bytes& bytes, std::uint64_t limit) {
+    const InputFile file{path};
+    if (!file.isOpen()) return isMissing(path) ? ReadResult::Missing : ReadResult::Unreadable;
+    if (file.size() > limit) return ReadResult::TooLarge;
+    return file.read(0, file.size(), bytes) ? ReadResult::Ok : ReadResult::Unreadable;
+}
+
+ReadResult readWholeFile(const Path& path, std::string& text, std::uint64_t limit) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    Bytes bytes;
+    const ReadResult result = readWholeFile(path, bytes, limit);
+    if (result == ReadResult::Ok) {
+        text = asText(bytes).substr(asText(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    }
+    return result;
+}
+
+InputFile::InputFile(const Path& path) {
+    if (!passFileGate(FileStep::Read, path)) native::openForReading(path, handle_, size_);
+}
+
+InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (isOpen()) native::close(handle_);
+}
+
+bool InputFile::read(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+    if (!isOpen()) return false;
+    for (std::size_t count = 0; !buffer.empty(); offset += count, buffer = buffer.subspan(count)) {
+        if (native::read(handle_, offset, buffer, count) || count == 0) return false;
+    }
+    return true;
+}
+
+bool InputFile::read(std::uint64_t offset, std::uint64_t count, Bytes& bytes) const {
+    if (offset > size_ || count > size_ - offset) return false;
+    Bytes buffer(count);
+    if (!read(offset, buffer)) return false;
+    bytes = std::move(buffer);
+    return true;
+}
+
+}  // namespace zrvstock

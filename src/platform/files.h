@@ -1,0 +1,80 @@
+// Looking at files and reading them. Nothing here throws, and "not there" is never confused with "cannot tell".
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+enum class PathKind {
+    Missing,
+    File,
+    Folder,
+    Other,    // a device or a pipe
+    Unknown,  // the system would not say: something may well be there
+};
+
+struct PathInfo {
+    PathKind kind = PathKind::Unknown;
+    std::uint64_t size = 0;
+    FileTime writeTime;
+    bool isLink = false;  // the other fields then describe its target
+};
+
+PathInfo inspectPath(const Path& path);
+inline bool isFile(const Path& path) { return inspectPath(path).kind == PathKind::File; }
+inline bool isFolder(const Path& path) { return inspectPath(path).kind == PathKind::Folder; }
+inline bool isMissing(const Path& path) { return inspectPath(path).kind == PathKind::Missing; }
+
+// Against the current folder, without "." and "..". An empty path stays empty.
+Path absolutePath(const Path& path);
+
+struct FolderEntry : PathInfo {
+    Path path;
+    std::string name;
+};
+
+// Sorted by name. Nothing when the folder is missing or could not be read to its end.
+std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder);
+// For listings in which such a folder may as well be empty.
+std::vector<FolderEntry> listFolder(const Path& folder);
+
+// The size and number of the files below a folder, as far as they can be seen. Links to folders are not followed.
+std::uint64_t folderSize(const Path& folder, std::uint64_t* count = nullptr);
+
+enum class ReadResult { Ok, Missing, Unreadable, TooLarge };
+
+inline constexpr std::uint64_t kDefaultReadLimit = 1ULL << 30;
+
+// All of these leave their output alone unless the whole file was read. Texts lose their byte-order mark.
+ReadResult readWholeFile(const Path& path, Bytes& bytes, std::uint64_t limit = kDefaultReadLimit);
+ReadResult readWholeFile(const Path& path, std::string& text, std::uint64_t limit = kDefaultReadLimit);
+inline bool readFile(const Path& path, Bytes& bytes) { return readWholeFile(path, bytes) == ReadResult::Ok; }
+inline bool readTextFile(const Path& path, std::string& text) { return readWholeFile(path, text) == ReadResult::Ok; }
+
+// A file read in pieces, such as a disc image. Other programs may go on writing it.
+class InputFile {
+public:
+    InputFile() = default;
+    explicit InputFile(const Path& path);
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    ~InputFile();
+
+    bool isOpen() const { return handle_ != kClosed; }
+    std::uint64_t size() const { return size_; }
+
+    // False unless all of the range was read. The second form checks the range before it sizes the buffer.
+    bool read(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+    bool read(std::uint64_t offset, std::uint64_t count, Bytes& bytes) const;
+
+private:
+    static constexpr std::intptr_t kClosed = -1;
+
+    std::intptr_t handle_ = kClosed;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace zrvstock

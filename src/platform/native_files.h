@@ -1,0 +1,33 @@
+// The system's own file calls, one back end each in win32/ and posix/. Only files.cpp and file_changes.cpp use them.
+#pragma once
+
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace zrvstock::native {
+
+using FileHandle = std::intptr_t;
+
+enum class IfPresent { Replace, Fail };
+
+PathInfo inspect(const Path& path);
+
+// Opens regular files only. On failure the handle is left alone.
+std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size);
+std::error_code create(const Path& path, IfPresent ifPresent, FileHandle& file);
+void close(FileHandle file);
+
+// These move up to the span's size and say how many bytes that was.
+std::error_code read(FileHandle file, std::uint64_t offset, std::span<std::uint8_t> buffer, std::size_t& count);
+std::error_code write(FileHandle file, ByteSpan bytes, std::size_t& count);
+std::error_code flush(FileHandle file);
+
+// The new name is on the disk when this returns.
+std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent);
+// A file, a link or an empty folder.
+std::error_code remove(const Path& path);
+std::error_code createFolder(const Path& path);
+std::error_code setWriteTime(const Path& path, FileTime time);
+
+}  // namespace zrvstock::native

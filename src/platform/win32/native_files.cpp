@@ -1,0 +1,142 @@
+#include "platform/native_files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "util/dates.h"
+
+namespace zrvstock::native {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Windows counts file times in steps of 100 nanoseconds since 1601.
+using Steps = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr std::int64_t kSecondsUntil1970 = 11'644'473'600;
+
+std::error_code errorIf(bool failed) {
+    return failed ? std::error_code{static_cast<int>(GetLastError()), std::system_category()} : std::error_code{};
+}
+
+HANDLE handleOf(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+std::uint64_t joinWords(DWORD high, DWORD low) { return std::uint64_t{high} << 32 | low; }
+DWORD transferSize(std::size_t size) { return static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30)); }
+
+// Opens a file or a folder for its attributes alone.
+HANDLE openAttributes(const Path& path, DWORD access) {
+    return CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+template <class Attributes>
+PathInfo describe(const Attributes& attributes, bool isLink) {
+    const bool folder = (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const FILETIME written = attributes.ftLastWriteTime;
+    const Steps steps{static_cast<std::int64_t>(joinWords(written.dwHighDateTime, written.dwLowDateTime))};
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(steps);
+    return {.kind = folder ? PathKind::Folder : PathKind::File,
+            .size = folder ? 0 : joinWords(attributes.nFileSizeHigh, attributes.nFileSizeLow),
+            .writeTime = timeToFileTime(seconds.count() - kSecondsUntil1970) + (steps - seconds),
+            .isLink = isLink};
+}
+
+// Files kept in a cloud folder are reparse points too; only those that stand for another name are links.
+bool standsForAnotherName(const Path& path) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return true;
+    FindClose(search);
+    return found.dwReserved0 == 0 || IsReparseTagNameSurrogate(found.dwReserved0);
+}
+
+PathInfo inspectLinkTarget(const Path& path) {
+    const HANDLE target = openAttributes(path, 0);
+    if (target == INVALID_HANDLE_VALUE) return {.isLink = true};
+    BY_HANDLE_FILE_INFORMATION attributes{};
+    const bool known = GetFileInformationByHandle(target, &attributes);
+    CloseHandle(target);
+    return known ? describe(attributes, true) : PathInfo{.isLink = true};
+}
+
+}  // namespace
+
+PathInfo inspect(const Path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes)) {
+        const DWORD error = GetLastError();
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return {.kind = missing ? PathKind::Missing : PathKind::Unknown};
+    }
+    const bool isLink = (attributes.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && standsForAnotherName(path);
+    return isLink ? inspectLinkTarget(path) : describe(attributes, false);
+}
+
+std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size) {
+    const HANDLE opened =
+        CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return errorIf(true);
+    LARGE_INTEGER length{};
+    if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileSizeEx(opened, &length)) {
+        CloseHandle(opened);
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    file = reinterpret_cast<FileHandle>(opened);
+    size = static_cast<std::uint64_t>(length.QuadPart);
+    return {};
+}
+
+std::error_code create(const Path& path, IfPresent ifPresent, FileHandle& file) {
+    const DWORD disposition = ifPresent == IfPresent::Replace ? CREATE_ALWAYS : CREATE_NEW;
+    const HANDLE opened =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened != INVALID_HANDLE_VALUE) file = reinterpret_cast<FileHandle>(opened);
+    return errorIf(opened == INVALID_HANDLE_VALUE);
+}
+
+void close(FileHandle file) { CloseHandle(handleOf(file)); }
+
+std::error_code read(FileHandle file, std::uint64_t offset, std::span<std::uint8_t> buffer, std::size_t& count) {
+    OVERLAPPED place{};
+    place.Offset = static_cast<DWORD>(offset);
+    place.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD moved = 0;
+    const auto error = errorIf(!ReadFile(handleOf(file), buffer.data(), transferSize(buffer.size()), &moved, &place));
+    count = moved;
+    return error;
+}
+
+std::error_code write(FileHandle file, ByteSpan bytes, std::size_t& count) {
+    DWORD moved = 0;
+    const auto error = errorIf(!WriteFile(handleOf(file), bytes.data(), transferSize(bytes.size()), &moved, nullptr));
+    count = moved;
+    return error;
+}
+
+std::error_code flush(FileHandle file) { return errorIf(!FlushFileBuffers(handleOf(file))); }
+
+std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent) {
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (ifPresent == IfPresent::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    return errorIf(!MoveFileExW(from.c_str(), to.c_str(), flags));
+}
+
+std::error_code remove(const Path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return errorIf(true);
+    return errorIf(!(attributes & FILE_ATTRIBUTE_DIRECTORY ? RemoveDirectoryW : DeleteFileW)(path.c_str()));
+}
+
+std::error_code createFolder(const Path& path) { return errorIf(!CreateDirectoryW(path.c_str(), nullptr)); }
+
+std::error_code setWriteTime(const Path& path, FileTime time) {
+    const std::int64_t seconds = fileTimeToTime(time);
+    const Steps steps =
+        std::chrono::seconds{seconds + kSecondsUntil1970} + std::chrono::floor<Steps>(time - timeToFileTime(seconds));
+    const FILETIME written{static_cast<DWORD>(steps.count()), static_cast<DWORD>(steps.count() >> 32)};
+    const HANDLE file = openAttributes(path, FILE_WRITE_ATTRIBUTES);
+    if (file == INVALID_HANDLE_VALUE) return errorIf(true);
+    const auto error = errorIf(!SetFileTime(file, nullptr, nullptr, &written));
+    CloseHandle(file);
+    return error;
+}
+
+}  // namespace zrvstock::native

@@ -1,0 +1,305 @@
+#include "util/inflate.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace zrvsave {
+namespace {
+
+constexpr int kLongestCode = 15;
+constexpr int kEndOfBlock = 256;
+constexpr int kFirstLength = 257;
+constexpr int kLiteralSymbols = 286;
+constexpr int kDistanceSymbols = 30;
+constexpr int kFixedLiteralSymbols = 288;
+
+// A length or distance symbol stands for `base` plus the value of the `extraBits` bits that follow it.
+struct Range {
+    std::uint16_t base;
+    std::uint8_t extraBits;
+};
+
+// After the first two groups, every group of symbols has one extra bit more than the one before.
+template <std::size_t Count>
+constexpr std::array<Range, Count> makeRanges(int base, int groupSize) {
+    std::array<Range, Count> ranges{};
+    for (int symbol = 0; symbol < static_cast<int>(Count); ++symbol) {
+        const int extraBits = std::max(0, symbol / groupSize - 1);
+        ranges[symbol] = {static_cast<std::uint16_t>(base), static_cast<std::uint8_t>(extraBits)};
+        base += 1 << extraBits;
+    }
+    return ranges;
+}
+
+constexpr auto kDistances = makeRanges<kDistanceSymbols>(1, 2);
+constexpr auto kLengths = [] {
+    auto ranges = makeRanges<kLiteralSymbols - kFirstLength>(3, 4);
+    ranges.back() = {258, 0};
+    return ranges;
+}();
+
+// Gives zeros beyond the end of the input, and remembers that it did.
+class BitReader {
+public:
+    explicit BitReader(ByteSpan input) : next_{input.data()}, end_{input.data() + input.size()} {}
+
+    bool ranOut() const { return count_ < 0; }
+
+    // Makes 56 bits ready, which is enough for a whole match.
+    void refill() {
+        if (end_ - next_ >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, next_, sizeof word);
+            bits_ |= word << count_;
+            next_ += (63 - count_) >> 3;
+            count_ |= 56;
+            return;
+        }
+        for (; count_ < 56 && next_ < end_; count_ += 8) bits_ |= std::uint64_t{*next_++} << count_;
+    }
+    std::uint32_t peek(int count) const { return static_cast<std::uint32_t>(bits_) & ((1U << count) - 1); }
+    std::uint32_t take(int count) {
+        const std::uint32_t value = peek(count);
+        bits_ >>= count;
+        count_ -= count;
+        return value;
+    }
+    std::uint32_t read(int count) {
+        refill();
+        return take(count);
+    }
+
+    void alignToByte() { take(count_ & 7); }
+    ByteSpan takeBytes(std::size_t most) {
+        const std::uint8_t* first = next_ - count_ / 8;
+        next_ = first + std::min(most, static_cast<std::size_t>(end_ - first));
+        bits_ = 0;
+        count_ = 0;
+        return {first, next_};
+    }
+
+private:
+    const std::uint8_t* next_;
+    const std::uint8_t* end_;
+    std::uint64_t bits_ = 0;
+    int count_ = 0;
+};
+
+// A canonical Huffman code. Short codes are looked up in one step, the rare long ones walked bit by bit.
+class HuffmanCode {
+public:
+    static constexpr int kNoSymbol = 511;
+
+    explicit HuffmanCode(ByteSpan lengths) {
+        for (const std::uint8_t length : lengths) ++counts_[length];
+        used_ = static_cast<int>(lengths.size()) - counts_[0];
+
+        std::array<int, kLongestCode + 2> nextIndex{};
+        std::array<unsigned, kLongestCode + 2> nextCode{};
+        for (int length = 1; length <= kLongestCode; ++length) {
+            unused_ = 2 * unused_ - counts_[length];
+            nextIndex[length + 1] = nextIndex[length] + counts_[length];
+            nextCode[length + 1] = 2 * (nextCode[length] + counts_[length]);
+        }
+        if (unused_ < 0) return;
+
+        for (unsigned symbol = 0; symbol < lengths.size(); ++symbol) {
+            const int length = lengths[symbol];
+            if (length == 0) continue;
+            symbols_[nextIndex[length]++] = static_cast<std::uint16_t>(symbol);
+            if (length > kLookupBits) continue;
+            for (unsigned slot = reversed(nextCode[length]++, length); slot < lookup_.size(); slot += 1U << length) {
+                lookup_[slot] = static_cast<std::uint16_t>(symbol << 4 | length);
+            }
+        }
+    }
+
+    bool isComplete() const { return unused_ == 0; }
+    // The format also allows a lone one-bit code, and no code at all for the distances of a block without matches.
+    bool isUsable() const { return isComplete() || (used_ <= 1 && used_ == counts_[1]); }
+
+    int decode(BitReader& input) const {
+        unsigned entry = lookup_[input.peek(kLookupBits)];
+        if (entry == 0) entry = walk(input.peek(kLongestCode));
+        input.take(static_cast<int>(entry & 15));
+        return static_cast<int>(entry >> 4);
+    }
+
+private:
+    static constexpr int kLookupBits = 10;
+
+    static unsigned reversed(unsigned code, int length) {
+        unsigned result = 0;
+        for (; length > 0; --length, code >>= 1) result = result << 1 | (code & 1);
+        return result;
+    }
+
+    unsigned walk(std::uint32_t bits) const {
+        unsigned rank = 0;  // the place of the bits so far among the codes of their length
+        unsigned shorter = 0;
+        for (unsigned length = 1; length <= kLongestCode; ++length, bits >>= 1) {
+            rank = rank << 1 | (bits & 1);
+            if (rank < counts_[length]) return symbols_[shorter + rank] << 4 | length;
+            rank -= counts_[length];
+            shorter += counts_[length];
+        }
+        return kNoSymbol << 4 | kLongestCode;
+    }
+
+    std::array<std::uint16_t, 1 << kLookupBits> lookup_{};  // symbol << 4 | length, or 0
+    std::array<std::uint16_t, kLongestCode + 1> counts_{};
+    std::array<std::uint16_t, kFixedLiteralSymbols> symbols_{};
+    int used_ = 0;
+    int unused_ = 1;  // negative when over-subscribed
+};
+
+// Every step returns false to stop; whether that was a refusal or the end of the input, the reader knows.
+class Inflater {
+public:
+    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit) : input_{input}, output_{output}, limit_{limit} {}
+
+    bool ranOut() const { return input_.ranOut() || storedBlockCut_; }
+    std::size_t produced() const { return produced_; }
+
+    bool readAllBlocks() {
+        for (bool last = false; !last;) {
+            last = input_.read(1) != 0;
+            const std::uint32_t type = input_.read(2);
+            if (ranOut()) return false;
+            if (!(type == 0 ? storedBlock() : type == 1 ? fixedBlock() : type == 2 && dynamicBlock())) return false;
+        }
+        return true;
+    }
+
+private:
+    // Matches are copied in whole words, so the buffer is kept a word longer than its content.
+    static constexpr std::size_t kWord = 8;
+
+    bool makeRoom(std::size_t count) {
+        if (count <= room_ - produced_) return true;
+        if (count > limit_ - produced_) return false;
+        room_ = std::min<std::uint64_t>(limit_, std::max({2 * room_, produced_ + count, std::size_t{4096}}));
+        output_.resize(room_ + kWord);
+        return true;
+    }
+
+    bool storedBlock() {
+        input_.alignToByte();
+        const std::uint32_t length = input_.read(16);
+        const std::uint32_t complement = input_.read(16);
+        if (ranOut() || (length ^ complement) != 0xFFFF) return false;
+        const ByteSpan data = input_.takeBytes(length);
+        if (!makeRoom(data.size())) return false;
+        std::ranges::copy(data, output_.data() + produced_);
+        produced_ += data.size();
+        storedBlockCut_ = data.size() < length;
+        return !storedBlockCut_;
+    }
+
+    bool fixedBlock() {
+        static const HuffmanCode literals = [] {
+            Bytes lengths(kFixedLiteralSymbols, 8);
+            std::fill_n(lengths.begin() + 144, 112, 9);
+            std::fill_n(lengths.begin() + 256, 24, 7);
+            return HuffmanCode{lengths};
+        }();
+        static const HuffmanCode distances{Bytes(kDistanceSymbols, 5)};
+        return codedBlock(literals, distances);
+    }
+
+    bool dynamicBlock() {
+        const std::size_t literalCount = input_.read(5) + kFirstLength;
+        const std::size_t distanceCount = input_.read(5) + 1;
+        const std::size_t lengthCodeCount = input_.read(4) + 4;
+        if (literalCount > kLiteralSymbols || distanceCount > kDistanceSymbols) return false;
+
+        constexpr std::array kOrder{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        std::array<std::uint8_t, kOrder.size()> lengthCodeLengths{};
+        for (std::size_t index = 0; index < lengthCodeCount; ++index) {
+            lengthCodeLengths[kOrder[index]] = static_cast<std::uint8_t>(input_.read(3));
+        }
+
+        std::array<std::uint8_t, kLiteralSymbols + kDistanceSymbols> storage{};
+        const auto lengths = std::span{storage}.first(literalCount + distanceCount);
+        if (!readCodeLengths(HuffmanCode{lengthCodeLengths}, lengths) || lengths[kEndOfBlock] == 0) return false;
+        const HuffmanCode literals{lengths.first(literalCount)};
+        const HuffmanCode distances{lengths.subspan(literalCount)};
+        return literals.isUsable() && distances.isUsable() && codedBlock(literals, distances);
+    }
+
+    bool readCodeLengths(const HuffmanCode& code, std::span<std::uint8_t> lengths) {
+        if (!code.isComplete()) return false;
+        for (std::size_t filled = 0; filled < lengths.size() && !ranOut();) {
+            input_.refill();
+            const int symbol = code.decode(input_);
+            if (symbol < 16) {
+                lengths[filled++] = static_cast<std::uint8_t>(symbol);
+                continue;
+            }
+            if (symbol == 16 && filled == 0) return false;
+            const std::size_t repeats = symbol == 16   ? 3 + input_.take(2)
+                                        : symbol == 17 ? 3 + input_.take(3)
+                                                       : 11 + input_.take(7);
+            if (repeats > lengths.size() - filled) return false;
+            std::ranges::fill(lengths.subspan(filled, repeats), symbol == 16 ? lengths[filled - 1] : 0);
+            filled += repeats;
+        }
+        return !ranOut();
+    }
+
+    bool codedBlock(const HuffmanCode& literals, const HuffmanCode& distances) {
+        for (;;) {
+            input_.refill();
+            const int symbol = literals.decode(input_);
+            if (input_.ranOut()) return false;
+            if (symbol < kEndOfBlock) {
+                if (!makeRoom(1)) return false;
+                output_[produced_++] = static_cast<std::uint8_t>(symbol);
+            } else if (symbol == kEndOfBlock) {
+                return true;
+            } else if (symbol >= kLiteralSymbols || !copyMatch(valueOf(kLengths[symbol - kFirstLength]), distances)) {
+                return false;
+            }
+        }
+    }
+
+    std::size_t valueOf(Range range) { return range.base + input_.take(range.extraBits); }
+
+    bool copyMatch(std::size_t length, const HuffmanCode& distances) {
+        const int symbol = distances.decode(input_);
+        if (symbol >= kDistanceSymbols) return false;
+        const std::size_t distance = valueOf(kDistances[symbol]);
+        if (input_.ranOut() || distance > produced_ || !makeRoom(length)) return false;
+
+        std::uint8_t* to = output_.data() + produced_;
+        const std::uint8_t* from = to - distance;
+        produced_ += length;
+        if (distance >= kWord) {
+            for (std::size_t at = 0; at < length; at += kWord) std::memcpy(to + at, from + at, kWord);
+        } else {
+            for (std::size_t at = 0; at < length; ++at) to[at] = from[at];
+        }
+        return true;
+    }
+
+    BitReader input_;
+    Bytes& output_;
+    std::uint64_t limit_;
+    std::size_t produced_ = 0;
+    std::size_t room_ = 0;
+    bool storedBlockCut_ = false;
+};
+
+}  // namespace
+
+bool inflateRaw(ByteSpan input, Bytes& output, std::uint64_t limit, bool* complete) {
+    output.clear();
+    Inflater inflater{input, output, limit};
+    const bool finished = inflater.readAllBlocks();
+    output.resize(inflater.produced());
+    if (complete) *complete = finished;
+    return finished || inflater.ranOut();
+}
+
+}  // namespace zrvsave
