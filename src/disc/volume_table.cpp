@@ -1,0 +1,151 @@
+#include "disc/volume_table.h"
+
+#include <bitset>
+#include <vector>
+
+#include "disc/fail.h"
+#include "disc/volume_records.h"
+#include "util/bytes.h"
+#include "util/format.h"
+#include "util/inflate.h"
+
+namespace zrvsave {
+namespace {
+
+using zrvstock::ByteBudget;
+
+constexpr std::size_t kHeaderSize = 64;
+constexpr std::size_t kBaseAt = 12;
+constexpr std::size_t kPageCountAt = 18;
+constexpr std::uint64_t kMaxTocSize = 64 << 20;
+constexpr std::uint64_t kMaxPageSize = 1 << 20;
+constexpr std::uint64_t kTocBudget = 128 << 20;
+// How far behind the offsets the first page is looked for: enough for any alignment up to two sectors.
+constexpr std::uint32_t kMaxGapBeforePages = 2 * kSectorSize;
+
+constexpr const char* kUnreadable = "ZRV.VOL's table of contents cannot be read";
+
+// The table as it lies on the disc: a header, scrambled page offsets, and the pages, each a raw DEFLATE stream.
+struct StoredTable {
+    const ImageReader& reader;
+    std::uint64_t start;
+    std::int64_t baseSector = 0;
+    std::vector<std::uint32_t> scrambledOffsets = {};  // one for each page, then the table's length
+
+    bool read(std::uint64_t offset, std::size_t length, Bytes& bytes) const {
+        bytes.resize(length);
+        return reader(start + offset, bytes);
+    }
+    std::size_t pageCount() const { return scrambledOffsets.size() - 1; }
+    std::uint32_t offset(std::size_t i, std::uint32_t multiplier) const {
+        return scrambledOffsets[i] ^ (static_cast<std::uint32_t>(i + 1) * multiplier);
+    }
+};
+
+bool readHeader(StoredTable& table, std::string& error) {
+    Bytes bytes;
+    if (!table.read(0, kHeaderSize, bytes) || ByteReader(bytes).u32(0) != kTocMagic) {
+        return fail(error, "ZRV.VOL's table of contents was not found");
+    }
+    const ByteReader header(bytes);
+    table.baseSector = static_cast<std::int64_t>(table.start / kSectorSize) + header.i32(kBaseAt);
+    const std::size_t offsetCount = std::size_t{header.u16(kPageCountAt)} + 1;
+    if (!table.read(kHeaderSize, 4 * offsetCount, bytes)) return fail(error, kUnreadable);
+    for (std::size_t i = 0; i < offsetCount; ++i) table.scrambledOffsets.push_back(ByteReader(bytes).u32(4 * i));
+    return true;
+}
+
+bool unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector<Bytes>& pages, ByteBudget& budget,
+                 std::string& error) {
+    const std::uint32_t length = table.offset(table.pageCount(), multiplier);
+    Bytes packed;
+    if (length > kMaxTocSize || !table.read(length, 0, packed)) return fail(error, kUnreadable);
+    pages.clear();
+    for (std::size_t j = 0; j < table.pageCount(); ++j) {
+        const auto damaged = [&] {
+            return fail(error, zrvstock::format("ZRV.VOL's table of contents is damaged (page %zu)", j));
+        };
+        const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
+        if (end < begin || end > length || !budget.spend(end - begin)) return damaged();
+        if (!table.read(begin, end - begin, packed)) return fail(error, kUnreadable);
+        Bytes& page = pages.emplace_back();
+        const bool unpacked = inflateRaw(packed, page, kMaxPageSize);
+        if (!budget.spend(page.size()) || !unpacked) return damaged();
+    }
+    return true;
+}
+
+VolFiles filesOnPages(const StoredTable& table, const std::vector<Bytes>& pages, std::uint8_t pageByte,
+                      ByteBudget& budget) {
+    std::vector<VolRecord> records;
+    Bytes plain;
+    for (const Bytes& page : pages) {
+        if (page.empty() || page[0] != pageByte) continue;
+        plain = page;
+        for (std::uint8_t& byte : plain) byte ^= pageByte;
+        collectRecords(plain, records, budget);
+    }
+    return listFiles(records, table.baseSector, budget);
+}
+
+std::optional<VolFiles> readWithKeys(const StoredTable& table, VolumeKeys keys, std::string& error) {
+    ByteBudget budget(kTocBudget);
+    std::vector<Bytes> pages;
+    if (!unpackPages(table, keys.offsetMultiplier, pages, budget, error)) return std::nullopt;
+    VolFiles files = filesOnPages(table, pages, keys.pageByte, budget);
+    if (!files.empty() && !budget.exhausted()) return files;
+    error = budget.exhausted() ? kUnreadable : "ZRV.VOL lists no files";
+    return std::nullopt;
+}
+
+bool offsetsAscend(const StoredTable& table, std::uint32_t multiplier) {
+    for (std::size_t i = 0; i < table.pageCount(); ++i) {
+        if (table.offset(i + 1, multiplier) < table.offset(i, multiplier)) return false;
+    }
+    return true;
+}
+
+// A page of records begins with two zero bytes, so scrambled it begins with the page byte twice. Other pages may
+// begin with a pair by chance: the byte that uncovers the most files is the true one.
+VolFiles filesWithBestPageByte(const StoredTable& table, const std::vector<Bytes>& pages, ByteBudget& budget) {
+    std::bitset<256> tried;
+    VolFiles best;
+    for (const Bytes& page : pages) {
+        if (page.size() < 2 || page[0] != page[1] || tried[page[0]]) continue;
+        tried.set(page[0]);
+        VolFiles files = filesOnPages(table, pages, page[0], budget);
+        if (files.size() > best.size()) best = std::move(files);
+    }
+    return best;
+}
+
+// The first offset is scrambled with the multiplier itself, so each guess at where the first page begins gives one
+// multiplier. A wrong one shifts every page, and those then do not unpack to records.
+std::optional<VolFiles> readWithoutKeys(const StoredTable& table) {
+    const auto offsetsEnd = static_cast<std::uint32_t>(kHeaderSize + 4 * table.scrambledOffsets.size());
+    ByteBudget budget(kTocBudget);
+    std::vector<Bytes> pages;
+    std::string ignored;
+    for (std::uint32_t gap = 0; gap <= kMaxGapBeforePages && !budget.exhausted(); ++gap) {
+        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd + gap);
+        if (!offsetsAscend(table, multiplier) || !unpackPages(table, multiplier, pages, budget, ignored)) continue;
+        VolFiles files = filesWithBestPageByte(table, pages, budget);
+        if (!files.empty() && !budget.exhausted()) return files;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<VolFiles> readVolumeTable(const ImageReader& read, std::uint64_t tocSector, std::string& error,
+                                        VolumeKeys keys) {
+    StoredTable table{read, tocSector * kSectorSize};
+    if (!readHeader(table, error)) return std::nullopt;
+    std::string problem;
+    auto files = readWithKeys(table, keys, problem);
+    if (!files) files = readWithoutKeys(table);
+    if (!files) error = problem;
+    return files;
+}
+
+}  // namespace zrvsave
