@@ -53,6 +53,10 @@ std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
+void eraseLastUtf8Char(std::string& text) {
+    if (!text.empty()) text.resize(utf8Prefix(text, text.size() - 1).size());
+}
+
 std::string wideToUtf8(std::wstring_view text) {
     std::string utf8;
     for (std::size_t at = 0; at < text.size(); ++at) {

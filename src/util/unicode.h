@@ -25,6 +25,9 @@ char32_t takeUtf8(std::string_view& text);
 // The longest beginning of at most `maxBytes` bytes that ends between two characters.
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 
+// What Backspace does. An empty text stays empty.
+void eraseLastUtf8Char(std::string& text);
+
 std::string wideToUtf8(std::wstring_view text);
 std::wstring utf8ToWide(std::string_view text);
 

@@ -1,0 +1,96 @@
+#include "ui/pictures.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/file_changes.h"
+#include "platform/files.h"
+
+namespace zrvstock {
+
+bool writePng(const Image& image, const Path& path) {
+    if (image.data == nullptr) return false;
+    int size = 0;
+    const std::unique_ptr<unsigned char, decltype(&MemFree)> png(ExportImageToMemory(image, ".png", &size), MemFree);
+    std::string error;
+    return png && size > 0 && writeFileAtomic(path, ByteSpan(png.get(), static_cast<std::size_t>(size)), error);
+}
+
+namespace ui {
+
+void unloadImage(const Image& image) { UnloadImage(image); }
+
+void unloadTexture(const Texture2D& texture) {
+    if (texture.id != 0 && IsWindowReady()) UnloadTexture(texture);
+}
+
+void unloadRenderTarget(const RenderTexture2D& target) {
+    if (target.id != 0 && IsWindowReady()) UnloadRenderTexture(target);
+}
+
+OwnedImage OwnedImage::decode(ByteSpan file) {
+    if (file.size() < 2 || file.size() > INT_MAX) return {};
+    const bool isJpeg = file[0] == 0xFF && file[1] == 0xD8;
+    return OwnedImage(LoadImageFromMemory(isJpeg ? ".jpg" : ".png", file.data(), static_cast<int>(file.size())));
+}
+
+OwnedImage OwnedImage::load(const Path& path) {
+    Bytes file;
+    return readFile(path, file) ? decode(file) : OwnedImage();
+}
+
+OwnedImage OwnedImage::fromRgba(ByteSpan pixels, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    if (pixels.size() != std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return {};
+    OwnedImage image(GenImageColor(width, height, {}));
+    std::ranges::copy(pixels, static_cast<unsigned char*>(image.value_.data));
+    return image;
+}
+
+ByteSpan OwnedImage::bytes() const {
+    if (!*this) return {};
+    return {static_cast<const unsigned char*>(value_.data),
+            static_cast<std::size_t>(GetPixelDataSize(width(), height(), value_.format))};
+}
+
+OwnedTexture OwnedTexture::fromImage(const Image& image, TextureFilter filter) {
+    if (image.data == nullptr || !IsWindowReady()) return {};
+    OwnedTexture texture(LoadTextureFromImage(image));
+    if (!texture) return {};
+    if (filter == TEXTURE_FILTER_TRILINEAR) GenTextureMipmaps(&texture.value_);
+    SetTextureFilter(texture, filter);
+    // raylib's default repeats, which bleeds the opposite edge into a stretched picture.
+    SetTextureWrap(texture, TEXTURE_WRAP_CLAMP);
+    return texture;
+}
+
+OwnedTexture OwnedTexture::decode(ByteSpan file, TextureFilter filter) {
+    return fromImage(OwnedImage::decode(file), filter);
+}
+
+OwnedImage OwnedTexture::readBack() const { return *this ? OwnedImage(LoadImageFromTexture(value_)) : OwnedImage(); }
+
+RenderTarget::RenderTarget(int width, int height) {
+    if (width > 0 && height > 0 && IsWindowReady()) value_ = LoadRenderTexture(width, height);
+}
+
+bool RenderTarget::resize(int newWidth, int newHeight) {
+    if (newWidth == width() && newHeight == height()) return false;
+    *this = RenderTarget(newWidth, newHeight);
+    return true;
+}
+
+OwnedImage RenderTarget::readBack() const {
+    if (!*this) return {};
+    OwnedImage image(LoadImageFromTexture(texture()));
+    if (!image) return {};
+    ImageFlipVertical(image.edit());
+    ImageFormat(image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8);
+    return image;
+}
+
+}  // namespace ui
+}  // namespace zrvstock

@@ -1,0 +1,72 @@
+// Scroll areas and their scrollbars.
+#include <algorithm>
+
+#include "ui/ui.h"
+
+namespace zrvstock::ui {
+namespace {
+
+constexpr float kWheelStep = 56;
+constexpr float kShortestThumb = 28;
+
+}  // namespace
+
+ScrollState& Ui::scrollState(std::string_view id) { return scrollStates[std::string(id)]; }
+
+float Ui::scrollOffset(std::string_view id) const {
+    const auto found = scrollStates.find(id);
+    return found == scrollStates.end() ? 0 : found->second.offset;
+}
+
+void Ui::setScroll(std::string_view id, float offset) { scrollState(id).offset = std::max(offset, 0.0f); }
+
+float Ui::beginScroll(std::string_view id, Rectangle rect) {
+    ScrollState& state = scrollState(id);
+    state.view = rect;
+    if (hovered(rect)) state.offset -= input.wheel * kWheelStep;
+    // Until the content has been drawn once its end is unknown, and an offset set beforehand must survive.
+    if (state.contentHeight > 0) state.offset = std::min(state.offset, state.contentHeight - rect.height);
+    state.offset = std::max(state.offset, 0.0f);
+
+    nameArea(id, rect);
+    const auto [x, y, width, height] = pixelRect(rect);
+    BeginScissorMode(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
+    clip = rect;
+    scrollAreaId_ = id;
+    return state.offset;
+}
+
+void Ui::endScroll(std::string_view id, float contentHeight) {
+    EndScissorMode();
+    clip = {};
+    scrollAreaId_.clear();
+    ScrollState& state = scrollState(id);
+    state.contentHeight = std::max(contentHeight, 0.0f);
+    if (state.contentHeight > state.view.height + 0.5f) scrollbar(std::string(id) + "#bar", state);
+}
+
+void Ui::scrollbar(std::string_view id, ScrollState& state) {
+    const Rectangle view = state.view;
+    const Rectangle track{rightOf(view) - 7, view.y + 4, 5, view.height - 8};
+    const float range = state.contentHeight - view.height;
+    const float length = std::max(view.height * track.height / state.contentHeight, kShortestThumb);
+    const float travel = track.height - length;
+    const Rectangle thumb{track.x, track.y + std::clamp(state.offset / range, 0.0f, 1.0f) * travel, track.width,
+                          length};
+    nameArea(id, thumb);
+
+    const float mouseY = mouse().y;
+    if (clicked({track.x - 6, track.y, 15, track.height})) {
+        dragId = id;
+        dragGrab_ = mouseY >= thumb.y && mouseY <= bottomOf(thumb) ? mouseY - thumb.y : length / 2;
+        clickConsumed = true;
+    }
+    if (dragId == id && !input.leftDown) dragId.clear();
+    const bool dragged = dragId == id;
+    if (dragged) state.offset = range * std::clamp((mouseY - dragGrab_ - track.y) / std::max(travel, 1.0f), 0.0f, 1.0f);
+
+    fillRounded(track, 2.5f, withAlpha(colour::kHover, 140));
+    fillRounded(thumb, 2.5f, withAlpha(colour::kTextSecondary, dragged ? 255 : 178));
+}
+
+}  // namespace zrvstock::ui
