@@ -21,14 +21,16 @@ Path absolutePath(const Path& path) {
     return error ? path : absolute.lexically_normal();
 }
 
-std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder) {
+std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason) {
     std::error_code error = passFileGate(FileStep::List, folder);
-    if (error) return std::nullopt;
+    std::filesystem::directory_iterator next;
+    if (!error) next = std::filesystem::directory_iterator{folder, error};
     std::vector<FolderEntry> entries;
-    for (std::filesystem::directory_iterator next{folder, error}, end; !error && next != end; next.increment(error)) {
+    for (; !error && next != end(next); next.increment(error)) {
         const Path& path = next->path();
         entries.push_back({inspectPath(path), path, pathToUtf8(path.filename())});
     }
+    if (reason) *reason = error;
     if (error) return std::nullopt;
     std::ranges::sort(entries, {}, &FolderEntry::name);
     return entries;

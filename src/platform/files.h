@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <optional>
+#include <system_error>
 
 #include "util/types.h"
 
@@ -37,7 +38,7 @@ struct FolderEntry : PathInfo {
 };
 
 // Sorted by name. Nothing when the folder is missing or could not be read to its end.
-std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder);
+std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason = nullptr);
 // For listings in which such a folder may as well be empty.
 std::vector<FolderEntry> listFolder(const Path& folder);
 
