@@ -1,0 +1,107 @@
+#include "cards/backups_folder.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <ctime>
+#include <functional>
+
+#include "cards/card_places.h"
+#include "platform/files.h"
+#include "util/dates.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::string_view kPrefix = "ZRV-mc";
+
+struct DemoBackup {
+    std::string_view name;
+    std::uint64_t size;
+};
+
+constexpr std::array<DemoBackup, 5> kDemoBackups{{
+    {"ZRV-mc0-2026-10-04_1912-48-before-edit.zip", 1'153'519},
+    {"ZRV-mc0-2026-10-04_1830-12.zip", 1'153'433},
+    {"ZRV-mc1-2026-10-04_1702-33.ps2", 8'650'752},
+    {"ZRV-mc0-2026-10-03_2215-40.zip", 1'149'021},
+    {"ZRV-mc0-2026-10-03_1544-03-before-restore.zip", 1'101'004},
+}};
+
+bool isBackupName(std::string_view name) {
+    const std::string lower = toLower(name);
+    return lower.starts_with(toLower(kPrefix)) && (lower.ends_with(".zip") || lower.ends_with(".ps2"));
+}
+
+BackupEntry backupEntry(const Path& path, std::uint64_t size, FileTime time) {
+    const std::string name = pathToUtf8(path.filename());
+    const char cardDigit = name[kPrefix.size()];
+    return {.path = path,
+            .slot = isDigit(cardDigit) ? cardDigit - '0' + 1 : 0,
+            .size = size,
+            .time = time,
+            .beforeRestore = containsNoCase(name, "before-restore"),
+            .cardFile = isCardFileBackup(path)};
+}
+
+// The local time in "ZRV-mc0-2026-10-04_1912-48".
+FileTime timeInName(std::string_view name) {
+    const auto numberAt = [name](std::size_t at, std::size_t digits) {
+        int number = 0;
+        std::from_chars(&name[at], &name[at + digits], number);
+        return number;
+    };
+    std::tm local{};
+    local.tm_year = numberAt(8, 4) - 1900;
+    local.tm_mon = numberAt(13, 2) - 1;
+    local.tm_mday = numberAt(16, 2);
+    local.tm_hour = numberAt(19, 2);
+    local.tm_min = numberAt(21, 2);
+    local.tm_sec = numberAt(24, 2);
+    local.tm_isdst = -1;
+    return timeToFileTime(std::mktime(&local));
+}
+
+}  // namespace
+
+std::vector<BackupEntry> listBackups(const Path& folder) {
+    std::vector<BackupEntry> backups;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.kind != PathKind::File || !isBackupName(entry.name)) continue;
+        backups.push_back(backupEntry(entry.path, entry.size, entry.writeTime));
+    }
+    std::ranges::stable_sort(backups, std::greater{}, &BackupEntry::time);
+    return backups;
+}
+
+std::vector<BackupEntry> demoBackups(const Path& folder) {
+    std::vector<BackupEntry> backups;
+    for (const auto& [name, size] : kDemoBackups) backups.push_back(backupEntry(folder / name, size, timeInName(name)));
+    return backups;
+}
+
+bool isCardFileBackup(const Path& backup) { return equalsNoCase(pathToUtf8(backup.extension()), ".ps2"); }
+
+Path unusedPath(const Path& base, std::string_view ending, std::string& error) {
+    constexpr int kLastNumber = 99;
+    for (int number = 1; number <= kLastNumber; ++number) {
+        Path path = base;
+        path += utf8ToPath(number == 1 ? std::string{ending} : format("-%d%s", number, ending));
+        const PathKind kind = inspectPath(path).kind;
+        if (kind == PathKind::Missing) return path;
+        if (kind == PathKind::Unknown) {
+            error = format("cannot tell whether %s exists", pathToUtf8(path));
+            return {};
+        }
+    }
+    error = format("no free name for %s%s", pathToUtf8(base), ending);
+    return {};
+}
+
+Path newBackupPath(const Path& backupsFolder, int slot, std::string_view ending, std::string& error) {
+    return unusedPath(backupsFolder / format("ZRV-%s-%s", cardFolderName(slot), fileStampNow()), ending, error);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,18 @@
+#include "cards/card_scan.h"
+
+namespace zrvstock {
+
+CardScan scanCardPlaces(const CardPlaces& places, bool demo) {
+    CardScan scan;
+    for (std::size_t index = 0; index < places.slots.size(); ++index) {
+        const CardSlot& slot = places.slots[index];
+        scan.slotFolderCards[index] = listFolderCardSaves(slot.folder, slot.number);
+        if (slot.usesCardFile) scan.slotCardFiles[index] = checkCardImage(slot.cardFile);
+    }
+    scan.backups = listBackups(places.backupsFolder);
+    if (demo && scan.backups.empty()) scan.backups = demoBackups(places.backupsFolder);
+    scan.photos = scanPhotoFolder(places.photosFolder);
+    return scan;
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,24 @@
+// Everything the Saves page shows about the cards, as the last scan found it. The page itself never reads the disk.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "cards/backups_folder.h"
+#include "cards/card_listing.h"
+#include "cards/card_places.h"
+#include "cards/photo_folder.h"
+
+namespace zrvstock {
+
+struct CardScan {
+    std::array<FolderCardListing, 2> slotFolderCards;  // listed whatever kind the slot is set to
+    std::array<CardImageListing, 2> slotCardFiles;     // empty for a slot that uses its folder card
+    std::vector<BackupEntry> backups;
+    PhotoFolderInfo photos;
+};
+
+// With `demo`, made-up rows stand in for an empty list of backups.
+CardScan scanCardPlaces(const CardPlaces& places, bool demo);
+
+}  // namespace zrvstock

@@ -1,0 +1,51 @@
+#include "cards/slot_commands.h"
+
+#include "cards/backup.h"
+#include "cards/backups_folder.h"
+#include "util/format.h"
+#include "util/product.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+using enum SlotOutcome::Kind;
+
+bool isSlot(int slot) { return slot == 1 || slot == 2; }
+SlotOutcome noSuchSlot() { return {Refused, "Choose memory card slot 1 or 2."}; }
+
+}  // namespace
+
+SlotOutcome backupSlot(const CardPlaces& places, int slot) {
+    if (!isSlot(slot)) return noSuchSlot();
+    const CardSlot& card = places.slot(slot);
+    Path backup;
+    std::string error;
+    const bool done = card.usesCardFile ? backupCardImage(card.cardFile, slot, places.backupsFolder, "", backup, error)
+                                        : backupCardFolder(card.folder, slot, places.backupsFolder, product::kVersion,
+                                                           "", backup, error);
+    if (!done) return {Failed, "Backup failed: " + error};
+    return {Done, format("Backed up slot %d%s to %s.", slot, card.usesCardFile ? "'s card file" : "",
+                         pathToUtf8(backup.filename()))};
+}
+
+SlotOutcome restoreSlot(const CardPlaces& places, int slot, const Path& backup) {
+    if (!isSlot(slot)) return noSuchSlot();
+    const CardSlot& card = places.slot(slot);
+    const bool cardFile = isCardFileBackup(backup);
+    if (cardFile && !card.usesCardFile) {
+        return {Refused, format("That backup is a card file: set slot %d to a card file first.", slot)};
+    }
+    if (!cardFile && card.usesCardFile) {
+        return {Refused, format("That backup is a folder card: set slot %d to the folder card first.", slot)};
+    }
+    std::string message;
+    std::string error;
+    const bool done = cardFile ? restoreCardImage(backup, card.cardFile, slot, places.backupsFolder, message, error)
+                               : restoreCardFolder(backup, card.folder, slot, places.backupsFolder, product::kVersion,
+                                                   message, error);
+    if (!done) return {Failed, "Restore failed: " + error};
+    return {Done, message};
+}
+
+}  // namespace zrvstock
