@@ -27,6 +27,10 @@ struct PathInfo {
 PathInfo inspectPath(const Path& path);
 inline bool isFile(const Path& path) { return inspectPath(path).kind == PathKind::File; }
 inline bool isFolder(const Path& path) { return inspectPath(path).kind == PathKind::Folder; }
+inline bool isPresent(const Path& path) {
+    const PathKind kind = inspectPath(path).kind;
+    return kind != PathKind::Missing && kind != PathKind::Unknown;
+}
 inline bool isMissing(const Path& path) { return inspectPath(path).kind == PathKind::Missing; }
 
 // Against the current folder, without "." and "..". An empty path stays empty.

@@ -1,0 +1,113 @@
+#include "platform/system_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/posix/spawn.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+// Other deaths by a signal are numbered as a shell numbers them.
+int exitCodeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return WTERMSIG(status) == SIGKILL ? kKilledExitCode : 128 + WTERMSIG(status);
+}
+
+std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+class PosixProcess final : public SystemProcess {
+public:
+    explicit PosixProcess(pid_t id) : id_(id) {}
+    PosixProcess(const PosixProcess&) = delete;
+    PosixProcess& operator=(const PosixProcess&) = delete;
+
+    // A child that nobody watches any more runs on, and must not stay behind as a zombie.
+    ~PosixProcess() override {
+        if (!exitCode()) std::thread(posix::waitForExit, id_).detach();
+    }
+
+    std::uint32_t id() const override { return static_cast<std::uint32_t>(id_); }
+
+    std::optional<int> exitCode() override {
+        if (exitCode_) return exitCode_;
+        int status = 0;
+        const pid_t ended = waitpid(id_, &status, WNOHANG);
+        if (ended != 0) exitCode_ = ended == id_ ? exitCodeOf(status) : kUnknownExitCode;
+        return exitCode_;
+    }
+
+    void requestClose() override { send(SIGTERM); }
+    void terminate() override { send(SIGKILL); }
+
+private:
+    // Once the child is reaped its id may be another program's.
+    void send(int signal) const {
+        if (!exitCode_) ::kill(id_, signal);
+    }
+
+    pid_t id_;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace
+
+posix::Descriptor::~Descriptor() {
+    if (number_ >= 0) close(number_);
+}
+
+int posix::spawn(const LaunchSpec& spec, Redirection redirection, pid_t& child) {
+    std::vector<std::string> arguments = spec.arguments;
+    arguments.insert(arguments.begin(), pathToUtf8(spec.program));
+    std::vector<std::string> environment = spec.environmentBlock();
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (redirection.output >= 0) posix_spawn_file_actions_adddup2(&actions, redirection.output, STDOUT_FILENO);
+    if (redirection.errors >= 0) posix_spawn_file_actions_adddup2(&actions, redirection.errors, STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    if (!spec.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.workingFolder.c_str());
+
+    // As on Windows, a relative program is meant from the launcher's folder and not from the child's.
+    const int error = posix_spawn(&child, absolutePath(spec.program).c_str(), &actions, nullptr,
+                                  nullTerminated(arguments).data(), nullTerminated(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
+int posix::waitForExit(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return kUnknownExitCode;
+    }
+    return exitCodeOf(status);
+}
+
+std::shared_ptr<SystemProcess> startSystemProcess(const LaunchSpec& spec, std::string& error) {
+    const posix::Descriptor log(
+        spec.logFile.empty() ? -1 : open(spec.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    pid_t child = 0;
+    if (const int code = posix::spawn(spec, {log.get(), log.get()}, child)) {
+        error = format("could not start %s (%s)", pathToUtf8(spec.program), std::strerror(code));
+        return nullptr;
+    }
+    return std::make_shared<PosixProcess>(child);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,23 @@
+// The real machine. Each back end defines these operations, one topic to a file.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace zrvstock {
+
+class SystemMachine final : public Machine {
+public:
+    ProcessList processes() override;
+    Path processFile(std::uint32_t id) override;
+    std::vector<DisplayMonitor> displays() override;
+    std::optional<std::vector<NetworkAdapter>> networkAdapters() override;
+
+    bool identifyDisplays(const std::vector<DisplayMonitor>& monitors) override;
+    bool open(const Path& path) override;
+    Path showDialog(const FileDialog& dialog) override;
+    PrintResult print(WindowHandle owner, std::string_view documentName, std::span<const PrintPage> pages) override;
+    bool playSound(const Path& path) override;
+    void stopSound() override;
+};
+
+}  // namespace zrvstock

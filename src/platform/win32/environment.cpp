@@ -1,0 +1,62 @@
+#include "platform/environment.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+// The longest path, and the longest value of a variable.
+constexpr DWORD kLongestText = 32768;
+
+}  // namespace
+
+Path exePath() {
+    std::wstring path(kLongestText, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), kLongestText));
+    return path;
+}
+
+std::vector<std::string> commandLineArgs() {
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return {};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(wideToUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+std::uint32_t currentProcessId() { return GetCurrentProcessId(); }
+
+std::string environmentVariable(std::string_view name) {
+    std::wstring value(kLongestText, L'\0');
+    const DWORD length = GetEnvironmentVariableW(utf8ToWide(name).c_str(), value.data(), kLongestText);
+    value.resize(length < kLongestText ? length : 0);
+    return wideToUtf8(value);
+}
+
+std::vector<std::string> environmentEntries() {
+    wchar_t* const block = GetEnvironmentStringsW();
+    if (!block) return {};
+    std::vector<std::string> entries;
+    for (const wchar_t* entry = block; *entry; entry += std::wcslen(entry) + 1) entries.push_back(wideToUtf8(entry));
+    FreeEnvironmentStringsW(block);
+    return entries;
+}
+
+void attachParentConsole() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,63 @@
+// A scripted machine. While one lives, the program sees what it holds and shows the user nothing.
+#pragma once
+
+#include <deque>
+
+#include "platform/machine.h"
+#include "support/test_paths.h"
+
+namespace zrvtest {
+
+class FakeMachine final : public Machine {
+public:
+    struct PrintedPage {
+        int width = 0;
+        int height = 0;
+        Bytes pixels;
+    };
+    struct PrintJob {
+        std::string documentName;
+        std::vector<PrintedPage> pages;
+    };
+
+    // What the machine has.
+    std::vector<Path> runningPrograms;  // their files; a bare name is one whose file cannot be asked for
+    bool processListComplete = true;
+    std::vector<DisplayMonitor> displayList;
+    std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
+
+    // What the user and the desktop answer.
+    std::deque<Path> dialogAnswers;  // one for each dialog; without one, the dialog is cancelled
+    PrintResult::Outcome printOutcome = PrintResult::Outcome::Sent;
+    bool canOpen = true;
+    bool canIdentify = true;
+    bool canPlaySound = true;
+
+    // What the program asked for.
+    std::vector<FileDialog> dialogs;
+    std::vector<Path> opened;
+    std::vector<PrintJob> printJobs;
+    std::vector<std::vector<DisplayMonitor>> identified;
+    Path playing;  // empty once stopped
+
+    FakeMachine() : previous_(replaceMachine(this)) {}
+    FakeMachine(const FakeMachine&) = delete;
+    FakeMachine& operator=(const FakeMachine&) = delete;
+    ~FakeMachine() override { replaceMachine(previous_); }
+
+private:
+    ProcessList processes() override;
+    Path processFile(std::uint32_t id) override;
+    std::vector<DisplayMonitor> displays() override { return displayList; }
+    std::optional<std::vector<NetworkAdapter>> networkAdapters() override { return adapters; }
+    bool identifyDisplays(const std::vector<DisplayMonitor>& monitors) override;
+    bool open(const Path& path) override;
+    Path showDialog(const FileDialog& dialog) override;
+    PrintResult print(WindowHandle owner, std::string_view documentName, std::span<const PrintPage> pages) override;
+    bool playSound(const Path& path) override;
+    void stopSound() override { playing.clear(); }
+
+    Machine* previous_;
+};
+
+}  // namespace zrvtest
