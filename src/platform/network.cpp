@@ -13,7 +13,9 @@ namespace {
 bool isReachable(std::uint32_t address) { return address >> 24 != 127 && address >> 16 != 0xA9FE; }
 
 // 10/8, 172.16/12 and 192.168/16.
-bool isPrivate(std::uint32_t address) { return address >> 24 == 10 || address >> 20 == 0xAC1 || address >> 16 == 0xC0A8; }
+bool isPrivate(std::uint32_t address) {
+    return address >> 24 == 10 || address >> 20 == 0xAC1 || address >> 16 == 0xC0A8;
+}
 
 std::string dotted(std::uint32_t address) {
     return format("%lu.%lu.%lu.%lu", address >> 24, (address >> 16) & 255, (address >> 8) & 255, address & 255);
@@ -32,7 +34,8 @@ std::vector<LanAddress> listLanAddresses(bool demo) {
     std::vector<LanAddress> rows;
     for (const NetworkAdapter& adapter : machine().networkAdapters().value_or(std::vector<NetworkAdapter>())) {
         for (const std::uint32_t address : adapter.addresses) {
-            if (isReachable(address)) rows.push_back({dotted(address), adapter.name, isPrivate(address), adapter.hasGateway});
+            if (isReachable(address))
+                rows.push_back({dotted(address), adapter.name, isPrivate(address), adapter.hasGateway});
         }
     }
     std::ranges::stable_sort(rows, {}, rank);

@@ -12,7 +12,8 @@ namespace {
 std::string describe(const PrintResult& result) {
     switch (result.outcome) {
         case PrintResult::Outcome::Sent:
-            return format("Sent the cheat sheet to the printer (%zu page%s).", result.pagesSent, plural(result.pagesSent));
+            return format("Sent the cheat sheet to the printer (%zu page%s).", result.pagesSent,
+                          plural(result.pagesSent));
         case PrintResult::Outcome::Cancelled: return "Printing cancelled.";
         case PrintResult::Outcome::NoDialog: return "Windows' print window could not open.";
         case PrintResult::Outcome::Unsupported: return "Printing needs Windows: save the sheet as a PDF instead.";

@@ -13,7 +13,8 @@ namespace {
 
 // That folder holds stubs which open the Store instead of running the program.
 bool isStoreStub(const Path& candidate) {
-    return std::ranges::any_of(candidate, [](const Path& part) { return equalsNoCase(pathToUtf8(part), "windowsapps"); });
+    return std::ranges::any_of(candidate,
+                               [](const Path& part) { return equalsNoCase(pathToUtf8(part), "windowsapps"); });
 }
 
 }  // namespace

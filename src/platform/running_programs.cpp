@@ -16,8 +16,7 @@ bool isNamed(const ProcessList::Entry& process, std::span<const std::string_view
 
 bool isScratchCopy(const Path& file) {
     const std::string text = toLower(replaceAll(pathToUtf8(file), "/", "\\"));
-    return contains(text, "\\recomp\\out\\") ||
-           contains(text, "\\appdata\\local\\temp\\");
+    return contains(text, "\\recomp\\out\\") || contains(text, "\\appdata\\local\\temp\\");
 }
 
 }  // namespace

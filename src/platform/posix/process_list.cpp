@@ -23,7 +23,8 @@ std::string liveProcessName(const Path& folder) {
 ProcessList SystemMachine::processes() {
     ProcessList list;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
         std::int64_t id = 0;
         if (!parseInt(entry->path().filename().native(), id)) continue;
         const std::string name = liveProcessName(entry->path());

@@ -33,7 +33,8 @@ std::optional<HardwareAdapter> describeHardware(IDXGIAdapter1& adapter) {
 HardwareAdapter firstByPreference(IDXGIFactory6& factory, DXGI_GPU_PREFERENCE preference) {
     for (UINT index = 0; index < 16; ++index) {
         win32::ComPtr<IDXGIAdapter1> adapter;
-        if (FAILED(factory.EnumAdapterByGpuPreference(index, preference, IID_PPV_ARGS(adapter.put()))) || !adapter) break;
+        if (FAILED(factory.EnumAdapterByGpuPreference(index, preference, IID_PPV_ARGS(adapter.put()))) || !adapter)
+            break;
         if (const auto hardware = describeHardware(*adapter.get())) return *hardware;
     }
     return {};

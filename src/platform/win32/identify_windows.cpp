@@ -25,8 +25,9 @@ void paintNumber(HWND window) {
     fill(canvas, area, RGB(17, 21, 28));
     fill(canvas, {0, 0, area.right, 8}, RGB(76, 140, 255));
 
-    const HFONT font = CreateFontW(-area.bottom * 7 / 10, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI");
+    const HFONT font =
+        CreateFontW(-area.bottom * 7 / 10, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI");
     const HGDIOBJ previousFont = SelectObject(canvas, font);
     SetBkMode(canvas, TRANSPARENT);
     SetTextColor(canvas, RGB(232, 235, 242));

@@ -20,8 +20,8 @@ std::vector<std::byte> readAdapterList() {
     ULONG size = 16384;
     for (int attempt = 0; attempt < 4; ++attempt) {  // the list can grow between two calls
         std::vector<std::byte> buffer(size);
-        const ULONG result =
-            GetAdaptersAddresses(AF_INET, kFlags, nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
+        const ULONG result = GetAdaptersAddresses(AF_INET, kFlags, nullptr,
+                                                  reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
         if (result == NO_ERROR) return buffer;
         if (result != ERROR_BUFFER_OVERFLOW) break;
     }

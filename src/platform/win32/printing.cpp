@@ -34,7 +34,8 @@ struct PrintDialog : PRINTDLGEXW {
     }
 
     PageRange chosenPages(std::size_t pageCount) const {
-        if ((Flags & PD_PAGENUMS) && nPageRanges > 0) return clampPageRange({range.nFromPage, range.nToPage}, pageCount);
+        if ((Flags & PD_PAGENUMS) && nPageRanges > 0)
+            return clampPageRange({range.nFromPage, range.nToPage}, pageCount);
         return {1, pageCount};
     }
 };

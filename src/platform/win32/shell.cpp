@@ -91,7 +91,8 @@ Path SystemMachine::showDialog(const FileDialog& dialog) {
 
 bool SystemMachine::open(const Path& path) {
     // Results up to 32 are error numbers.
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) >
+           32;
 }
 
 bool SystemMachine::playSound(const Path& path) {

@@ -1,0 +1,93 @@
+#include "launch/build_kit.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+#include "platform/files.h"
+#include "util/format.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::uint64_t kLogTailBytes = 65536;
+constexpr std::size_t kLastWordsBytes = 400;
+
+// What follows the last `marker` up to the end of its line.
+std::optional<std::string_view> restOfLastLine(std::string_view log, std::string_view marker) {
+    const std::size_t at = log.rfind(marker);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = log.substr(at + marker.size());
+    return rest.substr(0, rest.find('\n'));
+}
+
+}  // namespace
+
+LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned hardwareThreads) {
+    const Path kit = root / kBuildKitFolder;
+    LaunchSpec spec;
+    spec.program = kit / kBuildKitProgram;
+    spec.workingFolder = kit;
+    spec.logFile = kit / "build.log";
+    spec.arguments = {"build"};
+    const auto add = [&](const char* option, const std::string& value) {
+        spec.arguments.insert(spec.arguments.end(), {option, value});
+    };
+    add("--iso", pathToUtf8(absolutePath(discImage)));
+    add("--source", pathToUtf8(kit / "recomp"));
+    add("--config", pathToUtf8(kit / "config"));
+    add("--tools", pathToUtf8(kit / "tools"));
+    add("--work", pathToUtf8(kit / "work"));
+    add("--install", pathToUtf8(root));
+    add("--jobs", std::to_string(std::max(hardwareThreads, 2U)));
+    if (isFolder(kit / "deps")) add("--deps", pathToUtf8(kit / "deps"));
+    return spec;
+}
+
+std::string readBuildLog(const Path& logPath) {
+    const InputFile log(logPath);
+    const std::uint64_t count = std::min(log.size(), kLogTailBytes);
+    Bytes tail;
+    return log.read(log.size() - count, count, tail) ? std::string(asText(tail)) : std::string();
+}
+
+// A progress line reads "@step 3 7: Compiling". The text may begin in the middle of a line, so its first one never
+// counts.
+void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t now) {
+    const std::optional<std::string_view> line = restOfLastLine(log, "\n@step ");
+    int step = 0;
+    int count = 0;
+    if (!line || !(std::istringstream(std::string(*line)) >> step >> count) || step < 1 || count < 1) return;
+
+    if (step != build.step) build.stepTick = now;
+    build.step = step;
+    build.stepCount = count;
+    if (const std::size_t colon = line->find(": "); colon != std::string_view::npos) {
+        build.stepLabel = trim(line->substr(colon + 2));
+    }
+}
+
+bool buildLogSaysDone(std::string_view log) { return contains(log, "\n@done "); }
+
+std::string buildErrorText(std::string_view log) {
+    if (const std::optional<std::string_view> line = restOfLastLine(log, "error: ")) {
+        const std::string reason = trim(*line) + '.';
+        return toUpper(reason.substr(0, 1)) + reason.substr(1);
+    }
+    return trim(log.substr(log.size() - std::min(log.size(), kLastWordsBytes)));
+}
+
+std::string durationText(std::uint64_t milliseconds) {
+    const std::uint64_t seconds = milliseconds / 1000;
+    return seconds < 60 ? format("%d s", seconds) : format("%d min %02d s", seconds / 60, seconds % 60);
+}
+
+float buildSegmentFill(const BuildState& build, int segment, std::uint64_t now) {
+    if (segment != build.step) return segment < build.step ? 1.0F : 0.0F;
+    const float expectedMilliseconds = segment == build.stepCount ? 300'000.0F : 60'000.0F;
+    return std::min(static_cast<float>(now - build.stepTick) / expectedMilliseconds, 0.9F);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,53 @@
+// Building the game program from the user's disc with the build kit, and following the kit's log.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/process.h"
+#include "util/types.h"
+
+namespace zrvstock {
+
+inline constexpr std::string_view kBuildKitFolder = "build-kit";
+inline constexpr std::string_view kBuildKitProgram = "zrvsetup.exe";
+
+struct BuildState {
+    ChildProcess process;
+    bool building = false;
+    bool built = false;
+    bool failed = false;
+    int step = 0;  // 0 before the kit's first progress line
+    int stepCount = 7;
+    std::string stepLabel;
+    std::string error;
+    std::uint64_t startTick = 0;
+    std::uint64_t stepTick = 0;  // when the current step was first seen
+    std::uint64_t endTick = 0;
+    std::uint64_t lastReadTick = 0;
+    Path logPath;
+};
+
+// `root` must be absolute: the kit runs in its own folder.
+LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned hardwareThreads);
+
+// The end of the log, which is all that is ever looked at; empty when it cannot be read.
+std::string readBuildLog(const Path& logPath);
+
+// Takes the step, the step count and the label from the log's last "@step" line.
+void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t now);
+
+bool buildLogSaysDone(std::string_view log);
+
+// The last "error: " line as a sentence, or else the log's last words.
+std::string buildErrorText(std::string_view log);
+
+// "42 s" or "3 min 07 s".
+std::string durationText(std::uint64_t milliseconds);
+
+// How much of the bar's segment (counted from 1) is filled. The kit tells no progress within a step, so the
+// current one creeps on with time and never quite arrives.
+float buildSegmentFill(const BuildState& build, int segment, std::uint64_t now);
+
+}  // namespace zrvstock

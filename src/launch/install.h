@@ -1,0 +1,64 @@
+// Where the game's files are, and whether the disc image is the right one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+struct InstallPaths {
+    Path launcherFolder;
+    Path root;
+    Path gameFolder;
+    Path coreElfPath;
+    Path programPath;  // the name to show the user when no program was found
+    Path settingsPath;
+    bool isPackage = false;   // the game program lies directly in the root
+    std::string installKind;  // "Package" or "development tree"
+    bool coreElfFound = false;
+    bool programFound = false;
+    std::uint64_t coreElfSize = 0;
+    std::uint32_t coreElfCrc = 0;
+};
+
+struct DiscCheck {
+    std::string path;
+    bool exists = false;
+    bool sizeMatches = false;  // stays false while the retail size is unknown
+    bool sizeChecked = false;  // the retail size is known and was compared
+    bool isIso9660 = false;
+    bool volumeIdMatches = false;
+    std::uint64_t size = 0;
+    std::string volumeId;
+
+    // Every check that could be made has passed.
+    bool isExpectedImage() const { return exists && volumeIdMatches && (sizeMatches || !sizeChecked); }
+};
+
+// Fills in the root, the game files and the settings path. `root` and `settings` are the user's choices, if any.
+void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings);
+
+// Picks the game program: the one asked for, the one stored in the settings, or one from its usual places.
+void locateProgram(InstallPaths& install, const Path& requested, const Path& stored);
+
+// Makes `program` the one that Play starts, and tells the kind of install from where it lies.
+void useProgram(InstallPaths& install, const Path& program);
+
+// The first .iso or .bin file in the install's disc folders; empty without one.
+Path findDiscImage(const Path& root);
+
+DiscCheck checkDisc(const std::string& path, std::optional<std::uint64_t> retailSize);
+
+// Where the game's output ends up: it writes its own log in a package, and we capture it in a development tree.
+Path gameLogPath(const InstallPaths& install);
+
+// A file's last-write time in nanoseconds since 1970; 0 when it cannot be read.
+std::int64_t writeStamp(const Path& file);
+
+// Identifies the program file by size and write time; "none" without a program.
+std::string programStamp(const InstallPaths& install);
+
+}  // namespace zrvstock

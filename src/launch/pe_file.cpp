@@ -1,0 +1,170 @@
+#include "launch/pe_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/files.h"
+#include "util/byte_reader.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::uint32_t kLargestBlock = 0x10000000;  // no header lies further in, and no section is larger
+constexpr std::size_t kDosHeaderSize = 64;
+constexpr std::size_t kFileHeaderSize = 24;  // with the signature
+constexpr std::uint32_t kPeSignature = 0x4550;
+constexpr std::size_t kSectionHeaderSize = 40;
+constexpr std::size_t kExportDirectorySize = 40;
+constexpr std::size_t kMaxProbedSections = 96;
+constexpr std::size_t kMaxMappedSections = 256;
+constexpr std::uint32_t kMaxExportNames = 100'000;
+constexpr std::uint64_t kMaxExportNameLength = 256;
+
+struct Section {
+    std::string name;
+    std::uint32_t virtualSize = 0;
+    std::uint32_t address = 0;
+    std::uint32_t rawSize = 0;
+    std::uint32_t rawOffset = 0;
+};
+
+// Each step returns false after putting the reason into the error text.
+class PeFile {
+public:
+    PeFile(const Path& path, std::string& error) : file_(path), error_(error) {}
+
+    const std::vector<Section>& sections() const { return sections_; }
+
+    bool fail(std::string_view reason) {
+        error_ = reason;
+        return false;
+    }
+
+    bool readHeaders() {
+        if (!file_.isOpen()) return fail("cannot open the file");
+        Bytes header;
+        if (!file_.read(0, kDosHeaderSize, header) || !asText(header).starts_with("MZ")) {
+            return fail("not a Windows program (no MZ header)");
+        }
+        const std::uint32_t offset = ByteReader(header).u32(60);
+        if (offset > kLargestBlock || !file_.read(offset, kFileHeaderSize, header) ||
+            ByteReader(header).u32(0) != kPeSignature) {
+            return fail("not a Windows program (no PE header)");
+        }
+        sectionCount_ = ByteReader(header).u16(6);
+        optionalHeaderSize_ = ByteReader(header).u16(20);
+        optionalHeaderOffset_ = offset + kFileHeaderSize;
+        return true;
+    }
+
+    bool readSectionTable(std::size_t limit) {
+        Bytes bytes;
+        const std::size_t size = std::min(sectionCount_, limit) * kSectionHeaderSize;
+        if (size > 0 && !file_.read(optionalHeaderOffset_ + optionalHeaderSize_, size, bytes))
+            return fail("no section table");
+        const ByteReader table(bytes);
+        for (std::size_t at = 0; at < size; at += kSectionHeaderSize) {
+            sections_.push_back({.name = std::string(table.text(at, 8)),
+                                 .virtualSize = table.u32(at + 8),
+                                 .address = table.u32(at + 12),
+                                 .rawSize = table.u32(at + 16),
+                                 .rawOffset = table.u32(at + 20)});
+        }
+        return true;
+    }
+
+    // The address is 0 for a program that exports nothing.
+    bool readExportAddress(std::uint32_t& address) {
+        Bytes bytes;
+        if (optionalHeaderSize_ < 2 || !file_.read(optionalHeaderOffset_, optionalHeaderSize_, bytes)) {
+            return fail("no optional header");
+        }
+        const ByteReader header(bytes);
+        const bool is32Bit = header.u16(0) == 0x10B;
+        const bool is64Bit = header.u16(0) == 0x20B;
+        const std::size_t directories = is32Bit ? 96 : 112;
+        if ((!is32Bit && !is64Bit) || !header.has(directories, 8)) return fail("no data directories");
+        address = header.u32(directories + 4) == 0 ? 0 : header.u32(directories);
+        return true;
+    }
+
+    bool readSection(const Section& section, Bytes& bytes) const {
+        return file_.read(section.rawOffset, section.rawSize, bytes);
+    }
+
+    bool readMapped(std::uint32_t address, std::size_t count, Bytes& bytes) const {
+        const std::optional<std::uint32_t> offset = rvaToFileOffset(address);
+        return offset && file_.read(*offset, count, bytes);
+    }
+
+    // A name that the end of the file cuts short is taken as far as it goes.
+    std::optional<std::string> readName(std::uint32_t address) const {
+        const std::optional<std::uint32_t> offset = rvaToFileOffset(address);
+        if (!offset) return std::nullopt;
+        Bytes bytes;
+        if (*offset >= file_.size() ||
+            !file_.read(*offset, std::min(kMaxExportNameLength, file_.size() - *offset), bytes)) {
+            return std::string();
+        }
+        return std::string(ByteReader(bytes).terminatedText(0));
+    }
+
+private:
+    std::optional<std::uint32_t> rvaToFileOffset(std::uint32_t address) const {
+        for (const Section& section : sections_) {
+            const std::uint32_t end = section.address + std::max(section.virtualSize, section.rawSize);
+            if (section.address <= address && address < end) return address - section.address + section.rawOffset;
+        }
+        return std::nullopt;
+    }
+
+    InputFile file_;
+    std::string& error_;
+    std::size_t sectionCount_ = 0;
+    std::size_t optionalHeaderSize_ = 0;
+    std::uint64_t optionalHeaderOffset_ = 0;
+    std::vector<Section> sections_;
+};
+
+}  // namespace
+
+bool visitPeDataSections(const Path& path, const std::function<void(std::string_view)>& visit, std::string& error) {
+    PeFile file(path, error);
+    if (!file.readHeaders() || !file.readSectionTable(kMaxProbedSections)) return false;
+
+    bool anyRead = false;
+    for (const Section& section : file.sections()) {
+        if (section.name != ".data" && section.name != ".rdata") continue;
+        if (section.rawSize == 0 || section.rawSize > kLargestBlock) continue;
+        if (Bytes data; file.readSection(section, data)) {
+            visit(asText(data));
+            anyRead = true;
+        }
+    }
+    return anyRead || file.fail("no data section");
+}
+
+bool readPeExportNames(const Path& path, std::vector<std::string>& names, std::string& error) {
+    names.clear();
+    PeFile file(path, error);
+    std::uint32_t directoryAddress = 0;
+    if (!file.readHeaders() || !file.readExportAddress(directoryAddress)) return false;
+    if (directoryAddress == 0) return true;
+    if (!file.readSectionTable(kMaxMappedSections)) return false;
+
+    Bytes directory;
+    if (!file.readMapped(directoryAddress, kExportDirectorySize, directory)) {
+        return file.fail("the export table is outside the file");
+    }
+    const std::size_t count = std::min(ByteReader(directory).u32(24), kMaxExportNames);
+    Bytes addresses;
+    if (count > 0 && !file.readMapped(ByteReader(directory).u32(32), count * 4, addresses)) {
+        return file.fail("the export names are outside the file");
+    }
+    for (ByteReader table(addresses); table.remaining() > 0;) {
+        if (std::optional<std::string> name = file.readName(table.u32())) names.push_back(std::move(*name));
+    }
+    return true;
+}
+
+}  // namespace zrvstock

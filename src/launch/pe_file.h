@@ -1,0 +1,19 @@
+// The parts of a Windows program file (PE) that the launcher reads: its data sections and its exported names.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+// Hands each ".data" and ".rdata" section that can be read whole to `visit`, one at a time. False without any.
+bool visitPeDataSections(const Path& path, const std::function<void(std::string_view)>& visit, std::string& error);
+
+// A program that exports nothing is a success too.
+bool readPeExportNames(const Path& path, std::vector<std::string>& names, std::string& error);
+
+}  // namespace zrvstock
