@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
-#include "util/byte_reader.h"
+#include "util/bytes.h"
 
 namespace zrvstock {
 namespace {

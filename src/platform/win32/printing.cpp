@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <objbase.h>  // commdlg.h declares PrintDlgExW only after this
+
 #include <commdlg.h>
 
 #include "platform/system_machine.h"
