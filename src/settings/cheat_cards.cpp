@@ -1,0 +1,34 @@
+#include "settings/cheat_cards.h"
+
+#include <algorithm>
+
+#include "settings/value_parsing.h"
+#include "settings/value_words.h"
+#include "util/text.h"
+
+namespace zrvstock {
+
+std::vector<std::string> cheatListWords(std::string_view text) {
+    std::string list = toLower(text);
+    std::ranges::replace(list, ',', ' ');
+    std::ranges::replace(list, ';', ' ');
+    return splitWords(list);
+}
+
+std::vector<std::string> parseCheatCardList(std::string_view text, std::vector<std::string>* nonCardNames) {
+    std::vector<std::string> cards;
+    const auto add = [&cards](std::string_view id) {
+        if (std::ranges::find(cards, id) == cards.end()) cards.emplace_back(id);
+    };
+    for (const std::string& word : cheatListWords(text)) {
+        if (word == "all")
+            std::ranges::for_each(kCheatCardIds, add);
+        else if (nameIndex(kCheatCardIds, word) >= 0)
+            add(word);
+        else if (nonCardNames != nullptr)
+            nonCardNames->push_back(word);
+    }
+    return cards;
+}
+
+}  // namespace zrvstock

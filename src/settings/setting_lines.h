@@ -1,0 +1,40 @@
+// The line syntax of the settings file, in both directions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zrvstock {
+
+// Key and value are exactly as written: there is no trimming, quoting or escaping.
+struct SettingLine {
+    std::size_t number = 0;  // from 1, counting every line
+    std::string_view key;
+    std::string_view value;
+};
+
+// The KEY=VALUE lines of a text, as views into it.
+std::vector<SettingLine> settingLines(std::string_view text);
+
+// Builds the file's text. Every call adds exactly one line, whatever bytes a device's or a file's name holds.
+class SettingsText {
+public:
+    void comment(std::string_view line);  // with its "#"
+    void set(std::string_view key, std::string_view value);
+    void setNumber(std::string_view key, int value);
+    void setSwitch(std::string_view key, bool on);  // 1 or 0
+    void setOnOff(std::string_view key, bool on);
+    void setUnlessEmpty(std::string_view key, std::string_view value);
+    void endSection();
+
+    const std::string& text() const { return text_; }
+
+private:
+    void addLine(std::string_view line);
+
+    std::string text_;
+};
+
+}  // namespace zrvstock

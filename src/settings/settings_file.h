@@ -1,0 +1,24 @@
+// The settings file zrv-start.env: commented KEY=VALUE lines that the game program reads too, and users edit by hand.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "settings/settings.h"
+
+namespace zrvstock {
+
+// Reads into the record as it stands. No content makes it fail: a value that cannot be used adds a warning, and a key
+// that is not known goes to otherSettings.
+void parseSettingsText(std::string_view text, Settings& settings, std::vector<std::string>& warnings);
+
+// The whole file, with the launcher's version and the time in its header.
+std::string writeSettingsText(const Settings& settings, std::string_view version);
+
+// Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss.
+ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings);
+bool saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, std::string& error);
+
+}  // namespace zrvstock
