@@ -17,7 +17,7 @@ void writeSampleInstall(const Path& root) {
 
     // PENDING(racelab): addSampleRaceLab(root);
 
-    // PENDING(sound): addSampleSoundPacks(root);
+    addSampleSoundPacks(root);
 }
 
 TempFolder sampleInstall() {

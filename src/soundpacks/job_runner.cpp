@@ -1,0 +1,141 @@
+#include "soundpacks/job_runner.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/file_changes.h"
+#include "platform/files.h"
+#include "platform/program_search.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::uint64_t kTimeLimitMilliseconds = 120'000;
+constexpr std::size_t kLogLines = 9;
+
+void fail(SoundPackLog& log, std::vector<std::string> lines) {
+    log.lines = std::move(lines);
+    log.isError = true;
+}
+
+LaunchSpec pythonLaunch(const Path& python, const Path& script, const SoundPackJob& job) {
+    LaunchSpec launch;
+    launch.program = python;
+    launch.arguments = {"-I", pathToUtf8(script)};  // isolated: no module is imported from among the packs
+    launch.arguments.insert(launch.arguments.end(), job.request.arguments.begin(), job.request.arguments.end());
+    launch.workingFolder = script.parent_path();
+    launch.logFile = job.outputFile;
+    return launch;
+}
+
+void playPreview(SoundPackRunner& runner) {
+    const Path& wav = runner.soundPackJob.request.previewFile;
+    runner.soundPreviewPlaying = playSoundFile(wav);
+    runner.soundPackLog.lines.push_back(runner.soundPreviewPlaying
+                                            ? "Playing the 12-second test drive."
+                                            : format("Windows could not play %s.", pathToUtf8(wav)));
+}
+
+void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
+    SoundPackJob& job = runner.soundPackJob;
+    job.running = false;
+    std::string output;
+    readTextFile(job.outputFile, output);
+    runner.soundPackLog.lines = jobLogLines(output, exitCode);
+    runner.soundPackLog.isError = exitCode != 0;
+    library.refreshSoundPacks(true);
+    if (exitCode != 0) return;
+
+    const SoundPackJobKind kind = job.request.kind;
+    if (kind == SoundPackJobKind::Import || kind == SoundPackJobKind::Sweep) {
+        library.selectedSoundPack = job.request.folder;
+    } else if (kind == SoundPackJobKind::Preview) {
+        playPreview(runner);
+    }
+}
+
+}  // namespace
+
+Path systemTempFolder() {
+    std::error_code ignored;
+    return std::filesystem::temp_directory_path(ignored);
+}
+
+bool writeSoundPackScript(const Path& packsFolder, Path& scriptPath, std::string& error) {
+    const ByteSpan script = loadResource(Resource::SoundPackScript);
+    if (script.empty()) {
+        error = "this launcher has no sound_pack.py inside it";
+        return false;
+    }
+    scriptPath = packsFolder / "sound_pack.py";
+    Bytes present;
+    if (readWholeFile(scriptPath, present, script.size()) == ReadResult::Ok && std::ranges::equal(present, script)) {
+        return true;
+    }
+    if (writeFileAtomic(scriptPath, script, error)) return true;
+    error = format("could not write %s: %s", pathToUtf8(scriptPath), error);
+    return false;
+}
+
+std::vector<std::string> jobLogLines(std::string_view output, int exitCode) {
+    std::vector<std::string> lines = split(output, '\n');
+    std::erase_if(lines, [](const std::string& line) { return std::ranges::all_of(line, isSpace); });
+    if (lines.empty()) {
+        return {exitCode == 0 ? "Done." : format("Python stopped with code %d and said nothing.", exitCode)};
+    }
+    if (lines.size() > kLogLines) lines.erase(lines.begin(), lines.end() - kLogLines);
+    for (std::string& line : lines) line.erase(line.find_last_not_of('\r') + 1);
+    return lines;
+}
+
+void SoundPackRunner::lookUpPython() {
+    if (!std::exchange(pythonLookedUp, true)) pythonPath = findOnPath();
+}
+
+void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& packsFolder) {
+    if (soundPackJob.running) return;
+    lookUpPython();
+    soundPackLog = {.title = request.label};
+    if (pythonPath.empty()) {
+        return fail(soundPackLog,
+                    {"Python is not installed on this PC, so the launcher cannot make, check or preview a pack.",
+                     "Install Python 3 from python.org (tick \"Add python.exe to PATH\"), then come back here.",
+                     "Packs you already have still work: ZRV reads them itself."});
+    }
+
+    Path script;
+    std::string error;
+    if (!writeSoundPackScript(packsFolder, script, error)) return fail(soundPackLog, {error});
+
+    soundPackJob = {.request = std::move(request), .outputFile = tempFolder / "zrv-sound-pack-job.txt"};
+    if (!pythonLaunch(pythonPath, script, soundPackJob).start(soundPackJob.process, error)) {
+        return fail(soundPackLog, {"Could not start Python: " + error});
+    }
+    soundPackJob.running = true;
+    soundPackLog.lines = {"Working..."};
+}
+
+void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
+    if (!soundPackJob.running) return;
+    ChildProcess& python = soundPackJob.process;
+    if (int exitCode = 0; python.pollExit(exitCode)) {
+        finishJob(*this, exitCode, library);
+    } else if (tickMilliseconds() - python.startTick > kTimeLimitMilliseconds) {
+        python.kill();
+        soundPackJob.running = false;
+        fail(soundPackLog, {"Python took more than two minutes and was stopped."});
+    }
+}
+
+void SoundPackRunner::stopPreview() {
+    stopSound();
+    soundPreviewPlaying = false;
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,66 @@
+// Runs the embedded sound-pack script with the PC's Python, one job at a time, and keeps the log of the last one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "soundpacks/pack_list.h"
+#include "util/types.h"
+
+namespace zrvstock {
+
+enum class SoundPackJobKind { None = 0, Import = 1, Check = 2, Preview = 3, Sweep = 4 };
+
+struct SoundPackRequest {
+    SoundPackJobKind kind = SoundPackJobKind::None;
+    std::vector<std::string> arguments;  // the script's command line
+    std::string label;
+    std::string folder;  // the pack that it is about
+    Path previewFile;    // the WAV that a preview writes
+};
+
+struct SoundPackJob {
+    ChildProcess process;
+    SoundPackRequest request;
+    bool running = false;
+    Path outputFile;  // both of Python's output streams
+};
+
+struct SoundPackLog {
+    std::string title;
+    std::vector<std::string> lines;
+    bool isError = false;
+};
+
+// The system's temporary folder; empty when it has none.
+Path systemTempFolder();
+
+// Makes sure that sound_pack.py in that folder is the embedded script; one that already is stays untouched.
+bool writeSoundPackScript(const Path& packsFolder, Path& scriptPath, std::string& error);
+
+// What the log shows of a finished job: the last nine lines that are not blank, or a word on its silence.
+std::vector<std::string> jobLogLines(std::string_view output, int exitCode);
+
+struct SoundPackRunner {
+    Path pythonPath;  // empty: not installed
+    bool pythonLookedUp = false;
+    Path tempFolder = systemTempFolder();
+    SoundPackJob soundPackJob;  // the running job, or the last
+    SoundPackLog soundPackLog;
+    bool soundPreviewPlaying = false;
+
+    // Searches the PATH the first time only.
+    void lookUpPython();
+
+    // Does nothing while a job runs. Whatever keeps this one from starting goes to the log.
+    void startSoundPackJob(SoundPackRequest request, const Path& packsFolder);
+
+    // Never waits. Takes the result of a job that has ended, and stops one that has run for two minutes.
+    void pollSoundPackJob(SoundPackLibrary& library);
+
+    void stopPreview();
+};
+
+}  // namespace zrvstock

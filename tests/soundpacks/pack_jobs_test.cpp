@@ -1,0 +1,210 @@
+// The actions and their jobs, with a stand-in for Python.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/files.h"
+#include "soundpacks/pack_actions.h"
+#include "support/fake_machine.h"
+#include "support/file_faults.h"
+#include "support/manual_clock.h"
+#include "support/sample/sample_install.h"
+#include "support/sound_files.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(PackFolderName, KeepsOnlyWhatIsSafeInAFolderName) {
+    EXPECT_EQ(packFolderName(" Tom's V8 (cold)-2_b "), "Tom_s V8 _cold_-2_b");
+    EXPECT_EQ(packFolderName("..\\ö/"), "______");
+    EXPECT_EQ(packFolderName(std::string(60, 'a')), std::string(48, 'a'));
+    EXPECT_EQ(packFolderName("   "), "my-pack");
+}
+
+TEST(JobLog, IsTheLastNineLinesThatSaySomething) {
+    EXPECT_THAT(jobLogLines("1\n2\n3\n4\r\r\n\n \t\r\n  5 \n6\n7\n8\n9\n10\n11\n12", 0),
+                ElementsAre("4", "  5 ", "6", "7", "8", "9", "10", "11", "12"));
+    EXPECT_THAT(jobLogLines(" \r\n", 0), ElementsAre("Done."));
+    EXPECT_THAT(jobLogLines("", 2), ElementsAre("Python stopped with code 2 and said nothing."));
+}
+
+class PackJobs : public testing::Test {
+protected:
+    PackJobs() {
+        addSampleSoundPacks(root.path());
+        library.refreshSoundPacks(true);
+        samplePack = library.soundPacks.at(0);
+        pythonWill(0);
+    }
+
+    void pythonWill(int exitCode, std::string_view output = {}) {
+        runner.pythonPath = standInPython(packs, exitCode, output);
+    }
+
+    template <class Condition>
+    void pollUntil(Condition holds) {
+        for (int round = 0; round < 6000 && !holds(); ++round) {
+            std::this_thread::sleep_for(10ms);
+            runner.pollSoundPackJob(library);
+        }
+        ASSERT_TRUE(holds());
+    }
+
+    void finish() {
+        pollUntil([&] { return !runner.soundPackJob.running; });
+    }
+    std::vector<std::string> commandLine() const { return standInPythonArguments(packs); }
+    std::string inPacks(std::string_view name) const { return pathToUtf8(packs / utf8ToPath(name)); }
+
+    const ManualClock clock;
+    FakeMachine machine;
+    const TempFolder root;
+    const Path packs = root / "sound-packs";
+    const std::string script = inPacks("sound_pack.py");
+    SoundPackLibrary library{.folder = packs};
+    SoundPackInfo samplePack;
+    SoundPackRunner runner{.pythonLookedUp = true, .tempFolder = root.path()};
+    const SoundPackLog& log = runner.soundPackLog;
+};
+
+TEST_F(PackJobs, AddSoundsImportsTheSoundFilesIntoAFreeFolderAndSelectsIt) {
+    for (const char* name : {"b.wav", "Z.Flac", "ä.mp3", "notes.txt", "more.wav/deep.wav"}) {
+        putFile(root / format("-V8 (cold)/%s", name), "");
+    }
+    putFile(packs / "-V8 _cold_" / "taken", "");
+    putFile(packs / "-V8 _cold_-2", "");
+    const std::string pack = inPacks("-V8 _cold_-3");
+
+    addSoundsFromFiles(runner, packs, root / "-V8 (cold)");
+    EXPECT_EQ(log.title, "Made -V8 _cold_-3 from 3 files");
+    EXPECT_THAT(log.lines, ElementsAre("Working..."));
+    putFile(utf8ToPath(pack) / "pack.json", "{}");
+    checkSoundPack(runner, packs, samplePack);  // ignored: one job at a time
+    finish();
+
+    const auto source = [&](const char* name) { return pathToUtf8(root / "-V8 (cold)" / utf8ToPath(name)); };
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "import", source("Z.Flac"), source("b.wav"), source("ä.mp3"),
+                                           "--out", pack, "--name=-V8 _cold_-3"));
+    EXPECT_EQ(log.title, "Made -V8 _cold_-3 from 3 files");
+    EXPECT_FALSE(log.isError);
+    ASSERT_NE(library.chosenPack(), nullptr);
+    EXPECT_EQ(library.chosenPack()->folder, pack);
+}
+
+TEST_F(PackJobs, ARecordingGoesIntoTheChosenPackOrANewOne) {
+    const Path recording = root / "take.1.wav";
+    addSoundsFromRecording(runner, packs, recording, samplePack.folder, {true, 20});
+    finish();
+    EXPECT_EQ(log.title, "Loops from take.1.wav (off throttle, 16 cylinders) into straight-six");
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "sweep", pathToUtf8(recording), "--load", "off", "--cylinders",
+                                           "16", "--out", samplePack.folder));
+
+    addSoundsFromRecording(runner, packs, recording, "", {false, -3});
+    finish();
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "sweep", pathToUtf8(recording), "--load", "on", "--cylinders",
+                                           "2", "--out", inPacks("take_1"), "--name=take_1"));
+    EXPECT_EQ(library.selectedSoundPack, inPacks("take_1"));
+}
+
+TEST_F(PackJobs, AFailedJobShowsItsOutputAndChangesNoSelection) {
+    pythonWill(1, "  PROBLEM: too short\n");
+    addSoundsFromRecording(runner, packs, root / "take.wav", "", {});
+    finish();
+    EXPECT_THAT(log.lines, ElementsAre("  PROBLEM: too short"));
+    EXPECT_TRUE(log.isError);
+    EXPECT_EQ(library.selectedSoundPack, samplePack.folder);
+
+    previewSoundPack(runner, packs, samplePack);
+    finish();
+    EXPECT_TRUE(machine.playing.empty());
+}
+
+TEST_F(PackJobs, APreviewIsPlayedOnceItIsWritten) {
+    const Path wav = root / "zrv-sound-pack-preview.wav";
+    previewSoundPack(runner, packs, samplePack);
+    finish();
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "preview", samplePack.folder, pathToUtf8(wav), "--seed", "1"));
+    EXPECT_THAT(log.lines, ElementsAre("Done.", "Playing the 12-second test drive."));
+    EXPECT_EQ(machine.playing, wav);
+
+    machine.canPlaySound = false;
+    previewSoundPack(runner, packs, samplePack);
+    EXPECT_TRUE(machine.playing.empty());
+    finish();
+    EXPECT_THAT(log.lines, ElementsAre("Done.", "Windows could not play " + pathToUtf8(wav) + "."));
+    EXPECT_FALSE(runner.soundPreviewPlaying);
+}
+
+TEST_F(PackJobs, AJobIsStoppedAfterTwoMinutes) {
+    pythonWill(kPythonHangs, "so far\n");
+    checkSoundPack(runner, packs, samplePack);
+    clock.advance(120);
+    pollUntil([&] { return inspectPath(root / "zrv-sound-pack-job.txt").size > 0; });
+    runner.pollSoundPackJob(library);
+    EXPECT_TRUE(runner.soundPackJob.running);
+
+    clock.advance(0.01);
+    runner.pollSoundPackJob(library);
+    EXPECT_FALSE(runner.soundPackJob.running);
+    EXPECT_THAT(log.lines, ElementsAre("Python took more than two minutes and was stopped."));
+    EXPECT_TRUE(log.isError);
+    int exitCode = 0;
+    pollUntil([&] { return exitCode != 0 || runner.soundPackJob.process.pollExit(exitCode); });
+    EXPECT_EQ(exitCode, 1);
+}
+
+TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {
+    const auto refusal = [&] {
+        EXPECT_FALSE(runner.soundPackJob.running);
+        EXPECT_TRUE(log.isError);
+        return log.title + ": " + join(log.lines, "\n");
+    };
+
+    addSoundsFromFiles(runner, packs, root.path());
+    EXPECT_EQ(refusal(), format("Add sounds: No sound files in %s (WAV; OGG, MP3, FLAC and M4A need ffmpeg).",
+                                pathToUtf8(root.path())));
+
+    for (int number = 2; number <= 99; ++number) putFile(packs / format("straight-six-%d", number), "");
+    addSoundsFromFiles(runner, packs, packs / "straight-six");
+    EXPECT_THAT(refusal(), StartsWith("Add sounds: No name is free"));
+    addSoundsFromRecording(runner, packs, root / "straight-six.wav", "", {});
+    EXPECT_THAT(refusal(), StartsWith("From a recording: No name is free"));
+
+    {
+        const auto fault = failSteps({FileStep::Write}, "sound_pack.py");
+        checkSoundPack(runner, packs, samplePack);
+        EXPECT_THAT(refusal(), StartsWith("Checked Straight six: could not write " + script + ": "));
+    }
+
+    runner.pythonPath = root / "gone.exe";
+    checkSoundPack(runner, packs, samplePack);
+    EXPECT_THAT(refusal(), HasSubstr("Could not start Python: could not start"));
+
+    runner.pythonPath.clear();
+    checkSoundPack(runner, packs, samplePack);
+    EXPECT_THAT(refusal(), HasSubstr("Python is not installed on this PC"));
+}
+
+TEST_F(PackJobs, TheScriptIsRewrittenOnlyWhenItDiffers) {
+    const std::string embedded = textOf(sourceFolder() / "resources/embedded/109-sound_pack.py");
+    Path path;
+    std::string error;
+    for (const std::string& edited : {embedded + "#", "?" + embedded.substr(1)}) {
+        putFile(utf8ToPath(script), edited);
+        ASSERT_TRUE(writeSoundPackScript(packs, path, error)) << error;
+        EXPECT_TRUE(textOf(path) == embedded);
+    }
+    const auto fault = failSteps({FileStep::Write});
+    EXPECT_TRUE(writeSoundPackScript(packs, path, error));
+}
+
+}  // namespace
+}  // namespace zrvtest
