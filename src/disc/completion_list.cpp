@@ -1,0 +1,122 @@
+#include "disc/completion_list.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "disc/game_text.h"
+#include "disc/spec_db.h"
+#include "disc/zrv_disc.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::string_view kModeScript = "projects/zrmode/zrmode.adc";
+constexpr int kHighestRaceNumber = 98;
+
+using Strings = std::span<const std::string>;
+using EventsByHall = std::map<std::string, std::vector<std::string>>;
+
+// The script defines one list for each hall, "...Events", with an `EventInfo(id, ...)` for each event.
+EventsByHall readHallLists(Strings strings) {
+    EventsByHall halls;
+    std::vector<std::string>* hall = nullptr;
+    bool idComesNext = false;
+    for (const std::string& text : strings) {
+        if (text.ends_with("Events")) {
+            hall = &halls[text];
+        } else if (hall && idComesNext && text != "EventInfo") {
+            hall->push_back(text);
+        }
+        idComesNext = text == "EventInfo";
+    }
+    return halls;
+}
+
+// Then it joins them into "AllEvents". The compiled script may name a list twice in a row for one use.
+std::vector<std::string> joinHallLists(Strings strings, const EventsByHall& halls) {
+    std::vector<std::string> ids;
+    std::string_view lastUsed;
+    for (const std::string& name : strings) {
+        if (name == "AllEvents" || (!lastUsed.empty() && name == lastUsed)) continue;
+        const auto hall = halls.find(name);
+        if (hall == halls.end()) break;
+        ids.insert(ids.end(), hall->second.begin(), hall->second.end());
+        lastUsed = name;
+    }
+    return ids;
+}
+
+// An id that ends in 0100, 0200 and so on counts itself, on top of its races.
+bool endsInWholeHundred(std::string_view id) {
+    if (id.size() < 6) return false;
+    const std::string_view number = id.substr(id.size() - 4);
+    return number.find_first_not_of("0123456789") == number.npos && number.ends_with("00") && number != "0000";
+}
+
+// An event's races carry its id with 01, 02, ... in the last two places; a single race may carry the id itself.
+std::vector<std::string> racesOfEvent(const std::string& id, const zrvsave::SpecDb& spec) {
+    std::vector<std::string> races;
+    for (int number = 1; id.size() >= 2 && number <= kHighestRaceNumber; ++number) {
+        std::string race = format("%s%02d", id.substr(0, id.size() - 2), number);
+        if (!spec.raceByLabel.contains(race)) break;
+        races.push_back(std::move(race));
+    }
+    if (races.empty() && spec.raceByLabel.contains(id)) races.push_back(id);
+    if (endsInWholeHundred(id)) races.push_back(id);
+    return races;
+}
+
+std::shared_ptr<const CompletionList> readCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec) {
+    std::string ignoredError;
+    const auto disc = zrvsave::ZrvDisc::open(utf8ToPath(discPath), ignoredError);
+    const std::optional<Bytes> script = disc ? disc->tryReadFile(kModeScript) : std::nullopt;
+    if (!script) return nullptr;
+    const std::vector<std::string> eventIds = hallEventIds(adcStrings(*script));
+    if (eventIds.empty()) return nullptr;
+    auto list = std::make_shared<const CompletionList>(buildCompletionList(eventIds, spec));
+    return list->ids.empty() ? nullptr : list;
+}
+
+}  // namespace
+
+std::string percentText(const CompletionCount& count) {
+    return format("%d.%d%%", count.rateTenths / 10, count.rateTenths % 10);
+}
+
+std::vector<std::string> hallEventIds(Strings scriptStrings) {
+    const auto lists = std::ranges::find(scriptStrings, "BeginnerHallEvents");
+    const auto order = std::find(lists, scriptStrings.end(), "AllEvents");
+    return joinHallLists({order, scriptStrings.end()}, readHallLists({lists, order}));
+}
+
+CompletionList buildCompletionList(Strings eventIds, const zrvsave::SpecDb& spec) {
+    CompletionList list;
+    const auto add = [&](const std::string& race) {
+        const std::optional<std::uint32_t> index = spec.raceIndex(race);
+        list.ids.push_back(race);
+        list.raceIndexes.push_back(index ? static_cast<std::int32_t>(*index) : -1);
+    };
+    for (const std::string& id : eventIds) std::ranges::for_each(racesOfEvent(id, spec), add);
+    for (int number = 1; number <= kHighestRaceNumber; ++number) {
+        const std::string mission = format("l0m%04d", number);
+        if (!spec.raceIndex(mission)) break;
+        add(mission);
+    }
+    return list;
+}
+
+std::shared_ptr<const CompletionList> loadCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::uint64_t>, std::shared_ptr<const CompletionList>> cache;
+
+    const std::scoped_lock lock{mutex};
+    const auto [entry, isNew] = cache.try_emplace({discPath, spec.serial});
+    if (isNew) entry->second = readCompletionList(discPath, spec);
+    return entry->second;
+}
+
+}  // namespace zrvstock
