@@ -1,0 +1,200 @@
+// The application object. It owns all of the launcher's state, and the pages are its operations.
+//
+// Only operations that one folder calls in another are declared here, grouped by where they are defined. Each page
+// keeps its own fields in one record of app/state/.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/launch_options.h"
+#include "app/page.h"
+#include "app/settings_editor.h"
+#include "app/state/cheats_state.h"
+#include "app/state/devices_state.h"
+#include "app/state/disc_data_state.h"
+#include "app/state/display_state.h"
+#include "app/state/docs_state.h"
+#include "app/state/garage_state.h"
+#include "app/state/hud_state.h"
+#include "app/state/race_lab_state.h"
+#include "app/state/saves_state.h"
+#include "app/state/sound_state.h"
+#include "app/state/telemetry_state.h"
+#include "cards/card_scan.h"
+#include "launch/build_kit.h"
+#include "launch/features.h"
+#include "launch/gpu_report.h"
+#include "launch/install.h"
+#include "launch/monitors.h"
+#include "platform/process.h"
+#include "ui/interval_timer.h"
+#include "ui/ui.h"
+
+namespace zrvstock {
+
+inline constexpr int kExitUnknownOption = 2;
+inline constexpr int kExitNoWindow = 3;
+inline constexpr int kExitWindowVisible = 4;
+
+class App {
+public:
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The program's whole life; returns its exit code.
+    int run(const LaunchOptions& launchOptions);
+
+    // The stages of `run`, for a caller that brings its own window.
+    void startUp(const LaunchOptions& launchOptions);
+    void loadForWindow();
+    void pollBackgroundWork();
+    void prepareFrame(int width, int height);  // off-screen rendering, which cannot happen inside a frame
+    void drawFrame(int width, int height, const ui::FrameInput& input);
+    void releaseWindowResources();
+
+    void setStatus(std::string text, ui::ThemeSlot slot);
+    void addReportLine(std::string line);
+    void drawPageTitle(std::string_view title, std::string_view subtitle);
+
+    // ---- Settings
+    void markSettingsChanged();
+    SettingsEditor editSettings();
+    bool saveSettings();
+
+    // ---- The install and the game program
+    bool isGameBusy() const;
+
+    // ---- Memory cards
+    void scanCards();
+
+    // ---- The disc's data
+
+    // ---- The save on view
+
+    // ---- pages/play
+    void drawPlayPage();
+
+    // ---- pages/display
+    void drawDisplayPage();
+    void drawThreeScreensPage();
+    void drawLanBattlePage();
+    void drawFullScreenPreview();
+
+    // ---- pages/devices
+    void drawDevicesPage();
+    void drawPedalCalibration();
+    void drawWheelButtonsDialog();
+
+    // ---- pages/saves
+    void drawCardsPage();
+    void drawSaveDetailsPage();
+    void drawRenameDialog();
+
+    // ---- pages/garage
+    void drawGaragePage();
+    void drawGarageChangeConfirm();
+    void drawGarageChangeResult();
+    void drawCatalogueCarDialog();
+    void drawGarageCutOffDialog();
+
+    // ---- pages/hud
+    void drawRaceHudPage();
+
+    // ---- pages/telemetry
+    void drawTelemetryPage();
+
+    // ---- pages/cheats
+    void drawCheatsPage();
+    void drawCheatPractice();
+    void drawCheatCardsDialog();
+
+    // ---- pages/racelab
+    void drawRaceLabPage();
+
+    // ---- pages/sound
+    void drawSoundPage();
+
+    // ---- pages/docs
+    void drawAboutPage();
+    void drawRoadmapPage();
+
+    // ---- reports
+    void writeReport() const;
+
+    // ======== State ========
+
+    LaunchOptions options;
+    bool testMode = false;  // an unattended mode is running
+    std::vector<std::string> reportLines;
+
+    Settings settings;
+    std::vector<std::string> settingsWarnings;
+    bool settingsOnDisk = false;
+    bool settingsDirty = false;
+    double settingsChangedAt = 0;
+
+    InstallPaths install;
+    DiscCheck disc;
+    GameProgramFeatures programFeatures;
+    bool featuresUnchecked = true;  // until the program has been examined, every page and setting is offered
+    GameFeatures probedGameFeatures;
+    GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
+
+    ChildProcess game;
+    bool gameRunning = false;
+    bool otherGameRunning = false;
+    bool shaderRun = false;  // the game program is preparing its shaders, out of sight
+    BuildState build;
+
+    std::vector<MonitorEntry> monitors;
+    std::string gpuName;
+    GpuPreferenceReport gpuReport;
+
+    CardScan cardScan;
+
+    DiscDataState discData;
+
+    ui::Ui ui;
+    Page page = Page::Play;
+    Modal modal = Modal::None;
+    std::string modalTitle;  // of Modal::Message
+    std::string modalText;
+    std::string statusText;
+    ui::ThemeSlot statusSlot = ui::ThemeSlot::Background;
+    double statusTime = 0;
+
+    DisplayState displayPage;
+    DevicesState devicesPage;
+    SavesState savesPage;
+    GarageState garagePage;
+    HudState hudPage;
+    TelemetryState telemetryPage;
+    CheatsState cheatsPage;
+    RaceLabState raceLabPage;
+    SoundState soundPage;
+    DocsState docsPage;
+
+private:
+    std::optional<int> runModeWithoutWindow();
+    int runInWindow();
+    int runFrameLoop();
+
+    void drawSidebar();
+    void drawPage();
+    void drawFooter();
+    void drawModal();
+
+    ui::IntervalTimer lastWebcamScan_;
+    ui::IntervalTimer lastOtherGameCheck_;
+    ui::IntervalTimer lastCardScan_;
+
+    // What lay over the page in the last frame.
+    Modal shownModal_ = Modal::None;
+    bool shownPreview_ = false;
+};
+
+}  // namespace zrvstock

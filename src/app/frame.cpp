@@ -1,0 +1,75 @@
+// One frame of the window: sidebar, page, footer, and whatever lies over them.
+#include "app/app.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+
+using namespace ui;
+
+void App::drawFrame(int width, int height, const FrameInput& input) {
+    ui.beginFrame(width, height, input);
+    ui.fillRect(ui.window(), colour::kBackground);
+
+    ui.inputBlocked = modal != Modal::None || displayPage.previewOpen;
+    drawSidebar();
+    drawPage();
+    drawFooter();
+
+    // The press that opens a dialog must not also work whatever the dialog puts under the mouse.
+    ui.inputBlocked = modal != shownModal_;
+    shownModal_ = modal;
+    if (modal != Modal::None) drawModal();
+
+    ui.inputBlocked = !shownPreview_;
+    shownPreview_ = displayPage.previewOpen;
+    if (displayPage.previewOpen) drawFullScreenPreview();
+
+    ui.inputBlocked = false;
+    ui.endFrame();
+}
+
+void App::drawPage() {
+    const bool showsOpenedSave = savesPage.cardsView == CardsView::OpenedSave && savesPage.saveOpen;
+    switch (page) {
+        case Page::Play: return drawPlayPage();
+        case Page::Display: return drawDisplayPage();
+        case Page::Controllers: return drawDevicesPage();
+        case Page::Saves: return savesPage.progressView && !showsOpenedSave ? drawSaveDetailsPage() : drawCardsPage();
+        case Page::Cheats: return drawCheatsPage();
+        case Page::About: return drawAboutPage();
+        case Page::MultiScreen: return drawThreeScreensPage();
+        case Page::Garage: return drawGaragePage();
+        case Page::Network: return drawLanBattlePage();
+        case Page::Sound: return drawSoundPage();
+        case Page::Roadmap: return drawRoadmapPage();
+        case Page::RaceLab: return drawRaceLabPage();
+        case Page::RaceHud: return drawRaceHudPage();
+        case Page::Telemetry: return drawTelemetryPage();
+    }
+}
+
+void App::drawPageTitle(std::string_view title, std::string_view subtitle) {
+    ui.text(title, kPageLeft, 28, 28, colour::kText, FontStyle::Bold);
+    ui.textFitted(subtitle, kPageLeft, 66, ui.logicalWidth - kPageLeft - kPageMargin, 14.5f, colour::kTextSecondary);
+}
+
+void App::drawFooter() {
+    const float y = ui.logicalHeight - 32;
+    const float width = ui.logicalWidth - 564;
+    if (!statusText.empty()) {
+        ui.textFitted(statusText, kPageLeft, y, width, 13, theme(statusSlot));
+    } else {
+        const std::string line =
+            "Settings: " + relativePathUtf8(install.settingsPath, install.root) + "  (ZRV.exe reads it at start)";
+        ui.text(ui.ellipsize(line, width, 12.5f, FontStyle::Regular, Cut::Middle), kPageLeft, y, 12.5f, colour::kTextDim);
+    }
+
+    float right = ui.logicalWidth - kPageMargin;
+    const auto addBadge = [&](std::string_view label, Color tone) {
+        right -= ui.badge(right - ui.badgeWidth(label), y - 3, label, fade(tone, 0.18f), tone) + 8;
+    };
+    if (testMode) addBadge("Test mode: hidden window", colour::kWarning);
+    if (options.demo) addBadge("Demo devices", colour::kAccent);  // PENDING(devices): ask the scanner instead
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,75 @@
+// The interactive loop, and the work that goes on beside the drawing.
+#include <chrono>
+#include <thread>
+
+#include "app/app.h"
+#include "app/window.h"
+#include "platform/clock.h"
+#include "platform/running_programs.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr std::chrono::milliseconds kMinimisedPause{100};
+
+// In seconds.
+constexpr double kOtherGamePeriod = 2;
+constexpr double kCardScanPeriod = 5;
+constexpr double kSettingsSaveDelay = 0.4;
+
+}  // namespace
+
+int App::runFrameLoop() {
+    placeWindowOnItsMonitor();
+    SetTargetFPS(kFramesPerSecond);
+
+    while (!WindowShouldClose()) {
+        pollBackgroundWork();
+        if (IsWindowMinimized()) {  // the game needs the machine: keep watch, but draw nothing
+            std::this_thread::sleep_for(kMinimisedPause);
+            PollInputEvents();
+            continue;
+        }
+        const ui::FrameInput input = ui::readFrameInput();
+        const int width = GetScreenWidth();
+        const int height = GetScreenHeight();
+        prepareFrame(width, height);
+        BeginDrawing();
+        ClearBackground(ui::colour::kBackground);
+        drawFrame(width, height, input);
+        presentFrame();
+    }
+
+    if (settingsDirty) saveSettings();
+
+    // PENDING(devices): closeWheel();
+
+    return 0;
+}
+
+void App::pollBackgroundWork() {
+    const double now = clockSeconds();
+
+    // PENDING(launch): pollGame();
+
+    // PENDING(saves): pollNames(false); pollCatalogue(false);
+
+    // PENDING(launch): pollShaderPreparation(); pollBuild();
+
+    // PENDING(devices): update the scanner, poll the webcams, syncWebcamChoice(), the rescan on lastWebcamScan_.
+
+    if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
+        otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
+    }
+    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
+    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
+}
+
+void App::prepareFrame([[maybe_unused]] int width, [[maybe_unused]] int height) {
+    // PENDING(display): updateFullScreenPreview();
+
+    // PENDING(cheats): runCheatCardAction(); then drop whichever parameters stay unused.
+}
+
+}  // namespace zrvstock

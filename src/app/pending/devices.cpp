@@ -1,0 +1,11 @@
+#include "app/app.h"
+
+namespace zrvstock {
+
+void App::drawDevicesPage() { drawPageTitle("Controllers", ""); }
+
+void App::drawPedalCalibration() { modal = Modal::None; }
+
+void App::drawWheelButtonsDialog() { modal = Modal::None; }
+
+}  // namespace zrvstock

@@ -1,0 +1,7 @@
+#include "app/app.h"
+
+namespace zrvstock {
+
+void App::drawSoundPage() { drawPageTitle("Sound", ""); }
+
+}  // namespace zrvstock

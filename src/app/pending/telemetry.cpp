@@ -1,0 +1,7 @@
+#include "app/app.h"
+
+namespace zrvstock {
+
+void App::drawTelemetryPage() { drawPageTitle("Telemetry screen", ""); }
+
+}  // namespace zrvstock

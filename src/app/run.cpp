@@ -1,0 +1,141 @@
+// The program's life: start-up, the choice of mode, and shutdown.
+#include <algorithm>
+#include <array>
+
+#include "app/app.h"
+#include "app/start_report.h"
+#include "app/window.h"
+#include "launch/probe.h"
+#include "platform/displays.h"
+#include "platform/test_mode.h"
+
+namespace zrvstock {
+namespace {
+
+struct StartPage {
+    std::string_view name;
+    Page page;
+    void (*showView)(App&) = nullptr;
+};
+
+void showEyeToy(App& app) { app.devicesPage.tab = DevicesTab::EyeToy; }
+void showProgress(App& app) { app.savesPage.progressView = true; }
+void showHowItWorks(App& app) { app.docsPage.aboutView = AboutView::HowItWorks; }
+
+constexpr std::array kStartPages{
+    StartPage{"display", Page::Display},
+    StartPage{"controllers", Page::Controllers},
+    StartPage{"eyetoy", Page::Controllers, showEyeToy},
+    StartPage{"camera", Page::Controllers, showEyeToy},
+    StartPage{"saves", Page::Saves},
+    StartPage{"progress", Page::Saves, showProgress},
+    StartPage{"cheats", Page::Cheats},
+    StartPage{"about", Page::About},
+    StartPage{"how", Page::About, showHowItWorks},
+    StartPage{"multiscreen", Page::MultiScreen},
+    StartPage{"garage", Page::Garage},
+    StartPage{"network", Page::Network},
+    StartPage{"sound", Page::Sound},
+    StartPage{"racehud", Page::RaceHud},
+    StartPage{"telemetry", Page::Telemetry},
+};
+
+void showStartPage(App& app, std::string_view name) {
+    const auto start = std::ranges::find(kStartPages, name, &StartPage::name);
+    if (start == kStartPages.end()) return;
+    app.page = start->page;
+    if (start->showView) start->showView(app);
+}
+
+}  // namespace
+
+int App::run(const LaunchOptions& launchOptions) {
+    startUp(launchOptions);
+    const std::optional<int> finished = runModeWithoutWindow();
+    const int exitCode = finished ? *finished : runInWindow();
+    writeReport();
+    return exitCode;
+}
+
+void App::startUp(const LaunchOptions& launchOptions) {
+    options = launchOptions;
+    testMode = options.asksForTestMode();
+    setHiddenTestMode(testMode && !options.buildTest);  // the build test must start the build kit
+
+    // PENDING(launch): findInstall(); findGame();
+
+    // PENDING(devices): if (options.demo) applyDemoDevices();
+
+    // PENDING(launch): probedGameFeatures and gameFeatures (demo: all); refreshProgram();
+
+    showStartPage(*this, options.page);
+}
+
+std::optional<int> App::runModeWithoutWindow() {
+    // PENDING(reports): the dry run, then the edit test.
+
+    // PENDING(launch): if (options.buildTest) return runBuildTest();
+
+    return std::nullopt;
+}
+
+int App::runInWindow() {
+    const Window window{testMode ? Window::Kind::Hidden : Window::Kind::Interactive};
+    if (!window.isOpen()) {
+        addReportLine("FAIL: no window / OpenGL");
+        return kExitNoWindow;
+    }
+    if (testMode && hasOwnVisibleWindow()) {
+        addReportLine("FAIL: the hidden window is visible");
+        return kExitWindowVisible;
+    }
+    gpuName = rendererNameFromLog;
+    loadForWindow();
+
+    int exitCode = 0;
+    if (options.saveSettings) {
+        exitCode = saveSettings() ? 0 : 1;
+    } else if (testMode) {
+        // PENDING(reports): the scanline shots, else the test shots.
+    } else {
+        exitCode = runFrameLoop();
+    }
+    releaseWindowResources();
+    return exitCode;
+}
+
+void App::loadForWindow() {
+    // PENDING(docs): parse the embedded document and its summary.
+
+    if (options.readsDiscData()) {
+        // PENDING(launch): gpuReport = reportGpuPreference(...);
+
+        // PENDING(saves): startNames(); startCatalogue();
+    }
+    ui.findFonts();
+
+    const bool shaderCompiled = false;  // PENDING(display): load the scanline shader; loadPreviewPictures();
+
+    // PENDING(launch): scanMonitors();
+
+    // PENDING(devices): loadDesignTexture() and the webcam scanner unless scanlineShot; attach and update the scanner.
+
+    addStartReport(*this, shaderCompiled);
+}
+
+// Textures, fonts and the shader must go while their window is still there.
+void App::releaseWindowResources() {
+    // PENDING(devices): closeAll() and the design texture.
+
+    // PENDING(display): the preview's targets and pictures, and the shader.
+
+    // PENDING(cheats): the sheet preview.
+
+    // PENDING(hud): the page's textures and the sample font.
+
+    // PENDING(saves): releaseTextures();
+
+    ui.unloadFonts();
+}
+
+}  // namespace zrvstock

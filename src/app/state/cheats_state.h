@@ -1,0 +1,8 @@
+// What the Cheats page and its dialogs keep between frames.
+#pragma once
+
+namespace zrvstock {
+
+struct CheatsState {};
+
+}  // namespace zrvstock
