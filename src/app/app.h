@@ -54,6 +54,7 @@ public:
     void pollBackgroundWork();
     void prepareFrame(int width, int height);  // off-screen rendering, which cannot happen inside a frame
     void drawFrame(int width, int height, const ui::FrameInput& input);
+    void finishFrameLoop();
     void releaseWindowResources();
 
     void setStatus(std::string text, ui::ThemeSlot slot);

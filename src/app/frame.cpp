@@ -61,7 +61,8 @@ void App::drawFooter() {
     } else {
         const std::string line =
             "Settings: " + relativePathUtf8(install.settingsPath, install.root) + "  (ZRV.exe reads it at start)";
-        ui.text(ui.ellipsize(line, width, 12.5f, FontStyle::Regular, Cut::Middle), kPageLeft, y, 12.5f, colour::kTextDim);
+        ui.text(ui.ellipsize(line, width, 12.5f, FontStyle::Regular, Cut::Middle), kPageLeft, y, 12.5f,
+                colour::kTextDim);
     }
 
     float right = ui.logicalWidth - kPageMargin;

@@ -40,12 +40,14 @@ int App::runFrameLoop() {
         drawFrame(width, height, input);
         presentFrame();
     }
+    finishFrameLoop();
+    return 0;
+}
 
+void App::finishFrameLoop() {
     if (settingsDirty) saveSettings();
 
     // PENDING(devices): closeWheel();
-
-    return 0;
 }
 
 void App::pollBackgroundWork() {

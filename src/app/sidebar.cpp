@@ -44,7 +44,8 @@ constexpr float kStatusHeight = 142;  // from the first status line to the windo
 bool isOffered(const App& app, Page page) {
     if (app.featuresUnchecked) return true;
     if (page == Page::MultiScreen) return app.programFeatures.threeScreens;
-    if (page == Page::RaceHud || page == Page::Telemetry) return app.programFeatures.ok && app.programFeatures.ownRaceHud;
+    if (page == Page::RaceHud || page == Page::Telemetry)
+        return app.programFeatures.ok && app.programFeatures.ownRaceHud;
     return true;
 }
 

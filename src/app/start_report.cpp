@@ -23,10 +23,10 @@ void addGraphicsLines(App& app) {
                                          : asksForNone             ? " no GPU request"
                                                                    : "";
     app.addReportLine(format("graphics for ZRV.exe: %s (%s)", gameGpuLabel(gpu), gpu.reason));
-    app.addReportLine(format("  %s: %s%s%s; Windows' graphics setting for it: %s",
-                             relativePathUtf8(app.install.programPath, app.install.root),
-                             gpu.exportsRead ? "exports" : "not read", gpu.exportsNvOptimus ? " NvOptimusEnablement" : "",
-                             lastRequest, windowsPreferenceText(gpu.windowsPreference)));
+    app.addReportLine(format(
+        "  %s: %s%s%s; Windows' graphics setting for it: %s",
+        relativePathUtf8(app.install.programPath, app.install.root), gpu.exportsRead ? "exports" : "not read",
+        gpu.exportsNvOptimus ? " NvOptimusEnablement" : "", lastRequest, windowsPreferenceText(gpu.windowsPreference)));
     app.addReportLine(format("  adapters (DXGI, listed only): %s; high performance: %s; minimum power: %s",
                              textOr(join(gpu.adapters, "; "), "none"), textOr(gpu.highPerformanceAdapter, "-"),
                              textOr(gpu.minimumPowerAdapter, "-")));
@@ -47,7 +47,8 @@ void addStartReport(App& app, bool shaderCompiled) {
     }
     for (const std::string& warning : app.settingsWarnings) app.addReportLine("settings: " + warning);
 
-    std::string features = "ZRV program reads (its strings, read only): " + describeGameFeatures(app.probedGameFeatures);
+    std::string features =
+        "ZRV program reads (its strings, read only): " + describeGameFeatures(app.probedGameFeatures);
     if (app.options.demo) {
         features += "; the demo pictures show a ZRV.exe with the cheats and player-2 runtimes (7h shows one without)";
     }

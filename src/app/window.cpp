@@ -43,8 +43,8 @@ PixelArea windowPlacement(PixelArea monitor, float dpiScale) {
         std::min(0.70 * monitor.height / ui::kDesignHeight, 0.62 * monitor.width / ui::kDesignWidth), dpiScale);
     const int width = std::min(monitor.width - 40, static_cast<int>(std::lround(ui::kDesignWidth * scale)));
     const int height = std::min(monitor.height - 100, static_cast<int>(std::lround(ui::kDesignHeight * scale)));
-    return {monitor.x + (monitor.width - width) / 2, monitor.y + std::max((monitor.height - height) / 2, 50) - 20, width,
-            height};
+    return {monitor.x + (monitor.width - width) / 2, monitor.y + std::max((monitor.height - height) / 2, 50) - 20,
+            width, height};
 }
 
 void placeWindowOnItsMonitor() {

@@ -4,4 +4,6 @@ namespace zrvstock {
 
 void App::scanCards() {}
 
+[[gnu::weak]] CardPlaces cardPlaces(const Path&, const Path&, const Settings&) { return {}; }
+
 }  // namespace zrvstock

@@ -1,0 +1,188 @@
+#include "support/ui/ui_driver.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/test_mode.h"
+#include "support/ui/test_window.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+
+using namespace ui;
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;
+constexpr std::chrono::seconds kPatience{120};
+
+}  // namespace
+
+UiDriver::UiDriver(TempFolder folder, LaunchOptions options, const std::function<void(UiDriver&)>& prepare)
+    : install{std::move(folder)}, options_{std::move(options)} {
+    openTestWindow();
+    speck_ = RenderTarget{1, 1};
+    options_.root = install.path();
+    if (prepare) prepare(*this);
+    start();
+}
+
+UiDriver::~UiDriver() {
+    app_->releaseWindowResources();
+    setHiddenTestMode(false);
+}
+
+void UiDriver::start() {
+    app_ = std::make_unique<App>();
+    app_->ui.record.keepTexts = true;
+    app_->startUp(options_);
+    app_->loadForWindow();
+    frame();
+}
+
+UiDriver& UiDriver::restart() {
+    app_->finishFrameLoop();
+    app_->releaseWindowResources();
+    app_.reset();
+    start();
+    return *this;
+}
+
+UiDriver& UiDriver::resize(int widthInPixels, int heightInPixels) {
+    width_ = widthInPixels;
+    height_ = heightInPixels;
+    return frame();
+}
+
+void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
+    app_->pollBackgroundWork();
+    app_->prepareFrame(width_, height_);
+    target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
+}
+
+UiDriver& UiDriver::frame() { return frame(held); }
+
+UiDriver& UiDriver::frame(const FrameInput& input) {
+    clock.advance(kFrameTime);
+    draw(speck_, input);
+    return *this;
+}
+
+UiDriver& UiDriver::wait(double seconds) {
+    clock.advance(seconds);
+    return frame();
+}
+
+UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error{"waited in vain; shown:\n" + text()};
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        draw(speck_, held);
+    }
+    return frame();
+}
+
+DrawnWidget UiDriver::widget(std::string_view id, int part) const {
+    const DrawnWidget* found = app_->ui.record.find(id, part);
+    if (!found) throw std::runtime_error{format("no widget \"%s\" (part %d); shown:\n%s", id, part, text())};
+    return *found;
+}
+
+DrawnWidget UiDriver::reveal(std::string_view id, int part) {
+    const DrawnWidget drawn = frame().widget(id, part);
+    if (drawn.scrollArea.empty()) return drawn;
+    const ScrollState& area = app_->ui.scrollStates.at(drawn.scrollArea);
+    if (contains(area.view, centreOf(drawn.rect))) return drawn;
+    app_->ui.setScroll(drawn.scrollArea, area.offset + centreOf(drawn.rect).y - centreOf(area.view).y);
+    return frame().widget(id, part);
+}
+
+UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
+
+UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
+
+UiDriver& UiDriver::choose(std::string_view id, std::string_view label) {
+    const auto entry = [&]() -> const DrawnWidget* {
+        const DrawnWidget* found = app_->ui.record.findLabelled(id, label);
+        const bool isClosedList = found && found->part == DrawnWidget::kWhole && id != "chip";
+        return isClosedList ? nullptr : found;
+    };
+    if (id != "chip") reveal(id, DrawnWidget::kWhole);
+    if (!entry()) click(id);
+
+    // A long list shows only some of its rows at a time.
+    constexpr int kLongestList = 1000;
+    for (int firstRow = 0; !entry() && app_->ui.openPopupId == id && firstRow < kLongestList; firstRow += 4) {
+        app_->ui.popupFirstRow = firstRow;
+        frame();
+    }
+    if (!entry()) throw std::runtime_error{format("\"%s\" has no entry \"%s\"", id, label)};
+    return clickAt(centreOf(entry()->rect)).frame();
+}
+
+UiDriver& UiDriver::slide(std::string_view id, float fraction) {
+    const Rectangle track = reveal(id, DrawnWidget::kWhole).rect;
+    return drag(centreOf(track), {track.x + fraction * track.width, centreOf(track).y});
+}
+
+FrameInput UiDriver::mouseAt(Vector2 at) {
+    held.mouse = {at.x * app_->ui.scale, at.y * app_->ui.scale};
+    return held;
+}
+
+UiDriver& UiDriver::hover(Vector2 at) { return frame(mouseAt(at)); }
+
+UiDriver& UiDriver::press(Vector2 at) {
+    held.leftDown = true;
+    FrameInput input = mouseAt(at);
+    input.leftPressed = true;
+    return frame(input);
+}
+
+UiDriver& UiDriver::release() {
+    held.leftDown = false;
+    FrameInput input = held;
+    input.leftReleased = true;
+    return frame(input);
+}
+
+UiDriver& UiDriver::rightClickAt(Vector2 at) {
+    FrameInput input = mouseAt(at);
+    input.rightPressed = true;
+    return frame(input).frame();
+}
+
+UiDriver& UiDriver::wheel(Vector2 at, float notches) {
+    FrameInput input = mouseAt(at);
+    input.wheel = notches;
+    return frame(input).frame();
+}
+
+UiDriver& UiDriver::key(int key) {
+    FrameInput input = held;
+    input.keysDown.set(key);
+    input.keysPressed.set(key);
+    return frame().frame(input).frame();
+}
+
+UiDriver& UiDriver::type(std::string_view text) {
+    FrameInput input = held;
+    while (!text.empty()) input.typed += takeUtf8(text);
+    return frame().frame(input).frame();
+}
+
+OwnedImage UiDriver::picture() {
+    RenderTarget target{width_, height_};
+    draw(target, held);
+    return target.readBack();
+}
+
+UiDriver& UiDriver::savePng(const Path& path) {
+    if (!writePng(picture(), path)) throw std::runtime_error{"cannot write " + pathToUtf8(path)};
+    return *this;
+}
+
+}  // namespace zrvtest
