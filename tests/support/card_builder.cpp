@@ -63,8 +63,8 @@ CardBuilder& CardBuilder::set32(std::size_t offset, std::uint32_t value) {
     return *this;
 }
 
-CardBuilder& CardBuilder::setFat(std::uint32_t cluster, std::uint32_t value) {
-    return set32(imageOffset(kFirstFatCluster, std::size_t{cluster} * 4), value);
+std::size_t CardBuilder::fatOffset(std::uint32_t cluster) const {
+    return imageOffset(kFirstFatCluster, std::size_t{cluster} * 4);
 }
 
 // `position` may run on into the clusters that follow.

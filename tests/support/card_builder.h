@@ -45,10 +45,11 @@ public:
     const std::vector<std::uint32_t>& chain(const std::string& key) const { return chains_.at(key); }
     std::size_t entryOffset(const std::string& key) const { return entryOffsets_.at(key); }
     std::size_t indirectFatOffset() const;
+    std::size_t fatOffset(std::uint32_t cluster) const;
     std::uint32_t clustersInUse() const { return clustersInUse_; }
 
     CardBuilder& set32(std::size_t offset, std::uint32_t value);
-    CardBuilder& setFat(std::uint32_t cluster, std::uint32_t value);
+    CardBuilder& setFat(std::uint32_t cluster, std::uint32_t value) { return set32(fatOffset(cluster), value); }
 
 private:
     struct Entry {

@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "backup_fixture.h"
+#include "cards/card_format.h"
+#include "platform/files.h"
+#include "support/file_faults.h"
+#include "util/text.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// The text with a "9" for each digit, to compare the shape of a stamp.
+std::string shapeOf(std::string text) {
+    std::ranges::replace_if(text, isDigit, '9');
+    return text;
+}
+
+TEST(FolderBackup, HoldsAReadMeAndThenTheCard) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    const Attempt attempt = bench.backUpFolder(2, kBeforeEditSuffix);
+    ASSERT_TRUE(attempt.done) << attempt.text;
+    EXPECT_THAT(nameOf(attempt.backup), StartsWith("ZRV-mc1-"));
+    EXPECT_EQ(shapeOf(nameOf(attempt.backup)), "ZRV-mc9-9999-99-99_9999-99-before-edit.zip");
+
+    std::vector<ZipEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readZip(attempt.backup, entries, error));
+    const auto named = [](const char* name) { return Field(&ZipEntry::name, name); };
+    ASSERT_THAT(entries, ElementsAre(named("ZRV-BACKUP.txt"), named("mc1/OTHER/"), named("mc1/OTHER/data"),
+                                     named("mc1/SAVE/"), named("mc1/SAVE/garage")));
+    EXPECT_THAT(std::string{asText(entries[0].bytes)},
+                AllOf(StartsWith("ZRV Vedezorivavar launcher 9.9: backup of memory card slot 2 (" +
+                                 pathToUtf8(bench.folder) + "), made 2"),
+                      EndsWith(".\r\nRestore it on the launcher's Saves page, or copy the mc1 folder in this zip over "
+                               "the card folder (game\\mc1) while ZRV is closed.\r\n")));
+}
+
+TEST(FolderBackup, RefusesWhatItCannotHoldWhole) {
+    const CardBench bench;
+    EXPECT_EQ(bench.backUpFolder().text, "the card folder " + pathToUtf8(bench.folder) + " does not exist");
+    bench.fill(kOldCard);
+    {
+        const auto gate = failSteps({FileStep::List}, "SAVE");
+        EXPECT_EQ(bench.backUpFolder().text,
+                  "cannot list " + pathToUtf8(bench.folder / "SAVE") + ": " + kInjectedError.message());
+    }
+    {
+        const auto gate = failSteps({FileStep::Read}, "garage");
+        EXPECT_EQ(bench.backUpFolder().text, "cannot read " + pathToUtf8(bench.folder / "SAVE" / "garage"));
+    }
+    std::filesystem::resize_file(bench.folder / "SAVE" / "garage", kZipMaxUnpackedBytes);
+    EXPECT_EQ(bench.backUpFolder().text, "the backup is too large");
+    EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+}
+
+TEST(Backup, DoesNotCountUntilItReadsBack) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    putFile(bench.file, "card");
+    const Bytes otherZip = bytesOf(bench.zip({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}));
+    const ScopedFileGate swapsTheFile{[&](FileStep step, const Path& path) {
+        if (step == FileStep::Read && path.parent_path() == bench.backups) putFile(path, otherZip);
+        return std::error_code{};
+    }};
+    EXPECT_EQ(bench.backUpFolder().text, "the new backup does not read back: ");
+    EXPECT_EQ(bench.backUpFile().text, "the copy does not read back the same");
+}
+
+TEST(FolderRestore, BacksUpAndKeepsTheCardItReplaces) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
+
+    EXPECT_EQ(snapshotOf(bench.folder), kNewCard);
+    EXPECT_TRUE(isFolder(bench.folder / "EMPTY"));
+    EXPECT_EQ(listFolder(bench.folder.parent_path()).size(), 1u);
+    const BackupEntry before = listBackups(bench.backups).at(0);
+    const FolderEntry kept = listFolder(bench.backups / "replaced").at(0);
+    EXPECT_TRUE(before.beforeRestore);
+    EXPECT_EQ(cardInZip(before.path), kOldCard);
+    EXPECT_EQ(snapshotOf(kept.path), kOldCard);
+    EXPECT_EQ(shapeOf(kept.name), "mc9-9999-99-99_9999-99");
+    EXPECT_EQ(attempt.text, "Backed up the card as it was to " + nameOf(before.path) +
+                                ". Restored 2 files from given.zip. The previous card folder is kept in "
+                                "backups\\replaced\\" +
+                                kept.name + ".");
+}
+
+TEST(FolderRestore, MakesNoBackupOfACardWithoutData) {
+    const CardBench bench;
+    const Path zip = bench.zip({{"MC1/a", toBytes("first")}, {"mcx/a"}});
+    EXPECT_EQ(bench.restore(zip).text, "Restored 2 files from given.zip.");
+    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"a", {}}}));
+    EXPECT_THAT(bench.restore(zip).text, StartsWith("Restored 2 files from given.zip. The previous card folder"));
+    EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+}
+
+TEST(FolderRestore, RefusesABadZipBeforeItWritesAnything) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    const ScopedFileGate nothingChanges{[](FileStep step, const Path& path) {
+        if (!changesFiles(step)) return std::error_code{};
+        ADD_FAILURE() << "changes " << pathToUtf8(path);
+        return kInjectedError;
+    }};
+    for (const std::string name :
+         {"mc0//evil/x", "mc0/NUL", "mc0/a/con.txt", "mc0/Com1 .a/b", "mc0/lpt²", "mc0/a./b", "mc0/a ", "mc0/.. /x"}) {
+        EXPECT_EQ(bench.restore(bench.zip({{"mc0/fine"}, {name}})).text, "unsafe name in the zip: " + name);
+    }
+    for (const char* name : {"ZRV-BACKUP.txt", "mc0", "mc0/", "mc/a", "cards/mc0/a"}) {
+        EXPECT_EQ(bench.restore(bench.zip({{name}})).text, "this zip holds no memory card (no mc0 / mc1 folder)");
+    }
+    EXPECT_EQ(bench.restore(putFile(bench.root / "short.zip", "PK")).text, "not a zip file");
+}
+
+TEST(FolderRestore, TakesNamesThatOnlyResembleDevices) {
+    const CardBench bench;
+    EXPECT_TRUE(bench.restore(bench.zip({{"mc0/console"}, {"mc0/com"}, {"mc0/com10"}, {"mc0/.nul"}})).done);
+}
+
+TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    const Path zip = bench.zip(kNewCardEntries);
+    const std::string reason = " (" + kInjectedError.message() + "); ";
+    {
+        const auto gate = failSteps({FileStep::Rename}, "replaced");
+        const std::string text = bench.restore(zip).text;
+        const Path staging = listFolder(bench.folder.parent_path()).at(1).path;
+        EXPECT_EQ(text, "nothing was changed: the card folder is in use" + reason + "the restored files are in " +
+                            pathToUtf8(staging));
+        EXPECT_EQ(snapshotOf(staging), kNewCard);
+    }
+    const auto gate = failSteps({FileStep::Rename}, pathToUtf8(bench.folder));
+    const std::string text = bench.restore(zip).text;
+    const Path kept = listFolder(bench.backups / "replaced").at(0).path;
+    EXPECT_EQ(text, "the restored card could not be put in place" + reason +
+                        "the previous card folder could not be moved back and is in " + pathToUtf8(kept));
+    EXPECT_EQ(snapshotOf(kept), kOldCard);
+}
+
+TEST(CardFileRestore, CopiesTheCardItReplaces) {
+    const CardBench bench;
+    const Bytes card(kCardImageBytes, 2);
+    const Path backup = putFile(bench.root / "given.PS2", card);
+    EXPECT_EQ(bench.restore(backup).text, "Restored card.ps2 from given.PS2.");
+
+    putFile(bench.file, "a damaged card is kept too");
+    const Attempt attempt = bench.restore(backup);
+    const Path before = listBackups(bench.backups).at(0).path;
+    EXPECT_EQ(attempt.text,
+              "Backed up the card as it was to " + nameOf(before) + ". Restored card.ps2 from given.PS2.");
+    EXPECT_EQ(shapeOf(nameOf(before)), "ZRV-mc9-9999-99-99_9999-99-before-restore.ps9");
+    EXPECT_EQ(textOf(before), "a damaged card is kept too");
+    EXPECT_TRUE(bytesOf(bench.file) == card);
+}
+
+TEST(CardFileRestore, LeavesTheCardAloneWhenInDoubt) {
+    const CardBench bench;
+    putFile(bench.file, "years of play");
+    const Path backup = bench.root / "given.ps2";
+    EXPECT_EQ(bench.restore(backup).text, "cannot read " + pathToUtf8(backup));
+    for (const std::size_t size : {kCardImageBytes - 1, kCardImageBytes + 1}) {
+        EXPECT_EQ(bench.restore(putFile(backup, Bytes(size))).text, "the backup is not an 8 MB PS2 card");
+    }
+    const auto gate = failSteps({FileStep::Inspect, FileStep::Read}, "card.ps2");
+    EXPECT_EQ(bench.restore(putFile(backup, Bytes(kCardImageBytes))).text,
+              "nothing was changed: the copy of the card as it is failed (cannot read " + pathToUtf8(bench.file) + ")");
+    EXPECT_EQ(textOf(bench.file), "years of play");
+}
+
+}  // namespace
+}  // namespace zrvtest
