@@ -118,6 +118,7 @@ public:
 
     // ---- pages/sound
     void drawSoundPage();
+    Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
 
     // ---- pages/docs
     void drawAboutPage();
@@ -197,5 +198,8 @@ private:
     Modal shownModal_ = Modal::None;
     bool shownPreview_ = false;
 };
+
+// Follows every successful save of the settings; a failure goes to the status line. Defined in pages/sound.
+void writeSoundPackList(App& app);
 
 }  // namespace zrvstock

@@ -1,8 +1,16 @@
 // What the Sound page keeps between frames.
 #pragma once
 
+#include "soundpacks/job_runner.h"
+#include "soundpacks/pack_actions.h"
+#include "soundpacks/pack_list.h"
+
 namespace zrvstock {
 
-struct SoundState {};
+struct SoundState {
+    SoundPackLibrary library;
+    SoundPackRunner runner;
+    SweepChoices sweep;
+};
 
 }  // namespace zrvstock
