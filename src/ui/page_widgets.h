@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "ui/ui.h"
@@ -49,7 +50,7 @@ struct SliderRow {
     std::string_view id;
     Rectangle rect{};
     std::string_view label;
-    std::string_view valueText;
+    std::string valueText;
     SliderRange range;
     bool enabled = true;
     float labelWidth = 92;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "support/ui/ui_canvas.h"
+#include "support/ui/widget_sheet.h"
 #include "util/format.h"
-#include "widget_sheet.h"
 
 namespace zrvtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "widget_sheet.h"
+#include "support/ui/widget_sheet.h"
 
 #include "ui/keyboard.h"
 #include "ui/page_widgets.h"

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "support/ui/ui_canvas.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace ui;
+
+struct Scroll : testing::Test {
+    void show(float contentHeight) {
+        canvas.show([this, contentHeight] {
+            offset = ui.beginScroll("area", {0, 100, 300, 400});
+            presses += ui.button("last", {10, 580 - offset, 100, 40}, "Last");
+            ui.endScroll("area", contentHeight);
+        });
+    }
+
+    UiCanvas canvas;
+    Ui& ui = canvas.ui;
+    float offset = 0;
+    int presses = 0;
+};
+
+TEST_F(Scroll, TheWheelMovesWithinTheContent) {
+    show(400);
+    canvas.wheel({50, 200}, -1);
+    EXPECT_EQ(offset, 0);
+    EXPECT_EQ(ui.record.find("area#bar"), nullptr);
+
+    show(1000);
+    for (const auto& [notches, expected] : {std::pair{-2.0f, 112}, {1.0f, 56}, {-50.0f, 600}, {50.0f, 0}}) {
+        canvas.wheel({50, 200}, notches);
+        EXPECT_EQ(offset, expected);
+    }
+    canvas.wheel({350, 200}, -1);
+    EXPECT_EQ(offset, 0);
+}
+
+TEST_F(Scroll, AnOffsetSetBeforeTheFirstFrameIsKeptAndThenLimited) {
+    EXPECT_EQ(ui.scrollOffset("area"), 0);
+    EXPECT_TRUE(ui.scrollStates.empty());
+    ui.setScroll("area", kScrollToEnd);
+    show(1000);
+    canvas.frame();
+    EXPECT_EQ(offset, 600);
+    ui.setScroll("area", -5);
+    EXPECT_EQ(ui.scrollOffset("area"), 0);
+}
+
+TEST_F(Scroll, AButtonAnswersOnlyOnItsVisiblePart) {
+    ui.setScroll("area", 100);
+    show(1000);
+    EXPECT_EQ(canvas.widget("last").scrollArea, "area");
+    canvas.click({50, 510});
+    EXPECT_EQ(presses, 0);
+    canvas.click({50, 490});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Scroll, TheThumbIsDraggedFromWhereItWasGrabbedOrJumpsToThePress) {
+    ui.setScroll("area", 300);
+    show(1000);
+    const Rectangle thumb = canvas.widget("area#bar").rect;
+    EXPECT_FLOAT_EQ(thumb.y, 104 + 117.6f);
+    EXPECT_FLOAT_EQ(thumb.height, 156.8f);
+
+    canvas.press({295, thumb.y + 5}).dragTo({800, thumb.y + 5 - 58.8f}).release().hover({295, 400});
+    EXPECT_NEAR(offset, 150, 0.01);
+    canvas.click({295, 400});
+    EXPECT_NEAR(centreOf(canvas.widget("area#bar").rect).y, 400, 0.01);
+
+    show(100000);
+    EXPECT_EQ(canvas.widget("area#bar").rect.height, 28);
+}
+
+}  // namespace
+}  // namespace zrvtest
