@@ -59,7 +59,7 @@ bool unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector
                  std::string& error) {
     const std::uint32_t length = table.offset(table.pageCount(), multiplier);
     Bytes packed;
-    if (length > kMaxTocSize || !table.read(length, 0, packed)) return fail(error, kUnreadable);
+    if (length > kMaxTocSize || (length > 0 && !table.read(length - 1, 1, packed))) return fail(error, kUnreadable);
     pages.clear();
     for (std::size_t j = 0; j < table.pageCount(); ++j) {
         const auto damaged = [&] {

@@ -1,0 +1,41 @@
+#include "support/sample/sample_disc.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "disc/extra_cars_pack.h"
+#include "support/sample/sample_install.h"
+#include "util/format.h"
+
+namespace zrvtest {
+
+const DiscCar& sampleCar(std::string_view label) {
+    if (label == sampleExtraCar().label) return sampleExtraCar();
+    const std::vector<DiscCar>& cars = sampleDiscContents().cars;
+    const auto car = std::ranges::find(cars, label, &DiscCar::label);
+    if (car == cars.end()) throw std::out_of_range(format("no sample car %s", label));
+    return *car;
+}
+
+const DiscImage& sampleDiscImage() {
+    static const DiscImage image{.files = volumeFilesOf(sampleDiscContents())};
+    return image;
+}
+
+const Bytes& sampleExtraCarsPack() {
+    static const Bytes pack = [] {
+        DiscContents contents = sampleDiscContents();
+        contents.cars.push_back(sampleExtraCar());
+        return extraCarsPackFile(sampleDiscImage(), volumeFilesOf(contents));
+    }();
+    return pack;
+}
+
+Path sampleDiscPath(const Path& root) { return root / "disc" / "ZRV (USA).iso"; }
+
+void addSampleDisc(const Path& root) {
+    writeDiscImage(sampleDiscPath(root), sampleDiscImage());
+    putFile(zrvsave::extraCarsPackIn(root), sampleExtraCarsPack());
+}
+
+}  // namespace zrvtest
