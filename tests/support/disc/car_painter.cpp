@@ -92,13 +92,15 @@ public:
     template <class InkAt>
     void shade(const Outline& outline, InkAt inkAt) {
         const auto [lowest, highest] = std::ranges::minmax(outline, {}, &Point::y);
-        for (int row = std::max(0, static_cast<int>(kGround - highest.y)); row < std::min(kGround - lowest.y, float{kHeight}); ++row) {
+        for (int row = std::max(0, static_cast<int>(kGround - highest.y));
+             row < std::min(kGround - lowest.y, float{kHeight}); ++row) {
             const Ink ink = inkAt(kGround - static_cast<float>(row));
             const Coverage coverage = coverageOfRow(outline, row);
             for (int x = coverage.first; x < coverage.end; ++x) {
                 Ink& pixel = pixels_[row * kWidth + x];
                 const float share = coverage.shares[x] * ink.alpha, rest = 1 - share;
-                pixel = {pixel.paint * rest + ink.paint * share, pixel.white * rest + ink.white * share, pixel.alpha * rest + share};
+                pixel = {pixel.paint * rest + ink.paint * share, pixel.white * rest + ink.white * share,
+                         pixel.alpha * rest + share};
             }
         }
     }
@@ -134,7 +136,8 @@ private:
                 a = b;
             }
             std::ranges::sort(crossings);
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) coverage.add(crossings[i], crossings[i + 1], 1.0f / 3);
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+                coverage.add(crossings[i], crossings[i + 1], 1.0f / 3);
         }
         return coverage;
     }
@@ -151,7 +154,9 @@ Ink bodyInk(float height) {
 
 void drawWheel(Canvas& canvas, float axle, float radius) {
     const Point hub{axle, radius};
-    const auto disc = [&](float share, float white) { canvas.fill(ellipse(hub, share * radius, share * radius), {.white = white}); };
+    const auto disc = [&](float share, float white) {
+        canvas.fill(ellipse(hub, share * radius, share * radius), {.white = white});
+    };
     canvas.fill(ellipse({axle, radius + 2}, radius + 3, radius + 1), {.white = 0.02f});
     disc(1, 0.14f);
     disc(0.72f, 0.8f);
@@ -163,10 +168,12 @@ void drawWheel(Canvas& canvas, float axle, float radius) {
 Canvas draw(const Shape& shape) {
     Canvas canvas;
     const float middle = (shape.frontAxle + shape.rearAxle) / 2, reach = (shape.rearAxle - shape.frontAxle) / 2;
-    for (const float spread : {9.0f, 6.0f, 3.0f}) canvas.fill(ellipse({middle, 1}, reach + 34 + 4 * spread, spread), {.alpha = 0.2f});
+    for (const float spread : {9.0f, 6.0f, 3.0f})
+        canvas.fill(ellipse({middle, 1}, reach + 34 + 4 * spread, spread), {.alpha = 0.2f});
     for (const Outline& part : shape.trim) canvas.fill(rounded(part), {.white = 0.25f});
     canvas.shade(rounded(shape.body), bodyInk);
-    for (const Outline& window : shape.windows) canvas.shade(rounded(window), [](float height) { return Ink{.white = height / 330 - 0.1f}; });
+    for (const Outline& window : shape.windows)
+        canvas.shade(rounded(window), [](float height) { return Ink{.white = height / 330 - 0.1f}; });
     if (shape.lamp.x > 0) canvas.fill(ellipse(shape.lamp, 9, 3.5f), {.white = 1});
     if (shape.roundel.x > 0) canvas.fill(ellipse(shape.roundel, 14, 14), {.white = 1});
     drawWheel(canvas, shape.frontAxle, shape.wheelRadius);
@@ -178,7 +185,9 @@ Canvas draw(const Shape& shape) {
 struct Levels {
     int paints, whites, alphas, edgePaints;
 
-    static int nearest(float value, int levels) { return static_cast<int>(value * static_cast<float>(levels - 1) + 0.5f); }
+    static int nearest(float value, int levels) {
+        return static_cast<int>(value * static_cast<float>(levels - 1) + 0.5f);
+    }
     static float valueOf(int level, int levels) { return static_cast<float>(level) / static_cast<float>(levels - 1); }
 
     int indexOf(Ink ink) const {
@@ -219,7 +228,8 @@ IndexedPicture paintCar(CarBody body, std::uint32_t rgb, int colours) {
     for (int index = 0; index < colours; ++index) {
         const Ink ink = levelsFor(colours).inkOf(index);
         const auto channel = [&](int shift) {
-            return static_cast<std::uint8_t>(std::min(ink.paint * static_cast<float>(rgb >> shift & 0xFF) + ink.white * 255, 255.0f));
+            return static_cast<std::uint8_t>(
+                std::min(ink.paint * static_cast<float>(rgb >> shift & 0xFF) + ink.white * 255, 255.0f));
         };
         picture.palette.push_back({channel(16), channel(8), channel(0), static_cast<std::uint8_t>(ink.alpha * 128)});
     }

@@ -58,7 +58,8 @@ public:
         for (const auto& [table, rows] : rows_) {
             const auto size = static_cast<std::uint32_t>(rows.front().bytes.size());
             const bool coded = table == kDefaultParts || table == kEngine || table == kVariation;
-            files[specFilePath(fileNameOf(table), ".dbt")] = coded ? storedFile(codedSpecTable(size, rows)) : compressedFile(plainSpecTable(size, rows));
+            files[specFilePath(fileNameOf(table), ".dbt")] =
+                coded ? storedFile(codedSpecTable(size, rows)) : compressedFile(plainSpecTable(size, rows));
             files[specFilePath(fileNameOf(table), ".idi")] = compressedFile(nameIndexFile(labels_.at(table)));
         }
         files[specFilePath("american_StrDB", ".sdb")] = compressedFile(stringTableFile(strings_));
@@ -94,7 +95,9 @@ void addTyre(SpecDatabase& db, std::uint32_t table, const DiscCar& car, const Ty
     const std::uint32_t sizeRow = 2 * car.id + (table == kRearTire ? 1 : 0);
     db.add(kTireSize, sizeRow, car.label).u8(size.aspect / 5).u8(0).u8(size.rim * 10).u8(size.width / 5);
     ByteWriter tyre = db.add(table, kFirstOwnRow + car.id, car.label);
-    tyre.u64(specCode(kTireSize, sizeRow)).at(kPartRowSize - 1).u8(buildOf(car.body).race ? kRacingMedium : kSportsMedium);
+    tyre.u64(specCode(kTireSize, sizeRow))
+        .at(kPartRowSize - 1)
+        .u8(buildOf(car.body).race ? kRacingMedium : kSportsMedium);
 }
 
 void addStandardParts(SpecDatabase& db, const DiscCar& car) {
@@ -104,7 +107,12 @@ void addStandardParts(SpecDatabase& db, const DiscCar& car) {
     const auto drive = static_cast<std::uint8_t>(car.drive);
     db.add(kEngine, row, car.label).at(26).u16(car.powerPs).u16(car.torque);
     ByteWriter chassis = db.add(kChassis, row, car.label);
-    chassis.u16(build.lengthMm).u16(build.heightMm).u16(build.wheelbaseMm).u16(car.weightKg).at(28).u8(kFrontShareByDrive[drive]);
+    chassis.u16(build.lengthMm)
+        .u16(build.heightMm)
+        .u16(build.wheelbaseMm)
+        .u16(car.weightKg)
+        .at(28)
+        .u8(kFrontShareByDrive[drive]);
     db.add(kDrivetrain, row, car.label).fill(kPartRowSize).at(16).u8(drive);
     addTyre(db, kFrontTire, car, build.front);
     addTyre(db, kRearTire, car, build.rear);
@@ -196,20 +204,24 @@ void writeModeScript(const DiscContents& contents, VolumeFiles& files) {
 
 void writePictures(const DiscContents& contents, VolumeFiles& files) {
     constexpr std::uint32_t kGrey = 0x808080;
-    const VolumeFile placeholder = compressedFile(textureSetFile({2, 1, {0, 1}, {{90, 90, 90, 128}, {60, 60, 60, 128}}}));
+    const VolumeFile placeholder =
+        compressedFile(textureSetFile({2, 1, {0, 1}, {{90, 90, 90, 128}, {60, 60, 60, 128}}}));
     files[carPicturePath("disable")] = placeholder;
     for (const DiscCar& car : contents.cars) {
         if (car.picture == PictureForm::None) continue;
         VolumeFile& file = files[carPicturePath(carLabelAlias(car.label).value_or(car.label))];
         const std::uint32_t rgb = car.colours.empty() ? kGrey : car.colours.front().rgb;
         const int colours = car.picture == PictureForm::FourBit ? 16 : 256;
-        file = car.picture == PictureForm::Placeholder ? placeholder : storedFile(textureSetFile(paintCar(car.body, rgb, colours)));
+        file = car.picture == PictureForm::Placeholder ? placeholder
+                                                       : storedFile(textureSetFile(paintCar(car.body, rgb, colours)));
     }
 }
 
 }  // namespace
 
-std::string DiscCar::displayName() const { return year < 1920 ? format("%s %d", model, year) : format("%s '%02d", model, year % 100); }
+std::string DiscCar::displayName() const {
+    return year < 1920 ? format("%s %d", model, year) : format("%s '%02d", model, year % 100);
+}
 
 std::string DiscCar::fullName() const { return maker + " " + displayName(); }
 

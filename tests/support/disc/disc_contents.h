@@ -70,7 +70,9 @@ struct DiscContents {
 inline constexpr std::string_view kLicenceCodes[] = {"l0b", "l0a", "lib", "lia", "l0s"};
 
 // Every disc has one part of each type of partCategoryNames(), and the wheels "wheel_0" to "wheel_2".
-constexpr zrvsave::SpecCode partCode(std::uint32_t table, std::uint32_t type) { return zrvsave::specCode(table, type + 1); }
+constexpr zrvsave::SpecCode partCode(std::uint32_t table, std::uint32_t type) {
+    return zrvsave::specCode(table, type + 1);
+}
 
 VolumeFiles volumeFilesOf(const DiscContents& contents);
 

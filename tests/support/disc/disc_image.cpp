@@ -17,7 +17,9 @@ using zrvsave::sha256;
 constexpr std::size_t kRecordsPerPage = 48;
 constexpr std::uint32_t kSpareTocSectors = 2;  // a pack's table has to fit into the room of the disc's
 
-constexpr std::uint32_t sectorsFor(std::uint64_t size) { return static_cast<std::uint32_t>((size + kSectorSize - 1) / kSectorSize); }
+constexpr std::uint32_t sectorsFor(std::uint64_t size) {
+    return static_cast<std::uint32_t>((size + kSectorSize - 1) / kSectorSize);
+}
 
 // A file and its first sector, counted from the end of the table's room.
 struct PlacedFile {
@@ -78,7 +80,8 @@ struct Layout {
         toc.resize(tocSectors * kSectorSize);
         dataSector = tocSector + tocSectors;
         imageSectors = volumeEndSector = dataSector + dataSectors;
-        for (const auto& [offset, bytes] : image.rawBytes) imageSectors = std::max(imageSectors, sectorsFor(offset + bytes.size()));
+        for (const auto& [offset, bytes] : image.rawBytes)
+            imageSectors = std::max(imageSectors, sectorsFor(offset + bytes.size()));
     }
 
     std::uint32_t tocSectors() const { return dataSector - tocSector; }
@@ -106,7 +109,8 @@ private:
 // `firstSector` is the sector of the image with which the output begins.
 void writeVolume(SparseFile& out, const Layout& layout, std::uint32_t firstSector) {
     out.write((layout.tocSector - firstSector) * kSectorSize, layout.toc);
-    for (const auto& [path, place] : layout.files) out.write((layout.dataSector + place.sector - firstSector) * kSectorSize, place.file->bytes);
+    for (const auto& [path, place] : layout.files)
+        out.write((layout.dataSector + place.sector - firstSector) * kSectorSize, place.file->bytes);
 }
 
 // ISO 9660 writes its numbers twice, in both byte orders.
@@ -126,7 +130,9 @@ Bytes directoryRecord(std::string_view name, std::uint64_t sector, std::uint64_t
     return record;
 }
 
-Bytes rootRecord(std::string_view name) { return directoryRecord(name, kRootFolderOffset / kSectorSize, kSectorSize, true); }
+Bytes rootRecord(std::string_view name) {
+    return directoryRecord(name, kRootFolderOffset / kSectorSize, kSectorSize, true);
+}
 
 Bytes volumeDescriptors(const Layout& layout) {
     Bytes sectors;
@@ -157,7 +163,9 @@ VolumeFile compressedFile(ByteSpan content) {
     return file;
 }
 
-std::uint64_t tocOffset(const DiscImage& image) { return (image.volumeSector + zrvsave::kTocSectorInVolume) * kSectorSize; }
+std::uint64_t tocOffset(const DiscImage& image) {
+    return (image.volumeSector + zrvsave::kTocSectorInVolume) * kSectorSize;
+}
 
 Path writeDiscImage(const Path& path, const DiscImage& image) {
     const Layout layout(image);
@@ -220,7 +228,12 @@ Bytes tocPage(std::span<const TocRecord> records) {
         const std::size_t dataAt = page.size();
         out.u8(record.kind);
         for (const std::uint32_t value : record.values) out.u32(value);
-        ByteWriter{slots}.at(slots.size() - 8 * (k + 1)).u16(nameAt).u16(dataAt - nameAt).u16(dataAt).u16(page.size() - dataAt);
+        ByteWriter{slots}
+            .at(slots.size() - 8 * (k + 1))
+            .u16(nameAt)
+            .u16(dataAt - nameAt)
+            .u16(dataAt)
+            .u16(page.size() - dataAt);
     }
     out.bytes(slots);
     return page;

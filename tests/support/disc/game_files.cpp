@@ -61,7 +61,8 @@ Bytes codeBlock(const Codes& codes) {
             ByteWriter{block}.u8(length).u8(symbol).u16(0).u32(bits);
             ++longCodes;
         } else if (length > 0) {
-            for (std::size_t i = bits; i < 256; i += 1u << length) ByteWriter{block}.at(8 + 2 * i).u8(symbol).u8(length);
+            for (std::size_t i = bits; i < 256; i += 1u << length)
+                ByteWriter{block}.at(8 + 2 * i).u8(symbol).u8(length);
         }
     }
     ByteWriter{block}.at(0).u32(block.size()).u32(longCodes);
@@ -101,7 +102,9 @@ Bytes shortestSymbols(const Bytes& row, const std::vector<Bytes>& dictionary) {
 
 }  // namespace
 
-Bytes plainSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows) { return specTable(rowSize, {}, padded(rows, rowSize)); }
+Bytes plainSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows) {
+    return specTable(rowSize, {}, padded(rows, rowSize));
+}
 
 Bytes codedSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows) {
     std::vector<TableRow> symbols = padded(rows, rowSize);
@@ -111,7 +114,8 @@ Bytes codedSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows) {
     return specTableOfSymbols(rowSize, dictionary, symbols);
 }
 
-Bytes specTableOfSymbols(std::uint32_t rowSize, const std::vector<Bytes>& dictionary, const std::vector<TableRow>& symbols) {
+Bytes specTableOfSymbols(std::uint32_t rowSize, const std::vector<Bytes>& dictionary,
+                         const std::vector<TableRow>& symbols) {
     const Codes codes = codesFor(symbols);
     Bytes preamble = codeBlock(codes);
     ByteWriter{preamble}.u32(8 + dictionary.size() * rowSize).u32(dictionary.size());
@@ -188,7 +192,8 @@ Bytes textureSetFile(const IndexedPicture& picture) {
     }
     const Bytes& indexes = picture.indexes;
     if (nibbles) {
-        for (std::size_t i = 0; i < indexes.size(); i += 2) out.u8(indexes[i] | (i + 1 < indexes.size() ? indexes[i + 1] << 4 : 0));
+        for (std::size_t i = 0; i < indexes.size(); i += 2)
+            out.u8(indexes[i] | (i + 1 < indexes.size() ? indexes[i + 1] << 4 : 0));
     } else {
         file.insert(file.end(), indexes.begin(), indexes.end());
     }

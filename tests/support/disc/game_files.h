@@ -19,7 +19,8 @@ Bytes plainSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows);
 // Picks a dictionary and, for each row, the shortest way to write it. Rows may have up to 254 bytes.
 Bytes codedSpecTable(std::uint32_t rowSize, const std::vector<TableRow>& rows);
 // A coded table whose rows are given as the very symbols that they are to decode to.
-Bytes specTableOfSymbols(std::uint32_t rowSize, const std::vector<Bytes>& dictionary, const std::vector<TableRow>& symbols);
+Bytes specTableOfSymbols(std::uint32_t rowSize, const std::vector<Bytes>& dictionary,
+                         const std::vector<TableRow>& symbols);
 
 Bytes nameIndexFile(const zrvsave::NameIndex& labels);
 Bytes stringTableFile(const std::vector<std::string>& strings);

@@ -187,11 +187,16 @@ TextSection licenceTexts() {
     constexpr std::string_view kTasks[] = {"Overtake", "Slipstream", "Chase", "One lap"};
     constexpr std::string_view kBreaks[] = {"Cone garden", "Cone spiral", "Cone maze", "Cone bowling", "Cone finale"};
     const std::vector<DiscCourse> places = courses();
-    TextSection texts{{"l0b0000", "B Licence"}, {"l0a0000", "A Licence"}, {"lib0000", "IB Licence"}, {"lia0000", "IA Licence"}, {"l0s0000", "S Licence"}};
+    TextSection texts{{"l0b0000", "B Licence"},
+                      {"l0a0000", "A Licence"},
+                      {"lib0000", "IB Licence"},
+                      {"lia0000", "IA Licence"},
+                      {"l0s0000", "S Licence"}};
     for (const std::string_view licence : kLicenceCodes) {
         for (std::size_t n = 0; n < std::size(kLessons); ++n) texts[format("%s%04zu", licence, n + 1)] = kLessons[n];
     }
-    for (std::size_t n = 0; n < 34; ++n) texts[format("l0m%04zu", n + 1)] = format("%s at %s", kTasks[n / 9], places[n % places.size()].name);
+    for (std::size_t n = 0; n < 34; ++n)
+        texts[format("l0m%04zu", n + 1)] = format("%s at %s", kTasks[n / 9], places[n % places.size()].name);
     for (std::size_t n = 0; n < std::size(kBreaks); ++n) texts[format("l0c%04zu", n + 1)] = kBreaks[n];
     return texts;
 }
@@ -213,7 +218,12 @@ const DiscContents& sampleDiscContents() {
 }
 
 const DiscCar& sampleExtraCar() {
-    static const DiscCar car{201, "reza_supra_01", "Reza", "Tempest GT", 2001, 45'000, Coupe, FR, 330, 4400, 1490, {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
+    static const DiscCar car{201,    "reza_supra_01",
+                             "Reza", "Tempest GT",
+                             2001,   45'000,
+                             Coupe,  FR,
+                             330,    4400,
+                             1490,   {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
     return car;
 }
 

@@ -7,7 +7,7 @@ void writeSampleInstall(const Path& root) {
 
     // PENDING(launch): addSampleProgram(root);
 
-    // PENDING(disc): addSampleDisc(root);
+    addSampleDisc(root);
 
     // PENDING(cards): addSampleCards(root);
 
