@@ -70,7 +70,14 @@ public:
     bool isGameBusy() const;
 
     // ---- Memory cards
+    Path folderCardPath(int slot) const;
+    bool slotUsesCardFile(int slot) const;
+    Path cardFilePath(int slot) const;
+    Path backupsFolder() const;
+    Path photosFolder() const;
     void scanCards();
+    void backupCard(int slot);
+    void restoreCard(const Path& backupPath, int slot);
 
     // ---- The disc's data
 

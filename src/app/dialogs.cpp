@@ -50,7 +50,7 @@ void drawRestoreDialog(App& app) {
     }
     if (ui.button("restore-go", within(box, {452, 210, 140, 38}), "Restore", ButtonKind::SoftDanger, !busy)) {
         app.modal = Modal::None;
-        // PENDING(cards): app.restoreCard(state.modalPath, state.modalSlot);
+        app.restoreCard(state.modalPath, state.modalSlot);
     }
 }
 

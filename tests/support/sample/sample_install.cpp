@@ -9,7 +9,7 @@ void writeSampleInstall(const Path& root) {
 
     addSampleDisc(root);
 
-    // PENDING(cards): addSampleCards(root);
+    addSampleCards(root);
 
     // PENDING(save): addSampleSaves(root);
 
