@@ -80,6 +80,7 @@ public:
     void restoreCard(const Path& backupPath, int slot);
 
     // ---- The disc's data
+    Path extraCarsPackPath() const;  // beside the game program, else in the root; it need not exist
 
     // ---- The save on view
 

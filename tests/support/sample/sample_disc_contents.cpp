@@ -1,5 +1,6 @@
 // Everything here is invented, but for the labels that the launcher itself knows cars by.
 #include "disc/part_categories.h"
+#include "save/summary/slot_facts.h"
 #include "support/sample/sample_disc.h"
 #include "util/text.h"
 
@@ -218,12 +219,12 @@ const DiscContents& sampleDiscContents() {
 }
 
 const DiscCar& sampleExtraCar() {
-    static const DiscCar car{201,    "reza_supra_01",
-                             "Reza", "Tempest GT",
-                             2001,   45'000,
-                             Coupe,  FR,
-                             330,    4400,
-                             1490,   {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
+    static const DiscCar car{kExtraCarId, "reza_supra_01",
+                             "Reza",      "Tempest GT",
+                             2001,        45'000,
+                             Coupe,       FR,
+                             330,         4400,
+                             1490,        {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
     return car;
 }
 
