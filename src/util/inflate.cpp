@@ -154,13 +154,66 @@ private:
     int unused_ = 1;  // negative when over-subscribed
 };
 
+// The bytes unpacked so far, at the start of a buffer that grows ahead of them. Nothing is added beyond the limit.
+class Output {
+public:
+    Output(Bytes& buffer, std::uint64_t limit) : buffer_{&buffer}, limit_{limit} {}
+
+    std::size_t size() const { return size_; }
+
+    bool addLiteral(int byte) {
+        if (!makeRoom(1)) return false;
+        data_[size_++] = static_cast<std::uint8_t>(byte);
+        return true;
+    }
+
+    bool addBytes(ByteSpan bytes) {
+        if (!makeRoom(bytes.size())) return false;
+        std::ranges::copy(bytes, data_ + size_);
+        size_ += bytes.size();
+        return true;
+    }
+
+    bool addMatch(std::size_t length, std::size_t distance) {
+        if (distance > size_ || !makeRoom(length)) return false;
+        std::uint8_t* to = data_ + size_;
+        const std::uint8_t* from = to - distance;
+        size_ += length;
+        if (distance >= kWord) {
+            for (std::size_t at = 0; at < length; at += kWord) std::memcpy(to + at, from + at, kWord);
+        } else {
+            for (std::size_t at = 0; at < length; ++at) to[at] = from[at];
+        }
+        return true;
+    }
+
+private:
+    // Matches are copied in whole words, so the buffer is kept a word longer than its room.
+    static constexpr std::size_t kWord = 8;
+
+    bool makeRoom(std::size_t count) {
+        if (count <= room_ - size_) [[likely]] return true;
+        if (count > limit_ - size_) return false;
+        room_ = std::min<std::uint64_t>(limit_, std::max(2 * room_, size_ + count + 4096));
+        buffer_->resize(room_ + kWord);
+        data_ = buffer_->data();
+        return true;
+    }
+
+    Bytes* buffer_;
+    std::uint64_t limit_;
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t room_ = 0;
+};
+
 // Every step returns false to stop; whether that was a refusal or the end of the input, the reader knows.
 class Inflater {
 public:
-    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit) : input_{input}, output_{output}, limit_{limit} {}
+    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit) : input_{input}, output_{output, limit} {}
 
     bool ranOut() const { return input_.ranOut() || storedBlockCut_; }
-    std::size_t produced() const { return produced_; }
+    std::size_t produced() const { return output_.size(); }
 
     bool readAllBlocks() {
         for (bool last = false; !last;) {
@@ -173,26 +226,13 @@ public:
     }
 
 private:
-    // Matches are copied in whole words, so the buffer is kept a word longer than its content.
-    static constexpr std::size_t kWord = 8;
-
-    bool makeRoom(std::size_t count) {
-        if (count <= room_ - produced_) return true;
-        if (count > limit_ - produced_) return false;
-        room_ = std::min<std::uint64_t>(limit_, std::max({2 * room_, produced_ + count, std::size_t{4096}}));
-        output_.resize(room_ + kWord);
-        return true;
-    }
-
     bool storedBlock() {
         input_.alignToByte();
         const std::uint32_t length = input_.read(16);
         const std::uint32_t complement = input_.read(16);
         if (ranOut() || (length ^ complement) != 0xFFFF) return false;
         const ByteSpan data = input_.takeBytes(length);
-        if (!makeRoom(data.size())) return false;
-        std::ranges::copy(data, output_.data() + produced_);
-        produced_ += data.size();
+        if (!output_.addBytes(data)) return false;
         storedBlockCut_ = data.size() < length;
         return !storedBlockCut_;
     }
@@ -248,46 +288,33 @@ private:
         return !ranOut();
     }
 
-    bool codedBlock(const HuffmanCode& literals, const HuffmanCode& distances) {
-        for (;;) {
-            input_.refill();
-            const int symbol = literals.decode(input_);
-            if (input_.ranOut()) return false;
-            if (symbol < kEndOfBlock) {
-                if (!makeRoom(1)) return false;
-                output_[produced_++] = static_cast<std::uint8_t>(symbol);
-            } else if (symbol == kEndOfBlock) {
-                return true;
-            } else if (symbol >= kLiteralSymbols || !copyMatch(valueOf(kLengths[symbol - kFirstLength]), distances)) {
-                return false;
-            }
-        }
+    // Works on copies: the compiler must assume that any byte written could be one of this object's own.
+    [[gnu::flatten]] bool codedBlock(const HuffmanCode& literals, const HuffmanCode& distances) {
+        BitReader input = input_;
+        Output output = output_;
+        int symbol = 0;
+        do {
+            input.refill();
+            symbol = literals.decode(input);
+        } while (!input.ranOut() && (symbol < kEndOfBlock ? output.addLiteral(symbol)
+                                                          : copyMatch(symbol, distances, input, output)));
+        input_ = input;
+        output_ = output;
+        return symbol == kEndOfBlock && !input.ranOut();
     }
 
-    std::size_t valueOf(Range range) { return range.base + input_.take(range.extraBits); }
-
-    bool copyMatch(std::size_t length, const HuffmanCode& distances) {
-        const int symbol = distances.decode(input_);
-        if (symbol >= kDistanceSymbols) return false;
-        const std::size_t distance = valueOf(kDistances[symbol]);
-        if (input_.ranOut() || distance > produced_ || !makeRoom(length)) return false;
-
-        std::uint8_t* to = output_.data() + produced_;
-        const std::uint8_t* from = to - distance;
-        produced_ += length;
-        if (distance >= kWord) {
-            for (std::size_t at = 0; at < length; at += kWord) std::memcpy(to + at, from + at, kWord);
-        } else {
-            for (std::size_t at = 0; at < length; ++at) to[at] = from[at];
-        }
-        return true;
+    static bool copyMatch(int lengthSymbol, const HuffmanCode& distances, BitReader& input, Output& output) {
+        if (lengthSymbol < kFirstLength || lengthSymbol >= kLiteralSymbols) return false;
+        const auto valueOf = [&input](Range range) { return range.base + input.take(range.extraBits); };
+        const std::size_t length = valueOf(kLengths[lengthSymbol - kFirstLength]);
+        const int distanceSymbol = distances.decode(input);
+        if (distanceSymbol >= kDistanceSymbols) return false;
+        const std::size_t distance = valueOf(kDistances[distanceSymbol]);
+        return !input.ranOut() && output.addMatch(length, distance);
     }
 
     BitReader input_;
-    Bytes& output_;
-    std::uint64_t limit_;
-    std::size_t produced_ = 0;
-    std::size_t room_ = 0;
+    Output output_;
     bool storedBlockCut_ = false;
 };
 
