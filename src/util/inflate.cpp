@@ -157,7 +157,9 @@ private:
 // The bytes unpacked so far, at the start of a buffer that grows ahead of them. Nothing is added beyond the limit.
 class Output {
 public:
-    Output(Bytes& buffer, std::uint64_t limit) : buffer_{&buffer}, limit_{limit} {}
+    Output(Bytes& buffer, std::uint64_t limit, std::size_t likelySize) : buffer_{&buffer}, limit_{limit} {
+        buffer.reserve(std::min<std::uint64_t>(limit, likelySize) + kWord);
+    }
 
     std::size_t size() const { return size_; }
 
@@ -190,11 +192,13 @@ public:
 private:
     // Matches are copied in whole words, so the buffer is kept a word longer than its room.
     static constexpr std::size_t kWord = 8;
+    static constexpr std::size_t kStep = 16 << 10;
 
     bool makeRoom(std::size_t count) {
-        if (count <= room_ - size_) [[likely]] return true;
+        if (count <= room_ - size_) [[likely]]
+            return true;
         if (count > limit_ - size_) return false;
-        room_ = std::min<std::uint64_t>(limit_, std::max(2 * room_, size_ + count + 4096));
+        room_ = std::min<std::uint64_t>(limit_, size_ + count + kStep);
         buffer_->resize(room_ + kWord);
         data_ = buffer_->data();
         return true;
@@ -210,7 +214,8 @@ private:
 // Every step returns false to stop; whether that was a refusal or the end of the input, the reader knows.
 class Inflater {
 public:
-    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit) : input_{input}, output_{output, limit} {}
+    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit)
+        : input_{input}, output_{output, limit, 8 * input.size()} {}
 
     bool ranOut() const { return input_.ranOut() || storedBlockCut_; }
     std::size_t produced() const { return output_.size(); }
@@ -289,15 +294,15 @@ private:
     }
 
     // Works on copies: the compiler must assume that any byte written could be one of this object's own.
-    [[gnu::flatten]] bool codedBlock(const HuffmanCode& literals, const HuffmanCode& distances) {
+    bool codedBlock(const HuffmanCode& literals, const HuffmanCode& distances) {
         BitReader input = input_;
         Output output = output_;
         int symbol = 0;
         do {
             input.refill();
             symbol = literals.decode(input);
-        } while (!input.ranOut() && (symbol < kEndOfBlock ? output.addLiteral(symbol)
-                                                          : copyMatch(symbol, distances, input, output)));
+        } while (!input.ranOut() &&
+                 (symbol < kEndOfBlock ? output.addLiteral(symbol) : copyMatch(symbol, distances, input, output)));
         input_ = input;
         output_ = output;
         return symbol == kEndOfBlock && !input.ranOut();

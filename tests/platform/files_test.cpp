@@ -130,7 +130,8 @@ TEST(Resources, AreTheFilesOfTheSourceTree) {
     const auto files = listFolder(sourceFolder() / "resources" / "embedded");
     ASSERT_FALSE(files.empty());
     for (const FolderEntry& file : files) {
-        EXPECT_TRUE(asText(loadResource(static_cast<Resource>(std::stoi(file.name)))) == textOf(file.path)) << file.name;
+        EXPECT_TRUE(asText(loadResource(static_cast<Resource>(std::stoi(file.name)))) == textOf(file.path))
+            << file.name;
     }
     EXPECT_TRUE(loadResource(Resource::None).empty());
 }

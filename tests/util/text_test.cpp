@@ -26,10 +26,12 @@ TEST(Text, SplitsTrimsAndComparesByteWise) {
 
 TEST(Format, TakesEachArgumentAsItsOwnType) {
     enum class Slot { Second = 2 };
-    EXPECT_EQ(format("%s|%-4s|%.2s|%c", std::string{"a"}, std::string_view{"bcd"}.substr(0, 2), "xyz", 'q'), "a|bc  |xy|q");
+    EXPECT_EQ(format("%s|%-4s|%.2s|%c", std::string{"a"}, std::string_view{"bcd"}.substr(0, 2), "xyz", 'q'),
+              "a|bc  |xy|q");
     EXPECT_EQ(format("%d %llu %d %zu", INT64_MIN, UINT64_MAX, UINT64_MAX, Slot::Second),
               "-9223372036854775808 18446744073709551615 18446744073709551615 2");
-    EXPECT_EQ(format("%08X %u %+03d %.1f%% %*.*f %g", -2, -1, 7, 3, 6, 2, 1.005f, 0.5), "FFFFFFFE 4294967295 +07 3.0%   1.00 0.5");
+    EXPECT_EQ(format("%08X %u %+03d %.1f%% %*.*f %g", -2, -1, 7, 3, 6, 2, 1.005f, 0.5),
+              "FFFFFFFE 4294967295 +07 3.0%   1.00 0.5");
     EXPECT_EQ(format("%700s", "x"), std::string(699, ' ') + "x");
     EXPECT_EQ(format(RuntimePattern{"%d %s %d %"}, "text"), "%d text %d %");
 }
@@ -55,8 +57,8 @@ TEST(Numbers, AreWrittenWithoutNeedlessDigits) {
     EXPECT_EQ(formatNumber(-0.04, 1), "0");
     EXPECT_EQ(formatNumber(1200, 0), "1200");
     const std::pair<std::uint64_t, const char*> sizes[] = {
-        {1023, "1023 bytes"}, {1024, "1 KB"}, {1536, "1.5 KB"}, {10900, "11 KB"}, {1572864, "1.5 MB"},
-        {105500000, "101 MB"}, {1342177280, "1.25 GB"}};
+        {1023, "1023 bytes"}, {1024, "1 KB"},        {1536, "1.5 KB"},       {10900, "11 KB"},
+        {1572864, "1.5 MB"},  {105500000, "101 MB"}, {1342177280, "1.25 GB"}};
     for (const auto& [size, text] : sizes) EXPECT_EQ(formatBytes(size), text);
     EXPECT_EQ(formatThousands(999), "999");
     EXPECT_EQ(formatThousands(100200300), "100,200,300");
