@@ -3,6 +3,7 @@
 #include <rlgl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/files.h"
 #include "util/unicode.h"
@@ -143,6 +144,7 @@ void FontCache::findFonts(std::span<const FontFamily> families) {
     for (std::string& path : family_.paths) {
         if (!exists(path)) path = family_.paths[0];
     }
+    relativeAdvances_.clear();
     clear();
 }
 
@@ -154,7 +156,29 @@ const SizedFont& FontCache::get(int pixelSize, FontStyle style) {
     return fonts_.try_emplace(key, pixelSize, std::move(glyphs)).first->second;
 }
 
+// raylib rounds each glyph's advance down, which crowds small text; here it goes to the nearest pixel.
 std::vector<GlyphInfo> FontCache::rasterise(int pixelSize, FontStyle style) {
+    std::vector<GlyphInfo> glyphs = rasteriseAsRaylibDoes(pixelSize, style);
+    const std::vector<float>& advances = relativeAdvances(style);
+    for (std::size_t i = 0; i < std::min(glyphs.size(), advances.size()); ++i) {
+        glyphs[i].advanceX = static_cast<int>(std::lround(advances[i] * static_cast<float>(pixelSize)));
+    }
+    return glyphs;
+}
+
+// Each glyph's advance as a share of the pixel size, taken once at a size where the rounding hardly matters.
+const std::vector<float>& FontCache::relativeAdvances(FontStyle style) {
+    constexpr int kMeasuringSize = 64;
+    const auto [entry, isNew] = relativeAdvances_.try_emplace(style);
+    if (!isNew) return entry->second;
+    for (const GlyphInfo& glyph : rasteriseAsRaylibDoes(kMeasuringSize, style)) {
+        entry->second.push_back((static_cast<float>(glyph.advanceX) + 0.5f) / kMeasuringSize);
+        UnloadImage(glyph.image);
+    }
+    return entry->second;
+}
+
+std::vector<GlyphInfo> FontCache::rasteriseAsRaylibDoes(int pixelSize, FontStyle style) {
     std::vector<GlyphInfo> glyphs;
     if (fontsFound()) appendGlyphs(glyphs, file(style), pixelSize, charactersButArrows());
     if (!glyphs.empty()) appendGlyphs(glyphs, file(family_.lacksArrows ? FontStyle::Mono : style), pixelSize, kArrows);

@@ -71,10 +71,13 @@ public:
 
 private:
     std::vector<GlyphInfo> rasterise(int pixelSize, FontStyle style);
+    std::vector<GlyphInfo> rasteriseAsRaylibDoes(int pixelSize, FontStyle style);
+    const std::vector<float>& relativeAdvances(FontStyle style);
     const Bytes& file(FontStyle style);
 
     FontFamily family_;
     std::map<std::string, Bytes> files_;
+    std::map<FontStyle, std::vector<float>> relativeAdvances_;
     std::map<std::pair<int, FontStyle>, SizedFont> fonts_;
 };
 

@@ -37,6 +37,14 @@ TEST_F(Text, FontsAreLoadedAtTheRoundedPixelSizeWithEveryGlyph) {
     }
 }
 
+TEST_F(Text, SmallTextIsSpacedLikeLargeText) {
+    constexpr std::string_view kSample = "The quick brown fox jumps over the lazy dog, 1234567890 times.";
+    const float widthPerUnit = ui.measureText(kSample, 100) / 100;
+    for (const float size : {12.0f, 13.0f, 14.0f, 16.0f}) {
+        EXPECT_NEAR(ui.measureText(kSample, size) / size, widthPerUnit, 0.04f * widthPerUnit) << size;
+    }
+}
+
 TEST_F(Text, MissingAndBrokenFontFilesFallBack) {
     FontCache fonts;
     fonts.findFonts(systemFontFamilies());
