@@ -5,7 +5,7 @@ namespace zrvtest {
 void writeSampleInstall(const Path& root) {
     std::filesystem::create_directories(root / "game");
 
-    // PENDING(launch): addSampleProgram(root);
+    addSampleProgram(root);
 
     addSampleDisc(root);
 

@@ -1,0 +1,143 @@
+#include "platform/process.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/environment.h"
+#include "platform/machine.h"
+#include "platform/running_programs.h"
+#include "support/stand_ins.h"
+#include "support/test_files.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+
+TEST(CommandLine, QuotesOnlyWhatNeedsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(C:\plain\)", R"(C:\plain\)"},      {"", R"("")"},
+        {"a\tb", "\"a\tb\""},                  {R"(C:\a b\)", R"("C:\a b\\")"},
+        {R"(say "hi")", R"("say \"hi\"")"},    {R"(a\\"b\\c)", R"("a\\\\\"b\\c")"},
+    };
+    for (const auto& [argument, quoted] : cases) EXPECT_EQ(quoteCommandLineArgument(argument), quoted);
+    EXPECT_EQ((LaunchSpec{.program = "my game.exe", .arguments = {"-x", ""}}.commandLine()), R"("my game.exe" -x "")");
+}
+
+TEST(Environment, DropsTheGamesFamiliesReplacesByNameAndSorts) {
+    const LaunchSpec spec{.variables = {{"Path", "new"}, {"ZRV_B", "first"}, {"ZRV_B", "last"}}};
+    EXPECT_THAT(spec.environmentBlock({"zrv_stale=1", "PATHEXT=x", "HVR_FULLSCREEN=1", "PATH=old", "tmp=1", "TMP=2",
+                                       "KIRX_INPUT=", "VNT_A=1", "1ST=a=b", "=C:=C:\\", "ZRVL_X=kept", "_U=1"}),
+                ElementsAre("=C:=C:\\", "1ST=a=b", "Path=new", "PATHEXT=x", "tmp=1", "TMP=2", "ZRVL_X=kept",
+                            "ZRV_B=last", "_U=1"));
+}
+
+TEST(Environment, SetVariableReachesEveryDuplicate) {
+    LaunchSpec spec{.variables = {{"A", "1"}, {"A", "2"}}};
+    spec.setVariable("A", "3");
+    spec.setVariable("b", "4");
+    EXPECT_THAT(spec.environmentBlock({}), ElementsAre("A=3", "b=4"));
+}
+
+class Child : public Test {
+protected:
+    Child() {
+        spec.program = copyFile(testProgram("stand_in_game"), folder / "the program/ZrvChild.exe");
+        spec.workingFolder = folder.path();
+    }
+
+    StandInRecord start(const StandInScript& script) {
+        writeStandInScript(folder.path(), script);
+        std::string error;
+        EXPECT_TRUE(spec.start(child, error)) << error;
+        return takeStandInRecord(folder.path());
+    }
+
+    static bool isListed(std::uint32_t id) {
+        return std::ranges::count(machine().processes().entries, id, &ProcessList::Entry::id) > 0;
+    }
+
+    TempFolder folder;
+    LaunchSpec spec;
+    ChildProcess child;
+};
+
+TEST_F(Child, ReceivesAwkwardArgumentsItsFolderAndTheSortedEnvironment) {
+    spec.arguments = {"two words", "", "say \"hi\"", "ends in \\", "\\\\\"", "Jörg 🏁", "tab\there", "%PATH% $HOME"};
+    spec.variables = {{"ZRV_Z", "für Jörg"}, {"ZRV_A", "a=b c"}, {"KIRX_M", "1"}};
+    const StandInRecord record = start({.exitCode = 7, .endsAtOnce = true});
+
+    EXPECT_EQ(record.arguments, spec.arguments);
+    EXPECT_TRUE(std::filesystem::equivalent(record.folder, folder.path()));
+    EXPECT_EQ(record.variable("PATH"), environmentVariable("PATH"));
+    std::vector<std::string> ours = record.environment;
+    std::erase_if(ours, [](const std::string& entry) { return !entry.starts_with("ZRV_") && !entry.starts_with("KIRX_"); });
+    EXPECT_THAT(ours, ElementsAre("KIRX_M=1", "ZRV_A=a=b c", "ZRV_Z=für Jörg"));
+
+    EXPECT_EQ(awaitExit(child), 7);
+    int again = 0;
+    EXPECT_FALSE(child.pollExit(again));
+}
+
+TEST_F(Child, WritesBothStreamsToAFreshLog) {
+    spec.logFile = folder / "logs/new/out.log";
+    for (int run = 0; run < 2; ++run) {
+        start({.endsAtOnce = true});
+        awaitExit(child);
+        EXPECT_EQ(replaceAll(textOf(spec.logFile), "\r", ""), "stand-in output\nstand-in errors\n");
+    }
+}
+
+TEST_F(Child, StartsEvenWhenItsLogCannotBeMade) {
+    spec.logFile = putFile(folder / "a file", "") / "out.log";
+    start({.exitCode = 4, .endsAtOnce = true});
+    EXPECT_EQ(awaitExit(child), 4);
+}
+
+TEST_F(Child, ClosesWhenAskedAndIsListedUntilThen) {
+    constexpr std::string_view kNames[] = {"zrvchild.EXE"};
+    start({.exitCode = 5});
+    int exitCode = 0;
+    EXPECT_FALSE(child.pollExit(exitCode));
+    EXPECT_TRUE(isListed(child.processId));
+    EXPECT_TRUE(std::filesystem::equivalent(machine().processFile(child.processId), spec.program));
+    const bool inTemporaryFolder = containsNoCase(pathToUtf8(spec.program), "\\AppData\\Local\\Temp\\");
+    EXPECT_EQ(findRunningProgram(kNames), !inTemporaryFolder);
+    EXPECT_TRUE(machine().processes().complete);
+
+    child.closeWindows();
+    EXPECT_TRUE(child.closeRequested);
+    EXPECT_EQ(awaitExit(child), 5);
+    EXPECT_TRUE(eventually([&] { return !isListed(child.processId); }));
+}
+
+TEST_F(Child, ThatWillNotCloseIsKilledWithExitCodeOne) {
+    start({.exitCode = 5, .ignoresClose = true});
+    child.closeWindows();
+    child.kill();
+    EXPECT_EQ(awaitExit(child), 1);
+}
+
+TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
+    writeStandInScript(folder.path(), {.endsAtOnce = true});
+    std::string error;
+    ASSERT_TRUE(spec.start(child, error));
+    const std::uint32_t id = std::exchange(child, {}).processId;
+    EXPECT_NO_THROW(takeStandInRecord(folder.path()));
+    // A zombie is not listed, but keeps its folder in /proc.
+    EXPECT_TRUE(eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
+}
+
+TEST_F(Child, ThatCannotStartIsReportedByTheStart) {
+    for (const Path& program : {folder / "missing.exe", putFile(folder / "text.exe", "not a program")}) {
+        spec.program = program;
+        std::string error;
+        EXPECT_FALSE(spec.start(child, error));
+        EXPECT_THAT(error, StartsWith("could not start " + pathToUtf8(program) + (kOnWindows ? " (Windows error " : " (")));
+        EXPECT_FALSE(child.handle);
+    }
+}
+
+}  // namespace
+}  // namespace zrvtest

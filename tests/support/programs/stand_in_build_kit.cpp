@@ -1,0 +1,32 @@
+// Stands in for the build kit: writes its log protocol, and installs the stand-in game as if it had built it.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/environment.h"
+#include "support/stand_ins.h"
+#include "support/test_files.h"
+#include "util/unicode.h"
+
+int main() {
+    using namespace zrvtest;
+    const StandInScript script = readStandInScript(".").value_or(StandInScript{});
+    writeStandInRecord();
+
+    const std::vector<std::string> arguments = commandLineArgs();
+    const auto option = std::ranges::find(arguments, "--install");
+    if (arguments.end() - option < 2) {
+        std::puts("error: no install folder was given");
+        return 2;
+    }
+    const Path root = utf8ToPath(option[1]);
+
+    std::puts("stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling");
+    if (script.exitCode != 0) {
+        std::puts("error: the compiler is missing");
+        return script.exitCode;
+    }
+    std::puts("@step 3 3: Installing");
+    putFile(root / "game" / "CORE.elf", "freshly extracted");
+    if (!script.omitsProgram) copyFile(testProgram("stand_in_game"), root / "ZRV.exe");
+    std::puts("@done in no time");
+}

@@ -1,0 +1,90 @@
+#include "support/stand_ins.h"
+
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "support/test_files.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+constexpr const char* kScriptName = "stand-in.txt";
+
+// A record is a list of texts that end in a NUL, each behind a letter that tells its kind.
+constexpr char kFolderTag = 'F';
+constexpr char kArgumentTag = 'A';
+constexpr char kVariableTag = 'V';
+
+Path recordPath(const Path& folder, std::string_view screenName) {
+    return folder / utf8ToPath(format("stand-in-%s.record", screenName.empty() ? "CENTER" : screenName));
+}
+
+}  // namespace
+
+void writeStandInScript(const Path& folder, const StandInScript& script) {
+    putFile(folder / kScriptName,
+            format("%d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose, script.omitsProgram));
+}
+
+std::optional<StandInScript> readStandInScript(const Path& folder) {
+    std::string text;
+    if (!readTextFile(folder / kScriptName, text)) return std::nullopt;
+    StandInScript script;
+    std::istringstream(text) >> script.exitCode >> script.endsAtOnce >> script.ignoresClose >> script.omitsProgram;
+    return script;
+}
+
+std::optional<std::string> StandInRecord::variable(std::string_view name) const {
+    const std::string prefix = std::string(name) + '=';
+    for (const std::string& entry : environment) {
+        if (entry.starts_with(prefix)) return entry.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+void writeStandInRecord() {
+    const Path folder = std::filesystem::current_path();
+    std::string text = kFolderTag + pathToUtf8(folder) + '\0';
+    const std::vector<std::string> arguments = commandLineArgs();
+    for (std::size_t i = 1; i < arguments.size(); ++i) text += kArgumentTag + arguments[i] + '\0';
+    for (const std::string& entry : environmentEntries()) text += kVariableTag + entry + '\0';
+
+    const Path path = recordPath(folder, environmentVariable("ZRV_MM_NAME"));
+    std::filesystem::rename(putFile(Path(path) += ".part", text), path);
+}
+
+StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName) {
+    const Path path = recordPath(folder, screenName);
+    if (!eventually([&] { return isFile(path); })) throw std::runtime_error{"no " + pathToUtf8(path)};
+    StandInRecord record;
+    for (const std::string& item : split(textOf(path), '\0')) {
+        if (item.starts_with(kFolderTag)) record.folder = utf8ToPath(item.substr(1));
+        if (item.starts_with(kArgumentTag)) record.arguments.push_back(item.substr(1));
+        if (item.starts_with(kVariableTag)) record.environment.push_back(item.substr(1));
+    }
+    std::filesystem::remove(path);
+    return record;
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+int awaitExit(ChildProcess& child) {
+    int exitCode = 0;
+    if (!eventually([&] { return child.pollExit(exitCode); })) throw std::runtime_error{"the child did not end"};
+    return exitCode;
+}
+
+}  // namespace zrvtest

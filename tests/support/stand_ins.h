@@ -1,0 +1,43 @@
+// Telling the stand-ins for the game and the build kit what to do, and reading what they were given. Both look for
+// their script in their working folder and leave their record there.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/process.h"
+#include "support/test_paths.h"
+
+namespace zrvtest {
+
+struct StandInScript {
+    int exitCode = 0;
+    bool endsAtOnce = false;    // the game, which otherwise runs until it is closed (a --headless run never does)
+    bool ignoresClose = false;  // the game
+    bool omitsProgram = false;  // the kit reports success without having made ZRV.exe
+};
+
+void writeStandInScript(const Path& folder, const StandInScript& script);
+std::optional<StandInScript> readStandInScript(const Path& folder);
+
+struct StandInRecord {
+    Path folder;
+    std::vector<std::string> arguments;    // without the program
+    std::vector<std::string> environment;  // NAME=VALUE, in the order given
+
+    std::optional<std::string> variable(std::string_view name) const;
+};
+
+// The calling process's own, under the name of its Multi Monitor screen if it has one.
+void writeStandInRecord();
+
+// Waits for the record, which the game writes once it can be closed, and takes it away. Throws when none comes.
+StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName = "CENTER");
+
+// Polls in real time, for other processes' sake. False when it has not come true after a generous while.
+bool eventually(const std::function<bool()>& condition);
+
+// Throws when the child does not end.
+int awaitExit(ChildProcess& child);
+
+}  // namespace zrvtest
