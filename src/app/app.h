@@ -18,6 +18,7 @@
 #include "app/state/docs_state.h"
 #include "app/state/garage_state.h"
 #include "app/state/hud_state.h"
+#include "app/state/launch_state.h"
 #include "app/state/race_lab_state.h"
 #include "app/state/saves_state.h"
 #include "app/state/sound_state.h"
@@ -67,7 +68,25 @@ public:
     bool saveSettings();
 
     // ---- The install and the game program
+    void findInstall();
+    void findGame();  // also loads the settings, which name the program and the disc image
+    void checkDiscImage();
+    void refreshProgram();
+    void refreshExtraCars();  // call it every frame; it looks only now and then
+    void scanMonitors();
+    const MonitorEntry* targetMonitor() const;
+
+    // ---- Running the game, its shader run and the build kit. Outcomes go to the status line.
     bool isGameBusy() const;
+    void startGame();
+    void stopGame();  // asks the first time, and ends the game the second
+    void pollGame();
+    void startShaderPreparation();
+    void pollShaderPreparation();
+    Path buildKitDir() const;  // empty without a kit
+    bool offersBuild() const;  // the Build card takes the place of PLAY
+    void startBuild();
+    void pollBuild();
 
     // ---- Memory cards
     Path folderCardPath(int slot) const;
@@ -133,6 +152,7 @@ public:
     void drawRoadmapPage();
 
     // ---- reports
+    int runBuildTest();
     void writeReport() const;
 
     // ======== State ========
@@ -159,6 +179,7 @@ public:
     bool otherGameRunning = false;
     bool shaderRun = false;  // the game program is preparing its shaders, out of sight
     BuildState build;
+    LaunchState launch;
 
     std::vector<MonitorEntry> monitors;
     std::string gpuName;

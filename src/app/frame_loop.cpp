@@ -53,11 +53,12 @@ void App::finishFrameLoop() {
 void App::pollBackgroundWork() {
     const double now = clockSeconds();
 
-    // PENDING(launch): pollGame();
+    pollGame();
 
     // PENDING(saves): pollNames(false); pollCatalogue(false);
 
-    // PENDING(launch): pollShaderPreparation(); pollBuild();
+    pollShaderPreparation();
+    pollBuild();
 
     // PENDING(devices): update the scanner, poll the webcams, syncWebcamChoice(), the rescan on lastWebcamScan_.
 

@@ -62,11 +62,12 @@ void App::startUp(const LaunchOptions& launchOptions) {
     testMode = options.asksForTestMode();
     setHiddenTestMode(testMode && !options.buildTest);  // the build test must start the build kit
 
-    // PENDING(launch): findInstall(); findGame();
+    findInstall();
+    findGame();
 
     // PENDING(devices): if (options.demo) applyDemoDevices();
 
-    // PENDING(launch): probedGameFeatures and gameFeatures (demo: all); refreshProgram();
+    refreshProgram();
 
     showStartPage(*this, options.page);
 }
@@ -74,7 +75,7 @@ void App::startUp(const LaunchOptions& launchOptions) {
 std::optional<int> App::runModeWithoutWindow() {
     // PENDING(reports): the dry run, then the edit test.
 
-    // PENDING(launch): if (options.buildTest) return runBuildTest();
+    if (options.buildTest) return runBuildTest();
 
     return std::nullopt;
 }
@@ -108,7 +109,7 @@ void App::loadForWindow() {
     // PENDING(docs): parse the embedded document and its summary.
 
     if (options.readsDiscData()) {
-        // PENDING(launch): gpuReport = reportGpuPreference(...);
+        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
 
         // PENDING(saves): startNames(); startCatalogue();
     }
@@ -116,7 +117,7 @@ void App::loadForWindow() {
 
     const bool shaderCompiled = false;  // PENDING(display): load the scanline shader; loadPreviewPictures();
 
-    // PENDING(launch): scanMonitors();
+    scanMonitors();
 
     // PENDING(devices): loadDesignTexture() and the webcam scanner unless scanlineShot; attach and update the scanner.
 

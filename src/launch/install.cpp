@@ -103,6 +103,10 @@ DiscCheck checkDisc(const std::string& path, std::optional<std::uint64_t> retail
     return check;
 }
 
+Path programFolder(const InstallPaths& install) {
+    return install.programFound ? absolutePath(install.programPath).parent_path() : install.root;
+}
+
 Path gameLogPath(const InstallPaths& install) {
     return install.root / "logs" / (install.isPackage ? "zrv.log" : "launcher-play.log");
 }

@@ -52,6 +52,9 @@ Path findDiscImage(const Path& root);
 
 DiscCheck checkDisc(const std::string& path, std::optional<std::uint64_t> retailSize);
 
+// Where the game looks for what lies beside it; the root while there is no program.
+Path programFolder(const InstallPaths& install);
+
 // Where the game's output ends up: it writes its own log in a package, and we capture it in a development tree.
 Path gameLogPath(const InstallPaths& install);
 

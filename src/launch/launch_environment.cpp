@@ -68,7 +68,8 @@ constexpr Fallback kFallbacks[] = {
 };
 
 bool hasUnmetNeed(std::span<const Need> needs, std::string_view name, const Features& features) {
-    return std::ranges::any_of(needs, [&](const Need& need) { return need.variable == name && !(features.*need.feature); });
+    return std::ranges::any_of(needs,
+                               [&](const Need& need) { return need.variable == name && !(features.*need.feature); });
 }
 
 void fitToProgram(Variables& variables, const Features& features) {
@@ -101,12 +102,14 @@ bool isOfferedScale(std::string_view text) {
     return parseInt(text, scale) && std::in_range<int>(scale) && internalResOffered(static_cast<int>(scale));
 }
 
-void fitResolution(Variables& variables, const Settings& settings, const Features& features, const MonitorEntry* monitor) {
+void fitResolution(Variables& variables, const Settings& settings, const Features& features,
+                   const MonitorEntry* monitor) {
     const int presetScale = settings.resolutionPreset == ResolutionPreset::Custom
                                 ? 0
                                 : effectiveInternalRes(settings.resolutionPreset, monitor ? monitor->height : 0);
     for (auto& [name, value] : variables) {
-        if (name == "HVR_GS_GL_FAST" && presetScale > 0) value = useFastDrawing(presetScale, settings.drawing) ? "1" : "0";
+        if (name == "HVR_GS_GL_FAST" && presetScale > 0)
+            value = useFastDrawing(presetScale, settings.drawing) ? "1" : "0";
         if (name != "HVR_GS_GL_SCALE") continue;
         if (presetScale > 0) value = std::to_string(presetScale);
         if (features.lacks(&Features::internalResolution) || !isOfferedScale(value)) value = "1";

@@ -7,7 +7,8 @@
 namespace zrvstock {
 namespace {
 
-constexpr WindowSize kOfferedSizes[] = {{1195, 896}, {1280, 960}, {1792, 1344}, {1920, 1440}, {2389, 1792}, {2560, 1920}};
+constexpr WindowSize kOfferedSizes[] = {{1195, 896},  {1280, 960},  {1792, 1344},
+                                        {1920, 1440}, {2389, 1792}, {2560, 1920}};
 constexpr int kTitleBarHeight = 40;
 
 const MonitorEntry* firstWhere(std::span<const MonitorEntry> monitors, auto matches) {

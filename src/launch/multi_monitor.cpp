@@ -66,14 +66,16 @@ std::vector<RigScreen> activeMultiMonitorScreens(const Settings& settings, std::
     const MonitorEntry* middle = targetMonitor(monitors, settings.monitor);
     std::vector<RigScreen> screens;
     for (const MultiMonitorScreen& screen : multiMonitorInstances(settings)) {
-        if (const MonitorEntry* monitor = monitorForRole(screen.role, monitors, middle)) screens.push_back({screen, *monitor});
+        if (const MonitorEntry* monitor = monitorForRole(screen.role, monitors, middle))
+            screens.push_back({screen, *monitor});
     }
     return screens;
 }
 
 std::vector<RigScreen> multiMonitorRig(const Settings& settings, const GameProgramFeatures& features,
                                        std::span<const MonitorEntry> monitors) {
-    if (settings.screensMode != ScreensMode::MultiMonitor || features.lacks(&GameProgramFeatures::multiMonitor)) return {};
+    if (settings.screensMode != ScreensMode::MultiMonitor || features.lacks(&GameProgramFeatures::multiMonitor))
+        return {};
     std::vector<RigScreen> screens = activeMultiMonitorScreens(settings, monitors);
     if (screens.size() < 2) screens.clear();
     return screens;
@@ -89,7 +91,8 @@ std::string multiMonitorGeometryText(const ExtendedSettings& settings) {
 }
 
 double multiMonitorAngle(const ExtendedSettings& settings) {
-    const double widthMm = std::max(settings.screenGeometry.gapMm, 0.0) + std::max(settings.screenGeometry.widthMm, 1.0);
+    const double widthMm =
+        std::max(settings.screenGeometry.gapMm, 0.0) + std::max(settings.screenGeometry.widthMm, 1.0);
     const double distanceMm = std::max(10.0 * settings.eyeDistanceCm, 100.0);
     return 2 * std::atan2(widthMm, 2 * distanceMm) * 180 / std::numbers::pi;
 }
@@ -126,7 +129,8 @@ void assignToScreen(LaunchSpec& spec, const ExtendedSettings& settings, const Ri
         spec.setVariable(name, value);
     }
     const MonitorEntry& monitor = screen.monitor;
-    spec.setVariable("ZRV_MONITOR", format("%d,%d", monitor.x, monitor.y) + (monitor.name.empty() ? "" : ' ' + monitor.name));
+    spec.setVariable("ZRV_MONITOR",
+                     format("%d,%d", monitor.x, monitor.y) + (monitor.name.empty() ? "" : ' ' + monitor.name));
 }
 
 std::vector<LaunchSpec> makeSecondaryLaunchSpecs(const LaunchSpec& main, const ExtendedSettings& settings,

@@ -114,4 +114,6 @@ void ChildProcess::kill() {
     if (handle) handle->terminate();
 }
 
+int ChildProcess::minutesRunning() const { return static_cast<int>((tickMilliseconds() - startTick) / 60'000); }
+
 }  // namespace zrvstock

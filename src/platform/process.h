@@ -31,6 +31,9 @@ struct ChildProcess {
     void closeWindows();
     // Ends the program at once with exit code 1; a later pollExit reports it.
     void kill();
+
+    // Whole minutes since the start.
+    int minutesRunning() const;
 };
 
 struct LaunchSpec {

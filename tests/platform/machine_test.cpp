@@ -116,10 +116,10 @@ TEST(LanAddresses, PrivateOnesBehindARouterComeFirst) {
                      {"virtual", {ip(169, 254, 3, 3), ip(172, 31, 0, 1)}, false},
                      {"wireless", {ip(192, 168, 0, 7)}, true},
                      {"wired", {ip(10, 0, 0, 2)}, true}};
-    EXPECT_THAT(listLanAddresses(false), ElementsAre(LanAddress{"192.168.0.7", "wireless", true, true},
-                                                     LanAddress{"10.0.0.2", "wired", true, true},
-                                                     LanAddress{"172.31.0.1", "virtual", true, false},
-                                                     LanAddress{"172.32.0.1", "public", false, true}));
+    EXPECT_THAT(
+        listLanAddresses(false),
+        ElementsAre(LanAddress{"192.168.0.7", "wireless", true, true}, LanAddress{"10.0.0.2", "wired", true, true},
+                    LanAddress{"172.31.0.1", "virtual", true, false}, LanAddress{"172.32.0.1", "public", false, true}));
 }
 
 TEST(LanAddresses, PhonesGetTheOneThatRoutesToTheInternetOrElseTheFirstWithARouter) {
@@ -146,8 +146,10 @@ TEST(ProgramSearch, TriesEachNameEverywhereAndTrustsOnlyRealAbsoluteFolders) {
     putFile(folder / "near/py.exe", "");
     const Path wanted = putFile(folder / "second/py.exe", "");
     const std::string relative = pathToUtf8(std::filesystem::proximate(folder / "near"));
-    const std::string path = join({"", utf8ToPath(relative).is_relative() ? relative : ".", pathToUtf8(folder / "WindowsApps"),
-                                   pathToUtf8(folder / "first"), pathToUtf8(folder / "second/")}, ";");
+    const std::string path =
+        join({"", utf8ToPath(relative).is_relative() ? relative : ".", pathToUtf8(folder / "WindowsApps"),
+              pathToUtf8(folder / "first"), pathToUtf8(folder / "second/")},
+             ";");
     constexpr std::string_view kNames[] = {"py.exe", "python.exe"};
     EXPECT_EQ(searchFolders(path, ';', kNames), wanted);
     EXPECT_EQ(searchFolders("", ';', kNames), Path());
@@ -157,8 +159,9 @@ TEST(RealMachine, KnowsItsOwnProcessDisplaysAndAddresses) {
     EXPECT_EQ(exePath().stem(), "platform_test");
     EXPECT_THAT(commandLineArgs().at(0), HasSubstr("platform_test"));
     EXPECT_THAT(machine().processes().entries, Contains(Field(&ProcessList::Entry::id, currentProcessId())));
-    EXPECT_THAT(listDisplayMonitors(), Contains(AllOf(Field(&DisplayMonitor::primary, true), Field(&DisplayMonitor::width, Ge(640)),
-                                                      Field(&DisplayMonitor::friendlyName, Not(IsEmpty())))));
+    EXPECT_THAT(listDisplayMonitors(),
+                Contains(AllOf(Field(&DisplayMonitor::primary, true), Field(&DisplayMonitor::width, Ge(640)),
+                               Field(&DisplayMonitor::friendlyName, Not(IsEmpty())))));
     EXPECT_THAT(listLanAddresses(false), Each(Field(&LanAddress::address, Not(StartsWith("127.")))));
     EXPECT_FALSE(playSoundFile({}));
 }

@@ -17,9 +17,12 @@ using namespace testing;
 
 TEST(CommandLine, QuotesOnlyWhatNeedsIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"(C:\plain\)", R"(C:\plain\)"},      {"", R"("")"},
-        {"a\tb", "\"a\tb\""},                  {R"(C:\a b\)", R"("C:\a b\\")"},
-        {R"(say "hi")", R"("say \"hi\"")"},    {R"(a\\"b\\c)", R"("a\\\\\"b\\c")"},
+        {R"(C:\plain\)", R"(C:\plain\)"},
+        {"", R"("")"},
+        {"a\tb", "\"a\tb\""},
+        {R"(C:\a b\)", R"("C:\a b\\")"},
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(a\\"b\\c)", R"("a\\\\\"b\\c")"},
     };
     for (const auto& [argument, quoted] : cases) EXPECT_EQ(quoteCommandLineArgument(argument), quoted);
     EXPECT_EQ((LaunchSpec{.program = "my game.exe", .arguments = {"-x", ""}}.commandLine()), R"("my game.exe" -x "")");
@@ -72,7 +75,8 @@ TEST_F(Child, ReceivesAwkwardArgumentsItsFolderAndTheSortedEnvironment) {
     EXPECT_TRUE(std::filesystem::equivalent(record.folder, folder.path()));
     EXPECT_EQ(record.variable("PATH"), environmentVariable("PATH"));
     std::vector<std::string> ours = record.environment;
-    std::erase_if(ours, [](const std::string& entry) { return !entry.starts_with("ZRV_") && !entry.starts_with("KIRX_"); });
+    std::erase_if(ours,
+                  [](const std::string& entry) { return !entry.starts_with("ZRV_") && !entry.starts_with("KIRX_"); });
     EXPECT_THAT(ours, ElementsAre("KIRX_M=1", "ZRV_A=a=b c", "ZRV_Z=für Jörg"));
 
     EXPECT_EQ(awaitExit(child), 7);
@@ -126,7 +130,8 @@ TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
     const std::uint32_t id = std::exchange(child, {}).processId;
     EXPECT_NO_THROW(takeStandInRecord(folder.path()));
     // A zombie is not listed, but keeps its folder in /proc.
-    EXPECT_TRUE(eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
+    EXPECT_TRUE(
+        eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
 }
 
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {
@@ -134,7 +139,8 @@ TEST_F(Child, ThatCannotStartIsReportedByTheStart) {
         spec.program = program;
         std::string error;
         EXPECT_FALSE(spec.start(child, error));
-        EXPECT_THAT(error, StartsWith("could not start " + pathToUtf8(program) + (kOnWindows ? " (Windows error " : " (")));
+        EXPECT_THAT(error,
+                    StartsWith("could not start " + pathToUtf8(program) + (kOnWindows ? " (Windows error " : " (")));
         EXPECT_FALSE(child.handle);
     }
 }

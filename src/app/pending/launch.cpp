@@ -2,8 +2,6 @@
 
 namespace zrvstock {
 
-bool App::isGameBusy() const { return gameRunning || otherGameRunning || shaderRun; }
-
 void App::drawPlayPage() { drawPageTitle("Play", ""); }
 
 }  // namespace zrvstock

@@ -15,6 +15,8 @@ struct DiscDataState {
     std::shared_ptr<const CarCatalogue> catalogue;
     std::string catalogueStatus;
     std::string extraCarsKey = "?";  // identifies the pack in use
+    int extraCarsFrames = 0;         // since the pack was last looked at
+    std::string extraCarsError;      // why the pack was not taken
 };
 
 }  // namespace zrvstock

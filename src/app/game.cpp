@@ -1,0 +1,137 @@
+// Play: starting the game, stopping it and noticing its end.
+#include <raylib.h>
+
+#include "app/app.h"
+#include "launch/launch_environment.h"
+#include "platform/files.h"
+#include "util/dates.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+using ui::ThemeSlot;
+
+const char* busyReason(const App& app) {
+    if (app.shaderRun) return "Preparing shaders: wait a moment (ZRV runs hidden for a few seconds), then press Play.";
+    return app.gameRunning ? "ZRV is already running." : "Another ZRV is running: close it first.";
+}
+
+// Empty when the game has all it needs. The program is looked for again: it may have gone since start-up.
+std::string whatIsMissing(const InstallPaths& install, const DiscCheck& disc) {
+    if (!isFile(install.programPath)) return "The ZRV program was not found (" + pathToUtf8(install.programPath) + ").";
+    if (!install.coreElfFound) return "game\\CORE.elf was not found next to the ZRV program.";
+    return disc.exists ? "" : "Choose the Zorvane disc image first.";
+}
+
+std::string unsavedSettingsText(const InstallPaths& install) {
+    return "ZRV was not started: the settings could not be saved to " +
+           relativePathUtf8(install.settingsPath, install.root) +
+           ", and ZRV reads them from there. Check that the file is not read-only or open in another program.";
+}
+
+// False when the start has no side copies, and so has nothing to say about them.
+bool startSecondaryWindows(App& app, const LaunchSpec& main) {
+    const std::vector<RigScreen> rig = multiMonitorRig(app.settings, app.programFeatures, app.monitors);
+    if (rig.empty()) return false;
+
+    const std::string failures = app.launch.secondaryGames.start(
+        app.install.root, cardPlaces(app.install.root, app.install.gameFolder, app.settings), std::span(rig).subspan(1),
+        makeSecondaryLaunchSpecs(main, app.settings, rig));
+    if (failures.empty()) {
+        app.setStatus(
+            format("ZRV Multi Monitor Mode: %d ZRV windows. Go to Arcade Mode > Multi-LAN Race with your "
+                   "controller on the middle screen; the other screens follow you there, then show their views.",
+                   rig.size()),
+            ThemeSlot::Ok);
+    } else {
+        app.setStatus("ZRV Multi Monitor Mode: not every screen started." + failures, ThemeSlot::Warning);
+    }
+    return true;
+}
+
+void reportStart(App& app) {
+    // Play has just brought the webcam's number in line with the connected ones.
+    const EyeToyChoice& camera = app.settings.eyeToy;
+    if (camera.mode == EyeToyMode::Webcam && camera.webcamNumber < 0) {  // PENDING(devices): or beyond the webcam list
+        app.setStatus(format("ZRV started without a camera: the webcam %s is not connected.",
+                             camera.cameraName.empty() ? "chosen" : camera.cameraName),
+                      ThemeSlot::Warning);
+    } else {
+        app.setStatus("ZRV started. Closing its window is the PS2's power button (a clean quit).", ThemeSlot::Ok);
+    }
+}
+
+void finishSession(App& app, int exitCode) {
+    app.gameRunning = false;
+    app.launch.secondaryGames.stop(false);
+    app.settings.lastExit = exitCode;
+    app.settings.lastMinutes = app.game.minutesRunning();
+    app.markSettingsChanged();
+
+    // PENDING(devices): setGameRunning(false);
+
+    // The game may have saved.
+    app.scanCards();
+    // PENDING(summaries): refreshSaveDay(true);
+
+    // PENDING(saves): readSave() while the Saves page has a save open.
+
+    // PENDING(summaries): refreshSave(true);
+
+    if (exitCode == 0) {
+        app.setStatus("ZRV closed normally.", ThemeSlot::Ok);
+    } else {
+        app.setStatus(format("ZRV ended with exit code %d: see the log.", exitCode), ThemeSlot::Warning);
+    }
+    if (!app.testMode && IsWindowMinimized()) RestoreWindow();
+}
+
+}  // namespace
+
+bool App::isGameBusy() const { return gameRunning || otherGameRunning || shaderRun; }
+
+void App::startGame() {
+    if (testMode) return;
+    if (isGameBusy()) return setStatus(busyReason(*this), ThemeSlot::Warning);
+    if (const std::string missing = whatIsMissing(install, disc); !missing.empty())
+        return setStatus(missing, ThemeSlot::Error);
+
+    // PENDING(devices): with the camera mode Webcam, scanNow() and syncWebcamChoice().
+
+    if (!saveSettings() && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
+
+    // Copies of the last run that are still closing would join this one, and hold on to their cards.
+    launch.secondaryGames.endAll();
+    const LaunchSpec spec = buildLaunchSpec(install, settings, programFeatures, monitors);
+    if (std::string error; !spec.start(game, error)) return setStatus(error, ThemeSlot::Error);
+
+    gameRunning = true;
+    if (!startSecondaryWindows(*this, spec)) reportStart(*this);
+    settings.lastPlayed = nowText();
+    settings.lastMinutes = -1;
+
+    // PENDING(devices): setGameRunning(true);
+
+    if (!IsWindowHidden()) MinimizeWindow();
+}
+
+void App::stopGame() {
+    if (!gameRunning) return;
+    launch.secondaryGames.stop(game.closeRequested);
+    if (game.closeRequested) {
+        game.kill();
+        setStatus("ZRV was stopped.", ThemeSlot::Warning);
+    } else {
+        game.closeWindows();
+        setStatus("Asked ZRV to close (the PS2 power button)...", ThemeSlot::TextSecondary);
+    }
+}
+
+void App::pollGame() {
+    if (!gameRunning) return launch.secondaryGames.stop(launch.secondaryGames.anyOverdue());
+    if (int exitCode = 0; game.pollExit(exitCode)) finishSession(*this, exitCode);
+}
+
+}  // namespace zrvstock

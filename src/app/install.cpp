@@ -1,0 +1,86 @@
+// Finding the install, and keeping up to date whatever follows from which game program it has.
+#include "app/app.h"
+#include "disc/extra_cars_pack.h"
+#include "launch/extra_cars.h"
+#include "launch/probe.h"
+#include "launch/shader_run.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "settings/settings_file.h"
+#include "util/product.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr int kFramesBetweenPackChecks = 120;
+
+void probeProgram(App& app) {
+    if (app.install.programFound) {
+        app.programFeatures = probeGameProgram(app.install.programPath);
+        app.probedGameFeatures = probeGameFeatures(app.install.programPath);
+    } else {
+        app.programFeatures = {.error = std::string(kNoProgramError)};
+        app.probedGameFeatures = {.error = std::string(kNoProgramError)};
+    }
+    app.gameFeatures = app.probedGameFeatures;
+    app.featuresUnchecked = false;
+    if (!app.options.demo) return;
+
+    app.programFeatures = fullProgramFeatures();
+    app.gameFeatures = fullGameFeatures();
+    app.settings.rendererPrepared = shaderRunRecord(programStamp(app.install), kShadersReadyExit);
+}
+
+}  // namespace
+
+void App::findInstall() { locateInstall(install, exePath().parent_path(), options.root, options.settings); }
+
+void App::findGame() {
+    // PENDING(settings): warn about a file that exists but cannot be read, and never save over it.
+    settingsOnDisk = loadSettingsFile(install.settingsPath, settings, settingsWarnings) == ReadResult::Ok;
+
+    locateProgram(install, options.exe, utf8ToPath(settings.exe));
+    if (!isPresent(utf8ToPath(settings.discImage))) {
+        // Not a change of the settings: it goes along with the next save.
+        if (const Path image = findDiscImage(install.root); !image.empty()) settings.discImage = pathToUtf8(image);
+    }
+    checkDiscImage();
+    scanCards();
+}
+
+void App::checkDiscImage() { disc = checkDisc(settings.discImage, product::kRetailDiscSize); }
+
+void App::refreshProgram() {
+    probeProgram(*this);
+    settings.soundPackMapPath = pathToUtf8(programFolder(install) / "sound-packs" / "cars.txt");
+    launch.lanAddresses = listLanAddresses(options.demo);
+    launch.lanListed = true;
+
+    // PENDING(saves): if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
+
+    refreshExtraCars();
+}
+
+void App::refreshExtraCars() {
+    if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
+    discData.extraCarsFrames = 0;
+
+    const Path pack = extraCarsPackPath(install);
+    const std::string key = extraCarsKeyFor(pack, programFeatures, environmentVariable("ZRV_EXTRA_CARS"));
+    if (key == discData.extraCarsKey) return;
+    discData.extraCarsKey = key;
+    discData.extraCarsError.clear();
+    zrvsave::setExtraCarsPack(key.empty() ? Path() : pack, discData.extraCarsError);
+
+    // Whatever was built with the old pack is stale.
+    discData.names.reset();
+    discData.catalogue.reset();
+    discData.catalogueStatus.clear();
+
+    // PENDING(saves): if (options.readsDiscData()) startNames();
+
+    // PENDING(summaries): clear both extraCarSlots' keys; refreshExtraCarsInSaves();
+}
+
+}  // namespace zrvstock
