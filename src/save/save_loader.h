@@ -9,7 +9,7 @@
 namespace zrvsave {
 
 class CardFiles;
-class SpecDb;
+struct SpecDb;
 
 // `folder` is empty when the card is a lone save folder. Without `specDb` the save gets no progress part.
 SaveData loadSave(const CardFiles& card, const std::string& folder, const SpecDb* specDb = nullptr);

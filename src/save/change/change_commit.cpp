@@ -1,0 +1,323 @@
+#include "save/change/change_commit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cards/backup.h"
+#include "cards/backups_folder.h"
+#include "cards/zip.h"
+#include "platform/file_changes.h"
+#include "platform/files.h"
+#include "save/change/change_files.h"
+#include "save/change/change_plan.h"
+#include "save/change/change_texts.h"
+#include "save/change/pending_change.h"
+#include "save/load_checks.h"
+#include "save/save_loader.h"
+#include "save/save_repair.h"
+#include "save/save_writer.h"
+#include "util/crc32.h"
+#include "util/dates.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+using zrvsave::SaveData;
+using zrvsave::SaveFiles;
+
+const char* headerRepairText(zrvsave::HeaderRepair repair) {
+    if (repair == zrvsave::HeaderRepair::NewestMoved) return "the newest matching one to offset 0";
+    return repair == zrvsave::HeaderRepair::StartKept ? "older: the one at offset 0 stays" : "none";
+}
+
+// A title holds a car's name from the disc, which must not start a line of its own in the note or the log.
+std::string oneLine(std::string_view text) { return replaceAll(replaceAll(text, "\r", " "), "\n", " "); }
+
+// Windows also finds "garage" when the folder lists it as "GARAGE". That is the same file, and not a new one that a
+// rollback would have to remove.
+SaveFiles spelledAsIn(const SaveFiles& folder, SaveFiles files) {
+    SaveFiles spelled;
+    for (auto& [name, bytes] : files) {
+        const auto listed = std::ranges::find_if(folder, [&](const auto& f) { return equalsNoCase(f.first, name); });
+        spelled[folder.contains(name) || listed == folder.end() ? name : listed->first] = std::move(bytes);
+    }
+    return spelled;
+}
+
+// One commit. Each step adds its lines to the result, and answers false once it has refused.
+class Commit {
+public:
+    Commit(const CardSaveLocation& location, const GarageChange& change, const std::string& expectedFingerprint)
+        : location_(location), change_(change), expectedFingerprint_(expectedFingerprint) {}
+
+    GarageChangeResult run(int gameState, const zrvsave::SpecDb* specDb, const GameNames* names,
+                           std::string_view version) {
+        if (mayChangeNow(gameState) && settleEarlierChange() && rereadAndPlan(specDb, names) &&
+            (isRepair() ? buildRepairedFiles() : buildEditedFiles()) && backUp(version) && verifyBackup()) {
+            const Path staging = newGarageStaging(location_);
+            const bool done =
+                stageAndCheck(staging / zrvsave::kSaveFolderName) && writeNote() && replaceFiles() && checkCard();
+            removeGarageStaging(staging, location_);
+            if (done) finish();
+        }
+        return std::move(result_);
+    }
+
+private:
+    bool isRepair() const { return change_.kind == GarageChangeKind::Repair; }
+    std::string backupName() const { return pathToUtf8(result_.backup.filename()); }
+    Path onCard(const std::string& name) const { return location_.saveFolder / utf8ToPath(name); }
+    std::uint32_t oldCrc(const std::string& name) const {
+        return oldFiles_.contains(name) ? crc32(oldFiles_.at(name)) : 0;
+    }
+
+    bool say(std::string line) {
+        result_.lines.push_back(std::move(line));
+        return true;
+    }
+    bool refuse(std::string message) {
+        say("refused: " + message);
+        result_.message = std::move(message);
+        return false;
+    }
+    bool refuseUntouched(const char* what, const std::string& error) {
+        return refuse(format("Nothing was changed: %s (%s).", what, error));
+    }
+
+    bool mayChangeNow(int gameState) {
+        if (!location_.found) return refuse(location_.message.empty() ? refusal::kNoSave : location_.message);
+        if (gameState == 1) {
+            return refuse("Close ZRV first: the launcher changes a save only while ZRV is closed (ZRV writes the "
+                          "memory card by itself while it runs).");
+        }
+        if (gameState != 0) {
+            return refuse("The launcher could not check whether ZRV is running, so nothing was changed. Try again.");
+        }
+        return say("ZRV is closed");
+    }
+
+    bool settleEarlierChange() {
+        // Read once: a second look that failed would pass a half-done change off as none.
+        const PendingGarageChange note = classifyPendingGarageChange(location_.backupsFolder);
+        if (note.state == PendingState::Unreadable) {
+            return refuseUntouched("the note of an earlier Garage change cannot be read",
+                                   pathToUtf8(pendingGarageChangePath(location_.backupsFolder)));
+        }
+        if (note.state == PendingState::Half) {
+            return refuse("A Garage change was cut off earlier and your save is half changed: restore " +
+                          (note.backup.empty() ? "the backup made before it" : note.backup) +
+                          " first (the launcher offers it when it starts, or Saves > Restore). Nothing was changed.");
+        }
+        if (note.present) say(settlePendingGarageChange(location_.backupsFolder, note));
+
+        for (const std::string name : zrvsave::kSaveFileNames) {
+            const Path leftover = onCard(name + ".tmp");
+            if (isFile(leftover) && !removeFile(leftover)) say("removed a leftover temporary file " + name + ".tmp");
+        }
+        return true;
+    }
+
+    bool rereadAndPlan(const zrvsave::SpecDb* specDb, const GameNames* names) {
+        oldFiles_ = readSaveFolder(location_.saveFolder).value_or(SaveFiles{});
+        if (oldFiles_.empty() || bytesFingerprints(oldFiles_) != expectedFingerprint_) {
+            return refuse("Your save changed after this was shown (ZRV may have saved), so nothing was changed. Look "
+                          "at it again and retry.");
+        }
+        reference_ = zrvsave::loadSaveFolder(location_.saveFolder, specDb);
+        plan_ = planGarageChange(reference_, location_.saveFolder, change_, names);
+        if (!plan_.ok) return refuse(plan_.message);
+        if (plan_.fingerprint != expectedFingerprint_ || !loadedEveryFile()) {
+            return refuse("Your save changed while it was read, so nothing was changed. Try again.");
+        }
+        return say(
+            format("the save loads and passes ZRV's load checks: %s", reference_.passesLoadChecks() ? "yes" : "no"));
+    }
+
+    // The loader passes over an optional file that it cannot see; a change must not be built on half a save.
+    bool loadedEveryFile() const {
+        return std::ranges::all_of(zrvsave::kSaveFileNames, [this](const char* name) {
+            return !oldFiles_.contains(name) ||
+                   (reference_.files.contains(name) && reference_.files.at(name) == oldFiles_.at(name));
+        });
+    }
+
+    bool buildRepairedFiles() {
+        zrvsave::RepairReport report;
+        std::string error;
+        if (!zrvsave::repairSave(reference_, newFiles_, error, report)) {
+            return refuse("Nothing was changed: " + error + ".");
+        }
+        reference_ = zrvsave::matchGarageHeader(reference_);
+        const auto garage = newFiles_.find(zrvsave::kGarageFileName);
+        return say(format(
+            "repair: GAMEDATA copies %u -> 1; garage %llu -> %zu bytes; appended headers %d (%s), car records %d",
+            report.gameDataCopies, report.garageSizeBefore, garage == newFiles_.end() ? 0 : garage->second.size(),
+            report.appendedHeaders, headerRepairText(report.header), report.appendedRecords));
+    }
+
+    bool buildEditedFiles() {
+        edited_ = reference_;
+        std::string note;
+        if (!applyGarageChangeInMemory(edited_, change_, note)) {
+            return refuse("This change cannot be made to this save (" + note + ").");
+        }
+        say("edit: " + note);
+        std::string error;
+        return zrvsave::rebuildGamedata(edited_, newFiles_, error) ||
+               refuseUntouched("the changed save could not be built", error);
+    }
+
+    bool backUp(std::string_view version) {
+        Path backup;
+        std::string error;
+        if (!backupCardFolder(location_.cardFolder, location_.slot, location_.backupsFolder, version, kBeforeEditSuffix,
+                              backup, error)) {
+            return refuseUntouched("the backup could not be made", error);
+        }
+        result_.backup = backup;
+        return say("backup " + pathToUtf8(backup));
+    }
+
+    bool verifyBackup() {
+        std::vector<ZipEntry> entries;
+        std::string error;
+        if (!readZip(result_.backup, entries, error)) return refuseUntouched("the backup does not read back", error);
+        for (const auto& [name, bytes] : oldFiles_) {
+            const std::string entryName = format("mc%d/%s/%s", location_.slot - 1, zrvsave::kSaveFolderName, name);
+            const auto entry = std::ranges::find(entries, entryName, &ZipEntry::name);
+            if (entry == entries.end() || entry->bytes != bytes) {
+                return refuse("Nothing was changed: the backup does not hold the save's " + name + " as it is.");
+            }
+        }
+        return say(format("backup read back: the save's %zu files byte-identical in it", oldFiles_.size()));
+    }
+
+    bool passesChecks(const Path& saveFolder, const char* label) {
+        const zrvsave::LoadCheckResult checks = zrvsave::runLoadChecks(reference_, saveFolder, plan_.expectedChanges);
+        for (const std::string& line : checks.lines) say(label + line);
+        return checks.ok;
+    }
+
+    bool stageAndCheck(const Path& stagedSave) {
+        std::string error;
+        if (isRepair() && !zrvsave::writeSaveFiles(newFiles_, stagedSave, error)) {
+            return refuseUntouched("the repaired save could not be written", error);
+        }
+        if (!isRepair() && !zrvsave::writeSave(edited_, stagedSave, error)) {
+            return refuseUntouched("the changed save could not be written", error);
+        }
+        newFiles_ = spelledAsIn(oldFiles_, std::move(newFiles_));
+        return passesChecks(stagedSave, "staged: ") ||
+               refuse("Nothing was changed: the changed save did not pass the checks.");
+    }
+
+    bool writeNote() {
+        SaveFiles after = newFiles_;
+        after.insert(oldFiles_.begin(), oldFiles_.end());  // adds only those that the change does not name
+        const std::string text = pendingGarageChangeText({.title = oneLine(plan_.title),
+                                                          .backup = backupName(),
+                                                          .slot = location_.slot,
+                                                          .save = absolutePath(location_.saveFolder),
+                                                          .before = expectedFingerprint_,
+                                                          .after = bytesFingerprints(after)});
+        const Path path = pendingGarageChangePath(location_.backupsFolder);
+        std::string error;
+        if (!writeFileAtomically(path, asBytes(text), error)) {
+            return refuseUntouched("the launcher could not write its note of the change", error);
+        }
+        return say("note of the change written: " + pathToUtf8(path.filename()));
+    }
+
+    bool rollBack() { return rollBackGarageChange(replaced_, oldFiles_, location_, expectedFingerprint_, result_); }
+
+    bool replaceFiles() {
+        for (const auto& [name, bytes] : newFiles_) {
+            if (oldFiles_.contains(name) && oldFiles_.at(name) == bytes) continue;
+            std::string error;
+            if (!writeFileAtomically(onCard(name), bytes, error)) {
+                if (rollBack()) return refuseUntouched("the card could not be written", error);
+                return refuse("The card could not be written (" + error + ") and was not put back as it was: restore " +
+                              backupName() + " on the Saves page.");
+            }
+            replaced_.push_back(name);
+            say("replaced " + name + format(" (CRC-32 %08x -> %08x)", oldCrc(name), crc32(bytes)));
+        }
+        return true;
+    }
+
+    bool checkCard() {
+        const auto readsBack = [this](const auto& file) {
+            Bytes bytes;
+            return readFile(onCard(file.first), bytes) && bytes == file.second;
+        };
+        if (passesChecks(location_.saveFolder, "card: ") && std::ranges::all_of(newFiles_, readsBack)) return true;
+        if (rollBack()) return refuse("The change did not check out on the card, so your save was put back as it was.");
+        return refuse("The change did not check out on the card and could not be undone: restore " + backupName() +
+                      " on the Saves page.");
+    }
+
+    std::string logLine() const {
+        std::string line = nowText() + format("  slot %d  ", location_.slot) + oneLine(plan_.title) + "  backup " +
+                           backupName() + "  files:";
+        for (const std::string& name : replaced_) {
+            line += format(" %s %08x->%08x", name, oldCrc(name), crc32(newFiles_.at(name)));
+        }
+        return line;
+    }
+
+    void finish() {
+        removePendingGarageChange(location_);
+        say("the note of the change removed (the card checked out)");
+        result_.logOk = appendGarageChangeLog(location_.backupsFolder, logLine());
+        say(format("%s%s", result_.logOk ? "recorded in " : "the change is done, but its line could not be added to ",
+                   kGarageChangeLogName));
+        result_.message = garageChangeDoneMessage(change_, result_.backup);
+        result_.ok = true;
+        say("done");
+    }
+
+    const CardSaveLocation& location_;
+    const GarageChange& change_;
+    const std::string& expectedFingerprint_;
+
+    GarageChangePreview plan_;
+    SaveData reference_;  // what the written save is compared with
+    SaveData edited_;
+    SaveFiles oldFiles_;
+    SaveFiles newFiles_;
+    std::vector<std::string> replaced_;
+    GarageChangeResult result_;
+};
+
+}  // namespace
+
+GarageChangeResult applyGarageChange(const CardSaveLocation& location, const GarageChange& change,
+                                     const std::string& expectedFingerprint, int gameState,
+                                     const zrvsave::SpecDb* specDb, const GameNames* names,
+                                     std::string_view launcherVersion) {
+    return Commit{location, change, expectedFingerprint}.run(gameState, specDb, names, launcherVersion);
+}
+
+bool rollBackGarageChange(const std::vector<std::string>& replaced, const SaveFiles& oldFiles,
+                          const CardSaveLocation& location, const std::string& expectedFingerprint,
+                          GarageChangeResult& result) {
+    bool restored = true;
+    for (const std::string& name : replaced) {
+        const Path file = location.saveFolder / utf8ToPath(name);
+        const auto old = oldFiles.find(name);
+        std::string error;
+        restored &= old == oldFiles.end() ? !removeFile(file) : writeFileAtomically(file, old->second, error);
+    }
+    restored = restored && fileFingerprints(location.saveFolder) == expectedFingerprint;
+
+    result.rolledBack = true;
+    result.lines.emplace_back(
+        restored ? "rolled back: the save is as it was"
+                 : "rolled back: FAILED (the note stays: the launcher offers the backup at its next start)");
+    if (restored) removePendingGarageChange(location);
+    return restored;
+}
+
+}  // namespace zrvstock

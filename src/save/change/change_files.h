@@ -1,0 +1,24 @@
+// The staging folders and the change log, which garage changes keep in the backups folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/change/save_folder.h"
+#include "util/types.h"
+
+namespace zrvstock {
+
+inline constexpr const char* kGarageChangeLogName = "garage-changes.txt";
+
+// A name of its own for one commit's staging folder. Nothing is created.
+Path newGarageStaging(const CardSaveLocation& location);
+// Also removes the folder of all stagings once that is empty. Errors are ignored.
+void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location);
+
+// A failure leaves the log as it was.
+bool appendGarageChangeLog(const Path& backupsFolder, std::string_view line);
+std::vector<std::string> readGarageChangeLog(const Path& backupsFolder);
+
+}  // namespace zrvstock

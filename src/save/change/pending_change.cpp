@@ -1,0 +1,100 @@
+#include "save/change/pending_change.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/file_changes.h"
+#include "platform/files.h"
+#include "util/format.h"
+#include "util/numbers.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr std::size_t kLargestNote = 1 << 20;
+
+// The name is joined to the backups folder and restored over the card, so it must not lead anywhere else.
+bool isBareFileName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+    return name.find_first_not_of(". ") != name.npos && std::ranges::none_of(name, isForbidden);
+}
+
+void takeValue(PendingGarageChange& note, std::string_view key, std::string_view value) {
+    std::int64_t number = 0;
+    if (key == "title") note.title = value;
+    if (key == "backup") note.backup = isBareFileName(value) ? value : "";
+    if (key == "slot" && parseInt(value, number) && std::in_range<int>(number)) note.slot = static_cast<int>(number);
+    if (key == "save") note.save = utf8ToPath(value);
+    if (key == "before") note.before = value;
+    if (key == "after") note.after = value;
+}
+
+PendingState compareWithCard(const PendingGarageChange& note) {
+    const std::string now = note.save.empty() ? "" : fileFingerprints(note.save);
+    if (now.empty()) return PendingState::Half;
+    if (now == note.before) return PendingState::NotStarted;
+    return now == note.after ? PendingState::Done : PendingState::Half;
+}
+
+}  // namespace
+
+Path pendingGarageChangePath(const Path& backupsFolder) { return backupsFolder / "garage-change-pending.txt"; }
+
+std::string pendingGarageChangeText(const PendingGarageChange& note) {
+    return format("# A Garage change of the ZRV Vedezorivavar launcher in progress. If this file is still here, the\r\n"
+                  "# change was cut off: the launcher compares the save with the lines below when it starts and offers "
+                  "the backup.\r\n"
+                  "title=%s\r\nbackup=%s\r\nslot=%d\r\nsave=%s\r\nbefore=%s\r\nafter=%s\r\n",
+                  note.title, note.backup, note.slot, pathToUtf8(note.save), note.before, note.after);
+}
+
+PendingGarageChange parsePendingGarageChange(std::string_view text) {
+    PendingGarageChange note;
+    note.present = true;
+    for (const std::string& piece : split(text, '\n')) {
+        std::string_view line = piece;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::size_t equals = line.find('=');
+        if (equals != line.npos) takeValue(note, line.substr(0, equals), line.substr(equals + 1));
+    }
+    return note;
+}
+
+PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
+    PendingGarageChange note;
+    std::string text;
+    const ReadResult read = readWholeFile(pendingGarageChangePath(backupsFolder), text, kLargestNote);
+    if (read == ReadResult::Ok) {
+        note = parsePendingGarageChange(text);
+        note.state = compareWithCard(note);
+    } else if (read != ReadResult::Missing) {
+        note.state = PendingState::Unreadable;
+    }
+    return note;
+}
+
+std::string settlePendingGarageChange(const Path& backupsFolder, const PendingGarageChange& note) {
+    removeFile(pendingGarageChangePath(backupsFolder));
+    return "an earlier Garage change (" + note.title +
+           (note.state == PendingState::Done ? ") had finished; its note removed"
+                                             : ") had not started; the save is as it was; its note removed");
+}
+
+bool reportPendingGarageChange(const Path& backupsFolder, std::string* message) {
+    const PendingGarageChange note = classifyPendingGarageChange(backupsFolder);
+    if (note.state == PendingState::Half) return false;
+    if (note.present) {
+        std::string line = settlePendingGarageChange(backupsFolder, note);
+        if (message) *message = std::move(line);
+    }
+    return true;
+}
+
+void removePendingGarageChange(const CardSaveLocation& location) {
+    removeFile(pendingGarageChangePath(location.backupsFolder));
+}
+
+}  // namespace zrvstock

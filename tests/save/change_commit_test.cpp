@@ -1,0 +1,199 @@
+#include "platform/files.h"
+#include "save/change/change_files.h"
+#include "save/change/pending_change.h"
+#include "save/change_fixture.h"
+#include "support/file_faults.h"
+#include "support/zlib_reference.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace zrvsave;
+using enum GarageChangeKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::vector<std::string> namesIn(const Path& folder) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : listFolder(folder)) names.push_back(entry.name);
+    return names;
+}
+
+// The card must end up byte for byte as a save that was built with the change already in it.
+TEST(ChangeCommit, EachEditChangesExactlyItsFields) {
+    struct Case {
+        GarageChange change;
+        const char* done;
+        void (*expect)(SaveBuilder&);
+    };
+    const Case cases[]{
+        {service(OilChange, kWornSlot), "Done: the oil of your Heron GT is changed (Cr. 50).",
+         [](SaveBuilder& b) { b.credits(59'950).save.currentCar.oil = -300'000; }},
+        {service(Wash, kRigidSlot), "Done: your Heron GT is washed (Cr. 50).",
+         [](SaveBuilder& b) { b.credits(59'950).save.garageRecords[kRigidSlot].dirt = 0; }},
+        {service(RemoveRigidity, kRigidSlot), "Done: Increase Rigidity is off your Heron GT.",
+         [](SaveBuilder& b) {
+             b.save.garageRecords[kRigidSlot] = drivenCar({.oil = -1, .dirt = 1, .bodyWear = 400'000});
+         }},
+        {service(RigidityRefresh, kWornSlot),
+         "Done: the body of your Heron GT is refreshed, body wear 0 km (Cr. 50,000).",
+         [](SaveBuilder& b) { b.credits(10'000).save.currentCar.bodyWear = 0; }},
+        {purchase(), "Done: the Wren is in your garage (Cr. 12,500). ZRV shows it the next time it starts.",
+         [](SaveBuilder& b) {
+             b.credits(47'500).car({.carId = 77, .powerHundredths = 18'000, .weightKg = 990, .dayAdded = 199});
+             b.save.dayIndex = 200;
+             b.save.arcade.cars = {77};
+         }},
+        {GarageChange::rename("Kim"), "Done: your name in ZRV is now \"Kim\". ZRV shows it the next time it starts.",
+         [](SaveBuilder& b) { b.save.saveName = "Kim"; }},
+    };
+    for (const Case& c : cases) {
+        const TestCard card;
+        const GarageChangeResult result = card.commit(c.change);
+        const std::string backup = pathToUtf8(result.backup.filename());
+        ASSERT_TRUE(result.ok) << join(result.lines, "\n");
+        EXPECT_EQ(
+            result.message,
+            format("%s The card as it was is saved in backups\\%s (Saves > Restore puts it back).", c.done, backup));
+        SaveBuilder expected = serviceableSave();
+        c.expect(expected);
+        EXPECT_TRUE(card.files() == expected.files()) << c.done;
+        EXPECT_THAT(namesIn(card.location.backupsFolder), testing::UnorderedElementsAre(backup, "garage-changes.txt"));
+    }
+}
+
+TEST(ChangeCommit, WritesOnlyWhatDiffersAndLogsIt) {
+    const TestCard card{serviceableSave().files(), 2};
+    putFile(card.location.saveFolder / "notes.txt", "mine");
+    putFile(card.location.saveFolder / "garage.tmp", "left over");
+    putFile(card.location.backupsFolder / "garage-changes.txt", "earlier\r\n\r\n");
+    const std::uint32_t oldCrc = zlibCrc32(card.files().at("garage"));
+
+    const GarageChangeResult result = card.commit(service(Wash, kRigidSlot));
+    ASSERT_TRUE(result.ok && result.logOk) << result.message;
+    const std::uint32_t newCrc = zlibCrc32(card.files().at("garage"));
+    EXPECT_THAT(result.lines, Contains(StartsWith("replaced ")).Times(1));
+    EXPECT_THAT(result.lines, testing::IsSupersetOf({"removed a leftover temporary file garage.tmp",
+                                                     "backup read back: the save's 5 files byte-identical in it",
+                                                     "staged: changed: dirtiness (garage slot 1)",
+                                                     "card: changed: credits (60000 -> 59950)", "done"}));
+    EXPECT_THAT(pathToUtf8(result.backup.filename()),
+                testing::AllOf(StartsWith("ZRV-mc1-"), EndsWith("-before-edit.zip")));
+    EXPECT_THAT(
+        readGarageChangeLog(card.location.backupsFolder),
+        ElementsAre("earlier", EndsWith(format("  slot 2  Wash your Heron GT?  backup %s  files: garage %08x->%08x",
+                                               pathToUtf8(result.backup.filename()), oldCrc, newCrc))));
+    EXPECT_EQ(textOf(card.location.saveFolder / "notes.txt"), "mine");
+}
+
+TEST(ChangeCommit, ALogThatCannotBeReadIsKeptAndUndoesNothing) {
+    const TestCard card;
+    const Path log = putFile(card.location.backupsFolder / "garage-changes.txt", "earlier\r\n");
+    const auto gate = failSteps({FileStep::Read}, "garage-changes.txt");
+    const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.logOk);
+    EXPECT_EQ(textOf(log), "earlier\r\n");
+}
+
+TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
+    const TestCard card;
+    const std::string shown = card.plan(purchase()).fingerprint;
+    const auto refusal = [&](const std::string& fingerprint, int gameState) {
+        const FolderSnapshot before = snapshotOf(card.root.path());
+        const GarageChangeResult result = card.commit(purchase(), fingerprint, gameState);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.lines.back(), "refused: " + result.message);
+        EXPECT_TRUE(snapshotOf(card.root.path()) == before) << result.message;
+        return result.message;
+    };
+    EXPECT_THAT(refusal("", 0), StartsWith("Your save changed after this was shown"));
+    putFile(card.location.saveFolder / "garage.tmp", "left over");
+    EXPECT_THAT(refusal(shown, 1), StartsWith("Close ZRV first"));
+    EXPECT_THAT(refusal(shown, -1), StartsWith("The launcher could not check"));
+
+    putFile(pendingGarageChangePath(card.location.backupsFolder), "backup=old.zip\r\n");
+    EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore old.zip first"));
+    const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
+    EXPECT_THAT(refusal(shown, 0), HasSubstr("the note of an earlier Garage change cannot be read"));
+}
+
+TEST(ChangeCommit, NeverChangesASaveOfTheGamesOwn) {
+    const TestCard card{unsupportedSave()};
+    EXPECT_THAT(card.commit(GarageChange::rename("Kim")).message, StartsWith("This save cannot be read: "));
+    EXPECT_TRUE(card.files() == unsupportedSave());
+}
+
+// Another program changes a file at the moment when the commit takes a certain step.
+TEST(ChangeCommit, NoticesFilesThatChangeUnderIt) {
+    struct Case {
+        FileStep step;
+        const char* pathPart;
+        int times;  // how many such steps pass first
+        const char* message;
+        void (*meddle)(const TestCard&, const Path& stepPath);
+    };
+    const auto spoilIcon = [](const TestCard& card, const Path&) {
+        putFile(card.location.saveFolder / "icon.sys", "x");
+    };
+    const Case cases[]{
+        {FileStep::Read, "icon.sys", 1, "Your save changed while it was read", spoilIcon},
+        {FileStep::Read, "icon.sys", 3, "the backup does not hold the save's icon.sys as it is", spoilIcon},
+        {FileStep::Read, "garage-staging", 0, "the changed save did not pass the checks",
+         [](const TestCard&, const Path& staged) { putFile(staged.parent_path() / "icon.sys", "x"); }},
+        {FileStep::Create, "mc0/BAKVRA-40215GAMEDATA/garage", 0, "so your save was put back as it was",
+         [](const TestCard& card, const Path&) { putFile(card.location.saveFolder / kGameDataFileName, "x"); }},
+        {FileStep::Create, "mc0/BAKVRA-40215GAMEDATA/garage", 0, "could not be undone: restore ZRV-mc0-", spoilIcon},
+    };
+    for (const Case& c : cases) {
+        const TestCard card;
+        const FolderSnapshot before = card.files();
+        const std::string shown = fileFingerprints(card.location.saveFolder);
+        int seen = 0;
+        const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+            const bool matches = step == c.step && contains(replaceAll(pathToUtf8(path), "\\", "/"), c.pathPart);
+            if (matches && seen++ == c.times) c.meddle(card, path);
+            return std::error_code{};
+        }};
+        EXPECT_THAT(card.commit(purchase(), shown).message, HasSubstr(c.message));
+        EXPECT_TRUE(card.files().at(kGameDataFileName) == before.at(kGameDataFileName)) << c.message;
+        EXPECT_TRUE(card.files().at("garage") == before.at("garage")) << c.message;
+        EXPECT_EQ(isFile(pendingGarageChangePath(card.location.backupsFolder)), contains(c.message, "undone"));
+    }
+}
+
+TEST(ChangeCommit, ARollbackRemovesAFileThatTheChangeCreated) {
+    const TestCard card;
+    const SaveFiles old = card.files();
+    putFile(card.location.saveFolder / "garage", "changed");
+    putFile(card.location.saveFolder / "created", "new");
+    GarageChangeResult result;
+    EXPECT_TRUE(rollBackGarageChange({"created", "garage"}, old, card.location, bytesFingerprints(old), result));
+    EXPECT_TRUE(card.files() == old);
+}
+
+TEST(ChangeCommit, KeepsTheSpellingOfAFileOnACardThatIgnoresCase) {
+    if (!kOnWindows) GTEST_SKIP();
+    SaveFiles files = serviceableSave().files();
+    files["GARAGE"] = files.extract("garage").mapped();
+    const TestCard card{files};
+    EXPECT_THAT(card.commit(service(Wash, kRigidSlot)).lines, Contains(StartsWith("replaced GARAGE")));
+    EXPECT_EQ(card.load().garage->credits, 59'950U);
+}
+
+TEST(ChangeCommit, LeavesTheStagingOfACutOffCommitAlone) {
+    const TestCard card;
+    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x");
+    EXPECT_NE(newGarageStaging(card.location), earlier.parent_path());
+    ASSERT_TRUE(card.commit(GarageChange::rename("Kim")).ok);
+    EXPECT_THAT(namesIn(card.location.backupsFolder / "garage-staging"),
+                ElementsAre(pathToUtf8(earlier.parent_path().filename())));
+}
+
+}  // namespace
+}  // namespace zrvtest
