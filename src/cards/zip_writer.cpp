@@ -23,7 +23,7 @@ constexpr std::size_t kArchiveLimit = std::size_t{1} << 31;  // keeps every offs
 std::optional<Bytes> deflated(const ZipEntry& entry) {
     if (entry.isFolder() || entry.bytes.size() < kSmallestDeflated) return std::nullopt;
     auto packed = deflateRaw(entry.bytes);
-    if (packed && packed->size() >= entry.bytes.size()) packed.reset();
+    if (!packed || packed->size() >= entry.bytes.size()) return std::nullopt;
     return packed;
 }
 
