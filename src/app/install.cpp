@@ -66,7 +66,7 @@ void App::refreshExtraCars() {
     if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
     discData.extraCarsFrames = 0;
 
-    const Path pack = extraCarsPackPath(install);
+    const Path pack = extraCarsPackPath();
     const std::string key = extraCarsKeyFor(pack, programFeatures, environmentVariable("ZRV_EXTRA_CARS"));
     if (key == discData.extraCarsKey) return;
     discData.extraCarsKey = key;
