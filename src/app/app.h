@@ -65,6 +65,7 @@ public:
     // ---- Settings
     void markSettingsChanged();
     SettingsEditor editSettings();
+    void loadSettings();
     bool saveSettings();
 
     // ---- The install and the game program
@@ -164,6 +165,8 @@ public:
     Settings settings;
     std::vector<std::string> settingsWarnings;
     bool settingsOnDisk = false;
+    bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
+    bool settingsSaveFailed = false;  // tried again after the next change, and at exit
     bool settingsDirty = false;
     double settingsChangedAt = 0;
 

@@ -45,7 +45,7 @@ int App::runFrameLoop() {
 }
 
 void App::finishFrameLoop() {
-    if (settingsDirty) saveSettings();
+    if (settingsDirty || settingsSaveFailed) saveSettings();
 
     // PENDING(devices): closeWheel();
 }

@@ -125,6 +125,12 @@ void drawRows(App& app) {
     }
 }
 
+std::string_view settingsStateText(const App& app) {
+    if (app.settingsUnreadable) return "Settings not read";
+    if (app.settingsDirty) return "Saving settings...";
+    return app.settingsSaveFailed ? "Settings not saved" : "Settings saved";
+}
+
 void drawInstallState(App& app) {
     Ui& ui = app.ui;
     float y = ui.logicalHeight - kStatusHeight;
@@ -137,8 +143,8 @@ void drawInstallState(App& app) {
     addLine(app.install.programFound, "ZRV program found", "ZRV program missing");
     addLine(app.install.coreElfFound, "Game files found", "game\\CORE.elf missing");
     addLine(app.disc.exists, "Disc image found", "No disc image");
-    const std::string_view settingsText = app.settingsDirty ? "Saving settings..." : "Settings saved";
-    addLine(app.settingsOnDisk || app.testMode, settingsText, settingsText);  // PENDING(settings): show a failed save
+    const bool settingsGood = (app.settingsOnDisk || app.testMode) && !app.settingsSaveFailed;
+    addLine(settingsGood, settingsStateText(app), settingsStateText(app));
 
     const std::string version = format("%s%s", product::kVersion, app.featuresUnchecked ? "  ·  test build" : "");
     ui.text(version, 20, ui.logicalHeight - 30, 12, colour::kTextDim);

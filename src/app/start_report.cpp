@@ -16,6 +16,11 @@ std::string_view windowsPreferenceText(int preference) {
     return preference == 1 ? "power saving" : preference == 2 ? "high performance" : "let Windows decide";
 }
 
+std::string_view settingsFileState(const App& app) {
+    if (app.settingsUnreadable) return "unreadable";
+    return app.settingsOnDisk ? "read" : "new";
+}
+
 void addGraphicsLines(App& app) {
     const GpuPreferenceReport& gpu = app.gpuReport;
     const bool asksForNone = gpu.exportsRead && !gpu.exportsNvOptimus && !gpu.exportsAmdPowerXpress;
@@ -38,7 +43,7 @@ void addStartReport(App& app, bool shaderCompiled) {
     app.addReportLine(format("%s launcher %s, %s edition (%s); %s at %s; settings %s (%s)", product::kName,
                              product::kVersion, product::kEdition, product::kBuildMark, app.install.installKind,
                              pathToUtf8(app.install.root), pathToUtf8(app.install.settingsPath),
-                             app.settingsOnDisk ? "read" : "new"));
+                             settingsFileState(app)));
     app.addReportLine(
         format("OpenGL: %s; scanline shader %s", textOr(app.gpuName, "?"), shaderCompiled ? "compiled" : "FAILED"));
     if (app.options.readsDiscData()) {

@@ -1,7 +1,0 @@
-#include "app/app.h"
-
-namespace zrvstock {
-
-bool App::saveSettings() { return settingsDirty = false; }
-
-}  // namespace zrvstock
