@@ -19,23 +19,27 @@ Settings read(std::string_view text) {
 Bytes liveLines(const Settings& settings) {
     const std::string text = timelessSettingsText(settings);
     std::string live;
-    for (const SettingLine& line : settingLines(text)) live.append(line.key).append("=").append(line.value).append("\n");
+    for (const SettingLine& line : settingLines(text))
+        live.append(line.key).append("=").append(line.value).append("\n");
     return toBytes(live);
 }
 
 }  // namespace
 
 std::vector<Bytes> fuzzSeeds() {
-    return {liveLines(randomSettings(1)), liveLines(randomSettings(2)),
-            toBytes("\xEF\xBB\xBFZRV_HUD_RADAR=on,4,100,20\r\nZRVL_HUD_DEFAULTS=4b\nKIRX_WHEEL=xinput\nZRV_RADAR_ZOOM=20,25\n"
-                    "ZRV_EYETOY=webcam:Desk\nZRV_CHEATS=noday;x\nZRV_HUD_ZOOM_KEY=q\nZRVL_NB_DRAWING=fast\nZRV_AI_PILOT=1")};
+    return {
+        liveLines(randomSettings(1)), liveLines(randomSettings(2)),
+        toBytes(
+            "\xEF\xBB\xBFZRV_HUD_RADAR=on,4,100,20\r\nZRVL_HUD_DEFAULTS=4b\nKIRX_WHEEL=xinput\nZRV_RADAR_ZOOM=20,25\n"
+            "ZRV_EYETOY=webcam:Desk\nZRV_CHEATS=noday;x\nZRV_HUD_ZOOM_KEY=q\nZRVL_NB_DRAWING=fast\nZRV_AI_PILOT=1")};
 }
 
 void fuzzOne(ByteSpan input) {
     const Settings loaded = read(asText(input));
     for (const auto& [name, value] : buildGameEnvironment(loaded, true)) {
         demand(!name.starts_with("ZRVL_"), "the launcher's own keys stay out of the environment");
-        demand((name + value).find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "a variable is one line");
+        demand((name + value).find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
+               "a variable is one line");
     }
 
     // The first save may still round a number across a limit; what it wrote must then last.

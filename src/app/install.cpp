@@ -6,7 +6,6 @@
 #include "launch/shader_run.h"
 #include "platform/environment.h"
 #include "platform/files.h"
-#include "settings/settings_file.h"
 #include "util/product.h"
 #include "util/unicode.h"
 
@@ -37,8 +36,7 @@ void probeProgram(App& app) {
 void App::findInstall() { locateInstall(install, exePath().parent_path(), options.root, options.settings); }
 
 void App::findGame() {
-    // PENDING(settings): warn about a file that exists but cannot be read, and never save over it.
-    settingsOnDisk = loadSettingsFile(install.settingsPath, settings, settingsWarnings) == ReadResult::Ok;
+    loadSettings();
 
     locateProgram(install, options.exe, utf8ToPath(settings.exe));
     if (!isPresent(utf8ToPath(settings.discImage))) {

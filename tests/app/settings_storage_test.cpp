@@ -28,7 +28,8 @@ TEST(SettingsStorage, AChangeIsSavedAMomentLaterBesideWhatWasRead) {
     EXPECT_THAT(changeASetting(launcher).wait(0.3).text(), HasSubstr("Saving settings..."));
     EXPECT_EQ(launcher.settingsFile(), kUsersFile);
     EXPECT_THAT(launcher.wait(0.2).text(), HasSubstr("Settings saved"));
-    EXPECT_THAT(launcher.settingsFile(), AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
 }
 
 TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
@@ -46,14 +47,16 @@ TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOver) {
     UiDriver launcher{installWithSettings()};
     {
         const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
-        EXPECT_THAT(launcher.restart().frame().text(), AllOf(HasSubstr("zrv-start.env could not be read"), HasSubstr("Settings not read")));
+        EXPECT_THAT(launcher.restart().frame().text(),
+                    AllOf(HasSubstr("zrv-start.env could not be read"), HasSubstr("Settings not read")));
     }
     EXPECT_THAT(changeASetting(launcher).wait(0.5).text(), HasSubstr("Could not save the settings: "));
     EXPECT_EQ(launcher.settingsFile(), kUsersFile);
 
     // With the file out of the way there is nothing left to lose.
     std::filesystem::remove(launcher->install.settingsPath);
-    EXPECT_THAT(changeASetting(launcher).wait(0.5).text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
+    EXPECT_THAT(changeASetting(launcher).wait(0.5).text(),
+                AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
 }
 

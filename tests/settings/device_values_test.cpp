@@ -11,9 +11,9 @@ TEST(InputProfile, WritesOnlyWhatDiffersFromTheRuntimesMapping) {
     PadMap map;
     map.stickInverted[StickAxis::LeftY] = true;
     map.applyTriggersLayout();
-    EXPECT_EQ(writeInputProfile(map),
-              "source 0 mapped 0; button l2 0 -1; button r2 0 -1; pressure cross 0 5 -1 1 0.02; pressure square 0 4 -1 1 0.02; "
-              "pressure l2 0 -1 -1 1 0; pressure r2 0 -1 -1 1 0");
+    EXPECT_EQ(writeInputProfile(map), "source 0 mapped 0; button l2 0 -1; button r2 0 -1; pressure cross 0 5 -1 1 "
+                                      "0.02; pressure square 0 4 -1 1 0.02; "
+                                      "pressure l2 0 -1 -1 1 0; pressure r2 0 -1 -1 1 0");
     map.triggerStart = 1.5F;
     map.triggerFullAt = 0.2F;
     map.applyDualShockLayout();
@@ -34,9 +34,10 @@ TEST(InputProfile, ReadsRowsInAnyCapitalisation) {
 }
 
 TEST(InputProfile, KeepsARowThatItRefusesAndTakesNothingFromIt) {
-    for (const char* row : {"source-guid 0 mapped 0123", "source 1 mapped 0", "button cross 0 18", "button plus 0 1",
-                            "pressure l1 0 6 -1 1 0", "pressure l1 0 1 -1 1 1", "pressure start 0 1 -1 1 0",
-                            "stick lx 0 3 1 0 1 0", "stick lx 0 3 -1 0 1 1", "keyboard off", "rumble xinput auto 2 2"}) {
+    for (const char* row :
+         {"source-guid 0 mapped 0123", "source 1 mapped 0", "button cross 0 18", "button plus 0 1",
+          "pressure l1 0 6 -1 1 0", "pressure l1 0 1 -1 1 1", "pressure start 0 1 -1 1 0", "stick lx 0 3 1 0 1 0",
+          "stick lx 0 3 -1 0 1 1", "keyboard off", "rumble xinput auto 2 2"}) {
         PadMap expected = parseInputProfile("");
         expected.extraRows = {row};
         EXPECT_TRUE(parseInputProfile(row) == expected) << row;
@@ -47,15 +48,18 @@ TEST(PadMap, NamesInputsAndPressureSlots) {
     EXPECT_EQ(padButtonIndex(static_cast<int>(Ps2Button::R2)), static_cast<int>(PressureSlot::R2));
     EXPECT_EQ(padButtonIndex(static_cast<int>(Ps2Button::Left)), static_cast<int>(PressureSlot::Left));
     EXPECT_THAT((std::array{padButtonIndex(-1), padButtonIndex(3), padButtonIndex(16)}), testing::Each(-1));
-    EXPECT_THAT((Lines{padControlLabel(7, false), padControlLabel(17, true), padControlLabel(18, true), padButtonLabel(5, true), padButtonLabel(-1, false)}),
+    EXPECT_THAT((Lines{padControlLabel(7, false), padControlLabel(17, true), padControlLabel(18, true),
+                       padButtonLabel(5, true), padButtonLabel(-1, false)}),
                 ElementsAre("A", "R3", "-", "R2 trigger", "-"));
 }
 
 TEST(WheelLines, ReadsLinesInAnyCapitalisation) {
     WheelConfig wheel;
     wheel.extraLines = {"from an earlier line"};
-    parseWheelLines("GAS Z Full=-32768 released=32767; brake none; button 3 START # c; hat none; ffb-effects friction,spring;"
-                    "ffb-pause-unfocused false; ffb-slew 0.5; pedal-deadzone 0.5", wheel);
+    parseWheelLines(
+        "GAS Z Full=-32768 released=32767; brake none; button 3 START # c; hat none; ffb-effects friction,spring;"
+        "ffb-pause-unfocused false; ffb-slew 0.5; pedal-deadzone 0.5",
+        wheel);
     EXPECT_EQ(writeWheelLines(wheel),
               "steer x; gas z released=32767 full=-32768; brake none; pedal-deadzone 0.5; hat none; button 3 start; "
               "ffb-effects spring,friction; ffb-pause-unfocused 0; ffb-slew 0.5");
@@ -64,9 +68,10 @@ TEST(WheelLines, ReadsLinesInAnyCapitalisation) {
 }
 
 TEST(WheelLines, KeepsALineThatItRefusesAndTakesNothingFromIt) {
-    for (const char* line : {"steer", "steer none", "gas z released=100", "gas z released=5 full=5", "gas z released=40000 full=0",
-                             "brake z invert", "button 128 cross", "button 1 plus", "hat 4", "ffb-slew 0.4", "pedal-deadzone 0.6",
-                             "ffb-effects spring,,friction", "ffb-effects spring, friction", "Clutch Z"}) {
+    for (const char* line :
+         {"steer", "steer none", "gas z released=100", "gas z released=5 full=5", "gas z released=40000 full=0",
+          "brake z invert", "button 128 cross", "button 1 plus", "hat 4", "ffb-slew 0.4", "pedal-deadzone 0.6",
+          "ffb-effects spring,,friction", "ffb-effects spring, friction", "Clutch Z"}) {
         WheelConfig wheel;
         parseWheelLines(line, wheel);
         WheelConfig expected;
@@ -91,12 +96,14 @@ TEST(WheelLines, ClampsWhatIsOutOfRange) {
     wheel.buttons[127] = -1;
     wheel.ffbSlew = 250;
     wheel.gas.axis.clear();
-    EXPECT_THAT(writeWheelLines(wheel), AllOf(HasSubstr("gas none;"), HasSubstr("button 0 b13; button 127 none;"), HasSubstr("ffb-slew 100")));
+    EXPECT_THAT(writeWheelLines(wheel),
+                AllOf(HasSubstr("gas none;"), HasSubstr("button 0 b13; button 127 none;"), HasSubstr("ffb-slew 100")));
 }
 
 TEST(Player2, ARefusedChoiceNamesItselfAndChangesNothing) {
     const Pad2Reading before{Pad2Kind::Joystick, 2, ""};
-    for (const std::string& text : Lines{" Pad 2", "joystick:4", "joystick: 3", "guid:" + std::string(31, 'a'), "guid:" + std::string(32, 'g')}) {
+    for (const std::string& text :
+         Lines{" Pad 2", "joystick:4", "joystick: 3", "guid:" + std::string(31, 'a'), "guid:" + std::string(32, 'g')}) {
         Pad2Reading reading = before;
         std::string error;
         EXPECT_FALSE(parsePad2Choice(text, reading, error));

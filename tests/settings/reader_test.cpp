@@ -38,7 +38,8 @@ TEST(SettingsReader, KeepsUnknownLinesExactlyAndInOrder) {
                 ElementsAre(Pair("ZRV_USB ", "0"), Pair("  # note", "1"), Pair("zrv_mc0", "x"), Pair("A", "B=C"),
                             Pair("ZRV_HUD_NOTHING", "on"), Pair("ZRVL_NB_HUD_LAP", "off"), Pair("A", "")));
     const std::string dropped = ": a test switch of ZRV.exe: not kept, and never passed on by the launcher";
-    EXPECT_THAT(loaded.warnings, ElementsAre("line 12:  hvr_vk_test_7 =1" + dropped, "line 13: ZRV_AI_PILOT=1" + dropped));
+    EXPECT_THAT(loaded.warnings,
+                ElementsAre("line 12:  hvr_vk_test_7 =1" + dropped, "line 13: ZRV_AI_PILOT=1" + dropped));
 }
 
 TEST(SettingsReader, AnEmptyTextOnlySwitchesTheWheelOff) {
@@ -57,17 +58,21 @@ TEST(SettingsReader, ReadsTheWindowAndTheDevices) {
         {"ZRV_SCANLINE_FIELD=7\nZRV_SCANLINE_FIELD=50.5", "ZRV_SCANLINE_FIELD=7", "a number 0-100"},
         {"ZRV_DEINTERLACE= Off\nZRV_DEINTERLACE=x", "ZRV_DEINTERLACE=weave", "weave, bob, blend or adaptive"},
         {"HVR_WINDOW_SIZE=800X600\nHVR_WINDOW_SIZE=900x200", "HVR_WINDOW_SIZE=800x600", "<width>x<height>"},
-        {"ZRV_MONITOR=-1920,0   Left one\nZRV_MONITOR=\nZRV_MONITOR=5, 6", "ZRV_MONITOR=-1920,0 Left one", "<x>,<y> <name>"},
+        {"ZRV_MONITOR=-1920,0   Left one\nZRV_MONITOR=\nZRV_MONITOR=5, 6", "ZRV_MONITOR=-1920,0 Left one",
+         "<x>,<y> <name>"},
         {"ZRV_PAD2=  Automatic", "ZRV_PAD2=auto"},
         {"ZRV_PAD2=GUID:0123456789ABCDEF0123456789ABCDEF", "ZRV_PAD2=guid:0123456789abcdef0123456789abcdef"},
-        {"ZRV_PAD2=joystick:3\nZRV_PAD2=joystick:03", "ZRV_PAD2=off", "auto, off, joystick:<0..3> or guid:<32 hex>: taken as off"},
-        {"KIRX_WHEEL=Host\nKIRX_WHEEL_MODEL=DF\nKIRX_WHEEL_MODEL=x", "KIRX_WHEEL=dinput\nKIRX_WHEEL_MODEL=df", "dfp, df or zrforce"},
+        {"ZRV_PAD2=joystick:3\nZRV_PAD2=joystick:03", "ZRV_PAD2=off",
+         "auto, off, joystick:<0..3> or guid:<32 hex>: taken as off"},
+        {"KIRX_WHEEL=Host\nKIRX_WHEEL_MODEL=DF\nKIRX_WHEEL_MODEL=x", "KIRX_WHEEL=dinput\nKIRX_WHEEL_MODEL=df",
+         "dfp, df or zrforce"},
         {"KIRX_WHEEL_ROTATION=900.5\nKIRX_WHEEL_ROTATION=89.9", "KIRX_WHEEL_ROTATION=901", "degrees 90-3600"},
         {"KIRX_WHEEL_FFB=TRUE\nKIRX_WHEEL_FFB=2", "KIRX_WHEEL_FFB=1", "0 or 1"},
         {"KIRX_WHEEL_FFB_GAIN=nan", "KIRX_WHEEL_FFB_GAIN=0.1", "0..1"},
         {"KIRX_WHEEL_LINES=steer rz invert", "KIRX_WHEEL_STEER_INVERT=1"},
         {"KIRX_WHEEL_STEER_INVERT=no\nKIRX_WHEEL_LINES=steer rz invert", "KIRX_WHEEL_STEER_INVERT=0"},
-        {"ZRV_MC0=a.ps2\nZRV_MC0=Folder\nZRV_MC1=folder", "ZRV_MC0=folder\nZRV_MC1=none", "slot 2 has no folder card: none or a .ps2 file"},
+        {"ZRV_MC0=a.ps2\nZRV_MC0=Folder\nZRV_MC1=folder", "ZRV_MC0=folder\nZRV_MC1=none",
+         "slot 2 has no folder card: none or a .ps2 file"},
         {"ZRV_EYETOY=WEBCAM", "ZRV_EYETOY=webcam:0"},
         {"ZRV_EYETOY=Image:My Shirt.png", "ZRV_EYETOY=image:My Shirt.png"},
         {"ZRV_EYETOY=on\nZRV_EYETOY=image:", "ZRV_EYETOY=absent", "absent, shirt, image:<file> or webcam:<n>"},
@@ -79,8 +84,10 @@ TEST(SettingsReader, ReadsTheWindowAndTheDevices) {
 TEST(SettingsReader, WarnsOnceOfAGainAboveTheCap) {
     const std::string gains = "KIRX_WHEEL_FFB_GAIN=0.5\nKIRX_WHEEL_FFB_GAIN=0.3\n";
     EXPECT_EQ(load(gains).settings.wheel.ffbGain, 0.3F);
-    EXPECT_THAT(load(gains).warnings,
-                ElementsAre("KIRX_WHEEL_FFB_GAIN above 25% without ZRVL_FFB_ABOVE_CAP=1: shown as set, the slider stops at 25%"));
+    EXPECT_THAT(
+        load(gains).warnings,
+        ElementsAre(
+            "KIRX_WHEEL_FFB_GAIN above 25% without ZRVL_FFB_ABOVE_CAP=1: shown as set, the slider stops at 25%"));
     EXPECT_THAT(load(gains + "ZRVL_FFB_ABOVE_CAP=1").warnings, IsEmpty());
 }
 
@@ -111,20 +118,26 @@ TEST(SettingsReader, ReadsThePictureAndTheCameras) {
         {"ZRV_ASPECT=21:9\nZRV_ASPECT=4:3", "ZRV_ASPECT=16:9"},
         {"ZRV_ASPECT=21:9\nZRV_ASPECT=5:4", "ZRV_ASPECT=21:9", "16:9, 4:3, 21:9, 32:9 or 48:9: 16:9"},
         {"ZRV_ASPECT=21:9\nHVR_DISPLAY_ASPECT=pixels", "ZRV_ASPECT=16:9"},
-        {"HVR_GS_GL_SCALE=6", "HVR_GS_GL_SCALE=4\nZRVL_RES_PRESET=custom", "1, 2, 3 or 4 (6x and 8x are not offered): 4"},
-        {"ZRVL_RES_PRESET=720p\nHVR_GS_GL_SCALE=3\nHVR_GS_GL_SCALE=0", "HVR_GS_GL_SCALE=1\nZRVL_RES_PRESET=720p", "1, 2, 3 or 4: 1 (native)"},
+        {"HVR_GS_GL_SCALE=6", "HVR_GS_GL_SCALE=4\nZRVL_RES_PRESET=custom",
+         "1, 2, 3 or 4 (6x and 8x are not offered): 4"},
+        {"ZRVL_RES_PRESET=720p\nHVR_GS_GL_SCALE=3\nHVR_GS_GL_SCALE=0", "HVR_GS_GL_SCALE=1\nZRVL_RES_PRESET=720p",
+         "1, 2, 3 or 4: 1 (native)"},
         {"ZRV_EFFECTS_SCALE=1", "ZRV_EFFECTS_SCALE=0", "0 (normal), 2, 3 or 4: 0"},
         {"HVR_RENDERER=Vulkan", "HVR_RENDERER=vk"},
         {"HVR_RENDERER=gl\nHVR_RENDERER=dx", "HVR_RENDERER=auto", "auto, vk or gl: auto"},
         {"ZRV_WHEEL_BLUR=off\nZRV_WHEEL_BLUR=no", "ZRV_WHEEL_BLUR=on", "on or off: on"},
-        {"ZRV_TEXTURE_DUMP=some folder\nZRV_DRIVE_LOG=\nZRV_AI_DRIVERS=0", "ZRV_TEXTURE_DUMP=on\nZRV_DRIVE_LOG=off\nZRV_AI_DRIVERS=off"},
+        {"ZRV_TEXTURE_DUMP=some folder\nZRV_DRIVE_LOG=\nZRV_AI_DRIVERS=0",
+         "ZRV_TEXTURE_DUMP=on\nZRV_DRIVE_LOG=off\nZRV_AI_DRIVERS=off"},
         {"ZRV_FPS_STATS=fps\nZRV_FPS_STATS=,,", "ZRV_FPS_STATS=all"},
         {"ZRV_FPS_STATS=Graph, FPS,heat", "ZRV_FPS_STATS=fps,graph",
          "stats from fps,frametime,worst,low1,graph,cpu,gpu,ram,vram,resolution,renderer: fps,graph"},
-        {"ZRV_CAM_VIEWS=roof,,bumper", "ZRV_CAM_VIEWS=bumper,roof", "views from bumper,bonnet,roof,close,chase,far: bumper,roof"},
-        {"ZRV_CAM_VIEWS=none", "ZRV_CAM_FAR_CHASE=on", "views from bumper,bonnet,roof,close,chase,far: bumper,bonnet,roof,close,chase,far"},
+        {"ZRV_CAM_VIEWS=roof,,bumper", "ZRV_CAM_VIEWS=bumper,roof",
+         "views from bumper,bonnet,roof,close,chase,far: bumper,roof"},
+        {"ZRV_CAM_VIEWS=none", "ZRV_CAM_FAR_CHASE=on",
+         "views from bumper,bonnet,roof,close,chase,far: bumper,bonnet,roof,close,chase,far"},
         {"ZRV_CAM_VIEWS=far\nZRV_CAM_FAR_CHASE=off", "ZRV_CAM_VIEWS=chase"},
-        {"ZRV_CAM_LOCK=far,x", "ZRV_CAM_LOCK=bumper,bonnet,roof", "views from bumper,bonnet,roof,close,chase,far, or none: bumper,bonnet,roof"},
+        {"ZRV_CAM_LOCK=far,x", "ZRV_CAM_LOCK=bumper,bonnet,roof",
+         "views from bumper,bonnet,roof,close,chase,far, or none: bumper,bonnet,roof"},
         {"ZRV_TRIGGER_RANGE=55%", "ZRV_TRIGGER_RANGE=55"},
         {"ZRV_TRIGGER_RANGE=10", "ZRV_TRIGGER_RANGE=30", "30 to 100: 100"},
         {"ZRV_TRIGGER_RANGE=full", "ZRV_TRIGGER_RANGE=100", "30 to 100: 100"},
@@ -138,13 +151,15 @@ TEST(SettingsReader, ReadsScreensNetworkSoundAndPageState) {
         {"ZRV_SCREENS=3\nZRVL_NB_MM_MODE=1\nZRV_SCREENS=2", "ZRV_SCREENS=3\nZRVL_NB_MM_MODE=0", "1 or 3: 1"},
         {"ZRVL_NB_MM_MODE=1\nZRV_SCREENS=1", "ZRVL_NB_MM_MODE=1"},
         {"ZRV_SCREENS_GEOMETRY=600,340,0\nZRV_SCREENS_GEOMETRY=600,200,10",
-         "ZRV_SCREENS_GEOMETRY=600,340,0\nZRVL_NB_MM_GEOMETRY=600,340,18.1,70", "<width>,<height>,<gap> in mm: your rig's defaults"},
+         "ZRV_SCREENS_GEOMETRY=600,340,0\nZRVL_NB_MM_GEOMETRY=600,340,18.1,70",
+         "<width>,<height>,<gap> in mm: your rig's defaults"},
         {"ZRV_NET=loop\nZRV_NET_INDEX=4\nZRV_NET_INDEX=17", "ZRV_NET_INDEX=4", "1..16: 1"},
         {"ZRV_NET=loop\nZRV_NET_PEERS=4\nZRV_NET_PEERS=17", "ZRV_NET_PEERS=6", "a count 1..16: 6"},
         {"ZRV_SOUND_PACK=Packs\\V8", "ZRVL_SOUND_MODE=all\nZRVL_SOUND_ALL=Packs\\V8"},
         {"ZRV_SOUND_PACK_MAP=cars.txt", "ZRVL_SOUND_MODE=cars"},
         {"ZRVL_SOUND_MODE=off\nZRV_SOUND_PACK=a\nZRV_SOUND_PACK_MAP=b", "ZRVL_SOUND_MODE=off"},
-        {"ZRVL_SOUND_CARS=12=a| |4294967296=b|0=c|7=| 12 = d ", "ZRVL_SOUND_CARS=12=d", "<car code>=<pack folder>|...: the entries that read"},
+        {"ZRVL_SOUND_CARS=12=a| |4294967296=b|0=c|7=| 12 = d ", "ZRVL_SOUND_CARS=12=d",
+         "<car code>=<pack folder>|...: the entries that read"},
         {"ZRVL_COMPARE_CARS=5,x,5,1000,1,2,3,4\nZRVL_PREVIEW_ZOOM=9", "ZRVL_COMPARE_CARS=5,1,2,3\nZRVL_PREVIEW_ZOOM=4"},
         {"ZRVL_COMPARE_UNITS=kw,lbft\nZRVL_COMPARE_UNITS=watt", "ZRVL_COMPARE_UNITS=hp,lbft"},
     });
@@ -153,14 +168,16 @@ TEST(SettingsReader, ReadsScreensNetworkSoundAndPageState) {
 TEST(SettingsReader, ReadsTheHud) {
     check({
         {"ZRV_HUD_MOVE=Map:33.35,1,40; nothing:1,1,100", "ZRV_HUD_MOVE=map:33.4,1.0,40",
-         "<part>:<x>,<y>,<size 40-250>;... (parts: position, lap, clock, besttimes, map, panel, fuel, warnings, gbar, gearspeed, mirror): map:33.4,1.0,40"},
+         "<part>:<x>,<y>,<size 40-250>;... (parts: position, lap, clock, besttimes, map, panel, fuel, warnings, gbar, "
+         "gearspeed, mirror): map:33.4,1.0,40"},
         {"ZRV_HUD_HIDE=map,besttimes,,clock", "ZRV_HUD_HIDE=times,map"},
         {"ZRV_HUD_HIDE=map\nZRV_HUD_HIDE=x", "ZRV_HUD_HIDE=", "parts from position,lap,times,panel,map: none hidden"},
         {"ZRV_HUD_TOWER=on,1,2,50,0,Driver,last+gap", "ZRV_HUD_TOWER=on,1.0,2.0,50,0,driver,gap+last,8"},
         {"ZRV_HUD_MAP=on,auto,auto,50,0,rotating", "ZRV_HUD_MAP=on,auto,auto,50,0,rotating,detailed"},
         {"ZRV_HUD_DELTA=off\nZRV_HUD_DELTA=on,10,10,100,20,number,extra", "ZRV_HUD_DELTA=on,auto,auto,100,20,bar",
          "off or on,<x>,<y>,<size 40-250>,<see-through 0-90>[,<style>]: on,auto,auto,100,20,bar"},
-        {"ZRV_HUD_GEAR=on,1,1,100,20,bar", "ZRV_HUD_GEAR=off", "off or on,<x>,<y>,<size 40-250>,<see-through 0-90>[,<style>]: off"},
+        {"ZRV_HUD_GEAR=on,1,1,100,20,bar", "ZRV_HUD_GEAR=off",
+         "off or on,<x>,<y>,<size 40-250>,<see-through 0-90>[,<style>]: off"},
         {"ZRV_HUD_GEAR=on,1,1,100,20\nZRVL_HUD_GEAR=9,9,100,20", "ZRV_HUD_GEAR=on,1.0,1.0,100,20"},
         {"ZRV_HUD_RADAR=off\nZRVL_HUD_RADAR=3,100,40", "ZRVL_HUD_RADAR=7.9,14.0,100,40,round\nZRV_RADAR_BG=60"},
         {"ZRV_RADAR_BG=5\nZRV_HUD_RADAR=on,auto,auto,100,40", "ZRV_RADAR_BG=5"},
@@ -175,7 +192,8 @@ TEST(SettingsReader, ReadsTheHud) {
 }
 
 TEST(SettingsReader, ReadsTheKeysThatAreNeverWritten) {
-    const Loaded good = load("ZRV_HUD_ZOOM_KEY=q\nZRV_HUD_ZOOM_PAD=17\nZRV_RADAR_ZOOM=20, 100\nZRV_TELEMETRY_LAYOUT=dash");
+    const Loaded good =
+        load("ZRV_HUD_ZOOM_KEY=q\nZRV_HUD_ZOOM_PAD=17\nZRV_RADAR_ZOOM=20, 100\nZRV_TELEMETRY_LAYOUT=dash");
     EXPECT_THAT(good.warnings, IsEmpty());
     EXPECT_EQ(good.settings.hudZoomKey, 'Q');
     EXPECT_EQ(good.settings.hudZoomPad, 17);
@@ -208,9 +226,11 @@ TEST(SettingsReader, OlderKeysYieldToTheKeysThatReplacedThem) {
         {"HVR_GS_GL_FAST=1", "ZRVL_DRAWING=fast"},
         {"ZRVL_DRAWING=exact\nHVR_GS_GL_FAST=1\nZRVL_NB_DRAWING=fast", "ZRVL_DRAWING=exact"},
         {"ZRVL_NB_DRAWING=fast\nHVR_GS_GL_FAST=0", "ZRVL_DRAWING=fast"},
-        {"ZRVL_NB_INTERNAL_RES=3\nZRVL_NB_INTERNAL_RES=2\nZRVL_NB_FPS_COUNTER=ms", "HVR_GS_GL_SCALE=3\nZRV_FPS_COUNTER=detailed"},
+        {"ZRVL_NB_INTERNAL_RES=3\nZRVL_NB_INTERNAL_RES=2\nZRVL_NB_FPS_COUNTER=ms",
+         "HVR_GS_GL_SCALE=3\nZRV_FPS_COUNTER=detailed"},
         {"ZRVL_NB_WHEEL_DETAIL=4x\nZRVL_NB_WHEEL_BLUR=no", "ZRV_WHEEL_DETAIL=4x\nZRV_WHEEL_BLUR=off"},
-        {"ZRV_CAR_DETAIL=full\nZRVL_NB_WHEEL_BLUR=0\nZRVL_NB_CAR_DETAIL=game", "ZRV_CAR_DETAIL=full\nZRV_WHEEL_BLUR=on", refused},
+        {"ZRV_CAR_DETAIL=full\nZRVL_NB_WHEEL_BLUR=0\nZRVL_NB_CAR_DETAIL=game", "ZRV_CAR_DETAIL=full\nZRV_WHEEL_BLUR=on",
+         refused},
         {"ZRVL_NB_HUD_HIDE_POSITION=1\nZRVL_NB_CRT_GLOW=anything", "ZRV_HUD_HIDE=position,lap"},
         {"ZRV_HUD_HIDE=map\nZRVL_NB_HUD_HIDE_MAP=0", "ZRV_HUD_HIDE=map"},
         {"ZRVL_NB_MM_ANGLE=flat\nZRVL_NB_MM_ANGLE=91", "ZRVL_NB_MM_ANGLE=flat", refused},

@@ -28,7 +28,11 @@ TEST(SettingsWriter, TheDefaultsGiveTheKnownFile) {
     EXPECT_THAT(text, HasSubstr("\r\n# Written by the ZRV Vedezorivavar launcher 9.9 on 20"));
 
     Lines lines = writtenLines({});
-    EXPECT_EQ(std::erase_if(lines, [](const std::string& line) { return line.starts_with("# The Zorvane (USA) disc image (KVRA-40215"); }), 1U);
+    EXPECT_EQ(std::erase_if(lines,
+                            [](const std::string& line) {
+                                return line.starts_with("# The Zorvane (USA) disc image (KVRA-40215");
+                            }),
+              1U);
     EXPECT_EQ(join(lines, "\n"), replaceAll(textOf(sourceFolder() / "tests" / "settings" / "defaults.env"), "\r", ""));
 }
 
@@ -54,13 +58,27 @@ TEST(SettingsWriter, ClampsWhatIsOutOfRange) {
     s.eyeDistanceCm = 10;
     s.soundPackCars = {{0, "a"}, {1, ""}, {2, "b|c"}, {3, "d"}};
     s.wheel.ffbGain = 3;
-    EXPECT_THAT(writtenLines(s),
-                IsSupersetOf({"ZRV_RACE_COLOUR=32", "ZRV_LUT=off", "ZRV_LUT_STRENGTH=100", "HVR_GS_GL_SCALE=4", "HVR_GS_GL_FAST=1",
-                              "ZRV_CAM_FAR_CHASE=off", "ZRV_CAM_VIEWS=bumper,bonnet,roof,close,chase,far", "ZRV_TRIGGER_RANGE=30",
-                              "ZRV_FPS_STATS=all", "ZRV_NET_INDEX=1", "ZRV_NET_PEERS=16", "ZRV_ENGINE_BASS=high", "ZRV_START_COUNT=5",
-                              "ZRV_START_LIGHTS_BOX=100.0,0.0,40", "ZRV_START_DELAY=3.0,3.0", "ZRV_HUD_MOVE=position:100.0,0.0,250",
-                              "ZRVL_NB_HUD_SPEED=on,7,50,90", "ZRV_RADAR_COLOURS=123456,aaaaaa,aaaaaa,000000,000000",
-                              "ZRVL_NB_MM_GEOMETRY=698.1,392.7,18.1,20", "ZRVL_SOUND_CARS=3=d", "KIRX_WHEEL_FFB_GAIN=1"}));
+    EXPECT_THAT(writtenLines(s), IsSupersetOf({"ZRV_RACE_COLOUR=32",
+                                               "ZRV_LUT=off",
+                                               "ZRV_LUT_STRENGTH=100",
+                                               "HVR_GS_GL_SCALE=4",
+                                               "HVR_GS_GL_FAST=1",
+                                               "ZRV_CAM_FAR_CHASE=off",
+                                               "ZRV_CAM_VIEWS=bumper,bonnet,roof,close,chase,far",
+                                               "ZRV_TRIGGER_RANGE=30",
+                                               "ZRV_FPS_STATS=all",
+                                               "ZRV_NET_INDEX=1",
+                                               "ZRV_NET_PEERS=16",
+                                               "ZRV_ENGINE_BASS=high",
+                                               "ZRV_START_COUNT=5",
+                                               "ZRV_START_LIGHTS_BOX=100.0,0.0,40",
+                                               "ZRV_START_DELAY=3.0,3.0",
+                                               "ZRV_HUD_MOVE=position:100.0,0.0,250",
+                                               "ZRVL_NB_HUD_SPEED=on,7,50,90",
+                                               "ZRV_RADAR_COLOURS=123456,aaaaaa,aaaaaa,000000,000000",
+                                               "ZRVL_NB_MM_GEOMETRY=698.1,392.7,18.1,20",
+                                               "ZRVL_SOUND_CARS=3=d",
+                                               "KIRX_WHEEL_FFB_GAIN=1"}));
 }
 
 // These lines are for the game alone, so reading the file back says nothing about them.
@@ -79,9 +97,10 @@ TEST(SettingsWriter, DerivesTheGamesKeysFromTheChoices) {
     s.soundPackMapPath = "cars.txt";
     s.lastPlayed = "2024-03-05 09:07";
     const Lines lines = writtenLines(s);
-    EXPECT_THAT(lines, IsSupersetOf({"ZRV_RACE_MODE=game", "ZRV_ASPECT=4:3", "HVR_DISPLAY_ASPECT=pixels", "ZRV_PICTURE_FILTER=bilinear",
-                                     "ZRVL_NB_UPSCALER=nis", "HVR_FULLSCREEN=span", "HVR_GS_GL_FAST=1", "ZRV_PAGES=local",
-                                     "ZRV_CHEAT_CARD=key", "ZRV_CHEAT_CARD_LIST=all", "ZRV_SOUND_PACK=off", "ZRV_SOUND_PACK_MAP=cars.txt"}));
+    EXPECT_THAT(lines, IsSupersetOf({"ZRV_RACE_MODE=game", "ZRV_ASPECT=4:3", "HVR_DISPLAY_ASPECT=pixels",
+                                     "ZRV_PICTURE_FILTER=bilinear", "ZRVL_NB_UPSCALER=nis", "HVR_FULLSCREEN=span",
+                                     "HVR_GS_GL_FAST=1", "ZRV_PAGES=local", "ZRV_CHEAT_CARD=key",
+                                     "ZRV_CHEAT_CARD_LIST=all", "ZRV_SOUND_PACK=off", "ZRV_SOUND_PACK_MAP=cars.txt"}));
     EXPECT_THAT(lines, Each(Not(StartsWith("ZRVL_LAST_MINUTES"))));
 
     s.soundPackMode = SoundPackMode::EveryCar;
