@@ -4,6 +4,7 @@
 // keeps its own fields in one record of app/state/.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@
 #include "launch/install.h"
 #include "launch/monitors.h"
 #include "platform/process.h"
+#include "save/change/pending_change.h"
+#include "save/summary/game_progress.h"
+#include "save/summary/garage_view.h"
+#include "save/summary/save_source.h"
+#include "save/summary/slot_facts.h"
 #include "ui/interval_timer.h"
 #include "ui/ui.h"
 
@@ -90,6 +96,7 @@ public:
     void pollBuild();
 
     // ---- Memory cards
+    CardPlaces currentCardPlaces() const;
     Path folderCardPath(int slot) const;
     bool slotUsesCardFile(int slot) const;
     Path cardFilePath(int slot) const;
@@ -102,7 +109,11 @@ public:
     // ---- The disc's data
     Path extraCarsPackPath() const;  // beside the game program, else in the root; it need not exist
 
-    // ---- The save on view
+    // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
+    SaveSource currentSaveSource() const;
+    void refreshSave(bool force);
+    void refreshSaveDay(bool force);
+    void refreshExtraCarsInSaves();
 
     // ---- pages/play
     void drawPlayPage();
@@ -191,6 +202,16 @@ public:
     CardScan cardScan;
 
     DiscDataState discData;
+
+    Path testSaveCopy;  // a card folder or save folder that the test modes show instead of the card's save
+    std::string shownSaveKey;
+    std::string shownSaveText;
+    GarageView garageView;
+    GameProgress gameProgress;
+    PendingGarageChange pendingChange;
+    int selectedGarageSlot = -1;
+    SaveDay slot1Day;
+    std::array<ExtraCarSlot, 2> extraCarSlots;
 
     ui::Ui ui;
     Page page = Page::Play;

@@ -7,8 +7,6 @@
 namespace zrvstock {
 namespace {
 
-CardPlaces placesOf(const App& app) { return cardPlaces(app.install.root, app.install.gameFolder, app.settings); }
-
 void conclude(App& app, SlotOutcome outcome) {
     if (outcome.kind == SlotOutcome::Kind::Refused) {
         app.setStatus(std::move(outcome.text), ui::ThemeSlot::Warning);
@@ -21,15 +19,16 @@ void conclude(App& app, SlotOutcome outcome) {
 
 }  // namespace
 
-Path App::folderCardPath(int slot) const { return placesOf(*this).slot(slot).folder; }
-bool App::slotUsesCardFile(int slot) const { return placesOf(*this).slot(slot).usesCardFile; }
-Path App::cardFilePath(int slot) const { return placesOf(*this).slot(slot).cardFile; }
-Path App::backupsFolder() const { return placesOf(*this).backupsFolder; }
-Path App::photosFolder() const { return placesOf(*this).photosFolder; }
+CardPlaces App::currentCardPlaces() const { return cardPlaces(install.root, install.gameFolder, settings); }
+Path App::folderCardPath(int slot) const { return currentCardPlaces().slot(slot).folder; }
+bool App::slotUsesCardFile(int slot) const { return currentCardPlaces().slot(slot).usesCardFile; }
+Path App::cardFilePath(int slot) const { return currentCardPlaces().slot(slot).cardFile; }
+Path App::backupsFolder() const { return currentCardPlaces().backupsFolder; }
+Path App::photosFolder() const { return currentCardPlaces().photosFolder; }
 
 void App::scanCards() {
-    cardScan = scanCardPlaces(placesOf(*this), options.demo);
-    // PENDING(summaries): refreshExtraCarsInSaves();
+    cardScan = scanCardPlaces(currentCardPlaces(), options.demo);
+    refreshExtraCarsInSaves();
 }
 
 void App::backupCard(int slot) {
@@ -38,7 +37,7 @@ void App::backupCard(int slot) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    conclude(*this, backupSlot(placesOf(*this), slot));
+    conclude(*this, backupSlot(currentCardPlaces(), slot));
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -47,7 +46,7 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    conclude(*this, restoreSlot(placesOf(*this), slot, backupPath));
+    conclude(*this, restoreSlot(currentCardPlaces(), slot, backupPath));
 }
 
 }  // namespace zrvstock

@@ -74,11 +74,11 @@ void finishSession(App& app, int exitCode) {
 
     // The game may have saved.
     app.scanCards();
-    // PENDING(summaries): refreshSaveDay(true);
+    app.refreshSaveDay(true);
 
     // PENDING(saves): readSave() while the Saves page has a save open.
 
-    // PENDING(summaries): refreshSave(true);
+    app.refreshSave(true);
 
     if (exitCode == 0) {
         app.setStatus("ZRV closed normally.", ThemeSlot::Ok);

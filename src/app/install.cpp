@@ -78,7 +78,8 @@ void App::refreshExtraCars() {
 
     // PENDING(saves): if (options.readsDiscData()) startNames();
 
-    // PENDING(summaries): clear both extraCarSlots' keys; refreshExtraCarsInSaves();
+    for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
+    refreshExtraCarsInSaves();
 }
 
 }  // namespace zrvstock

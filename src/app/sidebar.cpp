@@ -53,18 +53,14 @@ bool isOffered(const App& app, Page page) {
 void enterPage(App& app, Page page) {
     app.page = page;
     switch (page) {
-        case Page::Cheats:
-            // PENDING(summaries): app.refreshSaveDay(true);
-            break;
+        case Page::Cheats: app.refreshSaveDay(true); break;
         case Page::Saves:
             app.savesPage.cardsView = CardsView::Cards;
             app.savesPage.saveOpen = false;
             app.savesPage.progressView = false;
             app.scanCards();
             break;
-        case Page::Garage:
-            // PENDING(summaries): app.refreshSave(false);
-            break;
+        case Page::Garage: app.refreshSave(false); break;
         case Page::About: app.docsPage.aboutView = AboutView::About; break;
         default: break;
     }

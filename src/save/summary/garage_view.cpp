@@ -4,6 +4,7 @@
 
 #include "disc/car_catalogue.h"
 #include "save/summary/summary_parts.h"
+#include "settings/extended_settings.h"
 #include "util/text.h"
 
 namespace zrvstock {
@@ -157,7 +158,7 @@ std::vector<int> correctedCompareSet(const GarageView& garage, std::span<const i
     if (kept.empty()) {
         for (const Car& car : garage.cars) kept.push_back(car.slot);
     }
-    kept.resize(std::min(kept.size(), kMaxComparedCars));
+    kept.resize(std::min(kept.size(), kMaxCompareCars));
     return kept;
 }
 

@@ -29,8 +29,6 @@ enum class ConditionSource {
 // From this much dirt on, a car counts as in need of a wash.
 inline constexpr double kDirtyFrom = 0.25;
 
-inline constexpr std::size_t kMaxComparedCars = 4;
-
 struct GarageView {
     struct Car {
         int slot = 0;

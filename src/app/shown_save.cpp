@@ -1,0 +1,48 @@
+// Keeps what the pages show of the saves on the cards up to date. Nothing here changes a file.
+#include <utility>
+
+#include "app/app.h"
+#include "disc/game_names.h"
+#include "save/save_loader.h"
+
+namespace zrvstock {
+namespace {
+
+// The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
+void correctCarChoices(App& app) {
+    app.selectedGarageSlot = correctedSelection(app.garageView, app.selectedGarageSlot);
+    std::vector<int> compared = correctedCompareSet(app.garageView, app.settings.compareCars);
+    if (compared == app.settings.compareCars) return;
+    app.settings.compareCars = std::move(compared);
+    if (!app.testMode) app.markSettingsChanged();
+}
+
+}  // namespace
+
+SaveSource App::currentSaveSource() const {
+    return saveSource(currentCardPlaces().slot(settings.garageCard), testSaveCopy, install.root);
+}
+
+void App::refreshSave(bool force) {
+    const SaveSource source = currentSaveSource();
+    const GameNames* names = discData.names.get();
+    std::string key = saveSourceKey(source.path, names, discData.catalogue.get());
+    if (!force && key == shownSaveKey) return;
+    shownSaveKey = std::move(key);
+    shownSaveText = source.text;
+
+    const zrvsave::SaveData save = zrvsave::loadSaveAt(source.path, names ? names->spec.get() : nullptr);
+    gameProgress = readGameProgress(save, names);
+    garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
+    if (testSaveCopy.empty()) pendingChange = classifyPendingGarageChange(backupsFolder());
+    correctCarChoices(*this);
+}
+
+void App::refreshSaveDay(bool force) { refreshSlotDay(slot1Day, currentCardPlaces().slot(1), cardScan, force); }
+
+void App::refreshExtraCarsInSaves() {
+    const CardPlaces places = currentCardPlaces();
+    for (std::size_t i = 0; i < extraCarSlots.size(); ++i) refreshExtraCarSlot(extraCarSlots[i], places.slots[i]);
+}
+
+}  // namespace zrvstock

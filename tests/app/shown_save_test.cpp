@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "disc/car_catalogue.h"
+#include "disc/game_names.h"
+#include "support/card_builder.h"
+#include "support/file_faults.h"
+#include "support/save_builder.h"
+#include "support/test_files.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+SaveBuilder saveOnDay(std::int64_t dayIndex, std::initializer_list<std::uint64_t> carIds = {}) {
+    SaveBuilder builder;
+    builder.save.dayIndex = dayIndex;
+    for (const std::uint64_t id : carIds) builder.car({.carId = id, .record = drivenCar()});
+    return builder;
+}
+
+class ShownSave : public testing::Test {
+protected:
+    ShownSave() {
+        app.install.root = folder.path();
+        app.install.gameFolder = folder / "game";
+    }
+
+    // Every write gets a later time, however coarse the file system's clock is.
+    void play(const SaveBuilder& builder, int slot = 1) {
+        writeTime += std::chrono::minutes{2};
+        std::filesystem::last_write_time(builder.writeToCard(app.folderCardPath(slot)) / kZrvSaveFolder, writeTime);
+    }
+
+    void useCardFile(MemoryCardChoice& slot, const zrvsave::SaveFiles& files) {
+        putFile(folder / "game/card.ps2", CardBuilder{{{std::string{kZrvSaveFolder}, files}}}.bytes());
+        slot = {true, "card.ps2"};
+    }
+
+    TempFolder folder;
+    App app;
+    FileTime writeTime = FileTime::clock::now() + std::chrono::hours{1};
+};
+
+TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
+    play(saveOnDay(10));
+    useCardFile(app.settings.card2, saveOnDay(20).files());
+    putFile(pendingGarageChangePath(app.backupsFolder()), pendingGarageChangeText({.title = "Oil change"}));
+
+    app.testSaveCopy = saveOnDay(30).writeToCard(folder / "copy");
+    app.refreshSave(false);
+    EXPECT_EQ(app.garageView.day, 31);
+    EXPECT_THAT(app.shownSaveText, testing::StartsWith("Test copy of a save · copy"));
+    EXPECT_FALSE(app.pendingChange.present);
+
+    app.testSaveCopy.clear();
+    app.refreshSave(false);
+    EXPECT_EQ(app.garageView.day, 11);
+    EXPECT_THAT(app.shownSaveText, testing::MatchesRegex("Memory card slot 1 · folder card game.mc0"));
+    EXPECT_TRUE(app.pendingChange.present);
+
+    app.settings.garageCard = 2;
+    app.refreshSave(false);
+    EXPECT_EQ(app.gameProgress.view.day, 21);
+    EXPECT_EQ(app.shownSaveText, "Memory card slot 2 · card file card.ps2");
+}
+
+TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
+    play(saveOnDay(10));
+    useCardFile(app.settings.card2, saveOnDay(20).files());
+    app.scanCards();
+    const auto readsFiles = [](auto refresh) {
+        bool read = false;
+        const ScopedFileGate gate{[&](FileStep step, const Path&) {
+            read |= step != FileStep::Inspect;
+            return std::error_code{};
+        }};
+        refresh();
+        return read;
+    };
+    const auto refreshAll = [this] {
+        app.refreshSave(false);
+        app.refreshSaveDay(false);
+        app.refreshExtraCarsInSaves();
+    };
+
+    EXPECT_TRUE(readsFiles(refreshAll));
+    EXPECT_FALSE(readsFiles(refreshAll));
+    EXPECT_TRUE(readsFiles([this] { app.refreshSave(true); }));
+    EXPECT_TRUE(readsFiles([this] { app.refreshSaveDay(true); }));
+
+    play(saveOnDay(11, {kExtraCarId}));
+    app.scanCards();
+    refreshAll();
+    EXPECT_EQ(app.garageView.day, 12);
+    EXPECT_EQ(app.slot1Day.dayIndex, 11);
+    EXPECT_THAT(app.extraCarSlots[0].garageSlots, ElementsAre(0));
+}
+
+TEST_F(ShownSave, NewDiscDataShowsEvenAtTheOldDatasAddress) {
+    play(saveOnDay(0, {7}));
+    const auto names = std::make_shared<GameNames>();
+    const auto catalogue = std::make_shared<CarCatalogue>();
+    app.discData.names = names;
+    app.discData.catalogue = catalogue;
+    app.refreshSave(false);
+    EXPECT_EQ(app.garageView.cars.at(0).name, "Car #7");
+
+    *names = {.strings = {"Wren"}, .carNames = {{7, {}}}};
+    app.refreshSave(false);
+    EXPECT_EQ(app.garageView.cars.at(0).name, "Wren");
+
+    *catalogue = {.cars = {{7, {.label = "wren_01"}}}};
+    app.refreshSave(false);
+    EXPECT_EQ(app.garageView.cars.at(0).label, "wren_01");
+}
+
+TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
+    app.settings.compareCars = {9, 1};
+    app.selectedGarageSlot = 9;
+    app.refreshSave(false);
+    EXPECT_FALSE(app.garageView.ok);
+    EXPECT_EQ(app.selectedGarageSlot, -1);
+    EXPECT_FALSE(app.settingsDirty);
+
+    play(saveOnDay(0, {1, 2}));
+    for (const bool testMode : {true, false}) {
+        app.testMode = testMode;
+        app.settings.compareCars = {9, 1};
+        app.refreshSave(true);
+        EXPECT_EQ(app.selectedGarageSlot, 0);
+        EXPECT_THAT(app.settings.compareCars, ElementsAre(1));
+        EXPECT_EQ(app.settingsDirty, !testMode);
+    }
+}
+
+TEST_F(ShownSave, TheDayOfSlot1TellsNoSaveFromAnUnreadableOne) {
+    const auto scannedDay = [this] {
+        app.scanCards();
+        app.refreshSaveDay(false);
+        return std::pair{app.slot1Day.state, app.slot1Day.dayIndex};
+    };
+    play(saveOnDay(40), 2);
+    EXPECT_THAT(scannedDay(), FieldsAre(SaveDayState::NoSave, -1));
+    play(saveOnDay(-3));
+    EXPECT_THAT(scannedDay(), FieldsAre(SaveDayState::Read, 0));
+    useCardFile(app.settings.card1, unsupportedSave());
+    EXPECT_THAT(scannedDay(), FieldsAre(SaveDayState::Unreadable, -1));
+}
+
+TEST_F(ShownSave, EachScanFindsTheExtraCarOnBothCards) {
+    play(saveOnDay(0, {kExtraCarId, 1}).riding(1));
+    useCardFile(app.settings.card2, saveOnDay(0, {1, kExtraCarId, kExtraCarId}).riding(1).files());
+    app.scanCards();
+    EXPECT_THAT(app.extraCarSlots, ElementsAre(FieldsAre(testing::_, ElementsAre(0), false),
+                                               FieldsAre(testing::_, ElementsAre(1, 2), true)));
+
+    std::filesystem::remove(app.cardFilePath(2));
+    app.scanCards();
+    EXPECT_THAT(app.extraCarSlots[1], FieldsAre(testing::EndsWith("|-"), IsEmpty(), false));
+}
+
+}  // namespace
+}  // namespace zrvtest
