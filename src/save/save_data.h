@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_listing.h"
 #include "save/car_record.h"
 #include "save/career.h"
 #include "util/types.h"
@@ -20,7 +21,7 @@ inline constexpr std::uint64_t kGameDataFileSize = 237'760;
 inline constexpr std::uint64_t kGarageFileSize = 1'280'064;
 
 // The game-data file has the name of the folder it lies in.
-inline constexpr const char* kSaveFolderName = "BAKVRA-40215GAMEDATA";
+inline constexpr const char* kSaveFolderName = zrvstock::kZrvSaveFolder.data();
 inline constexpr const char* kGameDataFileName = kSaveFolderName;
 inline constexpr const char* kGarageFileName = "garage";
 inline constexpr std::array kSaveFileNames{kGameDataFileName, kGarageFileName, "icon.sys", "icon0.ico"};

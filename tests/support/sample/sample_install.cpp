@@ -11,7 +11,7 @@ void writeSampleInstall(const Path& root) {
 
     addSampleCards(root);
 
-    // PENDING(save): addSampleSaves(root);
+    addSampleSaves(root);
 
     // PENDING(hud): addSampleRacePictures(root);
 
