@@ -6,6 +6,7 @@
 #include "launch/shader_run.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "soundpacks/pack_choices.h"
 #include "util/product.h"
 #include "util/unicode.h"
 
@@ -51,7 +52,7 @@ void App::checkDiscImage() { disc = checkDisc(settings.discImage, product::kReta
 
 void App::refreshProgram() {
     probeProgram(*this);
-    settings.soundPackMapPath = pathToUtf8(programFolder(install) / "sound-packs" / "cars.txt");
+    settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
 

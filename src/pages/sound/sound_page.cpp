@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "disc/game_names.h"
 #include "pages/sound/sound_sections.h"
-#include "platform/files.h"
 #include "ui/page_widgets.h"
 
 namespace zrvstock {
@@ -15,11 +14,15 @@ constexpr int kBassTab = 0;
 constexpr int kPacksTab = 1;
 
 SoundCars listSoundCars(App& app) {
-    // PENDING(saves): refresh the save on view and list its garage's cars.
+    app.refreshSave(false);
     std::vector<SoundCarRow> garageCars;
+    for (const GarageView::Car& car : app.garageView.cars) {
+        garageCars.push_back({car.carId, car.name.empty() ? car.fullName : car.name});
+    }
     const GameNames* names = app.discData.names.get();
     const auto carName = [&](std::uint32_t code) { return names ? names->textAt(code) : std::string{}; };
-    return {.rows = soundCarRows(garageCars, app.settings.soundPackCars, app.soundPage.library.demo, carName)};
+    return {.rows = soundCarRows(garageCars, app.settings.soundPackCars, app.soundPage.library.demo, carName),
+            .garageRead = app.garageView.ok};
 }
 
 // Only this tab follows the job and the folder: a job that ends behind another page is noticed on the way back.
@@ -49,9 +52,7 @@ void drawSoundPacksPage(App& app, Rectangle area) {
 
 }  // namespace
 
-Path App::soundPacksFolder() const {
-    return absolutePath(install.programFound ? install.programPath.parent_path() : install.root) / "sound-packs";
-}
+Path App::soundPacksFolder() const { return programFolder(install) / "sound-packs"; }
 
 void writeSoundPackList(App& app) {
     std::string error;

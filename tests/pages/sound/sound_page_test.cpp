@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "launch/launch_environment.h"
+#include "platform/files.h"
+#include "platform/program_search.h"
+#include "support/file_faults.h"
+#include "support/sample/sample_install.h"
+#include "support/sound_files.h"
+#include "support/ui/ui_driver.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+class SoundPage : public testing::Test {
+protected:
+    explicit SoundPage(LaunchOptions options = {}) : launcher{sampleInstall(), std::move(options)} {
+        runner().tempFolder = launcher.install.path();
+        launcher->programFeatures = {.ok = true, .engineBass = true, .soundPacks = true};
+        launcher.open(Page::Sound);
+    }
+
+    SoundPackRunner& runner() const { return launcher->soundPage.runner; }
+    bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
+    UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs"); }
+    UiDriver& finishJob() {
+        return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame();
+    }
+
+    void usePython(const Path& program) {
+        runner().pythonLookedUp = true;
+        runner().pythonPath = program;
+    }
+
+    // Returns the pack's folder.
+    std::string addPack(const std::string& name, std::string_view load = "on") {
+        putFile(packs / name / "pack.json", format(R"({"format": 1, "layers": [{"load": "%s"}]})", load));
+        return pathToUtf8(packs / name);
+    }
+
+    UiDriver launcher;
+    const Path packs = launcher.install / "sound-packs";
+    const std::string samplePack = pathToUtf8(packs / "straight-six");
+};
+
+TEST_F(SoundPage, KeepsTheBassLevelAndTheTab) {
+    launcher->settings.engineBass = static_cast<EngineBass>(7);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("ZRV_ENGINE_BASS=high"));
+    EXPECT_TRUE(launcher.widget("bass-3").selected);
+
+    EXPECT_THAT(launcher.click("bass-1").wait(0.5).settingsFile(), HasSubstr("\nZRV_ENGINE_BASS=low"));
+    openPacks().restart().open(Page::Sound);
+    EXPECT_TRUE(launcher.has("pack-add"));
+}
+
+TEST_F(SoundPage, SaysWhatTheGameProgramLacks) {
+    launcher->programFeatures = {.ok = true};
+    launcher->featuresUnchecked = false;
+    EXPECT_THAT(launcher.frame().text(), AllOf(HasSubstr("it has no engine bass"), Not(HasSubstr("ZRV_ENGINE_BASS="))));
+    EXPECT_FALSE(launcher.has("bass-0"));
+
+    launcher->featuresUnchecked = true;
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("Not built yet: this ZRV program has no engine bass"));
+    EXPECT_FALSE(enabled("bass-0"));
+
+    launcher->settings.soundPackMode = SoundPackMode::PerCar;
+    launcher->settings.soundPackAll = "other";
+    launcher->settings.soundPackCars = {{7, "other"}};
+    EXPECT_THAT(openPacks().text(), HasSubstr("does not read ZRV_SOUND_PACK"));
+    const auto ids = {"sound-mode-0", "pack-all-use", "pack-all-none"};
+    for (const char* id : ids) EXPECT_FALSE(enabled(id)) << id;
+
+    launcher->programFeatures = {};  // one that could not be read is taken to have everything
+    launcher.frame();
+    for (const char* id : ids) EXPECT_TRUE(enabled(id)) << id;
+}
+
+TEST_F(SoundPage, OffersOnlyAUsablePackToTheCars) {
+    const std::string coasting = addPack("coasting", "off");
+    openPacks().click("pack-" + coasting).click("sound-mode-1");
+    EXPECT_THAT(launcher.text(),
+                AllOf(HasSubstr("cannot be used: no on-throttle loop"), HasSubstr("ZRV_SOUND_PACK=off")));
+    EXPECT_TRUE(enabled("pack-check"));
+    EXPECT_FALSE(enabled("pack-preview"));
+    EXPECT_FALSE(enabled("pack-all-use"));
+
+    launcher.click("pack-" + samplePack).click("pack-all-use").wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("\nZRV_SOUND_PACK=" + samplePack + "\r\n"));
+    EXPECT_FALSE(enabled("pack-all-use"));
+    EXPECT_THAT(launcher.click("pack-all-none").wait(0.5).settingsFile(), HasSubstr("\nZRV_SOUND_PACK=off"));
+}
+
+TEST_F(SoundPage, PerCarChoicesReachTheMapFileAndTheGame) {
+    const std::string other = addPack("V12");
+    openPacks().click("sound-mode-2");
+    const std::uint32_t first = launcher->garageView.cars.at(0).carId;
+    const std::uint32_t last = launcher->garageView.cars.back().carId;
+    launcher.click(format("car-use-%u", first)).click("pack-" + other).click("pack-all-use");
+    launcher.wheel(ui::centreOf(launcher.widget(format("car-use-%u", first)).rect), -20).frame();
+    launcher.click(format("car-use-%u", last)).wait(0.5);
+
+    const Path map = packs / "cars.txt";
+    EXPECT_THAT(textOf(map), EndsWith(format("\n%u %s\r\n%u %s\r\nall %s\r\n", first, samplePack, last, other, other)));
+    const LaunchSpec game = buildLaunchSpec(launcher->install, launcher->settings, launcher->programFeatures, {});
+    EXPECT_THAT(game.variables, Contains(testing::Pair("ZRV_SOUND_PACK_MAP", pathToUtf8(map))));
+
+    launcher.restart().open(Page::Sound).click(format("car-clear-%u", first)).wait(0.5);
+    EXPECT_THAT(textOf(map), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", last, other, other)));
+
+    const auto fault = failSteps({FileStep::Write}, "cars.txt");
+    launcher.click("pack-all-none").wait(0.5);
+    EXPECT_THAT(launcher->statusText, HasSubstr("Could not write the sound pack list: "));
+}
+
+TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
+    launcher->settings.garageCard = 2;
+    EXPECT_THAT(openPacks().click("sound-mode-2").text(), HasSubstr("memory card slot 2's save: none found."));
+}
+
+TEST_F(SoundPage, CountsThePacksThatDoNotFitAndNoticesWhenAllAreGone) {
+    for (int number = 1; number <= 11; ++number) addPack(format("pack %d", number));
+    EXPECT_THAT(openPacks().text(), HasSubstr("and 10 more"));
+
+    std::filesystem::remove_all(packs);
+    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
+    EXPECT_FALSE(enabled("pack-check"));
+    launcher.click("pack-folder");
+    EXPECT_TRUE(isFolder(packs));
+    EXPECT_THAT(launcher.machine.opened, testing::ElementsAre(packs));
+}
+
+TEST_F(SoundPage, TellsOfAMissingPython) {
+    usePython({});
+    EXPECT_THAT(openPacks().text(), HasSubstr("Python is not installed: Add sounds"));
+    EXPECT_THAT(launcher.click("pack-check").text(), HasSubstr("Packs you already have still work: ZRV reads"));
+}
+
+TEST_F(SoundPage, LocksItsActionsWhileAJobRunsAndStopsItAtTheLimit) {
+    usePython(standInPython(packs, kPythonHangs));
+    openPacks().click("pack-sweep");
+    EXPECT_FALSE(runner().soundPackJob.running) << "the dialog was cancelled";
+
+    EXPECT_THAT(launcher.click("pack-check").text(), HasSubstr("Checked Straight six  (working)\nWorking..."));
+    for (const char* id : {"pack-add", "pack-sweep", "pack-sweep-cyl", "pack-check", "pack-preview"}) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    launcher.clock.advance(121);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("Checked Straight six\nPython took more than two minutes"));
+    EXPECT_TRUE(enabled("pack-add"));
+}
+
+TEST_F(SoundPage, MakesGrowsAndPreviewsAPackWithTheRealPython) {
+    if (findOnPath().empty()) GTEST_SKIP() << "no Python on the PATH, as under Wine";
+    const Path sounds = launcher.install / "-my V6";
+    putFile(sounds / "on_3000.wav", engineWav(3000, 3000, 0.6));
+    const Path coast = putFile(launcher.install / "coast ö.wav", engineWav(5000, 4000, 3));
+    launcher.machine.dialogAnswers = {sounds, coast};
+
+    openPacks().click("pack-add");
+    EXPECT_THAT(finishJob().text(),
+                AllOf(HasSubstr("-my V6\n1 on-throttle, 0 off-throttle loops"), HasSubstr("\n  OK")));
+    EXPECT_THAT(runner().soundPackLog.lines, Contains("Wrote " + pathToUtf8(packs / "-my V6" / "pack.json")));
+
+    launcher.choose("pack-sweep-load", "Off throttle").click("pack-sweep");
+    EXPECT_THAT(finishJob().text(), HasSubstr("-my V6\n1 on-throttle, 1 off-throttle loops"));
+
+    launcher.click("pack-preview");
+    EXPECT_THAT(finishJob().text(), HasSubstr("Playing the 12-second test drive."));
+    EXPECT_EQ(inspectPath(launcher.machine.playing).size, 44 + 2 * 557920);
+    launcher.click("pack-stop");
+    EXPECT_TRUE(launcher.machine.playing.empty());
+
+    std::filesystem::remove(packs / "straight-six" / "on_2000.wav");
+    launcher.click("pack-" + samplePack).click("pack-check");
+    EXPECT_THAT(finishJob().text(), AllOf(HasSubstr("PROBLEM: missing file on_2000.wav"), HasSubstr("1 problem(s)")));
+    EXPECT_TRUE(runner().soundPackLog.isError);
+}
+
+class SoundPageDemo : public SoundPage {
+protected:
+    SoundPageDemo() : SoundPage{{.demo = true}} {}
+};
+
+TEST_F(SoundPageDemo, ShowsSamplesAndStartsNothing) {
+    EXPECT_THAT(openPacks().text(), AllOf(HasSubstr("Python 3 found"), HasSubstr("Checked starter-v6"),
+                                          HasSubstr("6 on-throttle, 4 off-throttle loops, 3 pops")));
+    for (const char* id : {"pack-add", "pack-sweep", "pack-check", "pack-preview", "pack-folder"}) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    EXPECT_FALSE(runner().pythonLookedUp);
+}
+
+}  // namespace
+}  // namespace zrvtest
