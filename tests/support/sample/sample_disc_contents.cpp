@@ -219,12 +219,16 @@ const DiscContents& sampleDiscContents() {
 }
 
 const DiscCar& sampleExtraCar() {
-    static const DiscCar car{kExtraCarId, "reza_supra_01",
-                             "Reza",      "Tempest GT",
-                             2001,        45'000,
-                             Coupe,       FR,
-                             330,         4400,
-                             1490,        {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
+    static const DiscCar car{.id = kExtraCarId,
+                             .label = "reza_supra_01",
+                             .maker = "Reza",
+                             .model = "Tempest GT",
+                             .year = 2001,
+                             .price = 45'000,
+                             .powerPs = 330,
+                             .torque = 4400,
+                             .weightKg = 1490,
+                             .colours = {{"Dusk Violet", 0x7A55D6}, {"Chalk White", 0xE9E8E2}}};
     return car;
 }
 

@@ -1,0 +1,95 @@
+// Loading the names and the catalogue of a large disc, as the launcher does at every start.
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "disc/game_names.h"
+#include "goals.h"
+#include "support/sample/sample_disc.h"
+#include "support/test_files.h"
+#include "util/format.h"
+
+// The heap is metered by keeping each block's size in front of it. The program has one thread.
+namespace {
+std::size_t heapInUse = 0;
+std::size_t heapPeak = 0;
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* block = std::malloc(kBlockHeader + size);
+    if (!block) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    heapPeak = std::max(heapPeak, heapInUse += size);
+    return static_cast<char*>(block) + kBlockHeader;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    if (!memory) return;
+    void* block = static_cast<char*>(memory) - kBlockHeader;
+    heapInUse -= *static_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return operator new(size); }
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+
+namespace zrvtest {
+namespace {
+
+constexpr std::size_t kFileCount = 20'000;
+
+// The sample's cars over and over; every fifth is a prize.
+DiscImage largeDisc(std::uint32_t carCount) {
+    DiscContents contents = sampleDiscContents();
+    const std::vector<DiscCar> models = std::move(contents.cars);
+    contents.cars.clear();
+    for (std::uint32_t id = 0; id < carCount; ++id) {
+        DiscCar& car = contents.cars.emplace_back(models[id % models.size()]);
+        car.id = id;
+        car.label += format("_%u", id);
+        car.picture = PictureForm::None;
+        if (id % 5 == 0) contents.prizes.push_back({"win", "am_weekend_0000", "car", car.label, "-"});
+    }
+    DiscImage image{.files = volumeFilesOf(contents)};
+    for (std::size_t n = 0; image.files.size() < kFileCount; ++n)
+        image.files[format("models/set%02zu/model_%05zu.bin", n % 40, n)] = {};
+    return image;
+}
+
+void measureLoad(benchmark::State& state, const DiscImage& image, std::size_t carCount) {
+    const TempFolder folder;
+    const Path path = writeDiscImage(folder / "disc.iso", image);
+    const std::size_t heapBefore = heapPeak = heapInUse;
+    while (state.KeepRunning()) {
+        std::string error;
+        const auto names = loadGameNames(path, error);
+        const auto catalogue = buildCarCatalogue(path, names.get(), error);
+        if (!catalogue || catalogue->carIdsByLabel.size() != carCount) state.SkipWithError("the cars did not load");
+    }
+    state.counters["megabytes"] = static_cast<double>(heapPeak - heapBefore) / 1e6;
+}
+
+void loadDisc(benchmark::State& state) {
+    const auto carCount = static_cast<std::uint32_t>(state.range(0));
+    measureLoad(state, largeDisc(carCount), carCount);
+}
+
+// The keys have to be worked out, and the first page lies a whole sector away.
+void loadDiscOfUnknownKeys(benchmark::State& state) {
+    DiscImage image = largeDisc(1000);
+    image.toc = {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = 2048};
+    measureLoad(state, image, 1000);
+}
+
+BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
+
+const Goal timeGoal = atMostMilliseconds("loadDisc/1000", 300);
+const Goal memoryGoal = counterAtMost("loadDisc/1000", "megabytes", 100);
+const Goal growthGoal = atMostTimes("loadDisc/10000", 12, "loadDisc/1000");
+const Goal unknownKeysGoal = atMostMilliseconds("loadDiscOfUnknownKeys", 300);
+
+}  // namespace
+}  // namespace zrvtest

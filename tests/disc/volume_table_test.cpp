@@ -1,0 +1,143 @@
+#include "disc/volume_table.h"
+
+#include <gmock/gmock.h>
+
+#include "support/disc/disc_image.h"
+#include "support/test_files.h"
+#include "util/bytes.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+using zrvsave::VolFile;
+using zrvsave::VolFiles;
+using Records = std::vector<TocRecord>;
+
+TocRecord folder(std::uint32_t parent, std::string name, std::uint32_t id) {
+    return {parent, std::move(name), 0, {id}};
+}
+TocRecord file(std::uint32_t parent, std::string name, std::uint32_t sector = 0, std::uint32_t size = 1) {
+    return {parent, std::move(name), 1, {sector, 0, size}};
+}
+
+VolFiles filesOf(const Bytes& toc) {
+    std::string error;
+    const auto files = zrvsave::readVolumeTable(readerOf(toc), 0, error);
+    EXPECT_EQ(error, "");
+    return files.value_or(VolFiles());
+}
+
+std::string errorOf(const Bytes& toc) {
+    std::string error;
+    EXPECT_FALSE(zrvsave::readVolumeTable(readerOf(toc), 0, error));
+    return error;
+}
+
+std::vector<Bytes> pagesOfOneFile(int count) {
+    std::vector<Bytes> pages;
+    for (int i = 0; i < count; ++i) pages.push_back(tocPage(Records{file(0, "file" + std::to_string(i))}));
+    return pages;
+}
+
+std::uint32_t scrambler(std::uint32_t i) { return (i + 1) * zrvsave::VolumeKeys{}.offsetMultiplier; }
+std::uint32_t pageOffset(const Bytes& toc, std::uint32_t i) { return ByteReader(toc).u32(64 + 4 * i) ^ scrambler(i); }
+Bytes withPageOffset(Bytes toc, std::uint32_t i, std::uint32_t offset) {
+    ByteWriter{toc}.at(64 + 4 * i).u32(offset ^ scrambler(i));
+    return toc;
+}
+
+TEST(VolumeTable, BuildsPathsAndSectorsFromRecordsOnAnyPage) {
+    const Bytes first = tocPage(Records{file(0x0302, "a.bin", 7, 100),
+                                        {1, "b.bin", 2, {0xFFFFFFFE, 0, 30, 90}},
+                                        file(99, "stray"),
+                                        folder(1, "replaced", 0x0302)});
+    const Bytes second = tocPage(Records{folder(0, ".", 1), folder(1, "data", 0x0302)});
+    EXPECT_EQ(
+        filesOf(tocOfPages({first, second}, {}, -3)),
+        (VolFiles{{"data/a.bin", {false, 4, 100, 100}}, {"b.bin", {true, -5, 30, 90}}, {"stray", {false, -3, 1, 1}}}));
+}
+
+TEST(VolumeTable, OfTwoRecordsWithOnePathTheHigherSectorThenTheLaterWins) {
+    const VolFiles files = filesOf(
+        tocOfPages({tocPage(Records{file(0, "a", 9, 1), file(0, "a", 8, 2), file(0, "b", 5, 1), file(0, "b", 5, 2)})}));
+    EXPECT_EQ(files.at("a").storedSize, 1u);
+    EXPECT_EQ(files.at("b").storedSize, 2u);
+}
+
+TEST(VolumeTable, AFolderInsideItselfEndsAfter64Levels) {
+    std::string path;
+    for (int level = 0; level < 64; ++level) path += "d/";
+    EXPECT_THAT(filesOf(tocOfPages({tocPage(Records{folder(1, "d", 1), file(1, "f")})})), ElementsAre(Key(path + "f")));
+}
+
+TEST(VolumeTable, PassesOverPagesSlotsAndRecordsThatDoNotFit) {
+    Bytes otherKind = tocPage(Records{file(0, "hidden")});
+    otherKind[1] = 1;
+    std::vector<Bytes> pages{
+        otherKind,
+        {},
+        {0, 0, 2},
+        tocPage(Records{{0, "few", 1, {0, 0}}, {0, "few", 2, {0, 0, 0}}, {0, "odd", 3, {0, 0, 0, 0}}})};
+    for (const auto& [field, value] : {std::pair{0, 999}, {2, 999}, {2, 3}, {4, 999}, {6, 999}, {6, 0}}) {
+        Bytes& page = pages.emplace_back(tocPage(Records{file(0, "bad slot")}));
+        ByteWriter{page}.at(page.size() - 8 + field).u16(value);
+    }
+    Bytes& overcounted = pages.emplace_back(tocPage(Records{file(0, "good")}));
+    ByteWriter{overcounted}.at(2).u16(0xFFFF);
+    EXPECT_THAT(filesOf(tocOfPages(pages)), ElementsAre(Key("good")));
+}
+
+TEST(VolumeTable, WorksOutKeysThatItWasNotGiven) {
+    const zrvsave::VolumeKeys usual;
+    const TocLayout layouts[] = {{{0x01234567, 0xC3}},
+                                 {{0, 0}},
+                                 {{0xFFFFFFFF, 0xFF}, 4},
+                                 {{usual.offsetMultiplier, 0x11}},
+                                 {{usual.offsetMultiplier + 1, usual.pageByte}, 1972},
+                                 {{77, 0x80}, 4096}};
+    for (const int pageCount : {1, 2, 40}) {
+        std::vector<Bytes> pages = pagesOfOneFile(pageCount);
+        pages.insert(pages.begin(), Bytes(32, 7));  // also begins with one byte twice
+        const VolFiles expected = filesOf(tocOfPages(pages));
+        ASSERT_THAT(expected, SizeIs(pageCount));
+        for (const TocLayout& layout : layouts)
+            EXPECT_EQ(filesOf(tocOfPages(pages, layout)), expected) << layout.keys.offsetMultiplier;
+    }
+}
+
+TEST(VolumeTable, NamesEachKindOfDamage) {
+    const Bytes good = tocOfPages(pagesOfOneFile(3));
+    const auto cut = [&](std::size_t size) { return Bytes(good.begin(), good.begin() + size); };
+    const auto withByte = [&](std::size_t at, std::uint8_t value) {
+        Bytes toc = good;
+        toc[at] = value;
+        return toc;
+    };
+    constexpr std::uint8_t kReservedBlockType = 0x07;
+    const std::pair<Bytes, std::string> cases[] = {
+        {cut(63), "ZRV.VOL's table of contents was not found"},
+        {withByte(0, 0), "ZRV.VOL's table of contents was not found"},
+        {cut(79), "ZRV.VOL's table of contents cannot be read"},
+        {cut(good.size() - 1), "ZRV.VOL's table of contents cannot be read"},
+        {withPageOffset(good, 3, (64 << 20) + 1), "ZRV.VOL's table of contents cannot be read"},
+        {withByte(pageOffset(good, 0), kReservedBlockType), "ZRV.VOL's table of contents is damaged (page 0)"},
+        {withPageOffset(good, 2, pageOffset(good, 1) - 1), "ZRV.VOL's table of contents is damaged (page 1)"},
+        {withPageOffset(good, 2, pageOffset(good, 3) + 1), "ZRV.VOL's table of contents is damaged (page 1)"},
+        {tocOfPages({pagesOfOneFile(1)[0], Bytes((1 << 20) + 1)}), "ZRV.VOL's table of contents is damaged (page 1)"},
+        {tocOfPages({}), "ZRV.VOL lists no files"},
+        {tocOfPages({tocPage(Records{folder(0, "empty", 1)})}), "ZRV.VOL lists no files"},
+    };
+    for (const auto& [toc, message] : cases) EXPECT_EQ(errorOf(toc), message);
+}
+
+TEST(VolumeTable, RefusesATinyTableWhosePathsWouldFillGigabytes) {
+    Records records(1500, file(1, "f"));
+    records.push_back(folder(1, std::string(30'000, 'x'), 1));
+    const Bytes toc = tocOfPages({tocPage(records)});
+    ASSERT_LT(toc.size(), 10'000u);
+    EXPECT_EQ(errorOf(toc), "ZRV.VOL's table of contents cannot be read");
+}
+
+}  // namespace
+}  // namespace zrvtest
