@@ -1,7 +1,0 @@
-#include "app/app.h"
-
-namespace zrvstock {
-
-void App::drawPlayPage() { drawPageTitle("Play", ""); }
-
-}  // namespace zrvstock
