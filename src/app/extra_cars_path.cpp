@@ -3,8 +3,6 @@
 
 namespace zrvstock {
 
-Path App::extraCarsPackPath() const {
-    return zrvsave::extraCarsPackIn(install.programFound ? install.programPath.parent_path() : install.root);
-}
+Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }
 
 }  // namespace zrvstock

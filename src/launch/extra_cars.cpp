@@ -1,12 +1,11 @@
 #include "launch/extra_cars.h"
 
+#include "launch/install.h"
 #include "platform/files.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
-
-Path extraCarsPackPath(const InstallPaths& install) { return programFolder(install) / "extra-cars" / "reza.zrvx"; }
 
 std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
     const std::string word = toLower(trim(packSwitch));

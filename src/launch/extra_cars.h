@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "launch/features.h"
-#include "launch/install.h"
+#include "util/types.h"
 
 namespace zrvstock {
-
-// The pack need not exist.
-Path extraCarsPackPath(const InstallPaths& install);
 
 // Changes whenever the pack in use does; empty when none is. `packSwitch` is the value of ZRV_EXTRA_CARS.
 std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);

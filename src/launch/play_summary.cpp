@@ -19,7 +19,8 @@ int colourBits(const Settings& settings) { return settings.raceColour == 16 ? 16
 
 // The game draws the filters that are only stored as bilinear.
 std::string filterLabel(const Settings& settings) {
-    return pictureFilterLabel(isPlainPictureFilter(settings.pictureFilter) ? settings.pictureFilter : PictureFilter::Bilinear);
+    return pictureFilterLabel(isPlainPictureFilter(settings.pictureFilter) ? settings.pictureFilter
+                                                                           : PictureFilter::Bilinear);
 }
 
 std::string shapeLabel(Aspect aspect, const char* squarePixels) {
@@ -60,15 +61,16 @@ std::string screenChipText(const Settings& settings) {
 }
 
 std::string pictureSummary(const Settings& settings) {
-    const std::string video = settings.gameVideoModes ? kOwnVideoModes : format("480p, %d-bit colour", colourBits(settings));
+    const std::string video =
+        settings.gameVideoModes ? kOwnVideoModes : format("480p, %d-bit colour", colourBits(settings));
     return join({video, filterLabel(settings), shapeLabel(settings.aspect, "square pixels")}, " · ");
 }
 
 std::string screenSummary(const Settings& settings, std::span<const MonitorEntry> monitors, WindowSize racePicture) {
     constexpr const char* kFit = "picture fills the screen";
     if (!settings.fullScreen) {
-        return format("Window %d×%d · picture %d×%d, %s", settings.windowWidth, settings.windowHeight, racePicture.width,
-                      racePicture.height, kFit);
+        return format("Window %d×%d · picture %d×%d, %s", settings.windowWidth, settings.windowHeight,
+                      racePicture.width, racePicture.height, kFit);
     }
     if (settings.spanMonitors) return format("Across all monitors (%zu) · one borderless window", monitors.size());
     const MonitorEntry* monitor = targetMonitor(monitors, settings.monitor);
@@ -124,16 +126,17 @@ PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const Ga
 
 std::string lastPlayedText(std::string_view stored) {
     std::int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    const bool isDate = stored.size() == 16 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' && stored[13] == ':' &&
-                        parseInt(stored.substr(0, 4), year) && parseInt(stored.substr(5, 2), month) &&
-                        parseInt(stored.substr(8, 2), day) && parseInt(stored.substr(11, 2), hour) &&
-                        parseInt(stored.substr(14, 2), minute);
+    const bool isDate = stored.size() == 16 && stored[4] == '-' && stored[7] == '-' && stored[10] == ' ' &&
+                        stored[13] == ':' && parseInt(stored.substr(0, 4), year) &&
+                        parseInt(stored.substr(5, 2), month) && parseInt(stored.substr(8, 2), day) &&
+                        parseInt(stored.substr(11, 2), hour) && parseInt(stored.substr(14, 2), minute);
     if (!isDate || month < 1 || month > 12 || day < 1 || day > 31) return std::string(stored);
     return format("%lld %s %lld %02lld:%02lld", day, monthAbbreviation(static_cast<int>(month)), year, hour, minute);
 }
 
 std::string lastExitText(const Settings& settings) {
-    const std::string ending = settings.lastExit == 0 ? "Closed normally" : format("Ended with code %d", settings.lastExit);
+    const std::string ending =
+        settings.lastExit == 0 ? "Closed normally" : format("Ended with code %d", settings.lastExit);
     return settings.lastMinutes < 0 ? ending : ending + format(" · %d min", settings.lastMinutes);
 }
 

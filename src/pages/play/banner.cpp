@@ -34,7 +34,8 @@ void drawBanner(Ui& ui, const Texture2D& picture) {
     const auto [left, right] = splitColumns(area, 0.72f * area.width, 0);
     ui.gradientH(left, fade(colour::kBackground, 0.97f), fade(colour::kBackground, 0.3f));
     ui.gradientH(right, fade(colour::kBackground, 0.3f), fade(colour::kBackground, 0.05f));
-    for (float y = area.y; y < bottomOf(area); y += 3) ui.fillRect({area.x, y, area.width, 1}, fade(colour::kBlack, 0.1f));
+    for (float y = area.y; y < bottomOf(area); y += 3)
+        ui.fillRect({area.x, y, area.width, 1}, fade(colour::kBlack, 0.1f));
     ui.strokeRounded(area, 2, 1, colour::kBorder);
 
     ui.text("ZORVANE", kBannerTextLeft, 138, 40, colour::kText, FontStyle::Bold);
@@ -44,7 +45,9 @@ void drawBanner(Ui& ui, const Texture2D& picture) {
 
 ChipClick drawChips(Ui& ui, const Settings& settings, ShaderChip shaders, const std::vector<std::string>& cheatLines) {
     float x = kBannerTextLeft;
-    const auto fits = [&](std::string_view label) { return x + ui.badgeWidth(label, kChipTextSize) <= ui.logicalWidth - 48; };
+    const auto fits = [&](std::string_view label) {
+        return x + ui.badgeWidth(label, kChipTextSize) <= ui.logicalWidth - 48;
+    };
     const auto chip = [&](std::string_view label, Color fill, Color text) {
         const Rectangle rect{x, kChipTop, ui.badge(x, kChipTop, label, fill, text, kChipTextSize), kChipHeight};
         x += rect.width + kChipGap;
@@ -64,10 +67,11 @@ ChipClick drawChips(Ui& ui, const Settings& settings, ShaderChip shaders, const 
     if (!cheatLines.empty()) {
         std::string label = "Cheats: " + join(cheatLines, ", ");
         if (!fits(label)) {
-            label = format("Cheats on: %zu switch%s (Cheats page)", cheatLines.size(), cheatLines.size() == 1 ? "" : "es");
+            label =
+                format("Cheats on: %zu switch%s (Cheats page)", cheatLines.size(), cheatLines.size() == 1 ? "" : "es");
         }
-        const Rectangle rect =
-            chip(label, mix(colour::kBackground, colour::kWarning, 0.22f), mix(colour::kWarning, colour::kWhite, 0.25f));
+        const Rectangle rect = chip(label, mix(colour::kBackground, colour::kWarning, 0.22f),
+                                    mix(colour::kWarning, colour::kWhite, 0.25f));
         if (ui.hitArea("play-cheats", rect)) click = ChipClick::Cheats;
     }
     return click;
@@ -75,8 +79,8 @@ ChipClick drawChips(Ui& ui, const Settings& settings, ShaderChip shaders, const 
 
 bool drawPlayButton(Ui& ui, const PlayOffer& offer) {
     ui.text(offer.note, kBannerTextLeft, kNoteTop, 13, offer.warns ? colour::kWarning : colour::kTextSecondary);
-    return ui.buttonEx("play", {kBannerTextLeft, kButtonTop, 248, kButtonHeight}, Icon::Play, "PLAY", ButtonKind::Danger,
-                       offer.enabled, 22);
+    return ui.buttonEx("play", {kBannerTextLeft, kButtonTop, 248, kButtonHeight}, Icon::Play, "PLAY",
+                       ButtonKind::Danger, offer.enabled, 22);
 }
 
 bool drawRunningPanel(Ui& ui, const ChildProcess& game) {
@@ -89,8 +93,8 @@ bool drawRunningPanel(Ui& ui, const ChildProcess& game) {
             colour::kTextSecondary);
     ui.text("Stop = the PS2's power button: ZRV closes cleanly. Your progress is what you saved in the game.",
             kBannerTextLeft, kNoteTop, 13, colour::kTextSecondary);
-    return ui.buttonEx("stop", {rightOf(panel) + 16, panel.y + 13, game.closeRequested ? 150.0f : 128.0f, 40}, Icon::Stop,
-                       game.closeRequested ? "Force stop" : "Stop ZRV", ButtonKind::SoftDanger);
+    return ui.buttonEx("stop", {rightOf(panel) + 16, panel.y + 13, game.closeRequested ? 150.0f : 128.0f, 40},
+                       Icon::Stop, game.closeRequested ? "Force stop" : "Stop ZRV", ButtonKind::SoftDanger);
 }
 
 }  // namespace zrvstock

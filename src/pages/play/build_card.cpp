@@ -42,15 +42,16 @@ void drawProgress(Ui& ui, Rectangle content, const BuildState& build) {
     const std::string step =
         build.step < 1 ? "Starting..." : format("Step %d of %d: %s", build.step, build.stepCount, build.stepLabel);
     ui.textFitted(step, content.x, content.y + 76, content.width, 14);
-    ui.text("About 5 to 10 minutes the first time. It runs in the background; you can keep using the launcher.", content.x,
-            content.y + 102, 12.5f, colour::kTextSecondary);
+    ui.text("About 5 to 10 minutes the first time. It runs in the background; you can keep using the launcher.",
+            content.x, content.y + 102, 12.5f, colour::kTextSecondary);
 }
 
 void drawFailure(Ui& ui, Rectangle content, const BuildState& build) {
     drawHeading(ui, content, "The build stopped", colour::kError);
     // The error may be the log's last words, which are more than the card holds; their end tells the most.
-    std::vector<std::string> lines = ui.wrapLines(build.error.empty() ? "Something went wrong." : replaceAll(build.error, "\r", ""),
-                                                  content.width, kBodyTextSize);
+    std::vector<std::string> lines =
+        ui.wrapLines(build.error.empty() ? "Something went wrong." : replaceAll(build.error, "\r", ""), content.width,
+                     kBodyTextSize);
     if (lines.size() > kErrorLines) lines.erase(lines.begin(), lines.end() - kErrorLines);
     const float height = drawBody(ui, content, join(lines, "\n"), colour::kText);
     ui.text("Everything it printed is in build-kit\\build.log next to the launcher.", content.x,
@@ -68,11 +69,12 @@ void drawSuccess(Ui& ui, Rectangle content, const BuildState& build) {
 void drawInvitation(Ui& ui, Rectangle content, bool discExists) {
     drawHeading(ui, content, "Build ZRV from your disc", colour::kText);
     drawBody(ui, content,
-             discExists ? "This download has no game code in it. Build ZRV turns the game code on your own disc into a "
-                          "Windows program on this PC. Nothing is sent anywhere, and the first build takes about 5 to 10 "
-                          "minutes."
-                        : "This download has no game code in it: ZRV is built on this PC from your own disc. Choose the "
-                          "disc image below first.");
+             discExists
+                 ? "This download has no game code in it. Build ZRV turns the game code on your own disc into a "
+                   "Windows program on this PC. Nothing is sent anywhere, and the first build takes about 5 to 10 "
+                   "minutes."
+                 : "This download has no game code in it: ZRV is built on this PC from your own disc. Choose the "
+                   "disc image below first.");
 }
 
 }  // namespace
@@ -91,8 +93,9 @@ bool drawBuildCard(Ui& ui, Vector2 corner, float width, const BuildState& build,
         drawInvitation(ui, content, conditions.discExists);
     }
     if (build.building || build.built) return false;
-    return ui.button("build-zrv", {rightOf(content) - 160, card.y + 12, 160, 36}, build.failed ? "Try again" : "Build ZRV",
-                     ButtonKind::Primary, conditions.discExists && !conditions.gameBusy);
+    return ui.button("build-zrv", {rightOf(content) - 160, card.y + 12, 160, 36},
+                     build.failed ? "Try again" : "Build ZRV", ButtonKind::Primary,
+                     conditions.discExists && !conditions.gameBusy);
 }
 
 }  // namespace zrvstock

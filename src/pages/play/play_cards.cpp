@@ -42,11 +42,13 @@ void drawDiscFacts(Ui& ui, Rectangle area, const DiscCheck& disc) {
     ui.text(verdict.text, area.x + 28, area.y + 1, 15, colour::kText, FontStyle::Semibold);
 
     const Path image = utf8ToPath(disc.path);
-    ui.textFitted(image.empty() ? "(none chosen)" : pathToUtf8(image.filename()), area.x, area.y + 30, area.width, 13.5f);
+    ui.textFitted(image.empty() ? "(none chosen)" : pathToUtf8(image.filename()), area.x, area.y + 30, area.width,
+                  13.5f);
     ui.textFitted(pathToUtf8(image.parent_path()), area.x, area.y + 52, area.width, 12.5f, colour::kTextDim);
     if (!disc.exists) return;
-    ui.textFitted(format("%s bytes · volume %s", formatThousands(disc.size), disc.volumeId.empty() ? "?" : disc.volumeId),
-                  area.x, area.y + 74, area.width, 12.5f, disc.isExpectedImage() ? colour::kTextSecondary : colour::kWarning);
+    ui.textFitted(
+        format("%s bytes · volume %s", formatThousands(disc.size), disc.volumeId.empty() ? "?" : disc.volumeId), area.x,
+        area.y + 74, area.width, 12.5f, disc.isExpectedImage() ? colour::kTextSecondary : colour::kWarning);
 }
 
 void playStatusRow(Ui& ui, Rectangle row, bool found, std::string_view label, std::string_view value) {
@@ -61,7 +63,8 @@ float drawLastEnding(Ui& ui, Rectangle area, const Settings& settings) {
         ui.text("Not played from here yet.", area.x, area.y, 14, colour::kTextSecondary);
         return 30;
     }
-    ui.textFitted(lastPlayedText(settings.lastPlayed), area.x, area.y, area.width, 15, colour::kText, FontStyle::Semibold);
+    ui.textFitted(lastPlayedText(settings.lastPlayed), area.x, area.y, area.width, 15, colour::kText,
+                  FontStyle::Semibold);
     ui.textFitted(lastExitText(settings), area.x, area.y + 24, area.width, 13,
                   settings.lastExit == 0 ? colour::kTextSecondary : colour::kWarning);
     return 54;
@@ -75,7 +78,8 @@ bool drawDiscCard(Ui& ui, Rectangle card, const InstallPaths& install, const Dis
     drawDiscFacts(ui, area, disc);
 
     const Rectangle buttons{area.x, area.y + 104, area.width, 34};
-    const bool browse = ui.button("browse-disc", columnOf(buttons, 0, 2, 10), "Browse...", ButtonKind::Secondary, canBrowse);
+    const bool browse =
+        ui.button("browse-disc", columnOf(buttons, 0, 2, 10), "Browse...", ButtonKind::Secondary, canBrowse);
     if (ui.button("open-disc", columnOf(buttons, 1, 2, 10), "Open folder", ButtonKind::Secondary, disc.exists)) {
         shellOpen(absolutePath(utf8ToPath(disc.path)).parent_path());
     }
@@ -92,18 +96,21 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
     const Rectangle area = contentOf(card);
     const float height = std::clamp(std::floor((card.height - 56) / kSettingRows), 40.0f, 52.0f);
     const float y = area.y + static_cast<float>(position) * height;
-    const bool pressed = ui.selectable(format("sum-%s", row.label), {card.x + 10, y - 6, card.width - 20, height - 2}, false);
+    const bool pressed =
+        ui.selectable(format("sum-%s", row.label), {card.x + 10, y - 6, card.width - 20, height - 2}, false);
     ui.icon(row.icon, {area.x, y + 2, 20, 20}, colour::kTextSecondary);
     ui.text(row.label, area.x + 32, y - 2, 12.5f, colour::kTextDim);
     ui.textFitted(row.value, area.x + 32, y + 16, area.width - 32, 14, row.colour);
     return pressed;
 }
 
-void drawLastSessionCard(Ui& ui, Rectangle card, const Settings& settings, const Path& log, std::string_view cheatCardKey) {
+void drawLastSessionCard(Ui& ui, Rectangle card, const Settings& settings, const Path& log,
+                         std::string_view cheatCardKey) {
     ui.card(card, "Last session");
     const Rectangle area = contentOf(card);
     float y = area.y + drawLastEnding(ui, area, settings);
-    if (ui.button("open-log", {area.x, y, area.width, 32}, "Open the log", ButtonKind::Secondary, isPresent(log))) shellOpen(log);
+    if (ui.button("open-log", {area.x, y, area.width, 32}, "Open the log", ButtonKind::Secondary, isPresent(log)))
+        shellOpen(log);
     ui.text("In the game", area.x, y + 48, 13, colour::kTextDim, FontStyle::Semibold);
 
     y += 70;

@@ -21,7 +21,9 @@ CheatSettings activeCheats(const App& app) {
     return app.settings.cheats;  // PENDING(cheats): zrvcheats::effectiveSwitches(app.settings.cheats, app.gameFeatures)
 }
 
-std::string_view cheatCardKey(const CheatSettings& cheats) { return cheats.cardOn ? cheats.cardKey : std::string_view(); }
+std::string_view cheatCardKey(const CheatSettings& cheats) {
+    return cheats.cardOn ? cheats.cardKey : std::string_view();
+}
 
 std::string_view subtitleFor(const CheatSettings& cheats) {
     if (cheats.noday || cheats.secret || cheats.missionfix || cheats.cardOn || !cheats.otherWords.empty()) {
@@ -58,7 +60,8 @@ void drawPlayArea(App& app, const CheatSettings& cheats) {
         const BuildConditions conditions{.discExists = app.disc.exists, .gameBusy = app.isGameBusy()};
         if (drawBuildCard(app.ui, {kBannerTextLeft, 228}, width, app.build, conditions)) app.startBuild();
     } else {
-        const PlayOffer offer = playOffer(app.install, app.disc, app.programFeatures, app.otherGameRunning, cheatCardKey(cheats));
+        const PlayOffer offer =
+            playOffer(app.install, app.disc, app.programFeatures, app.otherGameRunning, cheatCardKey(cheats));
         if (drawPlayButton(app.ui, offer)) app.startGame();
     }
 }
@@ -109,7 +112,8 @@ void drawSettingsCard(App& app, Rectangle card) {
     const Path cardFile = app.slotUsesCardFile(1) ? app.cardFilePath(1) : Path();
     link({Icon::Monitor, "Picture", pictureSummary(settings)}, Page::Display);
     link({Icon::Monitor, "Screen", screenSummary(settings, app.monitors, racePictureSize(app))}, Page::Display);
-    link({Icon::Gamepad, "Controller (player 1)", controllerSummary(settings, devices.controllerName)}, Page::Controllers);
+    link({Icon::Gamepad, "Controller (player 1)", controllerSummary(settings, devices.controllerName)},
+         Page::Controllers);
     link({Icon::SteeringWheel, "Wheel and pedals", wheelSummary(settings.wheel, devices.wheelName)}, Page::Controllers,
          DevicesTab::Wheel);
     link({Icon::MemoryCard, "Memory card (slot 1)", cardSummary(app.cardScan, cardFile)}, Page::Saves);

@@ -22,7 +22,8 @@ void drawBanner(ui::Ui& ui, const Texture2D& picture);
 
 enum class ShaderChip { Hidden, Needed, Preparing };
 enum class ChipClick { None, Shaders, Cheats };
-ChipClick drawChips(ui::Ui& ui, const Settings& settings, ShaderChip shaders, const std::vector<std::string>& cheatLines);
+ChipClick drawChips(ui::Ui& ui, const Settings& settings, ShaderChip shaders,
+                    const std::vector<std::string>& cheatLines);
 
 // Each of these is true when its button was pressed.
 bool drawPlayButton(ui::Ui& ui, const PlayOffer& offer);
