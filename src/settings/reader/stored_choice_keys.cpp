@@ -1,6 +1,7 @@
 // The ZRVL_NB_ keys: choices that the game program does not read. Some are written only by older launchers, and yield
 // to the game's key that has replaced them.
 #include <cmath>
+#include <optional>
 
 #include "settings/hud_values.h"
 #include "settings/reader/key_readers.h"
@@ -46,17 +47,18 @@ bool readDrawing(const SettingValue& v, Settings& s) {
 constexpr Word<FpsCounter> kOldFpsCounterWords[] = {
     {"off", FpsCounter::Off}, {"ms", FpsCounter::Detailed}, {"graph", FpsCounter::Detailed}};
 
-constexpr Word<DetailLevel> kOldDetailWords[] = {{"zrv", DetailLevel::Game},
-                                                 {"2x", DetailLevel::Twice},
-                                                 {"4x", DetailLevel::FourTimes},
-                                                 {"full", DetailLevel::Full}};
+// Older launchers called the game's own level "zrv" and knew no "game".
+std::optional<DetailLevel> parseDetailWord(std::string_view word) {
+    DetailLevel level = DetailLevel::Game;
+    if (word == "game" || !parseWord(kDetailWords, word, level)) return std::nullopt;
+    return level;
+}
 
 template <DetailLevel ExtendedSettings::*Level>
 bool readDetail(const SettingValue& v, Settings& s) {
-    DetailLevel level = DetailLevel::Game;
-    const bool accepted = v.tryChoice(kOldDetailWords, level);
-    if (!s.markers.detailRead) s.*Level = level;
-    return accepted;
+    const std::optional<DetailLevel> level = parseDetailWord(v.word);
+    if (!s.markers.detailRead) s.*Level = level.value_or(DetailLevel::Game);
+    return level.has_value();
 }
 
 bool readWheelBlur(const SettingValue& v, Settings& s) {
