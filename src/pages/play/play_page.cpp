@@ -45,7 +45,7 @@ void drawChipRow(App& app, [[maybe_unused]] const CheatSettings& cheats) {
         app.settings.displayTab = kGraphicsTab;
     } else if (click == ChipClick::Cheats) {
         app.page = Page::Cheats;
-        // PENDING(summaries): app.refreshSaveDay(true);
+        app.refreshSaveDay(true);
     }
 }
 
