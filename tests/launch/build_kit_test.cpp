@@ -1,0 +1,67 @@
+#include "launch/build_kit.h"
+
+#include <gmock/gmock.h>
+
+#include "support/test_files.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+
+TEST(BuildKit, IsToldItsFoldersAsAbsolutePaths) {
+    const TempFolder root;
+    const auto in = [&](std::string_view folder) { return pathToUtf8(root / folder); };
+    EXPECT_THAT(buildKitLaunchSpec(root.path(), "my.iso", 1).arguments,
+                ElementsAre("build", "--iso", pathToUtf8(std::filesystem::current_path() / "my.iso"), "--source",
+                            in("build-kit/recomp"), "--config", in("build-kit/config"), "--tools", in("build-kit/tools"),
+                            "--work", in("build-kit/work"), "--install", pathToUtf8(root.path()), "--jobs", "2"));
+
+    putFile(root / "build-kit/deps/library", "");
+    const std::vector<std::string> arguments = buildKitLaunchSpec(root.path(), "my.iso", 8).arguments;
+    EXPECT_THAT(std::span(arguments).last(3), ElementsAre("8", "--deps", in("build-kit/deps")));
+}
+
+TEST(BuildKit, OnlyTheLastStepLineCountsAndOnlyWhenItIsSound) {
+    const std::pair<const char*, const char*> inTurn[] = {
+        {"@step 1 8: The first line", "0/7 '' since 0"},
+        {"\n@step 2 8: Old\n@step  3 8: Compiling  \r\nmore", "3/8 'Compiling' since 2"},
+        {"\n@step 3 8: Still at it", "3/8 'Still at it' since 2"},
+        {"\n@step 4 8: Unseen\n@step 0 8: Bad", "3/8 'Still at it' since 2"},
+        {"\n@step 4 0: Bad", "3/8 'Still at it' since 2"},
+        {"\n@step 99999999999 8: Bad", "3/8 'Still at it' since 2"},
+        {"\n@step 5 8\nnote: not a label", "5/8 'Still at it' since 7"},
+    };
+    BuildState build;
+    std::uint64_t now = 0;
+    for (const auto& [log, expected] : inTurn) {
+        readBuildProgress(build, log, ++now);
+        EXPECT_EQ(format("%d/%d '%s' since %d", build.step, build.stepCount, build.stepLabel, build.stepTick), expected);
+    }
+}
+
+TEST(BuildKit, TheErrorIsTheLastErrorLineOrTheEndOfTheLog) {
+    EXPECT_EQ(buildErrorText("error: first\nlink error: missing tool \r\nbye\n"), "Missing tool.");
+    EXPECT_EQ(buildErrorText("a" + std::string(399, 'b') + "\n"), std::string(399, 'b'));
+    EXPECT_FALSE(buildLogSaysDone("not @done yet"));
+
+    const TempFolder folder;
+    EXPECT_EQ(readBuildLog(folder / "none"), "");
+    EXPECT_EQ(readBuildLog(putFile(folder / "log", "early" + std::string(65536, 'x'))), std::string(65536, 'x'));
+}
+
+TEST(BuildKit, ShowsItsTimeAndProgress) {
+    EXPECT_EQ(durationText(59'999), "59 s");
+    EXPECT_EQ(durationText(187'000), "3 min 07 s");
+    const BuildState middle{.step = 3, .stepTick = 1000};
+    EXPECT_EQ(buildSegmentFill(middle, 2, 31'000), 1);
+    EXPECT_FLOAT_EQ(buildSegmentFill(middle, 3, 31'000), 0.5F);
+    EXPECT_FLOAT_EQ(buildSegmentFill(middle, 3, 999'000), 0.9F);
+    EXPECT_EQ(buildSegmentFill(middle, 4, 31'000), 0);
+    EXPECT_FLOAT_EQ(buildSegmentFill({.step = 7}, 7, 30'000), 0.1F);
+}
+
+}  // namespace
+}  // namespace zrvtest

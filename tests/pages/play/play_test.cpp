@@ -1,0 +1,221 @@
+#include "pages/play/play_fixture.h"
+#include "platform/file_changes.h"
+#include "support/file_faults.h"
+#include "support/pe_builder.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+using ui::ThemeSlot;
+
+using Play = PlayFixture;
+
+TEST_F(Play, StartsTheGameStopsItAndRemembersTheSession) {
+    const StandInRecord game = play();
+    EXPECT_THAT(game.arguments, IsEmpty());
+    EXPECT_EQ(game.variable("ZRV_DISC_IMAGE"), pathToUtf8(in("disc/game.iso")));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("game.iso"));
+    expectStatus(StartsWith("ZRV started. Closing its window"), ThemeSlot::Ok);
+    EXPECT_THAT(launcher.text(), HasSubstr("started just now"));
+    EXPECT_FALSE(launcher.widget("browse-disc").enabled);
+
+    EXPECT_THAT(launcher.wait(170).text(), HasSubstr("for 2 min"));
+    launcher.click("stop");
+    awaitGameEnd();
+    expectStatus("ZRV closed normally.", ThemeSlot::Ok);
+    EXPECT_THAT(launcher.wait(0.5).settingsFile(), HasSubstr("ZRVL_LAST_MINUTES=2"));
+    EXPECT_THAT(launcher.restart().text(), HasSubstr("Closed normally · 2 min"));
+}
+
+TEST_F(Play, ASecondStopEndsAGameThatWillNotClose) {
+    play({.ignoresClose = true});
+    launcher.click("stop");
+    expectStatus("Asked ZRV to close (the PS2 power button)...", ThemeSlot::TextSecondary);
+    EXPECT_EQ(launcher.widget("stop").label, "Force stop");
+    app().stopGame();
+    expectStatus("ZRV was stopped.", ThemeSlot::Warning);
+    awaitGameEnd();
+    expectStatus("ZRV ended with exit code 1: see the log.", ThemeSlot::Warning);
+}
+
+TEST_F(Play, ACrashIsReportedWithItsCodeAndTheCardsAreReadAgain) {
+    const int crash = kOnWindows ? static_cast<int>(0xC0000005) : 139;
+    putFile(in("game/mc0/BAKVRA-40215GAMEDATA/GAMEDATA"), "saved just before");
+    play({.exitCode = crash, .endsAtOnce = true});
+    awaitGameEnd();
+    expectStatus(format("ZRV ended with exit code %d: see the log.", crash), ThemeSlot::Warning);
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr(format("Ended with code %d", crash)), HasSubstr("Folder card: ZRV save")));
+}
+
+TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
+    const auto expectRefusal = [&](const Matcher<std::string>& text, ThemeSlot slot) {
+        app().startGame();
+        expectStatus(text, slot);
+        EXPECT_FALSE(app().game.handle);
+    };
+    putFile(in("ZRV.exe"), "not a program");
+    expectRefusal(StartsWith("could not start "), ThemeSlot::Error);
+    const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
+    expectRefusal(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"), ThemeSlot::Error);
+    app().disc.exists = false;
+    expectRefusal("Choose the Zorvane disc image first.", ThemeSlot::Error);
+    app().install.coreElfFound = false;
+    expectRefusal("game\\CORE.elf was not found next to the ZRV program.", ThemeSlot::Error);
+    removeFile(in("ZRV.exe"));
+    expectRefusal("The ZRV program was not found (" + pathToUtf8(in("ZRV.exe")) + ").", ThemeSlot::Error);
+    app().otherGameRunning = true;
+    expectRefusal("Another ZRV is running: close it first.", ThemeSlot::Warning);
+    app().gameRunning = true;
+    expectRefusal("ZRV is already running.", ThemeSlot::Warning);
+    app().shaderRun = true;
+    expectRefusal(StartsWith("Preparing shaders: wait a moment"), ThemeSlot::Warning);
+    app().testMode = true;
+    app().setStatus("untouched", ThemeSlot::Ok);
+    expectRefusal("untouched", ThemeSlot::Ok);
+}
+
+TEST_F(Play, ADevelopmentTreeStartsWithoutSavedSettingsAndKeepsALog) {
+    const Path program = in("recomp/out/zrv-msvc/kirxRuntime/ZRV.exe");
+    createFolders(program.parent_path());
+    movePath(in("ZRV.exe"), program);
+    EXPECT_FALSE(launcher.restart().widget("open-log").enabled);
+
+    const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
+    EXPECT_THAT(play({.endsAtOnce = true}).arguments, ElementsAre(pathToUtf8(in("game/CORE.elf"))));
+    awaitGameEnd();
+    launcher.click("open-log");
+    ASSERT_THAT(launcher.machine.opened, ElementsAre(in("logs/launcher-play.log")));
+    EXPECT_THAT(textOf(launcher.machine.opened[0]), HasSubstr("stand-in output"));
+}
+
+TEST_F(Play, SaysWhenTheChosenWebcamIsNotConnected) {
+    app().settings.eyeToy = {.mode = EyeToyMode::Webcam, .cameraName = "Desk camera"};
+    play();
+    expectStatus("ZRV started without a camera: the webcam Desk camera is not connected.", ThemeSlot::Warning);
+}
+
+TEST_F(Play, TheButtonWaitsForWhatIsMissing) {
+    const auto expectDisabled = [&](std::string_view note) {
+        EXPECT_FALSE(launcher.widget("play").enabled);
+        EXPECT_THAT(launcher.text(), HasSubstr(note));
+    };
+    launcher.machine.runningPrograms = {"Zorvane.exe"};
+    launcher.wait(2.1);
+    expectDisabled("Another ZRV is already running.");
+    removeTree(in("build-kit"));
+    const std::pair<const char*, const char*> losses[] = {{"disc", "Choose the Zorvane disc image below."},
+                                                          {"game", "game\\CORE.elf is missing"},
+                                                          {"ZRV.exe", "The ZRV program was not found next to"}};
+    for (const auto& [lost, note] : losses) {
+        removeTree(in(lost));
+        launcher.restart();
+        expectDisabled(note);
+    }
+}
+
+TEST_F(Play, BrowsingChoosesAnotherDiscAndCancellingChangesNothing) {
+    EXPECT_THAT(launcher.click("browse-disc").text(), HasSubstr("Found, but not the expected image"));
+    EXPECT_EQ(launcher.machine.dialogs.at(0).fileName, "game.iso");
+    EXPECT_FALSE(app().settingsDirty);
+
+    const TempFolder elsewhere;
+    addSampleDisc(elsewhere.path());
+    const Path image = findDiscImage(elsewhere.path());
+    launcher.machine.dialogAnswers = {image};
+    EXPECT_THAT(launcher.click("browse-disc").wait(0.5).settingsFile(), HasSubstr(pathToUtf8(image)));
+    EXPECT_THAT(launcher.restart().click("open-disc").text(), HasSubstr("volume ZORVANEVOL01"));
+    EXPECT_THAT(launcher.machine.opened, ElementsAre(image.parent_path()));
+}
+
+TEST_F(Play, RowsAndChipsLeadToTheirPages) {
+    const std::tuple<const char*, Page, DevicesTab> links[] = {
+        {"sum-Screen", Page::Display, DevicesTab::Controllers},
+        {"sum-EyeToy camera", Page::Controllers, DevicesTab::EyeToy},
+        {"sum-Wheel and pedals", Page::Controllers, DevicesTab::Wheel},
+        {"sum-Memory card (slot 1)", Page::Saves, DevicesTab::Controllers},
+        {"sum-Sound", Page::Sound, DevicesTab::Controllers},
+    };
+    for (const auto& [id, page, tab] : links) {
+        launcher.open(Page::Play).click(id);
+        EXPECT_EQ(app().page, page) << id;
+        EXPECT_EQ(app().devicesPage.tab, tab) << id;
+    }
+
+    putFile(in("ZRV.exe"), programWithout());
+    launcher.restart().click("play-shaders");
+    EXPECT_EQ(app().page, Page::Display);
+    EXPECT_EQ(app().settings.displayTab, 3);
+}
+
+TEST_F(Play, TheExtraCarsPackIsLookedAtEvery120Frames) {
+    ASSERT_EQ(app().discData.extraCarsKey, "");
+    putFile(app().extraCarsPackPath(), "not a pack");
+    app().discData.extraCarsFrames = 0;
+    for (int frame = 1; frame < 120; ++frame) app().refreshExtraCars();
+    EXPECT_EQ(app().discData.extraCarsKey, "");
+    app().refreshExtraCars();
+    EXPECT_THAT(app().discData.extraCarsKey, StartsWith("reza|"));
+    EXPECT_EQ(app().discData.extraCarsError, "not a ZRV extra-cars pack");
+}
+
+class MultiMonitorPlay : public PlayFixture {
+protected:
+    MultiMonitorPlay() {
+        app().settings.screensMode = ScreensMode::MultiMonitor;
+        app().monitors = {{0, "Middle", 0, 0, 100, 100}, {1, "Left", -100, 0, 100, 100}, {2, "Right", 100, 0, 100, 100}};
+        putFile(in("game/mc0/SAVE/data"), "progress");
+    }
+
+    std::size_t copies() const { return app().launch.secondaryGames.size(); }
+
+    // Leaves two copies that were asked to close and will not.
+    void outliveTheGame() {
+        play({.ignoresClose = true});
+        for (const char* screen : {"LEFT", "RIGHT"}) takeStandInRecord(root(), screen);
+        app().game.kill();
+        awaitGameEnd();
+    }
+};
+
+TEST_F(MultiMonitorPlay, CopiesGetTheirOwnCardsAndVariablesAndEndWithTheGame) {
+    const StandInRecord middle = play();
+    expectStatus(StartsWith("ZRV Multi Monitor Mode: 3 ZRV windows."), ThemeSlot::Ok);
+    EXPECT_EQ(middle.variable("ZRV_MM_HOST"), "1");
+    EXPECT_EQ(middle.variable("ZRV_MC0_FOLDER"), std::nullopt);
+    for (const auto& [screen, card] : {std::pair{"LEFT", "multi-monitor/left/mc0"}, {"RIGHT", "multi-monitor/right/mc0"}}) {
+        const StandInRecord side = takeStandInRecord(root(), screen);
+        EXPECT_EQ(side.variable("ZRV_MM_GROUP"), middle.variable("ZRV_MM_GROUP"));
+        EXPECT_EQ(side.variable("ZRV_MC0_FOLDER"), pathToUtf8(in(card)));
+        EXPECT_EQ(textOf(in(card) / "SAVE" / "data"), "progress");
+    }
+    app().game.closeWindows();
+    launcher.waitUntil([&] { return copies() == 0; });
+}
+
+TEST_F(MultiMonitorPlay, ACopyThatWillNotCloseGetsEightSeconds) {
+    outliveTheGame();
+    launcher.wait(7.5);
+    EXPECT_FALSE(app().launch.secondaryGames.anyOverdue());
+    EXPECT_EQ(copies(), 2U);
+    launcher.wait(0.6).waitUntil([&] { return copies() == 0; });
+}
+
+TEST_F(MultiMonitorPlay, AQuickSecondPlayFirstEndsTheCopiesThatAreStillClosing) {
+    outliveTheGame();
+    app().settings.screensMode = ScreensMode::OneScreen;
+    play();
+    EXPECT_EQ(copies(), 0U);
+}
+
+TEST_F(MultiMonitorPlay, ACopyThatFailsIsNamedAndTheOthersRun) {
+    const ScopedFileGate full = failSteps({FileStep::CreateFolder}, pathToUtf8(in("multi-monitor/left")));
+    play();
+    expectStatus("ZRV Multi Monitor Mode: not every screen started. LEFT: could not make " + pathToUtf8(in("multi-monitor/left")) + '.',
+                 ThemeSlot::Warning);
+    EXPECT_EQ(takeStandInRecord(root(), "RIGHT").variable("ZRV_NET_INDEX"), "3");
+}
+
+}  // namespace
+}  // namespace zrvtest
