@@ -36,7 +36,8 @@ void readProgram(benchmark::State& state) {
 void probeProgram(benchmark::State& state) {
     const Path& path = program();
     while (state.KeepRunning()) {
-        if (!probeGameProgram(path).soundPacks || !probeGameFeatures(path).player2) state.SkipWithError("a marker was missed");
+        if (!probeGameProgram(path).soundPacks || !probeGameFeatures(path).player2)
+            state.SkipWithError("a marker was missed");
     }
 }
 

@@ -82,6 +82,7 @@ public:
     void refreshExtraCars();  // call it every frame; it looks only now and then
     void scanMonitors();
     const MonitorEntry* targetMonitor() const;
+    bool multiMonitorActive() const;  // Play will start a copy of the game on each screen of the rig
 
     // ---- Running the game, its shader run and the build kit. Outcomes go to the status line.
     bool isGameBusy() const;

@@ -31,14 +31,11 @@ std::string unsavedSettingsText(const InstallPaths& install) {
            ", and ZRV reads them from there. Check that the file is not read-only or open in another program.";
 }
 
-// False when the start has no side copies, and so has nothing to say about them.
-bool startSecondaryWindows(App& app, const LaunchSpec& main) {
+void startSecondaryWindows(App& app, const LaunchSpec& main) {
     const std::vector<RigScreen> rig = multiMonitorRig(app.settings, app.programFeatures, app.monitors);
-    if (rig.empty()) return false;
-
-    const std::string failures = app.launch.secondaryGames.start(
-        app.install.root, cardPlaces(app.install.root, app.install.gameFolder, app.settings), std::span(rig).subspan(1),
-        makeSecondaryLaunchSpecs(main, app.settings, rig));
+    const std::string failures =
+        app.launch.secondaryGames.start(app.install.root, app.currentCardPlaces(), std::span(rig).subspan(1),
+                                        makeSecondaryLaunchSpecs(main, app.settings, rig));
     if (failures.empty()) {
         app.setStatus(
             format("ZRV Multi Monitor Mode: %d ZRV windows. Go to Arcade Mode > Multi-LAN Race with your "
@@ -48,7 +45,6 @@ bool startSecondaryWindows(App& app, const LaunchSpec& main) {
     } else {
         app.setStatus("ZRV Multi Monitor Mode: not every screen started." + failures, ThemeSlot::Warning);
     }
-    return true;
 }
 
 void reportStart(App& app) {
@@ -108,7 +104,11 @@ void App::startGame() {
     if (std::string error; !spec.start(game, error)) return setStatus(error, ThemeSlot::Error);
 
     gameRunning = true;
-    if (!startSecondaryWindows(*this, spec)) reportStart(*this);
+    if (multiMonitorActive()) {
+        startSecondaryWindows(*this, spec);
+    } else {
+        reportStart(*this);
+    }
     settings.lastPlayed = nowText();
     settings.lastMinutes = -1;
 

@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 
 #include "app/app.h"
+#include "launch/multi_monitor.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -49,5 +50,7 @@ void App::scanMonitors() {
 }
 
 const MonitorEntry* App::targetMonitor() const { return zrvstock::targetMonitor(monitors, settings.monitor); }
+
+bool App::multiMonitorActive() const { return !multiMonitorRig(settings, programFeatures, monitors).empty(); }
 
 }  // namespace zrvstock

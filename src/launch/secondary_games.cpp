@@ -51,15 +51,17 @@ bool copyFolder(const Path& from, const Path& to, int depth = 0) {
 
 // A card that the game has not made yet has nothing to copy.
 bool duplicateCard(const CardSlot& slot, const Path& folder, LaunchSpec& spec) {
+    const PathKind kind = inspectPath(cardOf(slot)).kind;
+    if (kind == PathKind::Unknown) return false;
     if (slot.usesCardFile) {
         const Path copy = folder / "card.ps2";
         spec.setVariable("ZRV_MC0", pathToUtf8(copy));
-        return !isFile(slot.cardFile) || copyFile(slot.cardFile, copy);
+        return kind != PathKind::File || copyFile(slot.cardFile, copy);
     }
     const Path copy = folder / "mc0";
     spec.setVariable("ZRV_MC0", "folder");
     spec.setVariable("ZRV_MC0_FOLDER", pathToUtf8(copy));
-    return isFolder(slot.folder) ? copyFolder(slot.folder, copy) : !createFolders(copy);
+    return kind == PathKind::Folder ? copyFolder(slot.folder, copy) : !createFolders(copy);
 }
 
 bool hasEnded(ChildProcess& copy) {

@@ -14,10 +14,11 @@ using namespace testing;
 TEST(BuildKit, IsToldItsFoldersAsAbsolutePaths) {
     const TempFolder root;
     const auto in = [&](std::string_view folder) { return pathToUtf8(root / folder); };
-    EXPECT_THAT(buildKitLaunchSpec(root.path(), "my.iso", 1).arguments,
-                ElementsAre("build", "--iso", pathToUtf8(std::filesystem::current_path() / "my.iso"), "--source",
-                            in("build-kit/recomp"), "--config", in("build-kit/config"), "--tools", in("build-kit/tools"),
-                            "--work", in("build-kit/work"), "--install", pathToUtf8(root.path()), "--jobs", "2"));
+    EXPECT_THAT(
+        buildKitLaunchSpec(root.path(), "my.iso", 1).arguments,
+        ElementsAre("build", "--iso", pathToUtf8(std::filesystem::current_path() / "my.iso"), "--source",
+                    in("build-kit/recomp"), "--config", in("build-kit/config"), "--tools", in("build-kit/tools"),
+                    "--work", in("build-kit/work"), "--install", pathToUtf8(root.path()), "--jobs", "2"));
 
     putFile(root / "build-kit/deps/library", "");
     const std::vector<std::string> arguments = buildKitLaunchSpec(root.path(), "my.iso", 8).arguments;
@@ -38,7 +39,8 @@ TEST(BuildKit, OnlyTheLastStepLineCountsAndOnlyWhenItIsSound) {
     std::uint64_t now = 0;
     for (const auto& [log, expected] : inTurn) {
         readBuildProgress(build, log, ++now);
-        EXPECT_EQ(format("%d/%d '%s' since %d", build.step, build.stepCount, build.stepLabel, build.stepTick), expected);
+        EXPECT_EQ(format("%d/%d '%s' since %d", build.step, build.stepCount, build.stepLabel, build.stepTick),
+                  expected);
     }
 }
 

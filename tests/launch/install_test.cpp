@@ -80,7 +80,8 @@ TEST_F(Install, OnlyImageFilesCountAsDiscs) {
 }
 
 TEST_F(Install, TheDiscIsCheckedAsFarAsItCanBe) {
-    const auto check = [&](std::string_view start, std::string id, std::size_t size, std::optional<std::uint64_t> retail) {
+    const auto check = [&](std::string_view start, std::string id, std::size_t size,
+                           std::optional<std::uint64_t> retail) {
         Bytes image;
         id.resize(32, ' ');
         ByteWriter{image}.at(32768).text(start, 40).text(id);

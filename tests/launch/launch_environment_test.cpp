@@ -21,7 +21,8 @@ protected:
     // Variables go in and come out as "A=1 B=2".
     std::string adapt(std::string_view variables, const Features& features) const {
         LaunchSpec spec;
-        for (const std::string& entry : split(variables, ' ')) spec.variables.emplace_back(split(entry, '=')[0], split(entry, '=')[1]);
+        for (const std::string& entry : split(variables, ' '))
+            spec.variables.emplace_back(split(entry, '=')[0], split(entry, '=')[1]);
         adaptLaunchEnvironment(spec, settings, features, monitors);
         std::vector<std::string> entries;
         for (const auto& [name, value] : spec.variables) entries.push_back(name + '=' + value);
@@ -44,19 +45,24 @@ TEST_F(Adaptation, AMissingFeatureChangesOnlyItsOwnVariables) {
         const char* given;
         const char* passed;
     } cases[] = {
-        {&Features::exclusiveFullScreen, "HVR_FULLSCREEN=exclusive HVR_FULLSCREEN=span", "HVR_FULLSCREEN=1 HVR_FULLSCREEN=span"},
-        {&Features::bicubic, "ZRV_PICTURE_FILTER=bicubic ZRV_PICTURE_FILTER=lanczos", "ZRV_PICTURE_FILTER=bilinear ZRV_PICTURE_FILTER=lanczos"},
+        {&Features::exclusiveFullScreen, "HVR_FULLSCREEN=exclusive HVR_FULLSCREEN=span",
+         "HVR_FULLSCREEN=1 HVR_FULLSCREEN=span"},
+        {&Features::bicubic, "ZRV_PICTURE_FILTER=bicubic ZRV_PICTURE_FILTER=lanczos",
+         "ZRV_PICTURE_FILTER=bilinear ZRV_PICTURE_FILTER=lanczos"},
         {&Features::lanczos, "ZRV_PICTURE_FILTER=lanczos", "ZRV_PICTURE_FILTER=bilinear"},
         {&Features::raceMode, "ZRV_RACE_MODE=480p ZRV_RACE_COLOUR=32", "ZRV_RACE_COLOUR=32"},
         {&Features::raceColour, "ZRV_RACE_COLOUR=32", ""},
         {&Features::aspect, "ZRV_ASPECT=4:3 HVR_DISPLAY_ASPECT=4:3", ""},
-        {&Features::widerShapes, "ZRV_ASPECT=21:9 ZRV_ASPECT=32:9 ZRV_ASPECT=48:9 ZRV_ASPECT=4:3", "ZRV_ASPECT=16:9 ZRV_ASPECT=16:9 ZRV_ASPECT=16:9 ZRV_ASPECT=4:3"},
+        {&Features::widerShapes, "ZRV_ASPECT=21:9 ZRV_ASPECT=32:9 ZRV_ASPECT=48:9 ZRV_ASPECT=4:3",
+         "ZRV_ASPECT=16:9 ZRV_ASPECT=16:9 ZRV_ASPECT=16:9 ZRV_ASPECT=4:3"},
         {&Features::engineBass, "ZRV_ENGINE_BASS=low", ""},
         {&Features::fpsCounter, "ZRV_FPS_COUNTER=on ZRV_FPS_STATS=fps", ""},
-        {&Features::fpsStats, "ZRV_FPS_COUNTER=detailed ZRV_FPS_COUNTER=off ZRV_FPS_STATS=fps", "ZRV_FPS_COUNTER=on ZRV_FPS_COUNTER=off"},
+        {&Features::fpsStats, "ZRV_FPS_COUNTER=detailed ZRV_FPS_COUNTER=off ZRV_FPS_STATS=fps",
+         "ZRV_FPS_COUNTER=on ZRV_FPS_COUNTER=off"},
         {&Features::soundPacks, "ZRV_SOUND_PACK=a ZRV_SOUND_PACK_MAP=b", ""},
         {&Features::colourLuts, "ZRV_LUT=a ZRV_LUT_STRENGTH=1", ""},
-        {&Features::raceCameras, "ZRV_CAM_LOOK=360 ZRV_CAM_LOOK_STICK=1 ZRV_CAM_FAR_CHASE=1 ZRV_CAM_LOCK=1 ZRV_CAM_VIEWS=1", ""},
+        {&Features::raceCameras,
+         "ZRV_CAM_LOOK=360 ZRV_CAM_LOOK_STICK=1 ZRV_CAM_FAR_CHASE=1 ZRV_CAM_LOCK=1 ZRV_CAM_VIEWS=1", ""},
         {&Features::moreRaceCameras, "ZRV_CAM_LOOK=360 ZRV_CAM_LOCK=1 ZRV_CAM_VIEWS=1", "ZRV_CAM_LOOK=360"},
         {&Features::textureSmoothing, "ZRV_TEX_SMOOTH=1", ""},
         {&Features::rendererPretendVendor, "HVR_RENDERER=gl", "HVR_RENDERER=vk"},
@@ -105,7 +111,8 @@ TEST_F(Adaptation, MultiMonitorModeNeedsTheFeatureAndASecondScreen) {
 
 TEST(LaunchRecord, DependsOnTheKindOfInstallAndHoldsNoRelativePath) {
     const Path here = std::filesystem::current_path();
-    InstallPaths install{.root = here / "root", .coreElfPath = here / "CORE.elf", .programPath = "ZRV.exe", .isPackage = true};
+    InstallPaths install{
+        .root = here / "root", .coreElfPath = here / "CORE.elf", .programPath = "ZRV.exe", .isPackage = true};
     Settings settings;
     settings.discImage = "disc.iso";
     settings.otherSettings = {{"ZRV_EXPERIMENT", "1"}};

@@ -15,12 +15,14 @@ namespace {
 using namespace testing;
 
 TEST(Monitors, TheChosenOneIsKnownByItsNameBeforeItsPlace) {
-    const std::vector<MonitorEntry> monitors{{0, "Twin", 0}, {1, "Twin", 100}, {.index = 2, .name = "Main", .x = 200, .primary = true}};
+    const std::vector<MonitorEntry> monitors{
+        {0, "Twin", 0}, {1, "Twin", 100}, {.index = 2, .name = "Main", .x = 200, .primary = true}};
     const std::pair<MonitorChoice, int> cases[] = {
         {{true, 100, 0, "Twin"}, 1}, {{true, 200, 0, "Twin"}, 0}, {{true, 100, 0, "Gone"}, 1},
         {{true, 100, 0, ""}, 1},     {{true, 999, 0, "Gone"}, 2}, {{false, 100, 0, "Twin"}, 2},
     };
-    for (const auto& [choice, index] : cases) EXPECT_EQ(targetMonitor(monitors, choice)->index, index) << choice.x << choice.name;
+    for (const auto& [choice, index] : cases)
+        EXPECT_EQ(targetMonitor(monitors, choice)->index, index) << choice.x << choice.name;
     EXPECT_EQ(targetMonitor({}, {}), nullptr);
 
     MonitorChoice choice;
@@ -34,7 +36,8 @@ TEST(Monitors, OfferTheWindowSizesThatFitAndTheStoredOne) {
     EXPECT_THAT(windowSizes(settings, nullptr), SizeIs(6));
     settings.windowWidth = 1200;
     const MonitorEntry monitor{.workWidth = 1920, .workHeight = 1383};
-    EXPECT_THAT(windowSizes(settings, &monitor), ElementsAre(WindowSize{1195, 896}, WindowSize{1200, 960}, WindowSize{1280, 960}));
+    EXPECT_THAT(windowSizes(settings, &monitor),
+                ElementsAre(WindowSize{1195, 896}, WindowSize{1200, 960}, WindowSize{1280, 960}));
 }
 
 TEST(MultiMonitor, AScreenTakesAMonitorThatTouchesAndOverlapsEnough) {
@@ -44,8 +47,8 @@ TEST(MultiMonitor, AScreenTakesAMonitorThatTouchesAndOverlapsEnough) {
         int y;
         bool taken;
     } cases[] = {
-        {"left", -1920, 0, true},   {"left", -1920, 720, true}, {"left", -1920, 721, false},
-        {"right", 2568, 0, true},   {"right", 2569, 0, false},  {"right", -1920, 0, false},
+        {"left", -1920, 0, true},   {"left", -1920, 720, true},  {"left", -1920, 721, false},
+        {"right", 2568, 0, true},   {"right", 2569, 0, false},   {"right", -1920, 0, false},
         {"top", 1600, -1080, true}, {"top", 1601, -1080, false}, {"top", 0, 1440, false},
     };
     for (const auto& row : cases) {
@@ -69,14 +72,23 @@ TEST(MultiMonitor, EachSideCopyHasItsOwnViewMonitorAndLog) {
     Settings settings;
     settings.screensMode = ScreensMode::MultiMonitor;
     settings.topScreen = TopScreen::LiveView;
-    const std::vector<MonitorEntry> monitors{{0, "A", 0, 0, 100, 100}, {1, "", 0, -100, 100, 100}, {2, "C", 100, 0, 100, 100}};
+    const std::vector<MonitorEntry> monitors{
+        {0, "A", 0, 0, 100, 100}, {1, "", 0, -100, 100, 100}, {2, "C", 100, 0, 100, 100}};
     const LaunchSpec main{.variables = {{"KIRX_WHEEL", "dfp"}}, .logFile = "logs/launcher-play.log"};
 
     const auto specs = makeSecondaryLaunchSpecs(main, settings, multiMonitorRig(settings, {}, monitors));
     ASSERT_THAT(specs, SizeIs(2));
-    EXPECT_THAT(specs[0].variables, IsSupersetOf(Variables{{"ZRV_MM_NAME", "RIGHT"}, {"ZRV_NET_INDEX", "3"}, {"ZRV_NET_PEERS", "3"},
-        {"ZRV_MM_MONITORS", "2"}, {"ZRV_MM_HOST", "0"}, {"ZRV_MM_PAD", "follow"}, {"KIRX_WHEEL", "none"}, {"ZRV_MONITOR", "100,0 C"}}));
-    EXPECT_THAT(specs[1].variables, IsSupersetOf(Variables{{"ZRV_MM_STYLE", "live"}, {"ZRV_MM_POSITION", "center"}, {"ZRV_MONITOR", "0,-100"}}));
+    EXPECT_THAT(specs[0].variables, IsSupersetOf(Variables{{"ZRV_MM_NAME", "RIGHT"},
+                                                           {"ZRV_NET_INDEX", "3"},
+                                                           {"ZRV_NET_PEERS", "3"},
+                                                           {"ZRV_MM_MONITORS", "2"},
+                                                           {"ZRV_MM_HOST", "0"},
+                                                           {"ZRV_MM_PAD", "follow"},
+                                                           {"KIRX_WHEEL", "none"},
+                                                           {"ZRV_MONITOR", "100,0 C"}}));
+    EXPECT_THAT(
+        specs[1].variables,
+        IsSupersetOf(Variables{{"ZRV_MM_STYLE", "live"}, {"ZRV_MM_POSITION", "center"}, {"ZRV_MONITOR", "0,-100"}}));
     EXPECT_EQ(specs[1].logFile, "logs/zrv-top.log");
 }
 
@@ -99,7 +111,8 @@ TEST_F(SecondaryCard, IsAFreshCopyOfTheFolderCardOrTheCardFile) {
     putFile(root / "game/mc0/SAVE/data", "progress");
     ASSERT_TRUE(prepare()) << error;
     EXPECT_EQ(snapshotOf(root / "multi-monitor/left/mc0"), snapshotOf(root / "game/mc0"));
-    EXPECT_THAT(spec.variables, ElementsAre(Pair("ZRV_MC0", "folder"), Pair("ZRV_MC0_FOLDER", pathToUtf8(root / "multi-monitor/left/mc0"))));
+    EXPECT_THAT(spec.variables, ElementsAre(Pair("ZRV_MC0", "folder"),
+                                            Pair("ZRV_MC0_FOLDER", pathToUtf8(root / "multi-monitor/left/mc0"))));
 
     cards.slots[0].cardFile = putFile(root / "multi-monitor/left-overs/mine.ps2", "card");
     cards.slots[0].usesCardFile = true;

@@ -68,12 +68,14 @@ TEST(PlaySummary, WarnsOfAProgramThatIgnoresTheSettingsButStillOffersIt) {
     };
     EXPECT_THAT(offer({}), FieldsAre(true, false, "Starts Zorvane with these settings.  F2: the cheat card."));
     EXPECT_THAT(offer({.ok = true}), FieldsAre(true, false, HasSubstr("built without Vulkan")));
-    EXPECT_THAT(offer({.ok = true, .classicBuild = true}), FieldsAre(true, true, HasSubstr("does not read these settings")));
+    EXPECT_THAT(offer({.ok = true, .classicBuild = true}),
+                FieldsAre(true, true, HasSubstr("does not read these settings")));
 }
 
 TEST(PlaySummary, ShowsTheLastSession) {
     EXPECT_EQ(lastPlayedText("2024-06-01 09:05"), "1 Jun 2024 09:05");
-    for (const char* odd : {"2024-13-01 09:05", "2024-06-00 09:05", "2024-06-01 09:0x", "2024-06-01", "2024/06/01 09:05"}) {
+    for (const char* odd :
+         {"2024-13-01 09:05", "2024-06-00 09:05", "2024-06-01 09:0x", "2024-06-01", "2024/06/01 09:05"}) {
         EXPECT_EQ(lastPlayedText(odd), odd);
     }
     Settings settings;

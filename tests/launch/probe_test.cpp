@@ -39,7 +39,8 @@ TEST_F(Probe, FindsEveryFeatureOfAFullProgram) {
 }
 
 TEST_F(Probe, ReportsWhatAnOlderProgramLacks) {
-    const Path program = file(programWithout({"ZRV_ASPECT", "lanczos", "ZRV_FPS_STATS", "three screens", "missionfix"}));
+    const Path program =
+        file(programWithout({"ZRV_ASPECT", "lanczos", "ZRV_FPS_STATS", "three screens", "missionfix"}));
     EXPECT_EQ(describeGameProgram(probeGameProgram(program)),
               "480p update keys no (ZRV_RACE_MODE yes, ZRV_RACE_COLOUR yes, ZRV_ASPECT no), bicubic yes, lanczos no, "
               "Vulkan yes, HVR_RENDERER yes, square pixels yes, span yes, LAN yes, engine bass yes, FPS counter yes, "
@@ -58,7 +59,8 @@ TEST_F(Probe, FindsAMarkerWhereverItLies) {
             EXPECT_TRUE(probe({{".data", data}}).span) << before << ' ' << after;
         }
     }
-    const GameProgramFeatures both = probe({{".data", "\0span\0"s}, {".rdata", "a ZRV_CLASSIC_BUILD=1 (ZRV Vedezorivavar 1)"}});
+    const GameProgramFeatures both =
+        probe({{".data", "\0span\0"s}, {".rdata", "a ZRV_CLASSIC_BUILD=1 (ZRV Vedezorivavar 1)"}});
     EXPECT_TRUE(both.span && both.classicBuild);
 }
 
@@ -66,7 +68,8 @@ TEST_F(Probe, IsNotFooledByLookalikes) {
     const GameProgramFeatures nothing{.ok = true};
     EXPECT_EQ(probe({{".rdata", "\0ZRV_RACE_MODE_X\0wingspan\0span"s}}), nothing);
     EXPECT_EQ(probe({{".data", "\0bicu"s}, {".rdata", "bic\0"s}}), nothing);
-    EXPECT_EQ(probe({{".data", "x"}, {".data1", "\0span\0"s}, {".DATA", "\0span\0"s}, {".text", "\0span\0"s}}), nothing);
+    EXPECT_EQ(probe({{".data", "x"}, {".data1", "\0span\0"s}, {".DATA", "\0span\0"s}, {".text", "\0span\0"s}}),
+              nothing);
 
     std::vector<PeBuilder::Section> many(96, {".data", "x"});
     many.push_back({".data", "\0span\0"s});
@@ -87,7 +90,8 @@ TEST_F(Probe, SaysWhyAFileCannotBeRead) {
         {patched(good, PeBuilder::kSectionTableAt + 16, 0), "no data section"},
         {PeBuilder{}.build(), "no data section"},
     };
-    for (const auto& [bytes, error] : cases) EXPECT_EQ(probeGameProgram(file(bytes)), (GameProgramFeatures{.error = error})) << error;
+    for (const auto& [bytes, error] : cases)
+        EXPECT_EQ(probeGameProgram(file(bytes)), (GameProgramFeatures{.error = error})) << error;
 }
 
 TEST_F(Probe, ReadsExportedNames) {
@@ -134,7 +138,8 @@ TEST_F(Probe, TellsWhichAdapterTheGameGets) {
         {asks, nvidia, "X=2;GPUPreference=1;", "Slow (game): Windows' graphics setting for the program: power saving"},
         {plain, amd, "GpuPreference=2;", "Fast (game): Windows' graphics setting for the program: high performance"},
         {asks, {{"Only"}}, "GpuPreference=1;", "Only (game): the only graphics adapter"},
-        {asks, nvidia, "GpuPreference=0;", "Fast (game): the program asks for the high-performance GPU (NvOptimusEnablement exported)"},
+        {asks, nvidia, "GpuPreference=0;",
+         "Fast (game): the program asks for the high-performance GPU (NvOptimusEnablement exported)"},
         {asks, amd, "", "chosen by Windows: the program's request does not apply to the high-performance GPU's vendor"},
         {plain, nvidia, "", "chosen by Windows: the program asks for no GPU"},
         {{}, nvidia, "", "chosen by Windows: the program could not be read"},

@@ -79,7 +79,7 @@ void drawInvitation(Ui& ui, Rectangle content, bool discExists) {
 
 }  // namespace
 
-bool drawBuildCard(Ui& ui, Vector2 corner, float width, const BuildState& build, BuildConditions conditions) {
+bool drawBuildPage(Ui& ui, Vector2 corner, float width, const BuildState& build, BuildConditions conditions) {
     const Rectangle card{corner.x, corner.y, width, kCardHeight};
     const Rectangle content = inset(card, 24, 0);
     ui.panel(card, 12, colour::kCard);

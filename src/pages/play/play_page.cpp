@@ -58,7 +58,7 @@ void drawPlayArea(App& app, const CheatSettings& cheats) {
     } else if (offersBuild) {
         const float width = std::min(app.ui.logicalWidth - 368, 640.0f);
         const BuildConditions conditions{.discExists = app.disc.exists, .gameBusy = app.isGameBusy()};
-        if (drawBuildCard(app.ui, {kBannerTextLeft, 228}, width, app.build, conditions)) app.startBuild();
+        if (drawBuildPage(app.ui, {kBannerTextLeft, 228}, width, app.build, conditions)) app.startBuild();
     } else {
         const PlayOffer offer =
             playOffer(app.install, app.disc, app.programFeatures, app.otherGameRunning, cheatCardKey(cheats));

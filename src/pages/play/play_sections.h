@@ -33,7 +33,7 @@ struct BuildConditions {
     bool discExists = false;
     bool gameBusy = false;
 };
-bool drawBuildCard(ui::Ui& ui, Vector2 corner, float width, const BuildState& build, BuildConditions conditions);
+bool drawBuildPage(ui::Ui& ui, Vector2 corner, float width, const BuildState& build, BuildConditions conditions);
 
 // ---- The three cards
 

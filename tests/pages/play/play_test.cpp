@@ -1,7 +1,9 @@
+#include "launch/launch_environment.h"
 #include "pages/play/play_fixture.h"
 #include "platform/file_changes.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -16,6 +18,9 @@ TEST_F(Play, StartsTheGameStopsItAndRemembersTheSession) {
     const StandInRecord game = play();
     EXPECT_THAT(game.arguments, IsEmpty());
     EXPECT_EQ(game.variable("ZRV_DISC_IMAGE"), pathToUtf8(in("disc/game.iso")));
+    const LaunchSpec spec = buildLaunchSpec(app().install, app().settings, app().programFeatures, app().monitors);
+    EXPECT_THAT(game.environment, IsSupersetOf(spec.environmentBlock({})));
+    EXPECT_THAT(game.environment, Each(Not(StartsWith("ZRVL_"))));
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("game.iso"));
     expectStatus(StartsWith("ZRV started. Closing its window"), ThemeSlot::Ok);
     EXPECT_THAT(launcher.text(), HasSubstr("started just now"));
@@ -46,7 +51,8 @@ TEST_F(Play, ACrashIsReportedWithItsCodeAndTheCardsAreReadAgain) {
     play({.exitCode = crash, .endsAtOnce = true});
     awaitGameEnd();
     expectStatus(format("ZRV ended with exit code %d: see the log.", crash), ThemeSlot::Warning);
-    EXPECT_THAT(launcher.text(), AllOf(HasSubstr(format("Ended with code %d", crash)), HasSubstr("Folder card: ZRV save")));
+    EXPECT_THAT(launcher.text(),
+                AllOf(HasSubstr(format("Ended with code %d", crash)), HasSubstr("Folder card: ZRV save")));
 }
 
 TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
@@ -58,7 +64,8 @@ TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
     putFile(in("ZRV.exe"), "not a program");
     expectRefusal(StartsWith("could not start "), ThemeSlot::Error);
     const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
-    expectRefusal(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"), ThemeSlot::Error);
+    expectRefusal(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"),
+                  ThemeSlot::Error);
     app().disc.exists = false;
     expectRefusal("Choose the Zorvane disc image first.", ThemeSlot::Error);
     app().install.coreElfFound = false;
@@ -164,7 +171,8 @@ class MultiMonitorPlay : public PlayFixture {
 protected:
     MultiMonitorPlay() {
         app().settings.screensMode = ScreensMode::MultiMonitor;
-        app().monitors = {{0, "Middle", 0, 0, 100, 100}, {1, "Left", -100, 0, 100, 100}, {2, "Right", 100, 0, 100, 100}};
+        app().monitors = {
+            {0, "Middle", 0, 0, 100, 100}, {1, "Left", -100, 0, 100, 100}, {2, "Right", 100, 0, 100, 100}};
         putFile(in("game/mc0/SAVE/data"), "progress");
     }
 
@@ -184,7 +192,8 @@ TEST_F(MultiMonitorPlay, CopiesGetTheirOwnCardsAndVariablesAndEndWithTheGame) {
     expectStatus(StartsWith("ZRV Multi Monitor Mode: 3 ZRV windows."), ThemeSlot::Ok);
     EXPECT_EQ(middle.variable("ZRV_MM_HOST"), "1");
     EXPECT_EQ(middle.variable("ZRV_MC0_FOLDER"), std::nullopt);
-    for (const auto& [screen, card] : {std::pair{"LEFT", "multi-monitor/left/mc0"}, {"RIGHT", "multi-monitor/right/mc0"}}) {
+    for (const auto& [screen, card] :
+         {std::pair{"LEFT", "multi-monitor/left/mc0"}, {"RIGHT", "multi-monitor/right/mc0"}}) {
         const StandInRecord side = takeStandInRecord(root(), screen);
         EXPECT_EQ(side.variable("ZRV_MM_GROUP"), middle.variable("ZRV_MM_GROUP"));
         EXPECT_EQ(side.variable("ZRV_MC0_FOLDER"), pathToUtf8(in(card)));
@@ -212,7 +221,8 @@ TEST_F(MultiMonitorPlay, AQuickSecondPlayFirstEndsTheCopiesThatAreStillClosing) 
 TEST_F(MultiMonitorPlay, ACopyThatFailsIsNamedAndTheOthersRun) {
     const ScopedFileGate full = failSteps({FileStep::CreateFolder}, pathToUtf8(in("multi-monitor/left")));
     play();
-    expectStatus("ZRV Multi Monitor Mode: not every screen started. LEFT: could not make " + pathToUtf8(in("multi-monitor/left")) + '.',
+    expectStatus("ZRV Multi Monitor Mode: not every screen started. LEFT: could not make " +
+                     pathToUtf8(in("multi-monitor/left")) + '.',
                  ThemeSlot::Warning);
     EXPECT_EQ(takeStandInRecord(root(), "RIGHT").variable("ZRV_NET_INDEX"), "3");
 }

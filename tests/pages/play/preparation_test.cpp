@@ -128,9 +128,10 @@ TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
     EXPECT_THAT(run({.omitsProgram = true}, 1),
                 IsSupersetOf({"result: stopped: The build kit finished without making ZRV.exe.",
                               "after: ZRV program missing; game files missing; Play page Build ZRV"}));
-    EXPECT_THAT(run({}, 0), IsSupersetOf(std::vector<std::string>{
-                                "before: ZRV program missing", "step 3 of 3: Installing (0 s in)", "result: built in 0 s",
-                                "after: ZRV program found " + pathToUtf8(in("ZRV.exe")) + "; game files found; Play page PLAY"}));
+    EXPECT_THAT(run({}, 0),
+                IsSupersetOf(std::vector<std::string>{
+                    "before: ZRV program missing", "step 3 of 3: Installing (0 s in)", "result: built in 0 s",
+                    "after: ZRV program found " + pathToUtf8(in("ZRV.exe")) + "; game files found; Play page PLAY"}));
 }
 
 }  // namespace
