@@ -12,6 +12,13 @@ namespace {
 
 using zrvsave::SaveFiles;
 
+// The garage file stops after the slots in use. That takes the same steps as a whole one, in a sixth of the time.
+SaveFiles smallSave() {
+    SaveFiles files = serviceableSave().files();
+    files["garage"].resize(8000);
+    return files;
+}
+
 class ChangeSweep : public testing::TestWithParam<FaultKind> {
 protected:
     ChangeSweep() {
@@ -53,7 +60,7 @@ protected:
         EXPECT_TRUE(card.files() == old_);
     }
 
-    const SaveFiles old_ = serviceableSave().files();
+    const SaveFiles old_ = smallSave();
     const std::string shown_ = bytesFingerprints(old_);
     SaveFiles new_;
     int halfChangedCards_ = 0;
