@@ -3,6 +3,7 @@
 #include "cards/card_listing.h"
 #include "support/card_builder.h"
 #include "support/sample/sample_install.h"
+#include "support/sample/sample_saves.h"
 #include "util/bytes.h"
 #include "util/format.h"
 
@@ -31,7 +32,8 @@ void addSampleCards(const Path& root) {
     for (const CardSave& save : {earlier, other}) {
         for (const auto& [name, bytes] : save.files) putFile(game / "mc0" / save.folder / name, bytes);
     }
-    putFile(game / kSampleCardFile, CardBuilder{{other, earlier}}.bytes());
+    static const CardBuilder cardFile{{other, {std::string{kZrvSaveFolder}, sampleSave().files()}, earlier}};
+    putFile(game / kSampleCardFile, cardFile.bytes());
     for (int number = 1; number <= 3; ++number) {
         putFile(game / "usb0" / "ZRV" / format("IMG%04d.JPG", number), photo(20'000 * number));
     }

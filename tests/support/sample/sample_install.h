@@ -15,7 +15,7 @@ void addSampleProgram(const Path& root);
 
 void addSampleDisc(const Path& root);
 
-// Other games' saves on slot 1's folder card, photos, and a card file that no slot is set to.
+// Other games' saves on slot 1's folder card, photos, and a card file with the sample save that no slot is set to.
 inline constexpr std::string_view kSampleCardFile = "cards/second.ps2";  // below the game folder
 void addSampleCards(const Path& root);
 

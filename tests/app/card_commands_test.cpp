@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_driver.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::StartsWith;
+using ui::ThemeSlot;
+
+struct CardCommands : testing::Test {
+    static TempFolder cardsOnly() {
+        TempFolder root;
+        addSampleCards(root.path());
+        return root;
+    }
+
+    UiDriver launcher{cardsOnly()};
+    App& app = launcher.app();
+    const Path card = launcher.install / "game/mc0";
+};
+
+TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
+    const FolderSnapshot original = snapshotOf(card);
+    app.backupCard(1);
+    EXPECT_EQ(app.statusSlot, ThemeSlot::Ok);
+    ASSERT_EQ(app.cardScan.backups.size(), 1u) << app.statusText;
+
+    putFile(card / "LATER" / "data", "played on");
+    app.savesPage.modalPath = app.cardScan.backups[0].path;
+    app.savesPage.modalSlot = 1;
+    app.modal = Modal::RestoreCard;
+    launcher.frame().click("restore-go");
+    EXPECT_THAT(app.statusText, StartsWith("Backed up the card as it was to "));
+    EXPECT_EQ(snapshotOf(card), original);
+    EXPECT_EQ(app.cardScan.backups.size(), 2u);
+}
+
+TEST_F(CardCommands, FailuresAndRefusalsShowInTheirColours) {
+    app.settings.card2 = {true, std::string{kSampleCardFile}};
+    app.restoreCard(launcher.install / "a.zip", 2);
+    EXPECT_EQ(app.statusSlot, ThemeSlot::Warning);
+    EXPECT_FALSE(app.cardScan.slotCardFiles[1].ok) << "a refusal does not scan";
+
+    app.restoreCard(launcher.install / "gone.ps2", 2);
+    EXPECT_EQ(app.statusSlot, ThemeSlot::Error);
+    EXPECT_TRUE(app.cardScan.slotCardFiles[1].ok);
+}
+
+TEST_F(CardCommands, TouchNothingWhileTheGameRunsOrInATestMode) {
+    app.backupCard(1);
+    const Path backup = app.cardScan.backups.at(0).path;
+    const FolderSnapshot before = snapshotOf(app.backupsFolder());
+
+    app.otherGameRunning = true;
+    app.backupCard(1);
+    EXPECT_EQ(app.statusText, "Close ZRV before backing up its memory card.");
+    app.restoreCard(backup, 1);
+    EXPECT_EQ(app.statusText, "Close ZRV before restoring a memory card.");
+
+    app.otherGameRunning = false;
+    app.testMode = true;
+    app.statusText.clear();
+    app.backupCard(1);
+    app.restoreCard(backup, 1);
+    EXPECT_EQ(app.statusText, "");
+    EXPECT_EQ(snapshotOf(app.backupsFolder()), before);
+}
+
+}  // namespace
+}  // namespace zrvtest
