@@ -17,6 +17,7 @@
 #include "app/state/disc_data_state.h"
 #include "app/state/display_state.h"
 #include "app/state/docs_state.h"
+#include "app/state/garage_change_state.h"
 #include "app/state/garage_state.h"
 #include "app/state/hud_state.h"
 #include "app/state/launch_state.h"
@@ -107,7 +108,11 @@ public:
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
-    // ---- The disc's data
+    // ---- The disc's data. A start with the input of the last one does nothing; a poll blocks only when told to wait.
+    void startNames();
+    void pollNames(bool wait);
+    void startCatalogue();  // not before the names are there: its poll starts it then
+    void pollCatalogue(bool wait);
     Path extraCarsPackPath() const;  // beside the game program, else in the root; it need not exist
 
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
@@ -115,6 +120,17 @@ public:
     void refreshSave(bool force);
     void refreshSaveDay(bool force);
     void refreshExtraCarsInSaves();
+
+    // ---- The save that the Saves page has open, and changes to a save
+    void openSave(const Path& path, std::string label);
+    void readSave();
+    CardSaveLocation openSavesPageSaveForChange() const;
+    std::string garageChangeBlockedReason() const;  // empty when the Garage's save may be changed now
+    std::string changeBlockedReason(const CardSaveLocation& target) const;
+    // Opens the confirmation. Without a target the change goes to the Garage's save.
+    void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
+    void confirmGarageChange();
+    void checkPendingGarageChange();
 
     // ---- pages/play
     void drawPlayPage();
@@ -133,14 +149,14 @@ public:
     // ---- pages/saves
     void drawCardsPage();
     void drawSaveDetailsPage();
+    void drawGarageChangeConfirm();
+    void drawGarageChangeResult();
+    void drawGarageCutOffDialog();
     void drawRenameDialog();
 
     // ---- pages/garage
     void drawGaragePage();
-    void drawGarageChangeConfirm();
-    void drawGarageChangeResult();
     void drawCatalogueCarDialog();
-    void drawGarageCutOffDialog();
 
     // ---- pages/hud
     void drawRaceHudPage();
@@ -210,6 +226,7 @@ public:
     GarageView garageView;
     GameProgress gameProgress;
     PendingGarageChange pendingChange;
+    GarageChangeState garageChange;
     int selectedGarageSlot = -1;
     SaveDay slot1Day;
     std::array<ExtraCarSlot, 2> extraCarSlots;

@@ -29,12 +29,12 @@ void App::drawFrame(int width, int height, const FrameInput& input) {
 }
 
 void App::drawPage() {
-    const bool showsOpenedSave = savesPage.cardsView == CardsView::OpenedSave && savesPage.saveOpen;
+    const bool showsSaveDetails = savesPage.progressView && !savesPage.showsOpenedSave();
     switch (page) {
         case Page::Play: return drawPlayPage();
         case Page::Display: return drawDisplayPage();
         case Page::Controllers: return drawDevicesPage();
-        case Page::Saves: return savesPage.progressView && !showsOpenedSave ? drawSaveDetailsPage() : drawCardsPage();
+        case Page::Saves: return showsSaveDetails ? drawSaveDetailsPage() : drawCardsPage();
         case Page::Cheats: return drawCheatsPage();
         case Page::About: return drawAboutPage();
         case Page::MultiScreen: return drawThreeScreensPage();

@@ -54,9 +54,8 @@ void App::pollBackgroundWork() {
     const double now = clockSeconds();
 
     pollGame();
-
-    // PENDING(saves): pollNames(false); pollCatalogue(false);
-
+    pollNames(false);
+    pollCatalogue(false);
     pollShaderPreparation();
     pollBuild();
 

@@ -71,9 +71,7 @@ void finishSession(App& app, int exitCode) {
     // The game may have saved.
     app.scanCards();
     app.refreshSaveDay(true);
-
-    // PENDING(saves): readSave() while the Saves page has a save open.
-
+    if (app.savesPage.saveOpen) app.readSave();
     app.refreshSave(true);
 
     if (exitCode == 0) {

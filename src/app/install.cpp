@@ -55,9 +55,7 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-
-    // PENDING(saves): if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
-
+    if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
     refreshExtraCars();
 }
 
@@ -72,13 +70,7 @@ void App::refreshExtraCars() {
     discData.extraCarsError.clear();
     zrvsave::setExtraCarsPack(key.empty() ? Path() : pack, discData.extraCarsError);
 
-    // Whatever was built with the old pack is stale.
-    discData.names.reset();
-    discData.catalogue.reset();
-    discData.catalogueStatus.clear();
-
-    // PENDING(saves): if (options.readsDiscData()) startNames();
-
+    if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
     for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
     refreshExtraCarsInSaves();
 }

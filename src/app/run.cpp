@@ -110,8 +110,8 @@ void App::loadForWindow() {
 
     if (options.readsDiscData()) {
         gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
-
-        // PENDING(saves): startNames(); startCatalogue();
+        startNames();
+        startCatalogue();
     }
     ui.findFonts();
 
@@ -134,7 +134,7 @@ void App::releaseWindowResources() {
 
     // PENDING(hud): the page's textures and the sample font.
 
-    // PENDING(saves): releaseTextures();
+    // PENDING(garage): releaseTextures();
 
     ui.unloadFonts();
 }

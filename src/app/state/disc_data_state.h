@@ -1,6 +1,7 @@
 // What has been read from the disc image. Loads run in the background and share their results with the App.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -9,14 +10,42 @@ namespace zrvstock {
 struct GameNames;
 struct CarCatalogue;
 
+template <typename Data>
+struct DiscLoad {
+    std::shared_ptr<const Data> data;
+    std::string status;  // why there is none
+    double milliseconds = 0;
+};
+
+using NamesLoad = DiscLoad<GameNames>;
+using CatalogueLoad = DiscLoad<CarCatalogue>;
+
+// A load cannot be stopped. One whose input changes runs to its end, and is then thrown away and started again.
+template <typename Load>
+struct DiscTask {
+    std::string key;  // of the input that was last asked for
+    std::future<Load> running;
+    bool outdated = false;  // `running` began with another key
+};
+
 struct DiscDataState {
     std::shared_ptr<const GameNames> names;
-    std::string namesStatus;  // why there are none
+    std::string namesStatus;  // why there are none, or none for the cars
+    double namesMilliseconds = 0;
     std::shared_ptr<const CarCatalogue> catalogue;
     std::string catalogueStatus;
+    double catalogueMilliseconds = 0;
+
     std::string extraCarsKey = "?";  // identifies the pack in use
     int extraCarsFrames = 0;         // since the pack was last looked at
     std::string extraCarsError;      // why the pack was not taken
+
+    DiscTask<NamesLoad> namesTask;
+    DiscTask<CatalogueLoad> catalogueTask;
+
+    bool namesLoading() const { return namesTask.running.valid(); }
+    // The catalogue follows the names.
+    bool catalogueLoading() const { return namesLoading() || catalogueTask.running.valid(); }
 };
 
 }  // namespace zrvstock

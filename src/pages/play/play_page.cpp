@@ -76,8 +76,7 @@ void browseForDisc(App& app) {
 
     // PENDING(devices): loadDesignTexture();
 
-    // PENDING(saves): app.startNames();
-
+    app.startNames();
     app.markSettingsChanged();
 }
 

@@ -39,6 +39,7 @@ void UiDriver::start() {
     app_->ui.record.keepTexts = true;
     app_->startUp(options_);
     app_->loadForWindow();
+    app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
     frame();
 }
 

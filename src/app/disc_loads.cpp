@@ -1,0 +1,109 @@
+// Reads the names, and after them the car catalogue, from the disc image in the background.
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "app/app.h"
+#include "disc/car_catalogue.h"
+#include "disc/game_names.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr const char* kNoDiscImage = "no disc image";
+
+// `read` takes the text for its failure and returns the data. It runs on a thread of its own, so it owns its input.
+template <typename Load, typename Read>
+void begin(DiscTask<Load>& task, Read read) {
+    task.outdated = false;
+    task.running = std::async(std::launch::async, [read = std::move(read)] {
+        const auto start = std::chrono::steady_clock::now();
+        Load load;
+        try {
+            load.data = read(load.status);
+        } catch (const std::exception& failure) {  // out of memory: the launcher works without the disc's data
+            load.status = failure.what();
+        }
+        load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return load;
+    });
+}
+
+template <typename Load>
+std::optional<Load> takeFinished(DiscTask<Load>& task, bool wait) {
+    if (!task.running.valid()) return std::nullopt;
+    if (!wait && task.running.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return std::nullopt;
+    return task.running.get();
+}
+
+template <typename Load>
+void forget(DiscTask<Load>& task) {
+    task.key.clear();
+    task.outdated = task.running.valid();
+}
+
+}  // namespace
+
+void App::startNames() {
+    const std::string key = (disc.exists ? settings.discImage : "") + "|" + discData.extraCarsKey;
+    DiscTask<NamesLoad>& task = discData.namesTask;
+    if (key == task.key) return;
+
+    forget(task);
+    forget(discData.catalogueTask);
+    discData.names.reset();
+    discData.catalogue.reset();
+    discData.catalogueStatus.clear();
+    discData.namesStatus = disc.exists ? "" : kNoDiscImage;
+    if (task.running.valid()) return;
+
+    task.key = key;
+    if (!disc.exists) return;
+    begin(task, [path = utf8ToPath(settings.discImage)](std::string& error) { return loadGameNames(path, error); });
+}
+
+void App::pollNames(bool wait) {
+    while (std::optional<NamesLoad> load = takeFinished(discData.namesTask, wait)) {
+        if (discData.namesTask.outdated) {
+            startNames();
+            continue;
+        }
+        discData.names = std::move(load->data);
+        discData.namesStatus = std::move(load->status);
+        discData.namesMilliseconds = load->milliseconds;
+    }
+}
+
+void App::startCatalogue() {
+    DiscTask<CatalogueLoad>& task = discData.catalogueTask;
+    if (discData.catalogueLoading() || task.key == discData.namesTask.key) return;
+
+    task.key = discData.namesTask.key;
+    if (!discData.names) {
+        discData.catalogueStatus = discData.namesStatus;
+        return;
+    }
+    begin(task, [names = discData.names](std::string& error) {
+        return buildCarCatalogue(utf8ToPath(names->discPath), names.get(), error);
+    });
+}
+
+void App::pollCatalogue(bool wait) {
+    refreshExtraCars();
+    if (wait) pollNames(true);
+    startCatalogue();
+    while (std::optional<CatalogueLoad> load = takeFinished(discData.catalogueTask, wait)) {
+        if (discData.catalogueTask.outdated) {
+            startCatalogue();
+            continue;
+        }
+        discData.catalogue = std::move(load->data);
+        discData.catalogueStatus = std::move(load->status);
+        discData.catalogueMilliseconds = load->milliseconds;
+        if (discData.catalogue) refreshSave(true);
+    }
+}
+
+}  // namespace zrvstock

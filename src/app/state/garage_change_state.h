@@ -1,0 +1,21 @@
+// A change to a save on its way through the dialogs: asked for, previewed, confirmed and reported.
+#pragma once
+
+#include <string>
+
+#include "save/change/change_commit.h"
+#include "save/change/change_plan.h"
+
+namespace zrvstock {
+
+struct GarageChangeState {
+    GarageChange request;
+    CardSaveLocation target;
+    GarageChangePreview preview;
+    GarageChangeResult result;
+    std::string newName;  // being typed in the rename dialog
+};
+
+inline constexpr const char* kChangeDialogScroll = "garage-change-lines";
+
+}  // namespace zrvstock

@@ -1,0 +1,21 @@
+// Which save a change goes to, and what stands in its way.
+#pragma once
+
+#include <string>
+
+#include "cards/card_places.h"
+#include "save/change/pending_change.h"
+#include "save/change/save_folder.h"
+
+namespace zrvstock {
+
+// The slot whose card is at `source`; 0 for anything else.
+int slotOfSource(const CardPlaces& places, const Path& source);
+
+// The save at `source`, a card folder or a save folder. One on a card file is never found: those are not changed.
+CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source);
+
+// Empty unless the note of an earlier change forbids another.
+std::string pendingChangeObstacle(const PendingGarageChange& note);
+
+}  // namespace zrvstock
