@@ -25,5 +25,7 @@ private:
 };
 
 inline constexpr std::uint64_t kMaxTableBytes = 64 << 20;
+// Of the names that a table's rows copy out of the string table; the rows beyond it stay nameless.
+inline constexpr std::uint64_t kMaxNameBytes = 8 << 20;
 
 }  // namespace zrvstock

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "disc/byte_budget.h"
 #include "disc/car_picture.h"
 #include "disc/car_specs.h"
 #include "disc/fail.h"
@@ -74,10 +75,12 @@ bool readCars(CarCatalogue& catalogue, const GameNames* names, std::string& erro
         return fail(error, "the disc's car table could not be read: " + failure);
     }
     const Strings makers = readMakerNames(disc);
+    ByteBudget nameBudget(kMaxNameBytes);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         if (table.rows[i].size() < kLeastCarRowSize) continue;
         CatalogueCar car = carOfRow(table.rowIds[i], ByteReader(table.rows[i]), parts);
-        if (names) nameCar(car, *names, makers);
+        if (names && !nameBudget.exhausted()) nameCar(car, *names, makers);
+        nameBudget.spend(car.label.size() + car.displayName.size() + car.fullName.size() + car.maker.size());
         if (!car.label.empty()) catalogue.carIdsByLabel[car.label] = car.id;
         catalogue.cars[table.rowIds[i]] = std::move(car);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "disc/byte_budget.h"
 #include "disc/part_categories.h"
 #include "disc/spec_table.h"
 #include "disc/zrv_disc.h"
@@ -77,12 +78,12 @@ private:
             const SpecCode list = row.u64(0);
             if (specCodeTable(list) == spec_table::kVariation) names_.carVariations[car] = specCodeRow(list);
         });
+        ByteBudget budget(kMaxNameBytes);
         forEachRow("VARIATIONamerican", 40, [&](std::uint32_t list, ByteReader row) {
-            names_.colours[list].push_back({.name = stringAt(names_, row.u32(12)),
-                                            .red = row.u8(36),
-                                            .green = row.u8(37),
-                                            .blue = row.u8(38),
-                                            .number = row.u32(4)});
+            const std::string name = budget.exhausted() ? std::string() : stringAt(names_, row.u32(12));
+            budget.spend(name.size());
+            names_.colours[list].push_back(
+                {.name = name, .red = row.u8(36), .green = row.u8(37), .blue = row.u8(38), .number = row.u32(4)});
         });
     }
 

@@ -29,7 +29,7 @@ std::vector<std::uint32_t> readRowIds(const ZrvDisc& disc, std::uint32_t table) 
     return file ? zrvstock::specTableRowIds(*file) : std::vector<std::uint32_t>{};
 }
 
-// Where two rows share a label, the one that the index names first for the first time gives way.
+// Rows count in the order in which the index first names them; of two with one label, the later wins.
 void indexRaceLabels(SpecDb& db, const NameIndex& index) {
     std::set<std::uint32_t> seen;
     for (const RowLabel& entry : index) {

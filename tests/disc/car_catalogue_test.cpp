@@ -98,6 +98,20 @@ TEST_F(Catalogue, WithoutNamesHasCarsButNoLabels) {
     EXPECT_THAT(catalogue->prizeCars, IsEmpty());
 }
 
+TEST_F(Catalogue, RowsCannotMultiplyOneLongNameWithoutEnd) {
+    std::vector<TableRow> rows;
+    for (std::uint32_t id = 0; id < 200; ++id) rows.push_back({id});
+    putSpec("american_StrDB.sdb", stringTableFile({std::string(65'000, 'x')}));
+    for (const char* table : {"GENERIC_CAR.dbt", "CAR_NAME_american.dbt", "VARIATIONamerican.dbt"})
+        putSpec(table, plainSpecTable(40, rows));
+    const auto names = loadNames();
+    EXPECT_THAT(names->colours.at(0).at(0).name, SizeIs(65'000));
+    EXPECT_EQ(names->colours.at(199).at(0).name.size(), 0u);
+    const auto catalogue = buildCarCatalogue(write(), names.get(), error);
+    EXPECT_THAT(catalogue->cars.at(0).fullName, SizeIs(65'000));
+    EXPECT_EQ(catalogue->cars.at(199).fullName.size(), 0u);
+}
+
 TEST_F(Catalogue, NeedsItsCarTables) {
     putSpec("GENERIC_CAR.dbt", plainSpecTable(23, {{1}}));
     EXPECT_FALSE(loadCatalogue());
