@@ -1,8 +1,60 @@
-// What the Garage page and the dialogs of a garage change keep between frames.
+// What the Garage page keeps between frames. The selected car is the App's `selectedGarageSlot`; the compared cars,
+// the stats, the units and whether to pay are settings.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "disc/prize_table.h"
+#include "save/garage/garage_choices.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
 
 namespace zrvstock {
 
-struct GarageState {};
+enum class GarageTab { MyGarage = 0, Compare = 1, Dealers = 2, Prizes = 3 };
+
+struct DealerState {
+    DealerView view = DealerView::Hidden;
+    int makerFilter = 0;  // an index into dealerMakers(); 0 is "All"
+    std::string car;      // a label; the list's first car stands in for one that is not listed
+    ColourChoice colour;
+};
+
+struct PrizesState {
+    int group = 0;
+    std::string jumpKey;    // a row's key: the tab turns to that row, then clears this
+    std::string linkedKey;  // the row last jumped to, which stays highlighted
+    PrizeTable table;
+    std::string tableKey;  // what the table was built from; empty until it has been
+};
+
+// The garage in list order. It is made again only for another garage or sort, so that no frame walks 1,000 cars.
+struct SortedGarage {
+    std::uint64_t garageSerial = 0;
+    GarageSort sort = GarageSort::GameOrder;
+    std::vector<std::size_t> order;  // indexes into the garage's cars
+    ui::Labels choices;              // "No car", then the cars in that order
+};
+
+struct CarPictureCache {
+    std::uint64_t catalogueSerial = 0;
+    std::map<std::string, ui::OwnedTexture, std::less<>> textures;  // an empty one: the car has no picture
+};
+
+struct GarageState {
+    GarageTab tab = GarageTab::MyGarage;
+    GarageSort sort = GarageSort::GameOrder;
+    bool statsChooserOpen = false;
+    DealerState dealers;
+    PrizesState prizes;
+    std::string catalogueCar;  // the label of the car in the car-data dialog
+
+    SortedGarage sorted;
+    CarPictureCache pictures;
+};
 
 }  // namespace zrvstock

@@ -13,8 +13,6 @@ using zrvsave::CarRecord;
 using zrvsave::SaveData;
 namespace field = zrvsave::field;
 
-constexpr double kMostBodyWearKm = 3000;
-
 // The pieces that most texts are made of.
 struct Wording {
     std::string car;

@@ -12,11 +12,11 @@ namespace {
 
 using Car = GarageView::Car;
 
-constexpr std::uint32_t kOilDueMetres = 5'000'000;
+constexpr std::uint32_t kOilDueMetres = kOilDueKm * 1000;
 
 // The most wear that is put down to a car that has no record yet.
 constexpr std::uint64_t kOldestOilMetres = 6'000'000;
-constexpr std::uint64_t kMostBodyWearMetres = 3'000'000;
+constexpr std::uint64_t kMostBodyWearMetres = kMostBodyWearKm * 1000;
 
 std::string frontTyres(const std::vector<std::string>& parts) {
     for (const std::string& line : parts) {

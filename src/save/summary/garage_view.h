@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "disc/load_serial.h"
 #include "save/summary/performance.h"
 
 namespace zrvsave {
@@ -28,6 +29,9 @@ enum class ConditionSource {
 
 // From this much dirt on, a car counts as in need of a wash.
 inline constexpr double kDirtyFrom = 0.25;
+// The game asks for an oil change from the first distance on, and counts body wear up to the second.
+inline constexpr double kOilDueKm = 5000;
+inline constexpr double kMostBodyWearKm = 3000;
 
 struct GarageView {
     struct Car {
@@ -75,6 +79,7 @@ struct GarageView {
     int dirtyCount = 0;
     int rigidityCount = 0;
     int conditionKnownCount = 0;
+    std::uint64_t serial = nextLoadSerial();  // tells one reading of a save from the next
 
     const Car* findCar(int slot) const;
 };
