@@ -29,19 +29,23 @@ int App::runFrameLoop() {
         if (IsWindowMinimized()) {  // the game needs the machine: keep watch, but draw nothing
             std::this_thread::sleep_for(kMinimisedPause);
             PollInputEvents();
-            continue;
+        } else {
+            showFrame();
         }
-        const ui::FrameInput input = ui::readFrameInput();
-        const int width = GetScreenWidth();
-        const int height = GetScreenHeight();
-        prepareFrame(width, height);
-        BeginDrawing();
-        ClearBackground(ui::colour::kBackground);
-        drawFrame(width, height, input);
-        presentFrame();
     }
     finishFrameLoop();
     return 0;
+}
+
+void App::showFrame() {
+    const ui::FrameInput input = ui::readFrameInput();
+    const int width = GetScreenWidth();
+    const int height = GetScreenHeight();
+    prepareFrame(width, height);
+    BeginDrawing();
+    ClearBackground(ui::colour::kBackground);
+    drawFrame(width, height, input);
+    presentFrame();
 }
 
 void App::finishFrameLoop() {
