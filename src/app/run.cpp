@@ -132,7 +132,7 @@ void App::releaseWindowResources() {
 
     // PENDING(cheats): the sheet preview.
 
-    // PENDING(hud): the page's textures and the sample font.
+    hudPage.graphics = {};
 
     // PENDING(garage): releaseTextures();
 

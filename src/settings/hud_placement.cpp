@@ -65,7 +65,11 @@ HudPosition defaultHudBoxPosition(HudBox which, HudAnchor anchor, int size, floa
     if (static_cast<std::size_t>(which) >= kHudBoxCount || !anchored || ratio <= 0) return {};
     const float scale = static_cast<float>(std::clamp(size, kMinHudSize, kMaxHudSize)) / 100;
     const HudBoxInfo& info = kHudBoxInfo[which];
-    return {toPercent(anchoredX(anchor, info.width * scale, ratio)), toPercent(anchoredY(anchor, info.height * scale))};
+    return anchoredHudPosition(anchor, info.width * scale, info.height * scale, ratio);
+}
+
+HudPosition anchoredHudPosition(HudAnchor anchor, float width, float height, float ratio) {
+    return {toPercent(anchoredX(anchor, width, ratio)), toPercent(anchoredY(anchor, height))};
 }
 
 bool isOldDefaultHudBox(HudDefaultsVersion version, HudBox which, const FullHudWidget& box) {

@@ -126,6 +126,8 @@ struct HudPosition {
 
 // The centre of an anchored box in a picture of this width-to-height ratio.
 HudPosition defaultHudBoxPosition(HudBox which, HudAnchor anchor, int size, float ratio);
+// The same for any box, by its width and height as fractions of the picture's height.
+HudPosition anchoredHudPosition(HudAnchor anchor, float width, float height, float ratio);
 
 // What ZRVL_HUD_DEFAULTS says of the launcher that wrote a file.
 enum class HudDefaultsVersion { Absent = 0, Version4b = 1, Version6 = 2, Later = 3 };

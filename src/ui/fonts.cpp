@@ -156,6 +156,16 @@ const SizedFont& FontCache::get(int pixelSize, FontStyle style) {
     return fonts_.try_emplace(key, pixelSize, std::move(glyphs)).first->second;
 }
 
+Font FontCache::loadScalable(int pixelSize, FontStyle style) {
+    if (!fontsFound() || !looksLikeTrueType(file(style))) return GetFontDefault();
+    const Bytes& bytes = file(style);
+    Font font = LoadFontFromMemory(".ttf", bytes.data(), static_cast<int>(bytes.size()), pixelSize, nullptr, 0);
+    if (font.texture.id == 0 || font.texture.id == GetFontDefault().texture.id) return GetFontDefault();
+    GenTextureMipmaps(&font.texture);
+    SetTextureFilter(font.texture, TEXTURE_FILTER_TRILINEAR);
+    return font;
+}
+
 // raylib rounds each glyph's advance down, which crowds small text; here it goes to the nearest pixel.
 std::vector<GlyphInfo> FontCache::rasterise(int pixelSize, FontStyle style) {
     std::vector<GlyphInfo> glyphs = rasteriseAsRaylibDoes(pixelSize, style);

@@ -66,6 +66,7 @@ public:
     const FontPaths& fontPaths() const { return family_.paths; }
 
     const SizedFont& get(int pixelSize, FontStyle style);
+    Font loadScalable(int pixelSize, FontStyle style);  // not cached: the caller owns it
     std::size_t size() const { return fonts_.size(); }
     void clear() { fonts_.clear(); }
 

@@ -31,6 +31,10 @@ void unloadRenderTarget(const RenderTexture2D& target) {
     if (target.id != 0 && IsWindowReady()) UnloadRenderTexture(target);
 }
 
+void unloadFont(const Font& font) {
+    if (font.texture.id != 0 && IsWindowReady()) UnloadFont(font);
+}
+
 OwnedImage OwnedImage::decode(ByteSpan file) {
     if (file.size() < 2 || file.size() > INT_MAX) return {};
     const bool isJpeg = file[0] == 0xFF && file[1] == 0xD8;

@@ -40,6 +40,9 @@ protected:
 void unloadImage(const Image& image);
 void unloadTexture(const Texture2D& texture);
 void unloadRenderTarget(const RenderTexture2D& target);
+void unloadFont(const Font& font);
+
+using OwnedFont = Owned<Font, unloadFont>;
 
 // Pixels in memory. Needs no window.
 class OwnedImage : public Owned<Image, unloadImage> {

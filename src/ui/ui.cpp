@@ -45,6 +45,7 @@ void Ui::beginFrame(int widthInPixels, int heightInPixels, const FrameInput& fra
 void Ui::findFonts() { fonts_->findFonts(systemFontFamilies()); }
 void Ui::unloadFonts() { fonts_->clear(); }
 const Font& Ui::font(float size, FontStyle style) { return sizedFont(size, style).font(); }
+Font Ui::loadScalableFont(int pixelSize, FontStyle style) { return fonts_->loadScalable(pixelSize, style); }
 
 const SizedFont& Ui::sizedFont(float size, FontStyle style) {
     return fonts_->get(std::max(static_cast<int>(std::lround(size * scale)), kSmallestFont), style);

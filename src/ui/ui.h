@@ -89,6 +89,8 @@ public:
     void findFonts();
     void unloadFonts();  // before the window closes
     const Font& font(float size, FontStyle style);
+    // A new font of the ASCII characters that scales down smoothly, for the caller to own; raylib's without a file.
+    Font loadScalableFont(int pixelSize, FontStyle style);
 
     Rectangle window() const { return {0, 0, logicalWidth, logicalHeight}; }
 

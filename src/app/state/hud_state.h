@@ -1,8 +1,56 @@
 // What the Race HUD page keeps between frames.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hud/hud_drag.h"
+#include "hud/hud_items.h"
+#include "hud/race_pictures.h"
+#include "hud/start_practice.h"
+#include "hud/tower_drivers.h"
+#include "ui/pictures.h"
+
 namespace zrvstock {
 
-struct HudState {};
+enum class RaceHudTab { Layout = 0, Radar = 1, StartLights = 2, Timing = 3 };
+
+struct HudPictureTextures {
+    std::string hudTexturesKey;             // what the three were made from
+    ui::OwnedTexture hudPictureTexture;     // the background: the user's own picture, or the race without its HUD
+    ui::OwnedTexture hudPictureHudTexture;  // the race with its HUD
+    ui::OwnedTexture hudOverlayTexture;     // the HUD alone
+};
+
+struct CourseMap {
+    std::optional<int> courseMapCourse;  // the last one asked for, whether or not it has a map
+    ui::OwnedTexture courseMapTexture;   // without it there is no map
+    Vector2 courseMapSize{};
+    std::vector<Vector2> courseMapLine;
+};
+
+// Loaded on first use, and released before the window closes.
+struct HudGraphics {
+    HudPictureTextures picture;
+    CourseMap courseMap;
+    ui::OwnedTexture chaseViewTexture;  // behind the Radar and Timing tabs
+    ui::OwnedFont sampleFont;
+};
+
+struct HudState {
+    RaceHudTab raceHudTab = RaceHudTab::Layout;
+    std::optional<HudItem> hudLayoutSelection = boxItem(HudBox::Radar);
+    HudDrag drag;
+    HudPictureList pictures;
+    TowerDrivers drivers;
+    ReactionTest reaction;
+    HudGraphics graphics;
+
+    // Where each row of `hudBoxes` and of `gameHudParts` was last drawn; the test shots aim their drags by these.
+    std::array<Rectangle, hudBoxes.size()> hudBoxScreenRects{};
+    std::array<Rectangle, gameHudParts.size()> gameHudBoxRects{};  // no width: not drawn
+};
 
 }  // namespace zrvstock

@@ -1,0 +1,35 @@
+// The names of the AI drivers that the Race Lab has sent to the game, for the timing tower's samples.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+// By the game's car number. Car 0 is the player's, and has no name here.
+using DriverNames = std::array<std::string, 8>;
+
+struct TowerDrivers {
+    DriverNames towerDriverNames;
+    bool towerDriversOn = true;  // the game uses them
+    bool towerNamesSampleMode = false;
+    Path towerNamesRoot;
+    double towerNamesLoadTime = -100;
+
+    std::vector<std::string> namesInUse() const;
+};
+
+// No names unless the file begins with its header.
+DriverNames parseTowerDriverNames(std::string_view text);
+
+// Call it every frame: it reads the file every three seconds, and in a test mode only once.
+void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversOn, bool testMode);
+
+// Built-in names in place of the file's, for the test shots.
+void setTowerNamesSampleMode(TowerDrivers& drivers, bool on);
+
+}  // namespace zrvstock
