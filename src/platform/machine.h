@@ -4,13 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cameras.h"
 #include "platform/displays.h"
+#include "platform/game_input.h"
 #include "platform/printing.h"
 #include "platform/shell.h"
 #include "util/types.h"
@@ -62,6 +65,13 @@ public:
     virtual std::vector<DisplayMonitor> displays() = 0;
     // Nothing when the list cannot be read.
     virtual std::optional<std::vector<NetworkAdapter>> networkAdapters() = 0;
+
+    // Null when the system's game devices cannot be reached.
+    virtual std::unique_ptr<GameInput> openGameInput() = 0;
+    virtual std::vector<JoystickEntry> joysticks() = 0;  // once a window is open
+    // These two are asked on other threads. The first is slow, and needs a thread that has not started COM.
+    virtual CaptureDevices cameras() = 0;
+    virtual CameraConsent cameraConsent() = 0;
 
     virtual bool identifyDisplays(const std::vector<DisplayMonitor>& monitors) = 0;
     virtual bool open(const Path& path) = 0;

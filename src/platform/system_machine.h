@@ -12,6 +12,11 @@ public:
     std::vector<DisplayMonitor> displays() override;
     std::optional<std::vector<NetworkAdapter>> networkAdapters() override;
 
+    std::unique_ptr<GameInput> openGameInput() override;
+    std::vector<JoystickEntry> joysticks() override;
+    CaptureDevices cameras() override;
+    CameraConsent cameraConsent() override;
+
     bool identifyDisplays(const std::vector<DisplayMonitor>& monitors) override;
     bool open(const Path& path) override;
     Path showDialog(const FileDialog& dialog) override;
