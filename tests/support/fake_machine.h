@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/machine.h"
+#include "support/fake_devices.h"
 #include "support/test_paths.h"
 
 namespace zrvtest {
@@ -25,6 +26,8 @@ public:
     bool processListComplete = true;
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
+    FakeGameDevices gameDevices;
+    FakeCameras webcams;
 
     // What the user and the desktop answer.
     std::deque<Path> dialogAnswers;  // one for each dialog; without one, the dialog is cancelled
@@ -50,6 +53,10 @@ private:
     Path processFile(std::uint32_t id) override;
     std::vector<DisplayMonitor> displays() override { return displayList; }
     std::optional<std::vector<NetworkAdapter>> networkAdapters() override { return adapters; }
+    std::unique_ptr<GameInput> openGameInput() override { return gameDevices.openInput(); }
+    std::vector<JoystickEntry> joysticks() override { return gameDevices.joysticks(); }
+    CaptureDevices cameras() override { return webcams.list(); }
+    CameraConsent cameraConsent() override { return webcams.consent; }
     bool identifyDisplays(const std::vector<DisplayMonitor>& monitors) override;
     bool open(const Path& path) override;
     Path showDialog(const FileDialog& dialog) override;
