@@ -26,6 +26,9 @@
 #include "app/state/sound_state.h"
 #include "app/state/telemetry_state.h"
 #include "cards/card_scan.h"
+#include "devices/controller_slots.h"
+#include "devices/game_device_scanner.h"
+#include "devices/webcam_scanner.h"
 #include "launch/build_kit.h"
 #include "launch/features.h"
 #include "launch/gpu_report.h"
@@ -98,6 +101,18 @@ public:
     void startBuild();
     void pollBuild();
 
+    // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
+    const GameDevice* wheelDevice() const;
+    const GameDevice* pedalsDevice() const;
+    ControllerSlots listControllers() const;
+    Player2Slot player2Controller() const;
+    int liveInputDevice() const;  // player 1's slot; never one in a test mode or a demonstration
+    std::optional<GamepadState> player1Gamepad() const;
+    LivePad readLivePad() const;
+    void syncWebcamChoice();
+    const WebcamEntry* chosenWebcam() const;
+    void loadDesignTexture();
+
     // ---- Memory cards
     CardPlaces currentCardPlaces() const;
     Path folderCardPath(int slot) const;
@@ -144,7 +159,7 @@ public:
 
     // ---- pages/devices
     void drawDevicesPage();
-    void drawPedalCalibration();
+    void drawPedalCalibrationDialog();
     void drawWheelButtonsDialog();
 
     // ---- pages/saves
@@ -217,6 +232,9 @@ public:
     std::string gpuName;
     GpuPreferenceReport gpuReport;
 
+    GameDeviceScanner gameDevices;
+    WebcamScanner webcams;
+
     CardScan cardScan;
 
     DiscDataState discData;
@@ -256,13 +274,14 @@ private:
     std::optional<int> runModeWithoutWindow();
     int runInWindow();
     int runFrameLoop();
+    void startDevices();
+    void pollDevices(double now);
 
     void drawSidebar();
     void drawPage();
     void drawFooter();
     void drawModal();
 
-    ui::IntervalTimer lastWebcamScan_;
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastCardScan_;
 

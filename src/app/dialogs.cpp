@@ -71,7 +71,7 @@ void App::drawModal() {
     switch (modal) {
         case Modal::None: break;
         case Modal::RestoreCard: drawRestoreDialog(*this); break;
-        case Modal::CalibratePedal: drawPedalCalibration(); break;
+        case Modal::CalibratePedal: drawPedalCalibrationDialog(); break;
         case Modal::WheelButtons: drawWheelButtonsDialog(); break;
         case Modal::Message: drawMessageDialog(*this); break;
         case Modal::CheatPractice: drawCheatPractice(); break;

@@ -70,7 +70,7 @@ void App::drawFooter() {
         right -= ui.badge(right - ui.badgeWidth(label), y - 3, label, fade(tone, 0.18f), tone) + 8;
     };
     if (testMode) addBadge("Test mode: hidden window", colour::kWarning);
-    if (options.demo) addBadge("Demo devices", colour::kAccent);  // PENDING(devices): ask the scanner instead
+    if (gameDevices.demo) addBadge("Demo devices", colour::kAccent);
 }
 
 }  // namespace zrvstock

@@ -51,7 +51,7 @@ void App::showFrame() {
 void App::finishFrameLoop() {
     if (settingsDirty || settingsSaveFailed) saveSettings();
 
-    // PENDING(devices): closeWheel();
+    gameDevices.closeWheel();
 }
 
 void App::pollBackgroundWork() {
@@ -63,7 +63,7 @@ void App::pollBackgroundWork() {
     pollShaderPreparation();
     pollBuild();
 
-    // PENDING(devices): update the scanner, poll the webcams, syncWebcamChoice(), the rescan on lastWebcamScan_.
+    pollDevices(now);
 
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);

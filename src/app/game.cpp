@@ -50,7 +50,7 @@ void startSecondaryWindows(App& app, const LaunchSpec& main) {
 void reportStart(App& app) {
     // Play has just brought the webcam's number in line with the connected ones.
     const EyeToyChoice& camera = app.settings.eyeToy;
-    if (camera.mode == EyeToyMode::Webcam && camera.webcamNumber < 0) {  // PENDING(devices): or beyond the webcam list
+    if (camera.mode == EyeToyMode::Webcam && !app.chosenWebcam()) {
         app.setStatus(format("ZRV started without a camera: the webcam %s is not connected.",
                              camera.cameraName.empty() ? "chosen" : camera.cameraName),
                       ThemeSlot::Warning);
@@ -66,7 +66,7 @@ void finishSession(App& app, int exitCode) {
     app.settings.lastMinutes = app.game.minutesRunning();
     app.markSettingsChanged();
 
-    // PENDING(devices): setGameRunning(false);
+    app.gameDevices.setGameRunning(false);
 
     // The game may have saved.
     app.scanCards();
@@ -92,7 +92,10 @@ void App::startGame() {
     if (const std::string missing = whatIsMissing(install, disc); !missing.empty())
         return setStatus(missing, ThemeSlot::Error);
 
-    // PENDING(devices): with the camera mode Webcam, scanNow() and syncWebcamChoice().
+    if (settings.eyeToy.mode == EyeToyMode::Webcam) {  // the game is given a number, which must be current
+        webcams.scanNow();
+        syncWebcamChoice();
+    }
 
     if (!saveSettings() && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
 
@@ -110,7 +113,7 @@ void App::startGame() {
     settings.lastPlayed = nowText();
     settings.lastMinutes = -1;
 
-    // PENDING(devices): setGameRunning(true);
+    gameDevices.setGameRunning(true);
 
     if (!IsWindowHidden()) MinimizeWindow();
 }

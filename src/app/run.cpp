@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/start_report.h"
 #include "app/window.h"
+#include "devices/demo_devices.h"
 #include "launch/probe.h"
 #include "platform/displays.h"
 #include "platform/test_mode.h"
@@ -65,7 +66,7 @@ void App::startUp(const LaunchOptions& launchOptions) {
     findInstall();
     findGame();
 
-    // PENDING(devices): if (options.demo) applyDemoDevices();
+    if (options.demo) applyDemoDevices(settings);
 
     refreshProgram();
 
@@ -119,14 +120,15 @@ void App::loadForWindow() {
 
     scanMonitors();
 
-    // PENDING(devices): loadDesignTexture() and the webcam scanner unless scanlineShot; attach and update the scanner.
+    startDevices();
 
     addStartReport(*this, shaderCompiled);
 }
 
 // Textures, fonts and the shader must go while their window is still there.
 void App::releaseWindowResources() {
-    // PENDING(devices): closeAll() and the design texture.
+    gameDevices.closeAll();
+    devicesPage.designTexture.reset();
 
     // PENDING(display): the preview's targets and pictures, and the shader.
 

@@ -16,15 +16,16 @@ namespace {
 constexpr std::array<std::uint16_t, 18> kLogitechWheels{0xC24F, 0xC260, 0xC261, 0xC262, 0xC266, 0xC267,
                                                         0xC268, 0xC26D, 0xC26E, 0xC293, 0xC294, 0xC295,
                                                         0xC298, 0xC299, 0xC29A, 0xC29B, 0xCA03, 0xCA04};
-constexpr std::array kWheelWords{"wheel", "pedal", "racing",  "driving force", "dfgt",      "g25",          "g27", "g29",
-                                 "g920",  "g923",  "fanatec", "podium",        "clubsport", "thrustmaster", "moza"};
+constexpr std::array kWheelWords{"wheel",   "pedal",  "racing",    "driving force", "dfgt",
+                                 "g25",     "g27",    "g29",       "g920",          "g923",
+                                 "fanatec", "podium", "clubsport", "thrustmaster",  "moza"};
 
 // The controls that read source 0 until a row says otherwise.
-constexpr std::array kPadControls{
-    "button select",   "button l3",     "button r3",    "button start",  "button up", "button right",
-    "button down",     "button left",   "button l2",    "button r2",     "button l1", "button r1",
-    "button triangle", "button circle", "button cross", "button square", "stick rx",  "stick ry",
-    "stick lx",        "stick ly",      "pressure l2",  "pressure r2"};
+constexpr std::array kPadControls{"button select", "button l3",   "button r3",       "button start",  "button up",
+                                  "button right",  "button down", "button left",     "button l2",     "button r2",
+                                  "button l1",     "button r1",   "button triangle", "button circle", "button cross",
+                                  "button square", "stick rx",    "stick ry",        "stick lx",      "stick ly",
+                                  "pressure l2",   "pressure r2"};
 
 // A control row is its first word, the words that name the control, the source, and the input's index there.
 struct ControlRow {
@@ -134,7 +135,8 @@ ControllerSlots controllerSlotsFromDevices(GameDevices devices) {
     for (const bool xinput : {true, false}) {
         for (const GameDevice& device : devices) {
             if (device.xinput != xinput || next == slots.size()) continue;
-            slots[next++] = {true, xinput || device.kind == DeviceKind::Controller, toLower(device.sdlGuid), device.name};
+            slots[next++] = {true, xinput || device.kind == DeviceKind::Controller, toLower(device.sdlGuid),
+                             device.name};
         }
     }
     return slots;

@@ -29,7 +29,8 @@ constexpr DemoDevice kWheel{
     .forceFeedback = true};
 constexpr DemoDevice kPedals{"FANATEC ClubSport Pedals V3",     0x0EB7, 0x183B, DeviceType::Remote, {7, 0},
                              {.axes = {kAxisMax, -7864, 20971}}};
-constexpr DemoDevice kXboxPad{"Xbox Wireless Controller", 0x045E, 0x0B13, DeviceType::Gamepad, {63, 16}, {}, false, true};
+constexpr DemoDevice kXboxPad{
+    "Xbox Wireless Controller", 0x045E, 0x0B13, DeviceType::Gamepad, {63, 16}, {}, false, true};
 constexpr DemoDevice kSonyPad{"DualSense Wireless Controller", kSonyVendor, 0x0CE6, DeviceType::Gamepad, {63, 14}};
 
 std::string idOf(const DemoDevice& device) { return format("%04x:%04x", device.vendorId, device.productId); }

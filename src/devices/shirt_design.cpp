@@ -40,7 +40,8 @@ bool readShirtDesign(const Path& discImage, std::optional<std::uint32_t> expecte
     const InputFile image{discImage};
     if (!image.isOpen()) return fail("the disc image cannot be read", design, error);
     Bytes block;
-    if (!image.read(kShirtBlockOffset, kShirtBlockSize, block)) return fail("the disc image is too short", design, error);
+    if (!image.read(kShirtBlockOffset, kShirtBlockSize, block))
+        return fail("the disc image is too short", design, error);
     return unpackShirtDesign(block, expectedCrc, design, error);
 }
 

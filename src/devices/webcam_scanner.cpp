@@ -49,8 +49,9 @@ void WebcamScanner::poll() {
 }
 
 void WebcamScanner::startWorker() {
-    worker_ = std::async(std::launch::async,
-                         [&system = machine()] { return Scan{listCameras(system), system.cameraConsent()}; });
+    worker_ = std::async(std::launch::async, [&system = machine()] {
+        return Scan{listCameras(system), system.cameraConsent()};
+    });
 }
 
 }  // namespace zrvstock

@@ -73,7 +73,11 @@ std::vector<WebcamEntry> demoCameras() {
 bool isInfraredCameraName(std::string_view name) {
     std::string words = " " + toLower(name) + " ";
     std::ranges::replace_if(
-        words, [](char c) { return contains(",-_()", {&c, 1}); }, ' ');
+        words,
+        [](char c) {
+            return contains(",-_()", {&c, 1});
+        },
+        ' ');
     return contains(words, " ir ") || contains(words, "infrared") || contains(words, "windows hello");
 }
 

@@ -65,7 +65,8 @@ std::string buttonMapText(const WheelConfig& config) {
 std::string pressedButtonsText(const WheelConfig& config, const GameDevice* wheel) {
     std::vector<std::string> pressed;
     for (std::size_t button = 0; wheel && button < config.buttons.size(); ++button) {
-        if (wheel->buttons[button]) pressed.push_back(format("%d (%s)", button + 1, buttonLabel(config.buttons[button])));
+        if (wheel->buttons[button])
+            pressed.push_back(format("%d (%s)", button + 1, buttonLabel(config.buttons[button])));
     }
     return "Pressed now: " + (pressed.empty() ? "-" : join(pressed, ", "));
 }

@@ -14,10 +14,21 @@ namespace zrvstock {
 inline constexpr std::array kWheelModelLabels{"Driving Force Pro", "Driving Force", "ZR Force"};
 
 // By button code.
-inline constexpr std::array<const char*, kWheelButtonNames.size()> kWheelButtonLabels{
-    "Not used", "Cross",  "Square", "Circle",    "Triangle",  "R1",
-    "L1",       "R2",     "L2",     "Select",    "Start",     "Button 10",
-    "Button 11", "Button 12 (unused)", "Button 13 (unused)"};
+inline constexpr std::array<const char*, kWheelButtonNames.size()> kWheelButtonLabels{"Not used",
+                                                                                      "Cross",
+                                                                                      "Square",
+                                                                                      "Circle",
+                                                                                      "Triangle",
+                                                                                      "R1",
+                                                                                      "L1",
+                                                                                      "R2",
+                                                                                      "L2",
+                                                                                      "Select",
+                                                                                      "Start",
+                                                                                      "Button 10",
+                                                                                      "Button 11",
+                                                                                      "Button 12 (unused)",
+                                                                                      "Button 13 (unused)"};
 
 // Wherever these take a device, it may be null.
 int wheelAxisIndex(std::string_view axis);  // -1 when it is no axis

@@ -68,7 +68,8 @@ public:
 
     std::unique_ptr<ForceEffect> createEffect(ForceTestKind kind, const ForceTestParams& params) override {
         if (!claims_ || !acquired_ || device_.fault == Fault::CreateEffect) return nullptr;
-        return std::make_unique<FakeEffect>(device_, kind == ForceTestKind::Push ? params.magnitude : params.saturation);
+        return std::make_unique<FakeEffect>(device_,
+                                            kind == ForceTestKind::Push ? params.magnitude : params.saturation);
     }
 
 private:

@@ -4,7 +4,7 @@ namespace zrvstock {
 
 void App::drawDevicesPage() { drawPageTitle("Controllers", ""); }
 
-void App::drawPedalCalibration() { modal = Modal::None; }
+void App::drawPedalCalibrationDialog() { modal = Modal::None; }
 
 void App::drawWheelButtonsDialog() { modal = Modal::None; }
 

@@ -74,7 +74,7 @@ void browseForDisc(App& app) {
     app.settings.discImage = pathToUtf8(chosen);
     app.checkDiscImage();
 
-    // PENDING(devices): loadDesignTexture();
+    app.loadDesignTexture();
 
     app.startNames();
     app.markSettingsChanged();
@@ -91,10 +91,15 @@ struct DeviceFacts {
     bool webcamMissing = false;
 };
 
-DeviceFacts deviceFacts(const App&) {
-    // PENDING(devices): the device whose id is padMap.deviceGuid; wheelDevice(); cameraDescription(); and whether the
-    // mode is Webcam, the list is known and chosenWebcam() is not in it.
-    return {};
+DeviceFacts deviceFacts(const App& app) {
+    const GameDevice* controller = findPadDevice(app.gameDevices.devices, app.settings.padMap.deviceGuid);
+    const GameDevice* wheel = app.wheelDevice();
+    const EyeToyChoice& camera = app.settings.eyeToy;
+    const WebcamScanResult& webcams = app.webcams.result();
+    return {.controllerName = controller ? controller->name : "",
+            .wheelName = wheel ? wheel->name : "",
+            .camera = cameraDescription(camera, webcams),
+            .webcamMissing = camera.mode == EyeToyMode::Webcam && webcams.finished() && !app.chosenWebcam()};
 }
 
 void drawSettingsCard(App& app, Rectangle card) {
