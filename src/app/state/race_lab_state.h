@@ -1,8 +1,37 @@
 // What the Race Lab page keeps between frames.
 #pragma once
 
+#include "racelab/ai_cars.h"
+#include "racelab/lap_comparison.h"
+#include "racelab/program.h"
+#include "racelab/recordings.h"
+#include "racelab/roster.h"
+#include "ui/interval_timer.h"
+
 namespace zrvstock {
 
-struct RaceLabState {};
+enum class RaceLabTab { Drivers = 0, Laps = 1, Races = 2, Settings = 3 };
+
+struct RaceLabState {
+    RaceLabTab tab = RaceLabTab::Drivers;
+    bool openFirstDriver = false;  // for test shots: keeps the first driver open for renaming
+    ui::IntervalTimer lastLoad;
+
+    RaceLabRoster roster;
+    RaceLabAiCars aiCars;
+    RaceLabOutcome pageMessage;  // of the last send, or of a failed save
+
+    RaceLabRecordings recordings;
+    ComparedLaps comparedLaps;
+
+    RaceLabProgram program;
+};
+
+// The caller opens the page itself.
+inline void selectRaceLabTab(RaceLabState& state, RaceLabTab tab, bool openFirstDriver = false) {
+    state.tab = tab;
+    state.openFirstDriver = openFirstDriver;
+    state.roster.endRename();
+}
 
 }  // namespace zrvstock

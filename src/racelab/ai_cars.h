@@ -1,0 +1,42 @@
+// Which driver each of the game's AI cars gets: the picks, and zrv-drivers.txt, through which they reach the game.
+#pragma once
+
+#include "racelab/drivers.h"
+#include "util/types.h"
+
+namespace zrvstock {
+
+struct RaceLabAiCars {
+    AiCarNames picks;  // only in memory until they are sent; an empty one keeps the car's name
+    bool picksInitialised = false;
+    std::string aiCarsMessage;  // where the picks came from
+
+    AiCarNames gameHas;
+    bool gameFileValid = false;
+
+    bool gameHasPicks() const;
+    std::string gameHasText() const;
+};
+
+// What became of a send or a save.
+struct RaceLabOutcome {
+    std::string message;
+    bool ok = false;
+};
+
+std::string raceLabAiLinesText(const AiCarNames& picks, const RaceLabDrivers& drivers, std::int64_t now);
+// Nothing when the text lacks its header line.
+std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text);
+
+// The first load also makes the picks: what the game has or, failing that, the set last sent in the browser.
+void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root);
+
+// `namesAreOn`: the setting that lets the game read the file.
+RaceLabOutcome sendRaceLabDrivers(RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root,
+                                  std::int64_t now, bool namesAreOn);
+
+// "No driver", the roster, and then the picks that are no longer in it.
+std::vector<std::string> driverOptions(const RaceLabDrivers& drivers, const AiCarNames& picks);
+int optionOfPick(const std::vector<std::string>& options, std::string_view pick);
+
+}  // namespace zrvstock

@@ -1,0 +1,100 @@
+#include "racelab/lap_comparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr float kLeastTopSpeedKmh = 60;
+constexpr float kGapScaleStepS = 0.25f;
+
+// Tells when a lap that has samples first reached a distance. It only walks forward, so ask in rising order.
+class LapWalker {
+public:
+    explicit LapWalker(const LapTrace& trace) : distance_{trace.distanceM}, time_{trace.timeS} {}
+
+    float timeAt(float metres) {
+        while (next_ < distance_.size() && distance_[next_] < metres) ++next_;
+        if (next_ == 0) return time_.front();
+        if (next_ == distance_.size()) return time_.back();
+        const std::size_t last = next_ - 1;
+        const float share = (metres - distance_[last]) / (distance_[next_] - distance_[last]);
+        return time_[last] + (time_[next_] - time_[last]) * share;
+    }
+
+private:
+    const std::vector<float>& distance_;
+    const std::vector<float>& time_;
+    std::size_t next_ = 0;
+};
+
+std::vector<float> timeGaps(const LapTrace& selected, const LapTrace& other) {
+    if (selected.empty() || other.empty()) return {};
+    const float end = std::min(selected.distanceM.back(), other.distanceM.back());
+    LapWalker ours{selected};
+    LapWalker theirs{other};
+    std::vector<float> gaps;
+    for (float metres = 0; metres <= end; metres += kGapStepM) {
+        gaps.push_back(ours.timeAt(metres) - theirs.timeAt(metres));
+    }
+    return gaps;
+}
+
+float greatest(const std::vector<float>& first, const std::vector<float>& second, float least) {
+    for (const float value : first) least = std::max(least, value);
+    for (const float value : second) least = std::max(least, value);
+    return least;
+}
+
+float roundUp(float value, float step) { return step * std::ceil(value / step); }
+
+}  // namespace
+
+std::map<std::uint32_t, std::uint32_t> bestTimesByCourse(const std::vector<RaceLabLap>& laps) {
+    std::map<std::uint32_t, std::uint32_t> times;
+    for (const RaceLabLap& lap : laps) {
+        std::uint32_t& best = times.try_emplace(lap.course, lap.lapTimeMs).first->second;
+        best = std::min(best, lap.lapTimeMs);
+    }
+    return times;
+}
+
+const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const RaceLabLap& lap) {
+    const RaceLabLap* fastest = nullptr;
+    for (const RaceLabLap& other : laps) {
+        if (&other == &lap || other.course != lap.course) continue;
+        if (!fastest || other.lapTimeMs < fastest->lapTimeMs) fastest = &other;
+    }
+    return fastest;
+}
+
+LapComparison compareLaps(LapTrace selected, LapTrace other) {
+    LapComparison comparison;
+    comparison.longestDistanceM = greatest(selected.distanceM, other.distanceM, 0);
+    const float topSpeed = greatest(selected.speedKmh, other.speedKmh, kLeastTopSpeedKmh);
+    comparison.topSpeedKmh = static_cast<int>(roundUp(topSpeed, kSpeedGridKmh));
+
+    comparison.gapsS = timeGaps(selected, other);
+    float widestGap = kGapScaleStepS;
+    for (const float gap : comparison.gapsS) widestGap = std::max(widestGap, std::abs(gap));
+    comparison.gapScaleS = roundUp(widestGap, kGapScaleStepS);
+
+    comparison.selectedTrace = std::move(selected);
+    comparison.otherTrace = std::move(other);
+    return comparison;
+}
+
+const LapComparison& ComparedLaps::of(const RaceLabLap& selected, const RaceLabLap* other) {
+    std::string key = pathToUtf8(selected.path) + '|' + (other ? pathToUtf8(other->path) : "");
+    if (key != tracePairKey_) {
+        tracePairKey_ = std::move(key);
+        comparison_ = compareLaps(readLapTrace(selected.path), other ? readLapTrace(other->path) : LapTrace{});
+    }
+    return comparison_;
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,41 @@
+// One lap against the fastest other lap of its course: everything that the two charts show.
+#pragma once
+
+#include <map>
+
+#include "racelab/laps.h"
+
+namespace zrvstock {
+
+inline constexpr int kSpeedGridKmh = 50;
+inline constexpr float kGapStepM = 5;
+
+std::map<std::uint32_t, std::uint32_t> bestTimesByCourse(const std::vector<RaceLabLap>& laps);
+
+// `lap` is one of `laps`. Of equal times the first listed wins; null when the course has no other lap.
+const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const RaceLabLap& lap);
+
+struct LapComparison {
+    LapTrace selectedTrace;
+    LapTrace otherTrace;
+    float longestDistanceM = 0;
+    int topSpeedKmh = 0;       // the highest grid line
+    std::vector<float> gapsS;  // one every kGapStepM; above 0 the selected lap is behind
+    float gapScaleS = 0;       // whole quarter seconds that hold every gap
+
+    bool hasBothTraces() const { return !selectedTrace.empty() && !otherTrace.empty(); }
+};
+
+LapComparison compareLaps(LapTrace selected, LapTrace other);
+
+// Reads the two lap files only when the pair changes.
+class ComparedLaps {
+public:
+    const LapComparison& of(const RaceLabLap& selected, const RaceLabLap* other);
+
+private:
+    std::string tracePairKey_;
+    LapComparison comparison_;
+};
+
+}  // namespace zrvstock

@@ -1,0 +1,117 @@
+#include "racelab/laps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/files.h"
+#include "racelab/text_fields.h"
+#include "util/text.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr int kMostHeaderLines = 16;
+
+constexpr std::size_t kSampleFields = 12;
+constexpr std::size_t kTimeMsField = 0;
+constexpr std::size_t kDistanceField = 1;
+constexpr std::size_t kMetresPerSecondField = 5;
+constexpr double kMostTimeMs = std::numeric_limits<std::uint32_t>::max();
+
+// The distance counter goes back at the line. These are the falls that begin a lap and end it.
+constexpr float kStartFallM = 100;
+constexpr float kEndFallM = 50;
+
+struct Sample {
+    float timeS;
+    float distanceM;
+    float speedKmh;
+};
+
+void applyHeaderLine(RaceLabLap& lap, std::string_view line) {
+    const std::string_view key = line.substr(0, line.find(' '));
+    const std::string_view value = line.substr(std::min(key.size() + 1, line.size()));
+    if (key == "car") lap.car = value;
+    if (key == "lap") lap.lap = leadingInt(value);
+    if (key == "start") lap.start = value;
+    if (key == "lap_time_ms") lap.lapTimeMs = leadingUnsigned(value);
+    if (key == "reader_course") lap.course = leadingUnsigned(value);
+}
+
+// Enough of a file's beginning to hold every line that may be a header line.
+Bytes readHead(const InputFile& file) {
+    constexpr std::uint64_t kFirstTry = 4096;
+    constexpr std::uint64_t kLongestHead = 1 << 20;
+    Bytes head;
+    for (std::uint64_t count = kFirstTry; count <= kLongestHead; count *= 16) {
+        if (!file.read(0, std::min(count, file.size()), head)) return {};
+        if (count >= file.size() || std::ranges::count(head, '\n') >= kMostHeaderLines) break;
+    }
+    return head;
+}
+
+std::vector<Sample> parseSamples(std::string_view text) {
+    std::vector<Sample> samples;
+    for (const std::string_view line : splitLines(text)) {
+        if (line.empty() || !isDigit(line.front())) continue;
+        const TextFields fields = splitFields(line, ',');
+        if (fields.size() < kSampleFields) continue;
+        const double timeMs = leadingReal(fields[kTimeMsField]);
+        const double distance = leadingReal(fields[kDistanceField]);
+        const double speed = leadingReal(fields[kMetresPerSecondField]) * 3.6;
+        // Not-a-number fails these tests too.
+        if (timeMs <= kMostTimeMs && std::abs(distance) <= kMostDistanceM && std::abs(speed) <= kMostSpeedKmh) {
+            samples.push_back({.timeS = static_cast<float>(timeMs / 1000),
+                               .distanceM = static_cast<float>(distance),
+                               .speedKmh = static_cast<float>(speed)});
+        }
+    }
+    return samples;
+}
+
+std::size_t lapStart(const std::vector<Sample>& samples) {
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i].distanceM < samples[i - 1].distanceM - kStartFallM) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+RaceLabLap parseLapHeader(std::string_view text) {
+    RaceLabLap lap;
+    int count = 0;
+    for (const std::string_view line : splitLines(text)) {
+        if (!line.starts_with('#') || ++count > kMostHeaderLines) break;
+        applyHeaderLine(lap, trim(line.substr(1)));
+    }
+    return lap;
+}
+
+RaceLabLap readLapHeader(const Path& path) {
+    const Bytes head = readHead(InputFile{path});
+    RaceLabLap lap = parseLapHeader(asText(head));
+    lap.path = path;
+    return lap;
+}
+
+LapTrace parseLapTrace(std::string_view text) {
+    const std::vector<Sample> samples = parseSamples(text);
+    const std::size_t start = lapStart(samples);
+    LapTrace trace;
+    for (std::size_t i = start; i < samples.size(); ++i) {
+        if (i > start && samples[i].distanceM < samples[i - 1].distanceM - kEndFallM) break;
+        trace.distanceM.push_back(samples[i].distanceM);
+        trace.speedKmh.push_back(samples[i].speedKmh);
+        trace.timeS.push_back(samples[i].timeS - samples[start].timeS);
+    }
+    return trace;
+}
+
+LapTrace readLapTrace(const Path& path) {
+    std::string text;
+    return readTextFile(path, text) ? parseLapTrace(text) : LapTrace{};
+}
+
+}  // namespace zrvstock

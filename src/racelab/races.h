@@ -1,0 +1,48 @@
+// The game's race files: rows over time, of which each car's last one counts, and a companion file of drivers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/types.h"
+
+namespace zrvstock {
+
+inline constexpr int kMostRaceCars = 8;
+inline constexpr std::uint64_t kRaceTailBytes = 96 * 1024;
+
+struct RaceLabRaceCar {
+    std::int32_t car = 0;
+    std::int32_t position = 0;  // 0 for none
+    std::int32_t lapsDone = 0;
+    bool isPlayer = false;
+    bool finished = false;
+    std::string role;  // "you", or "ai1" to "ai5"
+    std::string driverName;
+    std::string carName;
+    std::uint32_t bestLapMs = 0;
+    std::uint32_t raceTimeMs = 0;
+};
+
+struct RaceLabRace {
+    Path path;
+    std::string stamp;  // YYYYMMDD-HHMMSS
+    std::uint32_t course = 0;
+    std::int32_t laps = 0;
+    bool hasDrivers = false;           // the companion file was read
+    std::vector<RaceLabRaceCar> cars;  // by position, those without one last
+
+    // Both are 0 when there is none.
+    std::uint32_t fastestLapMs() const;
+    std::uint32_t winnerTimeMs() const;
+};
+
+void parseRaceResult(RaceLabRace& race, std::string_view rows, std::optional<std::string_view> companion);
+
+// Reads only the last kRaceTailBytes of the race's file, which the game may still be appending to.
+void readRaceResult(RaceLabRace& race);
+
+}  // namespace zrvstock

@@ -1,0 +1,66 @@
+#include "racelab/recording_texts.h"
+
+#include "racelab/text_fields.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+namespace zrvstock {
+namespace {
+
+// Always with a sign.
+std::string gapText(std::int64_t ms, std::int64_t referenceMs) {
+    return format("%+.3f", static_cast<double>(ms - referenceMs) / 1000);
+}
+
+}  // namespace
+
+std::string raceLabCourseName(std::uint32_t course) {
+    switch (course) {
+        case 7: return "New York";
+        case 81: return "Maple Park Short";
+        default: return format("Course %u", course);
+    }
+}
+
+std::string raceLabTimeText(std::uint32_t ms) {
+    return ms == 0 ? "-" : format("%u:%02u.%03u", ms / 60000, ms / 1000 % 60, ms % 1000);
+}
+
+std::string raceDateText(std::string_view stamp) {
+    if (stamp.size() <= 12) return std::string{stamp};
+    return format("%d %s %s:%s", leadingInt(stamp.substr(6, 2)), monthAbbreviation(leadingInt(stamp.substr(4, 2))),
+                  stamp.substr(9, 2), stamp.substr(11, 2));
+}
+
+std::string lapSummaryText(const RaceLabLap& lap) {
+    return format("%s · lap %d%s", raceLabCourseName(lap.course), lap.lap,
+                  lap.start == "grid" ? " (from the grid)" : "");
+}
+
+std::string selectedLapLegend(const RaceLabLap& lap) {
+    return format("%s · %s, lap %d", raceLabTimeText(lap.lapTimeMs), raceLabCourseName(lap.course), lap.lap);
+}
+
+std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected) {
+    return format("%s · lap %d, %s  (you %s s)", raceLabTimeText(other.lapTimeMs), other.lap, raceDateText(other.stamp),
+                  gapText(selected.lapTimeMs, other.lapTimeMs));
+}
+
+std::string raceSummaryText(const RaceLabRace& race) {
+    return format("%s · %zu cars%s", raceDateText(race.stamp), race.cars.size(),
+                  race.laps > 0 ? format(" · %d laps", race.laps) : "");
+}
+
+std::string raceDriverText(const RaceLabRace& race, const RaceLabRaceCar& car) {
+    if (car.isPlayer) return "You";
+    if (!car.driverName.empty()) return car.driverName;
+    return race.hasDrivers ? "(no driver)" : "-";
+}
+
+std::string raceFinishText(const RaceLabRace& race, const RaceLabRaceCar& car) {
+    if (!car.finished) return format("%d lap%s", car.lapsDone, plural(car.lapsDone));
+    const std::uint32_t winnerMs = race.winnerTimeMs();
+    return car.position == 1 || winnerMs == 0 ? raceLabTimeText(car.raceTimeMs) : gapText(car.raceTimeMs, winnerMs);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,22 @@
+// How recorded laps and races are worded.
+#pragma once
+
+#include "racelab/laps.h"
+#include "racelab/races.h"
+
+namespace zrvstock {
+
+std::string raceLabCourseName(std::uint32_t course);
+std::string raceLabTimeText(std::uint32_t ms);     // "1:23.456", or "-" for 0
+std::string raceDateText(std::string_view stamp);  // "14 Jan 15:30"
+
+std::string lapSummaryText(const RaceLabLap& lap);
+std::string selectedLapLegend(const RaceLabLap& lap);
+std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected);
+
+std::string raceSummaryText(const RaceLabRace& race);
+std::string raceDriverText(const RaceLabRace& race, const RaceLabRaceCar& car);
+// The winner's time, a finisher's gap to it, or how far the car came.
+std::string raceFinishText(const RaceLabRace& race, const RaceLabRaceCar& car);
+
+}  // namespace zrvstock
