@@ -8,6 +8,7 @@
 #include "devices/demo_devices.h"
 #include "launch/probe.h"
 #include "platform/displays.h"
+#include "platform/resources.h"
 #include "platform/test_mode.h"
 
 namespace zrvstock {
@@ -107,7 +108,8 @@ int App::runInWindow() {
 }
 
 void App::loadForWindow() {
-    // PENDING(docs): parse the embedded document and its summary.
+    docsPage.howDoc = parseDoc(patchDocForEdition(std::string{asText(loadResource(Resource::HowItWorks))}));
+    docsPage.recompSummary = recompSummary(docsPage.howDoc);
 
     if (options.readsDiscData()) {
         gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());

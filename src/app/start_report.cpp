@@ -37,6 +37,13 @@ void addGraphicsLines(App& app) {
                              textOr(gpu.minimumPowerAdapter, "-")));
 }
 
+void addDocumentLine(App& app) {
+    const RecompSummary& card = app.docsPage.recompSummary;
+    app.addReportLine(format("how it works: %zu sections; recompilation card: %s (%s = %s + %s), %zu points",
+                             app.docsPage.howDoc.sections.size(), card.valid ? card.lead : "NOT FOUND",
+                             card.totalFunctions, card.recompiledFunctions, card.otherFunctions, card.facts.size()));
+}
+
 }  // namespace
 
 void addStartReport(App& app, bool shaderCompiled) {
@@ -48,7 +55,7 @@ void addStartReport(App& app, bool shaderCompiled) {
         format("OpenGL: %s; scanline shader %s", textOr(app.gpuName, "?"), shaderCompiled ? "compiled" : "FAILED"));
     if (app.options.readsDiscData()) {
         addGraphicsLines(app);
-        // PENDING(docs): the "how it works" line.
+        addDocumentLine(app);
     }
     for (const std::string& warning : app.settingsWarnings) app.addReportLine("settings: " + warning);
 

@@ -1,5 +1,8 @@
-// What the About, How-it-works and Roadmap pages keep between frames.
+// What the About and How-it-works pages keep between frames.
 #pragma once
+
+#include "docs/doc_layout.h"
+#include "docs/recomp_summary.h"
 
 namespace zrvstock {
 
@@ -7,6 +10,15 @@ enum class AboutView { About = 0, HowItWorks = 1 };
 
 struct DocsState {
     AboutView aboutView = AboutView::About;
+
+    Doc howDoc;
+    RecompSummary recompSummary;
+    DocLayoutCache layoutCache;
+
+    // The section picked in the side list stays marked until the reader scrolls away from where that click led.
+    int howSection = -1;
+    float howJumpOffset = 0;
+    bool howJustJumped = false;
 };
 
 }  // namespace zrvstock

@@ -1,0 +1,38 @@
+#include "docs/install_facts.h"
+
+#include "platform/files.h"
+#include "util/format.h"
+#include "util/numbers.h"
+#include "util/unicode.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr const char* kNotFound = "not found";
+
+}  // namespace
+
+std::string layoutFact(const InstallPaths& install) {
+    return install.installKind +
+           (install.isPackage ? " (started without arguments)" : " (CORE.elf passed, settings as variables)");
+}
+
+std::string programFact(const InstallPaths& install) {
+    if (!install.programFound) return kNotFound;
+    return relativePathUtf8(install.programPath, install.root) + " · " +
+           formatBytes(inspectPath(install.programPath).size);
+}
+
+std::string coreElfFact(const InstallPaths& install, std::optional<std::uint32_t> buildCrc) {
+    if (!install.coreElfFound) return kNotFound;
+    return format("%s · CRC-32 %08x%s", formatBytes(install.coreElfSize), install.coreElfCrc,
+                  install.coreElfCrc == buildCrc ? " (the build's)" : "");
+}
+
+std::string discFact(const DiscCheck& disc) {
+    if (!disc.exists) return kNotFound;
+    if (disc.isExpectedImage()) return "Zorvane (USA), KVRA-40215";
+    return disc.sizeChecked ? "found (unexpected size or volume)" : "found (unexpected volume)";
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_driver.h"
+#include "util/text.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+
+constexpr int kSections = 11;
+
+int markedSection(const UiDriver& launcher) {
+    for (int index = 0; index < kSections; ++index) {
+        if (launcher.widget(format("how-sec-%d", index)).selected) return index;
+    }
+    return -1;
+}
+
+TEST(AboutPage, AgreesWithTheDocumentAndOpensOnlyFoldersThatExist) {
+    UiDriver launcher{sampleInstall(), {.page = "about"}};
+    EXPECT_THAT(launcher->reportLines, Contains("how it works: 11 sections; recompilation card: Yes, it's a full "
+                                                "recompilation. (27,350 = 27,295 + 55), 5 points"));
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("27,295"), HasSubstr("Zorvane (USA), KVRA-40215")));
+
+    launcher.click("open-Logs").click("open-Cards");
+    EXPECT_THAT(launcher.machine.opened, ElementsAre(launcher->install.gameFolder));
+    EXPECT_THAT(launcher.click("roadmap-open").text(), HasSubstr("Plans, not promises"));
+}
+
+TEST(AboutPage, StandsWithoutADocument) {
+    UiDriver launcher{TempFolder{}, {.page = "about"}};
+    launcher->docsPage = {};
+    EXPECT_THAT(launcher.frame().text(),
+                AllOf(HasSubstr("translated ahead of time from the PS2's code."), Not(HasSubstr("functions in"))));
+    EXPECT_THAT(launcher.click("how-open").text(), HasSubstr("this build has no copy of it."));
+}
+
+TEST(HowPage, TheSideListJumpsToEachSectionAndThenFollowsTheReader) {
+    UiDriver launcher{TempFolder{}, {.page = "how"}};
+    for (int index = kSections - 1; index >= 0; --index) {
+        launcher.click(format("how-sec-%d", index)).frame();
+        EXPECT_EQ(markedSection(launcher), index);
+        EXPECT_TRUE(index == 0 || !contains(launcher.text(), "runs Zorvane as a native")) << index;
+    }
+    EXPECT_EQ(markedSection(launcher.wheel({600, 400}, -3)), 1);
+    EXPECT_EQ(markedSection(launcher.wheel({600, 400}, -1000)), kSections - 1);
+    EXPECT_EQ(markedSection(launcher.click("how-back").click("how-open")), 0);
+}
+
+}  // namespace
+}  // namespace zrvtest
