@@ -140,6 +140,7 @@ public:
     // ---- The save that the Saves page has open, and changes to a save
     void openSave(const Path& path, std::string label);
     void readSave();
+    void rereadSaves();  // the cards and every save on view, after something has written to a card
     CardSaveLocation openSavesPageSaveForChange() const;
     std::string garageChangeBlockedReason() const;  // empty when the Garage's save may be changed now
     std::string changeBlockedReason(const CardSaveLocation& target) const;

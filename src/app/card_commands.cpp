@@ -7,14 +7,11 @@
 namespace zrvstock {
 namespace {
 
-void conclude(App& app, SlotOutcome outcome) {
-    if (outcome.kind == SlotOutcome::Kind::Refused) {
-        app.setStatus(std::move(outcome.text), ui::ThemeSlot::Warning);
-        return;
-    }
-    const bool done = outcome.kind == SlotOutcome::Kind::Done;
-    app.setStatus(std::move(outcome.text), done ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
-    app.scanCards();
+void report(App& app, SlotOutcome outcome) {
+    ui::ThemeSlot tone = ui::ThemeSlot::Error;
+    if (outcome.kind == SlotOutcome::Kind::Done) tone = ui::ThemeSlot::Ok;
+    if (outcome.kind == SlotOutcome::Kind::Refused) tone = ui::ThemeSlot::Warning;
+    app.setStatus(std::move(outcome.text), tone);
 }
 
 }  // namespace
@@ -37,7 +34,8 @@ void App::backupCard(int slot) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    conclude(*this, backupSlot(currentCardPlaces(), slot));
+    report(*this, backupSlot(currentCardPlaces(), slot));
+    scanCards();
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -46,7 +44,9 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    conclude(*this, restoreSlot(currentCardPlaces(), slot, backupPath));
+    report(*this, restoreSlot(currentCardPlaces(), slot, backupPath));
+    reportPendingGarageChange(backupsFolder(), nullptr);  // this may have undone a change that was cut off
+    rereadSaves();
 }
 
 }  // namespace zrvstock

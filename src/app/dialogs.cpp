@@ -1,6 +1,7 @@
 // The open dialog. Each one closes itself, on its buttons or on Escape, by setting `modal` to none.
 #include "app/app.h"
 #include "cards/card_places.h"
+#include "cards/card_texts.h"
 #include "ui/page_widgets.h"
 #include "util/format.h"
 #include "util/unicode.h"
@@ -18,9 +19,7 @@ std::string replacementText(const CardSlot& slot, const Path& backup) {
 }
 
 std::string safetyText(const CardSlot& slot, const CardScan& scan) {
-    const auto index = static_cast<std::size_t>(slot.number - 1);
-    const CardSaves& card =
-        slot.usesCardFile ? static_cast<const CardSaves&>(scan.slotCardFiles[index]) : scan.slotFolderCards[index];
+    const CardSaves& card = savesOnSlot(scan, slot);
     std::string text = "The card as it is now";
     if (card.hasZrvSave) text += " (ZRV save from " + card.zrvSave.when + ")";
     return text + (slot.usesCardFile ? " is copied to the backups first. Nothing is deleted."

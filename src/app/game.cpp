@@ -68,11 +68,7 @@ void finishSession(App& app, int exitCode) {
 
     app.gameDevices.setGameRunning(false);
 
-    // The game may have saved.
-    app.scanCards();
-    app.refreshSaveDay(true);
-    if (app.savesPage.saveOpen) app.readSave();
-    app.refreshSave(true);
+    app.rereadSaves();  // the game may have saved
 
     if (exitCode == 0) {
         app.setStatus("ZRV closed normally.", ThemeSlot::Ok);

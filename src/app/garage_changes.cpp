@@ -21,13 +21,6 @@ int gameStateNow(App& app) {
     return state;
 }
 
-void rereadSaves(App& app) {
-    app.scanCards();
-    app.refreshSaveDay(true);
-    if (app.savesPage.saveOpen) app.readSave();
-    app.refreshSave(true);
-}
-
 }  // namespace
 
 void App::openSave(const Path& path, std::string label) {
@@ -35,6 +28,7 @@ void App::openSave(const Path& path, std::string label) {
     savesPage.cardsView = CardsView::OpenedSave;
     savesPage.saveOpen = true;
     ui.setScroll(kOpenedSaveScroll, 0);
+    ui.setScroll(kOpenedCarsScroll, 0);
 }
 
 void App::readSave() {
@@ -42,6 +36,13 @@ void App::readSave() {
     const GameNames* names = discData.names.get();
     opened.key = saveSourceKey(opened.path, names, nullptr);
     opened.view = buildSaveView(zrvsave::loadSaveAt(opened.path, specDbOf(names)), names);
+}
+
+void App::rereadSaves() {
+    scanCards();
+    refreshSaveDay(true);
+    if (savesPage.saveOpen) readSave();
+    refreshSave(true);
 }
 
 CardSaveLocation App::openSavesPageSaveForChange() const {
@@ -83,7 +84,7 @@ void App::confirmGarageChange() {
     change.result = applyGarageChange(change.target, change.request, change.preview.fingerprint, gameStateNow(*this),
                                       specDbOf(names), names, product::kVersion);
     if (change.result.ok && change.preview.newSlot >= 0) selectedGarageSlot = change.preview.newSlot;
-    rereadSaves(*this);
+    rereadSaves();
     setStatus(change.result.message, change.result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
     ui.setScroll(kChangeDialogScroll, 0);
     modal = Modal::GarageChangeResult;

@@ -16,6 +16,12 @@ SlotOutcome noSuchSlot() { return {Refused, "Choose memory card slot 1 or 2."}; 
 
 }  // namespace
 
+std::string backupMismatch(const CardSlot& slot, const Path& backup) {
+    if (isCardFileBackup(backup) == slot.usesCardFile) return {};
+    return slot.usesCardFile ? format("That backup is a folder card: set slot %d to the folder card first.", slot.number)
+                             : format("That backup is a card file: set slot %d to a card file first.", slot.number);
+}
+
 SlotOutcome backupSlot(const CardPlaces& places, int slot) {
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
@@ -32,13 +38,8 @@ SlotOutcome backupSlot(const CardPlaces& places, int slot) {
 SlotOutcome restoreSlot(const CardPlaces& places, int slot, const Path& backup) {
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
+    if (const std::string mismatch = backupMismatch(card, backup); !mismatch.empty()) return {Refused, mismatch};
     const bool cardFile = isCardFileBackup(backup);
-    if (cardFile && !card.usesCardFile) {
-        return {Refused, format("That backup is a card file: set slot %d to a card file first.", slot)};
-    }
-    if (!cardFile && card.usesCardFile) {
-        return {Refused, format("That backup is a folder card: set slot %d to the folder card first.", slot)};
-    }
     std::string message;
     std::string error;
     const bool done = cardFile ? restoreCardImage(backup, card.cardFile, slot, places.backupsFolder, message, error)

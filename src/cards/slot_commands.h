@@ -18,6 +18,9 @@ struct SlotOutcome {
     std::string text;
 };
 
+// Empty when the backup is of the kind of card that the slot is set to; otherwise what to do about it.
+std::string backupMismatch(const CardSlot& slot, const Path& backup);
+
 // Both take only the slots 1 and 2.
 SlotOutcome backupSlot(const CardPlaces& places, int slot);
 SlotOutcome restoreSlot(const CardPlaces& places, int slot, const Path& backup);

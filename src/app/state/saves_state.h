@@ -17,6 +17,7 @@ struct OpenedSave {
     std::string label;
     std::string key;  // of the source as it was when `view` was built; empty until it has been read
     SaveView view;
+    int selectedCar = -1;  // the garage slot of the car whose details are unfolded
 };
 
 struct SavesState {
@@ -34,5 +35,6 @@ struct SavesState {
 };
 
 inline constexpr const char* kOpenedSaveScroll = "opened-save";
+inline constexpr const char* kOpenedCarsScroll = "opened-cars";
 
 }  // namespace zrvstock

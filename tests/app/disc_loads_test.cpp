@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "disc/car_catalogue.h"
+#include "disc/game_names.h"
+#include "support/sample/sample_disc.h"
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_driver.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+class DiscLoads : public testing::Test {
+protected:
+    void chooseDisc(const Path& path) {
+        launcher->settings.discImage = pathToUtf8(path);
+        launcher->checkDiscImage();
+        launcher->startNames();
+    }
+    void finishByFrames() {
+        launcher.waitUntil([&] { return !data.catalogueLoading(); });
+    }
+
+    UiDriver launcher{sampleInstall()};
+    DiscDataState& data = launcher->discData;
+    const Path sampleDisc = sampleDiscPath(launcher.install.path());
+};
+
+TEST_F(DiscLoads, TheSameDiscIsReadOnce) {
+    const auto names = data.names;
+    const auto catalogue = data.catalogue;
+    ASSERT_TRUE(names && catalogue);
+    EXPECT_TRUE(launcher->garageView.cars.front().catalogueCar) << "the save is read again with the catalogue";
+
+    launcher->startNames();
+    launcher->startCatalogue();
+    EXPECT_FALSE(data.catalogueLoading());
+    launcher.frame();
+    EXPECT_EQ(data.names, names);
+    EXPECT_EQ(data.catalogue, catalogue);
+}
+
+TEST_F(DiscLoads, AMissingOrBadDiscLeavesAReasonAndNothingOfTheOldOne) {
+    chooseDisc(launcher.install / "gone.iso");
+    finishByFrames();
+    EXPECT_FALSE(data.names || data.catalogue);
+    EXPECT_EQ(data.namesStatus, "no disc image");
+    EXPECT_EQ(data.catalogueStatus, "no disc image");
+
+    chooseDisc(putFile(launcher.install / "noise.iso", noise(100'000)));
+    finishByFrames();
+    EXPECT_FALSE(data.names || data.catalogue);
+    EXPECT_THAT(data.namesStatus, testing::Not(testing::AnyOf("", "no disc image")));
+    EXPECT_EQ(data.catalogueStatus, data.namesStatus);
+
+    chooseDisc(sampleDisc);
+    finishByFrames();
+    EXPECT_TRUE(data.names && data.catalogue);
+    EXPECT_EQ(data.namesStatus + data.catalogueStatus, "");
+}
+
+TEST_F(DiscLoads, OnlyTheLastChoiceCountsWhenTheDiscChangesDuringALoad) {
+    const Path copy = copyFile(sampleDisc, launcher.install / "copy.iso");
+    chooseDisc(copy);
+    chooseDisc(sampleDisc);
+    launcher->pollNames(true);
+    ASSERT_TRUE(data.names);
+    EXPECT_EQ(data.names->discPath, pathToUtf8(sampleDisc));
+
+    launcher->startCatalogue();
+    chooseDisc(launcher.install / "gone.iso");
+    launcher->pollCatalogue(true);
+    EXPECT_FALSE(data.catalogue);
+    EXPECT_EQ(data.catalogueStatus, "no disc image");
+}
+
+TEST_F(DiscLoads, TakingTheExtraCarsPackAwayTakesItsCarOutOfTheCatalogue) {
+    ASSERT_TRUE(data.catalogue->findByLabel(sampleExtraCar().label));
+    std::filesystem::remove(launcher->extraCarsPackPath());
+    launcher.waitUntil([&] { return data.extraCarsKey.empty() && data.catalogue; });
+    EXPECT_FALSE(data.catalogue->findByLabel(sampleExtraCar().label));
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "support/sample/sample_install.h"
+#include "support/sample/sample_saves.h"
+#include "support/ui/ui_driver.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class SavesPage : public testing::Test {
+protected:
+    SavesPage() { launcher.open(Page::Saves); }
+
+    std::string shown() { return launcher.frame().text(); }
+    bool enabled(std::string_view id) { return launcher.frame().widget(id).enabled; }
+
+    UiDriver launcher{sampleInstall()};
+    const Path card = launcher.install / "game/mc0";
+    const Path cardFile = launcher.install / "game" / kSampleCardFile;
+};
+
+TEST_F(SavesPage, ListsWhatTheCardsAndThePhotoFolderHold) {
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Folder card · 1.5 MB of 8 MB · 8 files"),
+                               HasSubstr("BAKVRA-40215GAMEDATA · 1.5 MB · changed "),
+                               HasSubstr("Also on this card: Last Season Career (ZRV reads it), Paper Kites"),
+                               HasSubstr("No card in this slot"), HasSubstr("No backups yet"),
+                               HasSubstr("3 photos · 117 KB · newest IMG0003.JPG")));
+    EXPECT_FALSE(enabled("backup-2") || enabled("open-save-2"));
+
+    std::filesystem::remove_all(card);
+    launcher.wait(6);
+    EXPECT_THAT(shown(), HasSubstr("Folder card · made at ZRV's first save"));
+}
+
+TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
+    const FolderSnapshot before = snapshotOf(card);
+    launcher.click("backup-1");
+    sampleSave().credits(7).writeToCard(card);
+    launcher.click("save-details");
+    EXPECT_THAT(shown(), HasSubstr("Cr. 7\n"));
+
+    launcher.click("saves-back").click("restore-0").click("restore-go");
+    EXPECT_TRUE(snapshotOf(card) == before);
+    EXPECT_EQ(launcher->garageView.credits, 186'450u);
+    EXPECT_THAT(shown(), HasSubstr("Slot 1 · folder card · before a restore"));
+}
+
+TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
+    launcher.click("backup-1").choose("card-kind-1", "Card file");  // the dialog is cancelled
+    EXPECT_FALSE(launcher->settings.card1.usesFile);
+
+    launcher.machine.dialogAnswers = {cardFile};
+    launcher.choose("card-kind-1", "Card file").wait(0.5);
+    EXPECT_THAT(shown(), HasSubstr(" KB free of 8,000"));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_MC0=" + pathToUtf8(cardFile)));
+
+    launcher.click("restore-0");
+    EXPECT_EQ(launcher->modal, Modal::None);
+    EXPECT_EQ(launcher->statusText, "That backup is a folder card: set slot 1 to the folder card first.");
+
+    launcher.choose("card-kind-1", "Folder card").choose("card-kind-1", "Card file");
+    EXPECT_EQ(launcher->cardFilePath(1), cardFile);
+    EXPECT_EQ(launcher.machine.dialogs.size(), 2u);
+
+    launcher.machine.dialogAnswers = {putFile(launcher.install / "short.ps2", "no card")};
+    launcher.click("card-browse-1");
+    EXPECT_THAT(shown(), HasSubstr("Not usable: "));
+    EXPECT_FALSE(enabled("backup-1"));
+}
+
+TEST_F(SavesPage, ABackupThatNamesNoSlotAsksForOne) {
+    copyFile(cardFile, launcher.install / "backups/ZRV-old.ps2");
+    launcher.machine.dialogAnswers = {cardFile};
+    launcher.choose("card-kind-2", "Card file").click("restore-0-slot-2");
+    EXPECT_THAT(shown(), HasSubstr("Restore memory card slot 2?"));
+}
+
+TEST_F(SavesPage, ThePhotoFolderCanBeOpenedMovedAndSwitchedOff) {
+    launcher.click("photos-open");
+    EXPECT_THAT(launcher.machine.opened, ElementsAre(launcher.install / "game/usb0/ZRV"));
+
+    launcher.machine.dialogAnswers = {launcher.install / "pictures"};
+    launcher.click("photos-change").click("photos-usb").wait(0.5);
+    EXPECT_THAT(shown(), HasSubstr("No photos yet"));
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("ZRV_USB=0"), HasSubstr("ZRV_USB_ROOT=" + pathToUtf8(launcher.install / "pictures"))));
+
+    launcher.click("photos-default");
+    EXPECT_THAT(shown(), HasSubstr("3 photos"));
+}
+
+TEST_F(SavesPage, WarnsOfTheExtraCarOnlyWithoutItsPack) {
+    EXPECT_THAT(shown(), HasSubstr("keep the pack"));
+    std::filesystem::remove(launcher->extraCarsPackPath());
+    launcher.restart().open(Page::Saves);
+    EXPECT_THAT(shown(), HasSubstr("the pack is not in use"));
+}
+
+TEST_F(SavesPage, AnOpenedSaveShowsItsCarsAndFollowsTheCard) {
+    launcher.click("open-save-1");
+    EXPECT_THAT(shown(), AllOf(HasSubstr("ZRV loads this save"), HasSubstr("Cr. 186,450"), HasSubstr("12 cars"),
+                               Not(HasSubstr("Turbo kit 2"))));
+    launcher.click(format("save-car-%d", kSampleDrivenSlot));
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Turbo kit 2"), HasSubstr("Final drive")));
+
+    SaveBuilder{}.writeToCard(card);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Cr. 10,000"), HasSubstr("No cars yet")));
+}
+
+TEST_F(SavesPage, TheLastOfAThousandCarsIsInReach) {
+    SaveBuilder builder;
+    for (int slot = 0; slot < zrvsave::kGarageSlots; ++slot) builder.car({});
+    builder.writeToCard(card);
+    launcher.click("open-save-1").frame();
+    launcher->ui.setScroll(kOpenedCarsScroll, ui::kScrollToEnd);
+    launcher.click("save-car-999");
+    EXPECT_EQ(launcher->savesPage.opened.selectedCar, 999);
+    EXPECT_FALSE(launcher.has("save-car-980"));
+}
+
+TEST_F(SavesPage, TheDetailsShowTheChosenCardTabByTab) {
+    putSave(card, *readSaveFolder(launcher.install / kSampleCleanCopy / kZrvSaveFolder));
+    launcher.click("save-details");
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Day 85"), HasSubstr("Game completion"), HasSubstr("12 of 34")));
+
+    launcher.choose("progress-tabs", "ZR Mode").hover(ui::centreOf(launcher.widget("test-A-3").rect));
+    EXPECT_THAT(shown(), HasSubstr("A gentle bend · Gold"));
+    launcher->ui.setScroll("progress-zr", 560);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Beginner Events"), HasSubstr("Weekend Trophy"), HasSubstr("3 of 3 won")));
+
+    launcher.choose("progress-tabs", "Arcade");
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Lakeside Park"), HasSubstr("1:32.418"), HasSubstr("Proving Ground")));
+
+    launcher.choose("garage-card", "Slot 2").wait(0.5);
+    EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRVL_GARAGE_CARD=2"));
+}
+
+TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
+    const auto expectInBothViews = [&](const testing::Matcher<std::string>& matcher) {
+        for (const char* view : {"open-save-1", "save-details"}) {
+            launcher.open(Page::Saves).click(view);
+            EXPECT_THAT(shown(), matcher) << view;
+        }
+    };
+    std::promise<NamesLoad> slowDisc;
+    launcher->discData.names.reset();
+    launcher->discData.namesTask.running = slowDisc.get_future();
+    expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
+
+    slowDisc.set_value({.status = "a scratch"});
+    expectInBothViews(HasSubstr("without the disc image (a scratch)"));
+
+    putSave(card, unsupportedSave());
+    expectInBothViews(AllOf(HasSubstr("This save cannot be read"), Not(HasSubstr("will not load"))));
+    EXPECT_FALSE(launcher.has("save-rename"));
+}
+
+}  // namespace
+}  // namespace zrvtest
