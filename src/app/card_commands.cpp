@@ -7,11 +7,13 @@
 namespace zrvstock {
 namespace {
 
-void report(App& app, SlotOutcome outcome) {
+// False after a refusal, which leaves nothing to read again.
+bool report(App& app, SlotOutcome outcome) {
     ui::ThemeSlot tone = ui::ThemeSlot::Error;
     if (outcome.kind == SlotOutcome::Kind::Done) tone = ui::ThemeSlot::Ok;
     if (outcome.kind == SlotOutcome::Kind::Refused) tone = ui::ThemeSlot::Warning;
     app.setStatus(std::move(outcome.text), tone);
+    return outcome.kind != SlotOutcome::Kind::Refused;
 }
 
 }  // namespace
@@ -34,8 +36,7 @@ void App::backupCard(int slot) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    report(*this, backupSlot(currentCardPlaces(), slot));
-    scanCards();
+    if (report(*this, backupSlot(currentCardPlaces(), slot))) scanCards();
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -44,7 +45,7 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    report(*this, restoreSlot(currentCardPlaces(), slot, backupPath));
+    if (!report(*this, restoreSlot(currentCardPlaces(), slot, backupPath))) return;
     reportPendingGarageChange(backupsFolder(), nullptr);  // this may have undone a change that was cut off
     rereadSaves();
 }

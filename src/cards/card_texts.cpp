@@ -62,7 +62,7 @@ std::string otherSavesText(const CardSaves& card) {
 }
 
 std::string backupKindText(const BackupEntry& backup) {
-    std::string text = backup.slot == 0 ? "Unknown slot" : format("Slot %d", backup.slot);
+    std::string text = backup.slot == 1 || backup.slot == 2 ? format("Slot %d", backup.slot) : "Unknown slot";
     text += backup.cardFile ? " · card file" : " · folder card";
     if (backup.beforeRestore) return text + " · before a restore";
     return contains(pathToUtf8(backup.path.filename()), kBeforeEditSuffix) ? text + " · before a change" : text;

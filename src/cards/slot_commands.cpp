@@ -18,8 +18,9 @@ SlotOutcome noSuchSlot() { return {Refused, "Choose memory card slot 1 or 2."}; 
 
 std::string backupMismatch(const CardSlot& slot, const Path& backup) {
     if (isCardFileBackup(backup) == slot.usesCardFile) return {};
-    return slot.usesCardFile ? format("That backup is a folder card: set slot %d to the folder card first.", slot.number)
-                             : format("That backup is a card file: set slot %d to a card file first.", slot.number);
+    return slot.usesCardFile
+               ? format("That backup is a folder card: set slot %d to the folder card first.", slot.number)
+               : format("That backup is a card file: set slot %d to a card file first.", slot.number);
 }
 
 SlotOutcome backupSlot(const CardPlaces& places, int slot) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
 #include "support/sample/sample_disc.h"

@@ -28,8 +28,13 @@ constexpr std::array<RecordColumn, 7> kColumns{{
 using RecordCells = std::array<std::string, kColumns.size()>;
 
 RecordCells cellsOf(const CourseRecordRow& record) {
-    return {record.courseName, lapTimeText(record.bestTime), record.carName, record.entryName, record.date,
-            countText(record.entryCount), record.bestScore == 0 ? "" : countText(record.bestScore)};
+    return {record.courseName,
+            lapTimeText(record.bestTime),
+            record.carName,
+            record.entryName,
+            record.date,
+            countText(record.entryCount),
+            record.bestScore == 0 ? "" : countText(record.bestScore)};
 }
 
 void drawHeadings(Ui& ui, Rectangle row) {

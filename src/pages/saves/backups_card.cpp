@@ -30,7 +30,7 @@ void askToRestore(App& app, const BackupEntry& backup, int slot) {
 // Returns the left edge of the buttons. A backup whose name tells no slot has one for each.
 float drawRestoreButtons(App& app, const BackupEntry& backup, std::size_t index, Rectangle row) {
     const Rectangle last{rightOf(row) - 92, row.y + 10, 92, 30};
-    if (backup.slot != 0) {
+    if (backup.slot == 1 || backup.slot == 2) {
         if (app.ui.button(format("restore-%zu", index), last, "Restore")) askToRestore(app, backup, backup.slot);
         return last.x;
     }
@@ -45,7 +45,8 @@ void drawBackupRow(App& app, std::size_t index, Rectangle row) {
     const BackupEntry& backup = app.cardScan.backups[index];
     ui.fillRect({row.x, row.y, row.width, 1}, fade(colour::kBorder, 0.7f));
     const float right = drawRestoreButtons(app, backup, index, row) - 16;
-    ui.text(formatBytes(backup.size), right, row.y + 18, 13.5f, colour::kTextSecondary, FontStyle::Regular, Align::Right);
+    ui.text(formatBytes(backup.size), right, row.y + 18, 13.5f, colour::kTextSecondary, FontStyle::Regular,
+            Align::Right);
 
     const float width = right - 64 - row.x;
     const float dateWidth = ui.text(dateText(backup.time), row.x, row.y + 9, 14.5f, colour::kText, FontStyle::Semibold);

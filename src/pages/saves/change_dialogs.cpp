@@ -61,7 +61,8 @@ ButtonRow drawDialog(Ui& ui, const DialogHeading& heading, const FlowContent& co
 
     const Rectangle box = drawDialogFrame(ui, kDialogWidth, std::ceil(top + bodyHeight + kFootHeight));
     ui.icon(heading.symbol, within(box, {kMargin, kMargin - 2, 26, 26}), heading.tone);
-    ui.textWrapped(heading.title, box.x + kMargin + 38, box.y + kMargin, kTitleWidth, 20, colour::kText, FontStyle::Bold);
+    ui.textWrapped(heading.title, box.x + kMargin + 38, box.y + kMargin, kTitleWidth, 20, colour::kText,
+                   FontStyle::Bold);
     Flow::scrolled(ui, kChangeDialogScroll, within(box, {kMargin, top, kBodyWidth, bodyHeight}), content);
     return {ui, {box.x + kMargin, bottomOf(box) - kButtonHeight - 22, kBodyWidth, kButtonHeight}};
 }
@@ -72,7 +73,8 @@ void drawRefusal(App& app) {
         flow.gap(8);
         flow.text("Your save stays as it is.");
     };
-    ButtonRow buttons = drawDialog(app.ui, {Icon::WarningSign, colour::kWarning, "This change cannot be made"}, content);
+    ButtonRow buttons =
+        drawDialog(app.ui, {Icon::WarningSign, colour::kWarning, "This change cannot be made"}, content);
     if (buttons.addClosing("change-cancel", "Close")) app.modal = Modal::None;
 }
 
@@ -114,7 +116,8 @@ void drawRepairFirst(App& app) {
                   "then you can change the name.",
                   14.5f, colour::kText);
     };
-    ButtonRow buttons = drawDialog(app.ui, {Icon::WarningSign, colour::kWarning, "Change your name in the game"}, content);
+    ButtonRow buttons =
+        drawDialog(app.ui, {Icon::WarningSign, colour::kWarning, "Change your name in the game"}, content);
     if (buttons.add("rename-repair", "Repair it first...", ButtonKind::Primary)) {
         return app.requestGarageChange(GarageChange::repair(), app.openSavesPageSaveForChange());
     }
@@ -148,7 +151,8 @@ void App::drawGarageChangeConfirm() {
         flow.marked(Icon::WarningSign, colour::kError, blocked, colour::kError);
     };
     const bool isAboutCar = garageChange.request.kind < GarageChangeKind::Repair;
-    ButtonRow buttons = drawDialog(ui, {isAboutCar ? Icon::Car : Icon::MemoryCard, colour::kAccent, preview.title}, content);
+    ButtonRow buttons =
+        drawDialog(ui, {isAboutCar ? Icon::Car : Icon::MemoryCard, colour::kAccent, preview.title}, content);
     if (buttons.add("change-go", preview.confirmLabel, ButtonKind::Primary, blocked.empty())) confirmGarageChange();
     if (buttons.addClosing("change-cancel", "Cancel")) modal = Modal::None;
 }
@@ -156,7 +160,8 @@ void App::drawGarageChangeConfirm() {
 void App::drawGarageChangeResult() {
     const GarageChangeResult& result = garageChange.result;
     // A rollback that has worked leaves no note, or one that matches the save as it was.
-    const bool rollbackFailed = result.rolledBack && pendingChange.present && pendingChange.state != PendingState::NotStarted;
+    const bool rollbackFailed =
+        result.rolledBack && pendingChange.present && pendingChange.state != PendingState::NotStarted;
     const bool putBack = !result.ok && result.rolledBack && !rollbackFailed;
     const auto content = [&](Flow& flow) {
         flow.text(result.message + (putBack ? " (Your save's files were put back as they were.)" : ""), 14.5f,
@@ -175,7 +180,8 @@ void App::drawGarageCutOffDialog() {
     const bool busy = isGameBusy();
     ButtonRow buttons = drawDialog(ui, {Icon::WarningSign, colour::kWarning, "A Garage change was cut off"},
                                    [&](Flow& flow) { addCutOffText(flow, pendingChange, busy); });
-    if (buttons.add("cut-off-restore", "Restore the backup", ButtonKind::Primary, !busy && namesItsBackup(pendingChange))) {
+    if (buttons.add("cut-off-restore", "Restore the backup", ButtonKind::Primary,
+                    !busy && namesItsBackup(pendingChange))) {
         modal = Modal::None;
         restoreCard(backupsFolder() / utf8ToPath(pendingChange.backup), pendingChange.slot);
     }

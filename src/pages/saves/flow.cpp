@@ -90,7 +90,8 @@ void Flow::caption(std::string_view text) {
 
 void Flow::keyValue(std::string_view label, std::string_view value) {
     constexpr float kSize = 14;
-    const bool fitsBeside = ui.measureText(label, kSize) + 16 + ui.measureText(value, kSize, FontStyle::Semibold) <= width();
+    const bool fitsBeside =
+        ui.measureText(label, kSize) + 16 + ui.measureText(value, kSize, FontStyle::Semibold) <= width();
     if (!fitsBeside) {
         gap(2);
         text(label);

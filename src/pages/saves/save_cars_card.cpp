@@ -31,9 +31,9 @@ void drawCarRow(Ui& ui, const SaveCarRow& car, int& selectedSlot, Rectangle row)
     }
     const float x = row.x + 44;
     ui.textFitted(car.name, x, row.y + 8, right - x, 14.5f, colour::kText, FontStyle::Semibold);
-    ui.textFitted(
-        format("%s PS · %s kg · %s", formatNumber(car.powerHp, 0), countText(car.weightKg), kilometresText(car.odometerMetres)),
-        x, row.y + 27, right - x, 13, colour::kTextSecondary);
+    ui.textFitted(format("%s PS · %s kg · %s", formatNumber(car.powerHp, 0), countText(car.weightKg),
+                         kilometresText(car.odometerMetres)),
+                  x, row.y + 27, right - x, 13, colour::kTextSecondary);
 }
 
 void addCarDetails(Flow& flow, const SaveCarRow& car) {

@@ -73,8 +73,9 @@ void drawSavePanel(App& app, const CardSlot& slot, const CardSaves& saves, Recta
         ui.icon(Icon::MemoryCard, symbol, colour::kTextDim);
         ui.text("No ZRV save", x, panel.y + 13, 15, colour::kTextSecondary, FontStyle::Semibold);
         const bool noCard = slot.number == 2 && !slot.usesCardFile;
-        ui.textFitted(noCard ? "Choose a card file to give ZRV a second card." : "Your game shows here once ZRV has saved it.",
-                      x, panel.y + 34, textWidth, 13, colour::kTextDim);
+        ui.textFitted(
+            noCard ? "Choose a card file to give ZRV a second card." : "Your game shows here once ZRV has saved it.", x,
+            panel.y + 34, textWidth, 13, colour::kTextDim);
         return;
     }
     const CardSaveEntry& save = saves.zrvSave;
@@ -92,7 +93,8 @@ void drawExtraCarNote(App& app, const CardSlot& slot, Rectangle row) {
     const bool packInUse = !app.discData.extraCarsKey.empty() && app.discData.extraCarsError.empty();
     const std::string text =
         format("%s the extra-cars pack's car%s", extraCars.driving ? "You are driving" : "Your garage has",
-               packInUse ? ": keep the pack while you play this save." : ", but the pack is not in use: do not play without it.");
+               packInUse ? ": keep the pack while you play this save."
+                         : ", but the pack is not in use: do not play without it.");
     const Color tone = packInUse ? colour::kTextDim : colour::kWarning;
     app.ui.icon(packInUse ? Icon::Info : Icon::WarningSign, {row.x, row.y, 15, 15}, tone);
     app.ui.textFitted(text, row.x + 21, row.y, row.width - 21, 13, tone);

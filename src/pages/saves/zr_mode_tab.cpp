@@ -134,7 +134,8 @@ void addEvents(Flow& flow, std::span<const EventProgress> events) {
     if (events.empty()) flow.text(kResultsNeedDisc);
     while (!events.empty()) {
         const EventProgress& first = events.front();
-        const auto end = std::ranges::find_if(events, [&](const auto& event) { return event.hallRank != first.hallRank; });
+        const auto end =
+            std::ranges::find_if(events, [&](const auto& event) { return event.hallRank != first.hallRank; });
         const std::span<const EventProgress> hall{events.begin(), end};
         const bool isHall = !eventHallOfId(first.id).empty();
         flow.caption(isHall ? first.hallName : "Car makers' events");
@@ -147,14 +148,17 @@ void addEvents(Flow& flow, std::span<const EventProgress> events) {
 }  // namespace
 
 void addZrModeTab(Flow& flow, const GameProgress& progress) {
-    flow.cards({{"Licences", progress.licences.empty() ? "" : "Point at a test for its name", [&](Flow& card) { addLicences(card, progress); }}});
+    flow.cards({{"Licences", progress.licences.empty() ? "" : "Point at a test for its name",
+                 [&](Flow& card) { addLicences(card, progress); }}});
     flow.gap(kCardGap);
     if (!progress.missions.empty()) {
         flow.cards({{.content = [&](Flow& card) { addMissions(card, progress); }}});
         flow.gap(kCardGap);
     }
-    const std::string note = format("Your place in each race · %d of %d won", progress.eventRacesWon, progress.eventRaceCount);
-    flow.cards({{"Events", progress.events.empty() ? "" : note, [&](Flow& card) { addEvents(card, progress.events); }}});
+    const std::string note =
+        format("Your place in each race · %d of %d won", progress.eventRacesWon, progress.eventRaceCount);
+    flow.cards(
+        {{"Events", progress.events.empty() ? "" : note, [&](Flow& card) { addEvents(card, progress.events); }}});
 }
 
 }  // namespace zrvstock

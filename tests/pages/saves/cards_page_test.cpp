@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <future>
 
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -77,7 +79,7 @@ TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
 }
 
 TEST_F(SavesPage, ABackupThatNamesNoSlotAsksForOne) {
-    copyFile(cardFile, launcher.install / "backups/ZRV-old.ps2");
+    copyFile(cardFile, launcher.install / "backups/ZRV-mc7-old.ps2");
     launcher.machine.dialogAnswers = {cardFile};
     launcher.choose("card-kind-2", "Card file").click("restore-0-slot-2");
     EXPECT_THAT(shown(), HasSubstr("Restore memory card slot 2?"));

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
@@ -153,7 +157,8 @@ TEST_F(ChangeDialogs, ANoteThatNamesNoBackupOffersNoRestore) {
 
 TEST_F(ChangeDialogs, AFinishedChangeIsSettledAtStartButNotByADryRun) {
     const Path save = card / kZrvSaveFolder;
-    putFile(note, pendingGarageChangeText({.title = "Wash?", .slot = 1, .save = save, .after = fileFingerprints(save)}));
+    putFile(note,
+            pendingGarageChangeText({.title = "Wash?", .slot = 1, .save = save, .after = fileFingerprints(save)}));
     App{}.startUp({.root = launcher.install.path(), .dryRun = true});
     EXPECT_TRUE(isPresent(note));
 
