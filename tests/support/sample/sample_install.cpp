@@ -15,7 +15,7 @@ void writeSampleInstall(const Path& root) {
 
     // PENDING(hud): addSampleRacePictures(root);
 
-    // PENDING(racelab): addSampleRaceLab(root);
+    addSampleRaceLab(root);
 
     addSampleSoundPacks(root);
 }

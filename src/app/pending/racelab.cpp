@@ -1,7 +1,0 @@
-#include "app/app.h"
-
-namespace zrvstock {
-
-void App::drawRaceLabPage() { drawPageTitle("Race Lab", ""); }
-
-}  // namespace zrvstock

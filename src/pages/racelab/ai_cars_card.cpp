@@ -1,0 +1,69 @@
+// The AI drivers tab's left card: a driver for each AI car, and Send to ZRV.
+#include <ctime>
+
+#include "pages/racelab/race_lab_sections.h"
+#include "util/format.h"
+
+namespace zrvstock {
+namespace {
+
+using namespace ui;
+
+constexpr float kCarRowPitch = 58;
+
+constexpr std::string_view kFootnote =
+    "Where the names show: the timing tower with Names set to Driver (Driving > Race HUD), the telemetry and phone "
+    "pages, and Races here. AI car 1 is the first car in the race that isn't yours, and so on. ZRV's own AI still "
+    "drives every car; the drivers' styles (Drivers) don't change how it drives yet.";
+
+void drawCarRows(Ui& ui, RaceLabState& state, bool enabled, Rectangle row) {
+    const std::vector<std::string> options = driverOptions(state.roster.drivers, state.aiCars.picks);
+    for (int car = 0; car < kAiCarCount; ++car, row.y += kCarRowPitch) {
+        const std::string& lastCar = state.recordings.lastRaceCars[car];
+        ui.fillRounded(row, 8, colour::kControl);
+        ui.text(format("Car %d", car + 1), row.x + 14, row.y + 8, 15, colour::kText, FontStyle::Semibold);
+        ui.textFitted(lastCar.empty() ? "ZRV picks its car" : lastCar, row.x + 14, row.y + 29, 150, 12,
+                      colour::kTextDim);
+
+        std::string& pick = state.aiCars.picks[car];
+        int option = optionOfPick(options, pick);
+        if (ui.dropdown(format("rl-car-%d", car + 1), within(row, {176, 10, row.width - 190, 32}), options, option,
+                        enabled)) {
+            pick = option == 0 ? "" : options[option];
+        }
+    }
+}
+
+void drawSendButtons(Ui& ui, RaceLabState& state, const RaceLabContext& context, float x, float y) {
+    if (ui.button("rl-send", {x, y, 200, 36}, "Send to ZRV", ButtonKind::Primary, !context.gameBusy)) {
+        state.pageMessage = sendRaceLabDrivers(state.aiCars, state.roster.drivers, context.root, std::time(nullptr),
+                                               context.settings->aiDriverNames);
+        state.lastLoad.expire();
+    }
+    if (ui.button("rl-clear", {x + 212, y, 130, 36}, "Clear all", ButtonKind::Secondary, !context.gameBusy)) {
+        state.aiCars.picks = {};
+    }
+}
+
+}  // namespace
+
+void drawAiCarsCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
+    ui.card(card, "AI cars 1–5");
+    drawCarRows(ui, state, !context.gameBusy, within(card, {12, 48, card.width - 24, 52}));
+
+    const RaceLabAiCars& cars = state.aiCars;
+    const float x = card.x + 20;
+    const float width = card.width - 40;
+    float y = card.y + 52 + kAiCarCount * kCarRowPitch;
+    y += ui.textWrapped(cars.aiCarsMessage, x, y, width, 12.5f, colour::kTextSecondary) + 6;
+    y += ui.textWrapped(cars.gameHasText(), x, y, width, 12.5f, cars.gameHasPicks() ? colour::kOk : colour::kWarning);
+    y += 10;
+    drawSendButtons(ui, state, context, x, y);
+    y += 46;
+    if (const auto& [message, ok] = state.pageMessage; !message.empty()) {
+        y += ui.textWrapped(message, x, y, width, 13, ok ? colour::kOk : colour::kError) + 8;
+    }
+    ui.textWrapped(kFootnote, x, std::max(bottomOf(card) - 80, y), width, 12, fade(colour::kTextDim, 0.95f));
+}
+
+}  // namespace zrvstock

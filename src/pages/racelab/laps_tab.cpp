@@ -1,0 +1,71 @@
+// The Laps tab: the recorded laps, and the selected one beside the fastest other lap of its course.
+#include "pages/racelab/race_lab_sections.h"
+#include "racelab/recording_texts.h"
+#include "util/format.h"
+
+namespace zrvstock {
+namespace {
+
+using namespace ui;
+
+constexpr float kRowPitch = 44;
+constexpr Color kBestMarkColour{182, 124, 240, 255};
+
+void drawLap(Ui& ui, const RaceLabLap& lap, bool best, Rectangle row) {
+    if (best) ui.circle(row.x + 12, row.y + 20, 4, kBestMarkColour);
+    ui.text(raceLabTimeText(lap.lapTimeMs), row.x + 24, row.y + 4, 15, best ? kRaceLabBestTimeColour : colour::kText,
+            FontStyle::Semibold);
+    ui.textFitted(lapSummaryText(lap), row.x + 120, row.y + 5, row.width - 230, 12.5f, colour::kTextSecondary);
+    ui.textFitted(lap.car, row.x + 120, row.y + 22, row.width - 230, 12, colour::kTextDim);
+    ui.text(raceDateText(lap.stamp), rightOf(row) - 10, row.y + 12, 12, colour::kTextDim, FontStyle::Regular,
+            Align::Right);
+}
+
+void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangle card) {
+    const std::vector<RaceLabLap>& laps = recordings.laps;
+    ui.card(card, format("Your laps (%zu)", laps.size()));
+    if (laps.empty()) {
+        ui.textWrapped(recording ? "No laps yet: drive a race in ZRV (F10 stops and starts the recording)."
+                                 : "No laps yet. Turn on Settings > Record my laps, then drive a race in ZRV.",
+                       card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
+    }
+    const auto bestTimes = bestTimesByCourse(laps);
+    const Rectangle view = within(card, {8, 44, card.width - 16, card.height - 52});
+    Rectangle row = within(view, {4, -ui.beginScroll("rl-laps", view), view.width - 8, 40});
+    for (int index = 0; index < std::ssize(laps); ++index, row.y += kRowPitch) {
+        const RaceLabLap& lap = laps[index];
+        if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {
+            recordings.selectedLap = index;
+        }
+        if (ui.inView(row)) drawLap(ui, lap, lap.lapTimeMs == bestTimes.at(lap.course), row);
+    }
+    ui.endScroll("rl-laps", kRowPitch * static_cast<float>(laps.size()));
+}
+
+void drawLegend(Ui& ui, const RaceLabLap& selected, const RaceLabLap* other, Rectangle card) {
+    ui.fillRect(within(card, {20, 55, 14, 3}), kRaceLabOwnColour);
+    ui.text(selectedLapLegend(selected), card.x + 40, card.y + 48, 13.5f, colour::kText, FontStyle::Semibold);
+    if (other) {
+        ui.fillRect(within(card, {20, 77, 14, 3}), kRaceLabOtherColour);
+        ui.text(otherLapLegend(*other, selected), card.x + 40, card.y + 70, 13.5f, colour::kTextSecondary);
+    } else {
+        ui.text("No other lap on this course to compare with yet.", card.x + 40, card.y + 70, 13, colour::kTextDim);
+    }
+}
+
+}  // namespace
+
+void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, Rectangle area) {
+    const auto [list, card] = splitRaceLabCards(area, 0.48f, 560);
+    drawLapList(ui, state.recordings, recording, list);
+
+    ui.card(card, "Compare");
+    const std::vector<RaceLabLap>& laps = state.recordings.laps;
+    if (laps.empty()) return;
+    const RaceLabLap& selected = laps[state.recordings.selectedLap];
+    const RaceLabLap* other = fastestOtherLap(laps, selected);
+    drawLegend(ui, selected, other, card);
+    drawLapCharts(ui, state.comparedLaps.of(selected, other), card);
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,77 @@
+// The Race Lab page's frame: the data's refresh, the tabs and the way to the browser.
+#include <limits>
+
+#include "app/app.h"
+#include "pages/racelab/race_lab_sections.h"
+#include "platform/clock.h"
+#include "ui/page_widgets.h"
+
+namespace zrvstock {
+namespace {
+
+using namespace ui;
+
+constexpr double kReloadSeconds = 3;
+
+void loadRaceLabData(RaceLabState& state, const Path& root) {
+    loadRaceLabDrivers(state.roster, root);
+    loadRaceLabAiCars(state.aiCars, root);
+    loadRaceLabRecordings(state.recordings, root);
+}
+
+void refresh(RaceLabState& state, const RaceLabContext& context) {
+    if (state.lastLoad.due(clockSeconds(), kReloadSeconds)) {
+        loadRaceLabData(state, context.root);
+        // A test mode's edits live only in memory, so its timer never runs out by itself.
+        if (context.testMode) state.lastLoad.restart(std::numeric_limits<double>::infinity());
+    }
+    if (state.openFirstDriver && !state.roster.renaming() && !state.roster.drivers.empty()) {
+        state.roster.beginRename(0);
+        state.roster.renameText += " Jr";
+    }
+}
+
+void drawHeader(Ui& ui, RaceLabState& state, const Path& root, Rectangle area) {
+    if (tabStrip(ui, "racelab-tabs", area.x, 94, area.width, {"AI drivers", "Laps", "Races", "Settings"}, state.tab,
+                 14.5f)) {
+        ui.closePopup();
+        state.roster.endRename();
+    }
+    RaceLabProgram& program = state.program;
+    if (ui.button("racelab-browser", {rightOf(area) - 170, 96, 170, 30},
+                  program.running() ? "Open in browser (open)" : "Open in browser", ButtonKind::Secondary,
+                  program.canStart(), 13)) {
+        startRaceLab(program, root);
+    }
+}
+
+void drawRaceLabDriversTab(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle area) {
+    const auto [left, right] = splitRaceLabCards(area, 0.56f, 600);
+    drawAiCarsCard(ui, state, context, left);
+    drawRosterCard(ui, state, context, right);
+}
+
+}  // namespace
+
+void App::drawRaceLabPage() {
+    drawPageTitle("Race Lab",
+                  "Your AI drivers, your laps and your races on ZRV's courses, here in the launcher (or the whole Race "
+                  "Lab in your browser).");
+    RaceLabState& state = raceLabPage;
+    const RaceLabContext context{install.root, editSettings(), isGameBusy(), testMode};
+    refresh(state, context);
+    watchRaceLab(state.program, install.programPath);
+
+    const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
+    drawHeader(ui, state, install.root, area);
+    switch (state.tab) {
+        case RaceLabTab::Drivers: drawRaceLabDriversTab(ui, state, context, area); break;
+        case RaceLabTab::Laps: drawRaceLabLapsTab(ui, state, settings.driveLog, area); break;
+        case RaceLabTab::Races: drawRaceLabRacesTab(ui, state.recordings, area); break;
+        default: return drawRaceLabSettingsTab(ui, state.program, context, area);  // which shows the message itself
+    }
+    ui.textFitted(state.program.raceLabMessage, rightOf(area) - 180, 130, 360, 12, colour::kTextDim, FontStyle::Regular,
+                  Align::Right);
+}
+
+}  // namespace zrvstock

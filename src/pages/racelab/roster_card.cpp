@@ -1,0 +1,123 @@
+// The AI drivers tab's right card: the roster and its editor.
+#include <ctime>
+
+#include "pages/racelab/race_lab_sections.h"
+#include "platform/clock.h"
+#include "ui/keyboard.h"
+#include "util/format.h"
+
+namespace zrvstock {
+namespace {
+
+using namespace ui;
+
+constexpr float kRowPitch = 54;
+constexpr float kEditedRowPitch = 92;
+
+enum class RenameAction { None, Commit, Cancel, Remove };
+
+void drawAvatar(Ui& ui, std::string_view name, Rectangle row) {
+    ui.circle(row.x + 24, row.y + 24, 16, colour::kAccentDark);
+    ui.text(driverInitials(name), row.x + 24, row.y + 15, 13, colour::kText, FontStyle::Semibold, Align::Centre);
+}
+
+// True when Rename is pressed.
+bool drawDriver(Ui& ui, const RaceLabDriver& driver, int index, bool enabled, Rectangle row) {
+    ui.textFitted(shownDriverName(driver), row.x + 50, row.y + 7, row.width - 120, 14.5f, colour::kText,
+                  FontStyle::Semibold);
+    ui.textFitted(driver.style.empty() ? "-" : driver.style, row.x + 50, row.y + 28, row.width - 60, 12,
+                  colour::kTextDim);
+    return ui.button(format("rl-rename-%d", index), {rightOf(row) - 76, row.y + 8, 68, 26}, "Rename", ButtonKind::Link,
+                     enabled, 12.5f);
+}
+
+RenameAction drawEditor(Ui& ui, const RaceLabRoster& roster, bool testMode, Rectangle row) {
+    drawTextField(ui, "rl-name", within(row, {50, 6, row.width - 60, 34}), roster.renameText,
+                  testMode || caretShownAt(clockSeconds()));
+    const int index = roster.renameIndex;
+    const bool done =
+        ui.button(format("rl-done-%d", index), within(row, {50, 46, 90, 30}), "Done", ButtonKind::Primary, true, 13);
+    const bool cancel = ui.button(format("rl-cancel-%d", index), within(row, {148, 46, 90, 30}), "Cancel", ButtonKind::Secondary, true, 13);
+    const bool remove = ui.button(format("rl-remove-%d", index), within(row, {row.width - 104, 46, 96, 30}), "Remove", ButtonKind::SoftDanger, true, 13);
+
+    if (remove) return RenameAction::Remove;
+    if (done || (!testMode && ui.keyPressed(KEY_ENTER))) return RenameAction::Commit;
+    if (cancel || (!testMode && ui.keyPressed(KEY_ESCAPE))) return RenameAction::Cancel;
+    return RenameAction::None;
+}
+
+// True when the roster has changed.
+bool apply(RenameAction action, RaceLabState& state) {
+    if (action == RenameAction::Commit) return state.roster.commitRename(state.aiCars.picks);
+    if (action == RenameAction::Cancel) state.roster.endRename();
+    if (action == RenameAction::Remove) state.roster.removeRenamedDriver();
+    return action == RenameAction::Remove;
+}
+
+// True when the roster has changed, which it does only after every row is drawn.
+bool drawRows(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle view) {
+    RaceLabRoster& roster = state.roster;
+    RenameAction action = RenameAction::None;
+    int toRename = -1;
+    const float top = view.y - ui.beginScroll("rl-roster", view);
+    float y = top;
+    for (int index = 0; index < std::ssize(roster.drivers); ++index) {
+        const bool edited = index == roster.renameIndex;
+        const float pitch = edited ? kEditedRowPitch : kRowPitch;
+        const Rectangle row{view.x + 4, y, view.width - 8, pitch - 6};
+        ui.fillRounded(row, 8, edited ? fade(colour::kAccent, 0.12f) : colour::kControl);
+        drawAvatar(ui, roster.drivers[index].name, row);
+        if (edited) {
+            action = drawEditor(ui, roster, context.testMode, row);
+        } else if (drawDriver(ui, roster.drivers[index], index, !context.gameBusy, row)) {
+            toRename = index;
+        }
+        y += pitch;
+    }
+    ui.endScroll("rl-roster", y - top);
+
+    const bool changed = apply(action, state);
+    if (toRename >= 0) roster.beginRename(toRename);
+    return changed;
+}
+
+struct FooterPresses {
+    bool add = false;
+    bool defaults = false;
+};
+
+// The note stands beside the buttons, or under them in a narrow card.
+FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rectangle card) {
+    constexpr std::string_view kShared = "Shared with the Race Lab page (racelab-data).";
+    const bool beside = 316 + ui.measureText(kShared, 12) <= card.width - 12;
+    const float y = bottomOf(card) - (beside ? 50 : 57);
+    ui.text(roster.driversFromFile ? kShared : "The Race Lab's eight drivers.", card.x + (beside ? 316 : 18),
+            y + (beside ? 9 : 37), 12, colour::kTextDim);
+    return {.add = ui.button("rl-add", {card.x + 16, y, 130, 34}, "Add driver", ButtonKind::Secondary,
+                             enabled && roster.drivers.size() < kMostAddedDrivers, 13),
+            .defaults =
+                ui.button("rl-defaults", {card.x + 154, y, 150, 34}, "Default drivers", ButtonKind::Link, enabled, 13)};
+}
+
+}  // namespace
+
+void drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
+    RaceLabRoster& roster = state.roster;
+    ui.card(card, "Drivers");
+    if (roster.renaming() && !context.testMode) editText(ui, roster.renameText, kDriverNameFullAt);
+
+    // The buttons come first so that the list, when it is scrolled to its end, already holds an added driver.
+    const FooterPresses pressed = drawFooter(ui, roster, !context.gameBusy, card);
+    if (pressed.add) roster.addDriver(std::time(nullptr));
+    if (pressed.defaults) roster.restoreDefaults();
+    const bool edited = drawRows(ui, state, context, within(card, {8, 44, card.width - 16, card.height - 104}));
+    if (pressed.add) ui.setScroll("rl-roster", kScrollToEnd);
+
+    if (context.testMode || !(pressed.add || pressed.defaults || edited)) return;
+    std::string error;
+    if (!saveRaceLabDrivers(roster, context.root, std::time(nullptr), error)) {
+        state.pageMessage = {.message = "Couldn't save the drivers: " + error};
+    }
+}
+
+}  // namespace zrvstock

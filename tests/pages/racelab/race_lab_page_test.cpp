@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "racelab/folders.h"
+#include "support/file_faults.h"
+#include "support/race_lab_files.h"
+#include "support/sample/sample_install.h"
+#include "support/stand_ins.h"
+#include "support/ui/ui_driver.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+TempFolder raceLabInstall() {
+    TempFolder root;
+    putFile(root / "game/CORE.elf", "core");
+    putFile(root / "ZRV.exe", "program");
+    addSampleRaceLab(root.path());
+    return root;
+}
+
+class RaceLabPage : public testing::Test {
+protected:
+    RaceLabPage() { launcher.open(Page::RaceLab); }
+
+    UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label); }
+    bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
+    RaceLabDrivers savedDrivers() const { return parseRaceLabDrivers(textOf(driversFile)).value(); }
+
+    UiDriver launcher{raceLabInstall()};
+    const Path root = launcher.install.path();
+    const Path driversFile = raceLabDriversPath(root);
+};
+
+TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
+    launcher.choose("rl-car-2", "Céline Ravaud").click("rl-send").frame();
+    EXPECT_THAT(textOf(raceLabAiLinesPath(root)),
+                EndsWith("\ncar 2 Céline Ravaud\nstyle 2 Smooth and tidy: hard to pass, never touches anyone\n"));
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("ZRV has: Céline Ravaud (2)\n"), HasSubstr("Sent to ZRV: Céline"),
+                                       Not(HasSubstr("No drivers sent"))));
+
+    launcher.click("rl-rename-3").type("-Noé").key(KEY_BACKSPACE).type("r").key(KEY_ENTER).frame();
+    EXPECT_EQ(savedDrivers().at(3).name, "Céline Ravaud-Nor");
+    EXPECT_EQ(launcher.widget("rl-car-2").label, "Céline Ravaud-Nor");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("changed here, not sent yet"), HasSubstr("Shared with the Race Lab")));
+
+    EXPECT_EQ(launcher.click("rl-clear").widget("rl-car-2").label, "No driver: the car's name");
+    EXPECT_EQ(launcher.restart().open(Page::RaceLab).widget("rl-car-2").label, "Céline Ravaud");
+}
+
+TEST_F(RaceLabPage, ARenameEndsUnsavedWithCancelEscapeOrAnotherTab) {
+    EXPECT_FALSE(launcher.click("rl-rename-0").type("x").click("rl-cancel-0").has("rl-name"));
+    EXPECT_FALSE(launcher.click("rl-rename-0").type("x").key(KEY_ESCAPE).frame().has("rl-name"));
+    launcher.click("rl-rename-0").type("x");
+    openTab("Laps");
+    EXPECT_FALSE(openTab("AI drivers").has("rl-name"));
+    EXPECT_TRUE(isMissing(driversFile));
+}
+
+TEST_F(RaceLabPage, AddsUpToThirtyDriversRemovesOneAndRestoresTheDefaults) {
+    putFile(driversFile, raceLabDriversJson(RaceLabDrivers(29, {.name = "Same"}), 0));
+    launcher.wait(3.1).click("rl-add");
+    EXPECT_EQ(savedDrivers().at(29).name, "New driver");
+    EXPECT_FALSE(enabled("rl-add"));
+    EXPECT_LE(ui::bottomOf(launcher.widget("rl-done-29").rect), ui::bottomOf(launcher.widget("rl-roster").rect));
+
+    launcher.click("rl-rename-0").click("rl-remove-0");
+    EXPECT_EQ(savedDrivers().at(28).name, "New driver");
+    launcher.click("rl-defaults");
+    EXPECT_EQ(savedDrivers(), builtInRaceLabDrivers());
+}
+
+TEST_F(RaceLabPage, AFailedSaveIsReportedAndNotShownAsShared) {
+    const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
+    EXPECT_THAT(launcher.click("rl-add").text(),
+                AllOf(HasSubstr("Couldn't save the drivers: "), Not(HasSubstr("Shared with"))));
+}
+
+TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
+    launcher->testMode = true;
+    launcher.wait(3.1).click("rl-add").click("rl-done-8").wait(3.1);
+    EXPECT_TRUE(launcher.has("rl-rename-8"));
+    EXPECT_TRUE(isMissing(driversFile));
+
+    selectRaceLabTab(launcher->raceLabPage, RaceLabTab::Drivers, true);
+    EXPECT_EQ(launcher.frame().click("rl-cancel-0").widget("rl-name").label, "Kenta Varlow Jr");
+}
+
+TEST_F(RaceLabPage, ABusyGameLocksEverythingButARenameInProgress) {
+    launcher.click("rl-rename-1");
+    launcher.machine.runningPrograms = {root / "ZRV.exe"};
+    launcher.wait(2.1);
+    for (const char* id : {"rl-car-1", "rl-send", "rl-clear", "rl-rename-0", "rl-add", "rl-defaults"}) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    EXPECT_TRUE(enabled("rl-done-1"));
+    openTab("Settings");
+    EXPECT_FALSE(enabled("racelab-record") || enabled("racelab-drivers"));
+}
+
+TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
+    EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("Your laps (9)"), HasSubstr("1:39.115 · New York, lap 3"),
+                                              HasSubstr("1:38.640 · lap 2, 14 Mar 19:30  (you +0.475 s)")));
+    EXPECT_THAT(launcher.click("rl-lap-4").text(),
+                AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
+
+    EXPECT_THAT(openTab("Races").text(), AllOf(HasSubstr("Kenta Varlow"), HasSubstr("5:00.753"), HasSubstr("+1.814")));
+    EXPECT_THAT(launcher.click("rl-race-2").text(), AllOf(HasSubstr("car names only"), Not(HasSubstr("Kenta"))));
+
+    std::filesystem::remove_all(raceLabLapsFolder(root));
+    EXPECT_THAT(launcher.wait(3.1).text(), HasSubstr("No races recorded yet"));
+    EXPECT_THAT(openTab("Laps").text(), HasSubstr("No laps yet. Turn on Settings"));
+}
+
+TEST_F(RaceLabPage, DrawsATraceThatHoldsImpossibleNumbers) {
+    const std::string rows = lapRow(0, 0, 10) + lapRow(1000, 1e30, 10) + lapRow(2000, 50, 1e30) + lapRow(3000, 90, 10);
+    for (const int lap : {1, 2}) {
+        putLap(root, {.stamp = "20270101-000000", .course = 5, .lap = lap, .lapTimeMs = 3000}, rows);
+    }
+    launcher.wait(3.1);
+    EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("\n100\nkm/h\n"), HasSubstr("\n90 m\n"), HasSubstr("+0.25 s")));
+}
+
+TEST_F(RaceLabPage, SettingsKeepTheSwitchesAndOpenTheFolderAndTheProgram) {
+    openTab("Settings").click("racelab-record").click("racelab-drivers").click("racelab-folder").wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("\nZRV_DRIVE_LOG=racelab-laps"), HasSubstr("\nZRV_AI_DRIVERS=off")));
+    EXPECT_THAT(launcher.machine.opened, ElementsAre(root / "racelab-data"));
+    EXPECT_TRUE(isFolder(root / "racelab-data"));
+    EXPECT_THAT(launcher.text(), HasSubstr("zrvRaceLab.exe is not beside this program."));
+    EXPECT_FALSE(enabled("racelab-open") || enabled("racelab-browser"));
+
+    copyFile(testProgram("stand_in_game"), root / "zrvRaceLab.exe");
+    writeStandInScript(root, {});
+    EXPECT_EQ(launcher.frame().click("racelab-open").widget("racelab-browser").label, "Open in browser (open)");
+    EXPECT_FALSE(enabled("racelab-open") || enabled("racelab-browser"));
+    launcher->raceLabPage.program.raceLabChild.kill();
+    openTab("Races").waitUntil([&] { return enabled("racelab-browser"); });
+    EXPECT_THAT(launcher.text(), HasSubstr("The Race Lab page closed."));
+}
+
+}  // namespace
+}  // namespace zrvtest
