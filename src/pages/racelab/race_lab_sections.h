@@ -19,7 +19,7 @@ struct RaceLabContext {
     bool testMode = false;
 };
 
-inline constexpr Color kRaceLabOwnColour{242, 179, 61, 255};  // the selected lap, and the player's car
+inline constexpr Color kRaceLabOwnColour{242, 179, 61, 255};     // the selected lap, and the player's car
 inline constexpr Color kRaceLabOtherColour{110, 160, 255, 255};  // the lap that it is compared with
 inline constexpr Color kRaceLabBestTimeColour{198, 150, 250, 255};
 

@@ -26,8 +26,9 @@ struct ResultColumns {
 void drawRaceList(Ui& ui, RaceLabRecordings& recordings, Rectangle card) {
     ui.card(card, "Your races");
     if (recordings.races.empty()) {
-        ui.textWrapped("No races recorded yet: with Settings > Record my laps on, every race is kept with all its cars.",
-                       card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
+        ui.textWrapped(
+            "No races recorded yet: with Settings > Record my laps on, every race is kept with all its cars.",
+            card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
     Rectangle row = within(card, {10, 48, card.width - 20, 46});
     for (int index = 0; index < std::ssize(recordings.races) && row.y < bottomOf(card) - 50; ++index, row.y += 50) {

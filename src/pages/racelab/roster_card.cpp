@@ -37,8 +37,10 @@ RenameAction drawEditor(Ui& ui, const RaceLabRoster& roster, bool testMode, Rect
     const int index = roster.renameIndex;
     const bool done =
         ui.button(format("rl-done-%d", index), within(row, {50, 46, 90, 30}), "Done", ButtonKind::Primary, true, 13);
-    const bool cancel = ui.button(format("rl-cancel-%d", index), within(row, {148, 46, 90, 30}), "Cancel", ButtonKind::Secondary, true, 13);
-    const bool remove = ui.button(format("rl-remove-%d", index), within(row, {row.width - 104, 46, 96, 30}), "Remove", ButtonKind::SoftDanger, true, 13);
+    const bool cancel = ui.button(format("rl-cancel-%d", index), within(row, {148, 46, 90, 30}), "Cancel",
+                                  ButtonKind::Secondary, true, 13);
+    const bool remove = ui.button(format("rl-remove-%d", index), within(row, {row.width - 104, 46, 96, 30}), "Remove",
+                                  ButtonKind::SoftDanger, true, 13);
 
     if (remove) return RenameAction::Remove;
     if (done || (!testMode && ui.keyPressed(KEY_ENTER))) return RenameAction::Commit;

@@ -19,7 +19,8 @@ struct Outing {
     bool hasDrivers;
 };
 
-constexpr const char* kCars[] = {"Hoshimi Kaze Roadster", "Hoshimi Pipit RS", "Okuda Lumen 2.0", "Daeryun Haneul Coupe", "Ashby Vale Linnet Sprint", "Tessaro Heron 2000"};
+constexpr const char* kCars[] = {"Hoshimi Kaze Roadster", "Hoshimi Pipit RS",         "Okuda Lumen 2.0",
+                                 "Daeryun Haneul Coupe",  "Ashby Vale Linnet Sprint", "Tessaro Heron 2000"};
 
 // A lap of straights and corners, driven a little differently each time and scaled to take exactly its time.
 std::string lapRows(const RaceLabLap& lap, double lengthM) {

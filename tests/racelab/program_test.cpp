@@ -1,0 +1,46 @@
+#include "racelab/program.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/environment.h"
+#include "support/stand_ins.h"
+#include "support/test_files.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+// The stand-in game serves here too: it records how it was started and runs until it is closed.
+TEST(RaceLabProgram, StartsFromAFolderWithSpacesAndItsEndIsReported) {
+    const TempFolder root;
+    const Path game = root / "my build/ZRV.exe";
+    writeStandInScript(root.path(), {.exitCode = 3});
+    RaceLabProgram program;
+    watchRaceLab(program, game);
+    EXPECT_FALSE(program.canStart());
+    startRaceLab(program, root.path());
+    EXPECT_THAT(program.raceLabMessage, testing::StartsWith("could not start "));
+
+    copyFile(testProgram("stand_in_game"), root / "my build/zrvRaceLab.exe");
+    watchRaceLab(program, game);
+    ASSERT_TRUE(program.canStart());
+    startRaceLab(program, root.path());
+    const StandInRecord record = takeStandInRecord(root.path());
+    EXPECT_THAT(record.arguments, testing::ElementsAre("--root", pathToUtf8(root.path()), "--recordings",
+                                                       pathToUtf8(root.path() / "racelab-laps"), "--parent",
+                                                       std::to_string(currentProcessId())));
+    watchRaceLab(program, game);
+    EXPECT_FALSE(program.canStart());
+    EXPECT_EQ(program.raceLabMessage, "Opening the Race Lab page in your browser...");
+
+    program.raceLabChild.closeWindows();
+    ASSERT_TRUE(eventually([&] {
+        watchRaceLab(program, game);
+        return program.canStart();
+    }));
+    EXPECT_EQ(program.raceLabMessage, "The Race Lab page closed.");
+    EXPECT_THAT(textOf(root / "logs/racelab.log"), testing::HasSubstr("stand-in output"));
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,171 @@
+#include "racelab/recordings.h"
+
+#include <gmock/gmock.h>
+
+#include "racelab/lap_comparison.h"
+#include "racelab/recording_texts.h"
+#include "support/race_lab_files.h"
+#include "support/test_files.h"
+#include "util/text.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pointwise;
+
+std::vector<std::string> resultOf(const RaceLabRace& race) {
+    std::vector<std::string> rows;
+    for (const RaceLabRaceCar& car : race.cars) {
+        rows.push_back(format("%d|%s|%s|%s|%s", car.position, raceDriverText(race, car), car.carName,
+                              raceLabTimeText(car.bestLapMs), raceFinishText(race, car)));
+    }
+    return rows;
+}
+
+class Recordings : public testing::Test {
+protected:
+    void load() { loadRaceLabRecordings(found, root.path()); }
+
+    TempFolder root;
+    RaceLabRecordings found;
+};
+
+TEST_F(Recordings, ListCompletedLapsNewestFirst) {
+    const std::string timed = "# lap_time_ms 1000\n";
+    const std::pair<const char*, std::string> ignored[] = {
+        {"zrv-7-20260101-120000.csv", timed},
+        {"ZRV-7-20260101-120001-lap1.csv", timed},
+        {"zrv-7-20260101-120002-lap1.txt", timed},
+        {"zrv-7-20260101-120003-races.csv", timed},
+        {"zrv-7-20260101-120004-lap1.csv", "# lap 1\n# lap_time_ms 0\n"},
+        {"zrv-7-20260101-120005-lap1.csv", "# lap 1\n\n" + timed},
+        {"zrv-7-20260101-120006-lap1.csv", replaceAll(std::string(16, '#'), "#", "#\n") + timed},
+    };
+    for (const auto& [name, text] : ignored) putFile(root / "racelab-laps" / name, text);
+    putLap(root.path(), {.stamp = "20260114-153000", .course = 81, .start = "grid", .lap = 9, .lapTimeMs = 83'456});
+    putLap(root.path(), {.stamp = "20260114-153000", .course = 7, .lap = 10, .lapTimeMs = 600'000});
+    putFile(root / "racelab-laps/zrv-7-20261301-090500-x-lap1.csv",
+            "# note " + std::string(9000, 'x') + "\r\n#car  Two Words \r\n# lap 2\r\n# reader_course 5\r\n" + timed);
+
+    found.selectedLap = 5;
+    load();
+    std::vector<std::string> listed;
+    for (const RaceLabLap& lap : found.laps) {
+        listed.push_back(
+            join({raceLabTimeText(lap.lapTimeMs), lapSummaryText(lap), lap.car, raceDateText(lap.stamp)}, "|"));
+    }
+    EXPECT_THAT(listed, ElementsAre("0:01.000|Course 5 · lap 2| Two Words|1 ? 09:05",
+                                    "10:00.000|New York · lap 10||14 Jan 15:30",
+                                    "1:23.456|Maple Park Short · lap 9 (from the grid)||14 Jan 15:30"));
+    EXPECT_EQ(found.selectedLap, 2);
+    EXPECT_THAT(found.races, IsEmpty());
+}
+
+TEST_F(Recordings, ListTheTwelveNewestRacesAndTheLastCarsThatHadDrivers) {
+    for (int day = 11; day <= 25; ++day) {
+        putRace(root.path(), {.stamp = format("202601%d-120000", day),
+                              .hasDrivers = day < 25,
+                              .cars = {{.car = 3, .role = "ai2", .carName = format("Day %d", day)},
+                                       {.car = 4, .role = "ai6", .carName = "One too many"}}});
+    }
+    load();
+    ASSERT_EQ(found.races.size(), 12u);
+    EXPECT_EQ(found.races.front().stamp, "20260125-120000");
+    EXPECT_EQ(found.races.back().stamp, "20260114-120000");
+    EXPECT_THAT(found.lastRaceCars, ElementsAre("", "Day 24", "", "", ""));
+}
+
+TEST_F(Recordings, OnlyTheWholeLinesOfALongRaceFilesTailCount) {
+    const RaceLabRace race{.stamp = "20260114-153000",
+                           .cars = {{.position = 1, .finished = true, .carName = "Last", .raceTimeMs = 112'300}}};
+    const std::string first = raceRow(race, {.car = 1, .position = 2, .lapsDone = 1, .carName = "First"});
+    const std::string filler(98'304 - first.size() - raceRow(race, race.cars[0]).size() - 1, '#');
+
+    putRace(root.path(), race, first + filler + '\n');
+    load();
+    EXPECT_THAT(resultOf(found.races.at(0)), ElementsAre("1|-|Last|-|1:52.300", "2|-|First|-|1 lap"));
+
+    putRace(root.path(), race, raceRow(race, {.car = 2}) + '1' + first + filler + '\n');
+    load();
+    EXPECT_THAT(resultOf(found.races.at(0)), ElementsAre("1|-|Last|-|1:52.300"));
+}
+
+TEST(RaceResult, JoinsEachCarsLastRowWithItsDriver) {
+    RaceLabRace race{.stamp = "20260114-153000"};
+    parseRaceResult(race,
+                    "time,a,b,c,course\n"
+                    "1,0,0,0,7,9,0,0,1,1,0,1,0,0,60000,60000,0,\"Mine, the red one\"\n"
+                    "2,0,0,0,81,2,0,0,1,2,0,2,0,0,54100,114800,1\r\n"
+                    "2,0,0,0,81,2,0,1,0,0,0,3,0,0,0,0,0,\"Stranded\n"
+                    "2,0,0,0,81,2,0,2,0,1,0,2,0,0,55000,112300,1,\"Winner\"\n"
+                    "2,0,0,0,81,2,0,4,0,3,0,2,0,0,56000,112050,1,\"Penalised\"\n"
+                    "3,0,0,0,5,5,0,8,0,1,0,2,0,0,1,1,1,\"No such car\"\n"
+                    "3,0,0,0,5,5,0,-1,0,1,0,2,0,0,1,1,1,\"No such car\"\n"
+                    "3,0,0,0,5,5,0,2,0,4,0,2,0,0,1,1",
+                    "car 0\tyou\tRobin\tOther name\ncar 2\tai2\tOwen Brackley\t\ncar 3\tai3\tAda\tNever left\n"
+                    "car 5\tai5\tToo short\ncar 8\tai1\tNo\tNo\n");
+    EXPECT_THAT(resultOf(race),
+                ElementsAre("1|Owen Brackley|Winner|0:55.000|1:52.300", "2|You|Mine, the red one|0:54.100|+2.500",
+                            "3|(no driver)|Penalised|0:56.000|-0.250", "0|(no driver)|Stranded|-|3 laps",
+                            "0|Ada|Never left|-|0 laps"));
+    EXPECT_EQ(race.course, 81u);
+    EXPECT_EQ(race.fastestLapMs(), 54'100u);
+    EXPECT_EQ(raceSummaryText(race), "14 Jan 15:30 · 5 cars · 2 laps");
+
+    race.cars[0].finished = false;
+    EXPECT_EQ(raceFinishText(race, race.cars[1]), "1:54.800");
+}
+
+TEST(LapTrace, RunsFromOneCrossingOfTheLineToTheNextWithoutImpossibleSamples) {
+    const LapTrace trace = parseLapTrace(
+        "# lap 2\ntime,distance\n" + lapRow(9000, 5200, 50) + lapRow(10'000, 3, 10) + lapRow(10'100, 1e30, 10) +
+        lapRow(10'200, 5, 1e30) + lapRow(10'300, -1e30, 10) + lapRow(1e300, 6, 10) +
+        "10400,nan,0,0,0,inf,0,0,0,0,0,0\n10500,8,0,0,0,10\n" + lapRow(12'000, 200, 20) + lapRow(13'500, 150, -5) +
+        lapRow(14'000, 99, 30) + lapRow(15'000, 300, 30));
+    EXPECT_THAT(trace.distanceM, ElementsAre(3, 200, 150));
+    EXPECT_THAT(trace.speedKmh, ElementsAre(36, 72, -18));
+    EXPECT_THAT(trace.timeS, ElementsAre(0, 2, 3.5));
+}
+
+TEST(LapComparison, InterpolatesTheGapEveryFiveMetres) {
+    // At 0, 5, ... 20 m the first lap's clock shows 0, 0.5, 1, 1.2, 1.4 and the second's 0, 0.25, 0.7, 1.15, 1.6.
+    const LapComparison comparison = compareLaps({{0, 10, 10, 22}, {80, 237, 0, 90}, {0, 1, 1, 1.48f}},
+                                                 {{2.5f, 5, 30}, {70, 70, 70}, {0, 0.25f, 2.5f}});
+    EXPECT_THAT(comparison.gapsS, Pointwise(FloatNear(1e-5f), {0.0f, 0.25f, 0.3f, 0.05f, -0.2f}));
+    EXPECT_EQ(comparison.gapScaleS, 0.5f);
+    EXPECT_EQ(comparison.topSpeedKmh, 250);
+    EXPECT_EQ(comparison.longestDistanceM, 30);
+
+    const LapComparison alone = compareLaps({{0, 10}, {20, 30}, {0, 1}}, {});
+    EXPECT_THAT(alone.gapsS, IsEmpty());
+    EXPECT_EQ(alone.topSpeedKmh, 100);
+}
+
+TEST(LapComparison, TakesTheFirstOfTheFastestOtherLapsOnTheCourse) {
+    const std::vector<RaceLabLap> laps{{.stamp = "a", .course = 7, .lap = 1, .lapTimeMs = 80'000},
+                                       {.stamp = "b", .course = 7, .lap = 2, .lapTimeMs = 79'500},
+                                       {.stamp = "c", .course = 7, .lap = 3, .lapTimeMs = 79'500},
+                                       {.stamp = "d", .course = 81, .lap = 4, .lapTimeMs = 50'000}};
+    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, laps[0]), laps[0]), "1:19.500 · lap 2, b  (you +0.500 s)");
+    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, laps[1]), laps[1]), "1:19.500 · lap 3, c  (you +0.000 s)");
+    EXPECT_EQ(otherLapLegend(laps[0], laps[1]), "1:20.000 · lap 1, a  (you -0.500 s)");
+    EXPECT_EQ(fastestOtherLap(laps, laps[3]), nullptr);
+    EXPECT_THAT(bestTimesByCourse(laps), ElementsAre(testing::Pair(7, 79'500), testing::Pair(81, 50'000)));
+}
+
+TEST(LapComparison, ReadsTheFilesOnlyWhenThePairChanges) {
+    const TempFolder root;
+    const RaceLabLap lap{.path = putFile(root / "one.csv", lapRow(0, 10, 1))};
+    const RaceLabLap missing{.path = root / "two.csv"};
+    ComparedLaps compared;
+    EXPECT_EQ(compared.of(lap, nullptr).longestDistanceM, 10);
+    putFile(lap.path, lapRow(0, 20, 1));
+    EXPECT_EQ(compared.of(lap, nullptr).longestDistanceM, 10);
+    EXPECT_EQ(compared.of(lap, &missing).longestDistanceM, 20);
+}
+
+}  // namespace
+}  // namespace zrvtest
