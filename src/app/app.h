@@ -185,6 +185,9 @@ public:
     void drawCheatsPage();
     void drawCheatPractice();
     void drawCheatCardsDialog();
+    // These two render off screen, and so belong between frames.
+    void runCheatCardAction();
+    std::vector<ui::OwnedImage> renderCheatSheet(const zrvcheats::CodeList& codes, bool letter, bool inkSaver);
 
     // ---- pages/racelab
     void drawRaceLabPage();

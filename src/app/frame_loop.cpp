@@ -75,7 +75,7 @@ void App::pollBackgroundWork() {
 void App::prepareFrame([[maybe_unused]] int width, [[maybe_unused]] int height) {
     // PENDING(display): updateFullScreenPreview();
 
-    // PENDING(cheats): runCheatCardAction(); then drop whichever parameters stay unused.
+    runCheatCardAction();
 }
 
 }  // namespace zrvstock

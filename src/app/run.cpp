@@ -134,7 +134,7 @@ void App::releaseWindowResources() {
 
     // PENDING(display): the preview's targets and pictures, and the shader.
 
-    // PENDING(cheats): the sheet preview.
+    cheatsPage.cheatSheetPreview.reset();
 
     hudPage.graphics = {};
 

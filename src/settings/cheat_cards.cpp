@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "settings/settings.h"
 #include "settings/value_parsing.h"
 #include "settings/value_words.h"
 #include "util/text.h"
 
 namespace zrvstock {
+
+bool CheatSettings::isTicked(std::string_view id) const { return std::ranges::find(ticked, id) != ticked.end(); }
+
+void CheatSettings::setTicked(std::string_view id, bool on) {
+    if (!on) std::erase(ticked, id);
+    if (on && !isTicked(id)) ticked.emplace_back(id);
+}
 
 std::vector<std::string> cheatListWords(std::string_view text) {
     std::string list = toLower(text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct CheatSettings {
     std::string cardFollow;           // ZRV_CHEAT_CARD_FOLLOW; empty (the default, 1) or "0"
     std::vector<std::string> ticked;  // ZRVL_CHEATS_TICKED, ZRV_CHEAT_CARD_LIST: card ids in order
     bool paperLetter = false;         // ZRVL_CHEATS_PAPER; false: A4
+
+    bool isTicked(std::string_view id) const;
+    void setTicked(std::string_view id, bool on);  // a new tick goes to the end
 
     bool operator==(const CheatSettings&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <rlgl.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -79,6 +81,8 @@ OwnedImage OwnedTexture::readBack() const { return *this ? OwnedImage(LoadImageF
 
 RenderTarget::RenderTarget(int width, int height) {
     if (width > 0 && height > 0 && IsWindowReady()) value_ = LoadRenderTexture(width, height);
+    // raylib hands out a target even when the driver refused its size.
+    if (*this && !rlFramebufferComplete(value_.id)) reset();
 }
 
 bool RenderTarget::resize(int newWidth, int newHeight) {

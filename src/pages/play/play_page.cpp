@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "cheats/switches.h"
 #include "launch/shader_run.h"
 #include "pages/play/play_sections.h"
 #include "platform/shell.h"
@@ -15,11 +16,6 @@ using namespace ui;
 namespace {
 
 constexpr int kGraphicsTab = 3;
-
-// What the game program will really do of the user's cheat choices.
-CheatSettings activeCheats(const App& app) {
-    return app.settings.cheats;  // PENDING(cheats): zrvcheats::effectiveSwitches(app.settings.cheats, app.gameFeatures)
-}
 
 std::string_view cheatCardKey(const CheatSettings& cheats) {
     return cheats.cardOn ? cheats.cardKey : std::string_view();
@@ -37,9 +33,8 @@ ShaderChip shaderChipFor(const App& app) {
     return app.shaderRun ? ShaderChip::Preparing : ShaderChip::Needed;
 }
 
-void drawChipRow(App& app, [[maybe_unused]] const CheatSettings& cheats) {
-    const std::vector<std::string> cheatLines;  // PENDING(cheats): cheatSwitchLines(cheats)
-    const ChipClick click = drawChips(app.ui, app.settings, shaderChipFor(app), cheatLines);
+void drawChipRow(App& app, const CheatSettings& cheats) {
+    const ChipClick click = drawChips(app.ui, app.settings, shaderChipFor(app), cheatSwitchLines(cheats));
     if (click == ChipClick::Shaders) {
         app.page = Page::Display;
         app.settings.displayTab = kGraphicsTab;
@@ -129,7 +124,7 @@ void drawSettingsCard(App& app, Rectangle card) {
 }  // namespace
 
 void App::drawPlayPage() {
-    const CheatSettings cheats = activeCheats(*this);
+    const CheatSettings cheats = zrvcheats::effectiveSwitches(settings.cheats, gameFeatures);
     drawPageTitle("Play", subtitleFor(cheats));
     drawBanner(ui, Texture2D{});  // PENDING(display): the third preview picture
     drawPlayArea(*this, cheats);
