@@ -13,7 +13,7 @@ void writeSampleInstall(const Path& root) {
 
     addSampleSaves(root);
 
-    // PENDING(hud): addSampleRacePictures(root);
+    addSampleRacePictures(root);
 
     addSampleRaceLab(root);
 

@@ -1,0 +1,38 @@
+#include "fuzz_target.h"
+#include "hud/course_map.h"
+#include "hud/editing.h"
+#include "hud/tower.h"
+#include "platform/resources.h"
+#include "settings/hud_values.h"
+
+namespace zrvtest {
+namespace {
+
+void editEveryPart(const HudPicture& picture) {
+    const float height = 632.0F * static_cast<float>(picture.height) / static_cast<float>(picture.width);
+    const HudScene scene = makeHudScene({{picture}}, false, {264, 144, 632, height});
+    Settings settings;
+    for (const GameHudPart& part : gameHudParts) {
+        resizeGamePart(settings, scene, part.element, kHudSizeStep);
+        nudgeHudItem(settings, scene, partItem(part.element), {.dx = 1});
+    }
+    HudElementLayouts read;
+    demand(parseHudMove(hudMoveText(settings.hudElements), read) && read == settings.hudElements,
+           "edits on any accepted layout survive the settings file");
+}
+
+}  // namespace
+
+std::vector<Bytes> fuzzSeeds() {
+    return {toBytes(asText(loadResource(Resource::RacePictureLayout))),
+            toBytes(R"({"w":9,"h":7,"line":[[1,1],[2,1],[3,2],[4,3],[4,5],[3,6],[2,5],[1,3]],"i":"base64,/9j/4A=="})"),
+            toBytes("zrv-ai-drivers 1\n# sent\ncar 1 Rémy Valcourt\nstyle 1 calm\n")};
+}
+
+void fuzzOne(ByteSpan input) {
+    if (const auto picture = readHudPictureLayout(asText(input))) editEveryPart(*picture);
+    if (const auto map = parseCourseMap(asText(input))) courseLinePoint(map->line, 0.42F);
+    for (const std::string& name : parseTowerDriverNames(asText(input))) transliterate(name);
+}
+
+}  // namespace zrvtest

@@ -1,7 +1,0 @@
-#include "app/app.h"
-
-namespace zrvstock {
-
-void App::drawRaceHudPage() { drawPageTitle("Race HUD", ""); }
-
-}  // namespace zrvstock

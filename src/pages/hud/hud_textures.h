@@ -1,0 +1,16 @@
+// The pictures of the Race HUD page. Each is decoded when the choice changes; a failure is not tried again either.
+#pragma once
+
+#include <string>
+
+#include "app/state/hud_state.h"
+
+namespace zrvstock {
+
+// For the user's own picture, if one is set, and the selected race picture, if any. True when there is a background.
+bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected);
+
+// True when the course has a map.
+bool loadCourseMap(CourseMap& map, const Path& programFolder, int course);
+
+}  // namespace zrvstock

@@ -1,0 +1,126 @@
+#include "hud/race_pictures.h"
+
+#include <gmock/gmock.h>
+
+#include "hud/course_map.h"
+#include "support/manual_clock.h"
+#include "support/test_files.h"
+#include "util/text.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Optional;
+
+constexpr std::string_view kLayout = R"({"course": 7.9, "view": "far", "w": 1920, "h": 1080,
+  "parts": {"short": [1, 2, 3], "clock": [0.5,
+     0.25 0.125, 1e-1, 9]},
+  "shown": {"clock": [0, 0, 1, 1]},
+  "pieces": {"lap": [[9, 9, 9, 9]], "panel": [[1, 1, 1, 1], [2, 2, 2, 2], [3, 3, 3, 3], [4, 4, 4, 4]]}})";
+
+template <class Named>
+std::vector<std::string> namesOf(const std::vector<Named>& entries) {
+    std::vector<std::string> names;
+    for (const Named& entry : entries) names.push_back(entry.name);
+    return names;
+}
+
+TEST(PictureLayout, ReadsPartsShownPartsAndPanelPieces) {
+    const HudPicture picture = readHudPictureLayout(kLayout).value();
+    EXPECT_EQ(picture.course, 7);
+    EXPECT_THAT(namesOf(picture.parts), ElementsAre("clock", "fuel", "warnings", "gbar", "gearspeed"));
+    EXPECT_THAT(picture.parts[0].rect, FieldsAre(0.5F, 0.25F, 0.125F, 0.1F));
+    EXPECT_THAT(picture.findPart("clock"), Optional(FieldsAre(0, 0, 1, 1)));
+    EXPECT_THAT(picture.findPart("gearspeed"), Optional(FieldsAre(4, 4, 4, 4)));
+}
+
+TEST(PictureLayout, TakesThePanelPiecesOnlyWholeAndOnlyInChaseViews) {
+    for (const auto& [from, to] : {std::pair{"far", "top"}, {"[3, 3, 3, 3]", "[3, 3, 3]"}, {", [4, 4, 4, 4]", ""}}) {
+        EXPECT_THAT(namesOf(readHudPictureLayout(replaceAll(kLayout, from, to)).value().parts), ElementsAre("clock")) << from;
+    }
+    EXPECT_THAT(namesOf(readHudPictureLayout(replaceAll(kLayout, "clock", "fuel")).value().parts), ElementsAre("fuel"));
+}
+
+TEST(PictureLayout, RefusesMissingKeysAndUnsoundNumbers) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"\"view\"", "\"look\""}, {"\"parts\"", "\"bits\""}, {"7.9", "null"}, {"7.9", "3e9"}, {"1920", "0.9"},
+        {"1920", "nan"}, {"1080", "-1080"}, {"1080", "1e999"}, {"0.125", "inf"}, {"0.125", "1e30"},
+        {"[0, 0, 1, 1]", "[0, 0, nan, 1]"}, {"[4, 4, 4, 4]", "[4, 4, 4, 1e99]"}};
+    for (const auto& [from, to] : damages) EXPECT_FALSE(readHudPictureLayout(replaceAll(kLayout, from, to))) << to;
+}
+
+struct PictureFolder : testing::Test {
+    void addRace(const std::string& name, std::string_view layout = kLayout, const std::string& extension = ".json") {
+        putFile(folder / (name + extension), layout);
+        putFile(folder / (name + ".jpg"), "picture");
+        putFile(folder / (name + "-hud.jpg"), "picture");
+    }
+
+    std::vector<std::string> scan(bool force = true) {
+        scanHudPictures(list, folder.path(), force);
+        return namesOf(list.hudPictures);
+    }
+
+    ManualClock clock;
+    TempFolder folder;
+    HudPictureList list;
+};
+
+TEST_F(PictureFolder, FallsBackOnTheBuiltInPictureAndListsGoodRacesNewestFirst) {
+    addRace("no width", replaceAll(kLayout, "1920", "0"));
+    addRace("cut off", kLayout.substr(0, 80));
+    addRace("capitals", kLayout, ".JSON");
+    addRace("one picture");
+    std::filesystem::remove(folder / "one picture-hud.jpg");
+    std::filesystem::create_directory(folder / "folder.json");
+    EXPECT_THAT(scan(), ElementsAre("stock"));
+    EXPECT_EQ(list.selected()->parts.size(), 10U);
+    EXPECT_THAT(hudPictureCaption(list, false), testing::StartsWith("Before your first race"));
+
+    for (const char* name : {"b", "a", "b.2", "ü"}) addRace(name);
+    EXPECT_THAT(scan(), ElementsAre("ü", "b.2", "b", "a"));
+    EXPECT_EQ(hudPictureCaption(list, false), "The latest race: New York, far chase view  (1 of 4)");
+}
+
+TEST_F(PictureFolder, RescansEveryTwoSecondsAndKeepsTheSelectedRace) {
+    addRace("a");
+    addRace("b");
+    scan(false);
+    list.selectNeighbour(-1);
+    addRace("c");
+    clock.advance(1.9);
+    EXPECT_THAT(scan(false), ElementsAre("b", "a"));
+    clock.advance(0.2);
+    EXPECT_THAT(scan(false), ElementsAre("c", "b", "a"));
+    EXPECT_EQ(hudPictureCaption(list, false), "New York, far chase view  (3 of 3)");
+}
+
+TEST(HudOverlay, AlphaRisesWithTheLargestDifferenceOfAChannel) {
+    const Bytes clean{180, 100, 100, 255, 50, 50, 50, 255, 9, 9, 90, 255};
+    const Bytes withHud{200, 100, 100, 255, 63, 37, 63, 255, 9, 9, 36, 255};
+    EXPECT_THAT(hudOverlayPixels(clean, withHud), ElementsAre(200, 100, 100, 38, 63, 37, 63, 0, 9, 9, 36, 255));
+}
+
+constexpr std::string_view kCourseMap = R"({"w": 40, "h": 30.5,
+  "line":[[0,0],[10,0],[20,-4],[30,0],[30,10],[20,20],[10,20],[0,1e1]], "art": "data:image/jpeg;base64,\/9j\/
+  4A+9Cg==", "note": "ignored"})";
+
+TEST(CourseMapFile, ReadsTheLineAndThePicture) {
+    const CourseMapFile map = parseCourseMap(kCourseMap).value();
+    EXPECT_THAT(map.size, FieldsAre(40, 30.5F));
+    EXPECT_THAT(map.picture, ElementsAre(0xFF, 0xD8, 0xFF, 0xE0, 0x0F, 0xBD, 0x0A));
+    EXPECT_THAT(courseLinePoint(map.line, 1.5F / 8), FieldsAre(15, -2));
+    EXPECT_THAT(courseLinePoint(map.line, 7.5F / 8), FieldsAre(0, 5)) << "the line is a loop";
+}
+
+TEST(CourseMapFile, NeedsASizeEightPointsAndAPicture) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"40", "0"}, {"40", "inf"}, {"30.5", "1e-60"}, {"[0,1e1]", "[0]"}, {"1e1", "1e50"},
+        {"\"line\":", "\"line\" :"}, {"]]", "] ]"}, {"base64,", "base64,\""}};
+    for (const auto& [from, to] : damages) EXPECT_FALSE(parseCourseMap(replaceAll(kCourseMap, from, to))) << to;
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,85 @@
+// What the samples show: the tower's names, the radar's cars, and the outlines that they are drawn with.
+#include <gmock/gmock.h>
+
+#include "hud/polygon.h"
+#include "hud/radar_cars.h"
+#include "hud/tower.h"
+#include "support/manual_clock.h"
+#include "support/test_files.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
+    EXPECT_THAT(parseTowerDriverNames("# sent\r\n\r\nzrv-ai-drivers 1\r\ncar 0 Me\r\ncar 8 Far\r\ncar 1\r\ncar 2 First\r\n"
+                                      "style 2 calm\r\ncar 2 Ana  Lind  \r\ncar 7 Bo"),
+                ElementsAre("", "", "Ana  Lind", "", "", "", "", "Bo"));
+    EXPECT_EQ(parseTowerDriverNames("car 1 Early\nzrv-ai-drivers 1\ncar 2 Bo"), DriverNames{});
+    EXPECT_EQ(parseTowerDriverNames("zrv-ai-drivers \ncar 2 Bo"), DriverNames{});
+}
+
+TEST(TowerDrivers, RereadsTheFileEveryThreeSecondsButNotInATestMode) {
+    const ManualClock clock;
+    const TempFolder root;
+    TowerDrivers drivers;
+    const auto namesAfter = [&](double seconds, bool testMode) {
+        clock.advance(seconds);
+        loadTowerDriverNames(drivers, root.path(), true, testMode);
+        return drivers.namesInUse();
+    };
+    EXPECT_THAT(namesAfter(0, false), IsEmpty());
+    putFile(root / "racelab-data/ai-lines/zrv-drivers.txt", "zrv-ai-drivers 1\ncar 3 Bo\n");
+    EXPECT_THAT(namesAfter(2.9, false), IsEmpty());
+    EXPECT_THAT(namesAfter(0.2, true), IsEmpty());
+    EXPECT_THAT(namesAfter(0, false), ElementsAre("Bo"));
+
+    setTowerNamesSampleMode(drivers, true);
+    EXPECT_EQ(namesAfter(0, true).size(), 5U);
+    setTowerNamesSampleMode(drivers, false);
+    EXPECT_THAT(namesAfter(0, true), ElementsAre("Bo"));
+}
+
+TEST(TowerNames, ShortenUntilTheyFit) {
+    TowerDrivers drivers;
+    drivers.towerDriverNames[3] = "Émile de Straße";
+    const auto nameOf = [&](std::size_t row, std::size_t room) {
+        return towerNameText(TowerNames::Driver, towerSampleRows[row], drivers,
+                             [&](const std::string& text) { return text.size() <= room; });
+    };
+    EXPECT_EQ(nameOf(0, 20), "Emile de Strase  HS5");
+    EXPECT_EQ(nameOf(0, 19), "E. Strase  HS5");
+    EXPECT_EQ(nameOf(0, 13), "Strase  HS5");
+    EXPECT_EQ(nameOf(0, 10), "Emile de Strase");
+    EXPECT_EQ(nameOf(1, 20), towerSampleRows[1].carName);
+    drivers.towerDriversOn = false;
+    EXPECT_EQ(nameOf(0, 20), towerSampleRows[0].carName);
+    EXPECT_EQ(nameOf(2, 20), "You  FKA");
+    EXPECT_EQ(transliterate("×÷ÿ €ő©🏁\x80\xC3"), "x/y ??????");
+}
+
+TEST(RadarCars, AreThoseWithinTheShapesRange) {
+    EXPECT_EQ(radarSampleCars(RadarShape::Round, 10).size(), 2U);
+    EXPECT_EQ(radarSampleCars(RadarShape::Round, 41).size(), 4U);
+    EXPECT_EQ(radarSampleCars(RadarShape::Square, 41).size(), 5U);
+}
+
+TEST(Polygons, GetMorePointsWithTheirRadius) {
+    for (const auto& [radius, points] : {std::pair{0.4F, 4U}, {0.5F, 16U}, {10.0F, 36U}, {40.0F, 100U}})
+        EXPECT_EQ(roundedRectPolygon({0, 0, 100, 100}, radius).count, points) << radius;
+    for (const auto& [radius, points] : {std::pair{3.0F, 16U}, {101.0F, 102U}, {1e20F, 160U}})
+        EXPECT_EQ(circlePolygon({}, radius).count, points) << radius;
+    EXPECT_NEAR(roundedRectPolygon({0, 0, 20, 10}, 50).points[0].x, 15, 1e-4) << "at most half the shorter side";
+}
+
+TEST(Polygons, MitersPointOutwardsWhicheverWayTheOutlineRuns) {
+    EXPECT_THAT(polygonMiters({{0, 0}, {4, 0}, {4, 4}, {0, 4}})[0], FieldsAre(-1, -1));
+    EXPECT_THAT(polygonMiters({{0, 0}, {0, 4}, {4, 4}, {4, 0}})[0], FieldsAre(-1, -1));
+    EXPECT_THAT(polygonMiters({{0, 0}, {0, 0}, {4, 0}, {4, 4}, {0, 4}})[1], FieldsAre(0, -1));
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,222 @@
+// The Race HUD page, worked as a user would.
+#include <gmock/gmock.h>
+
+#include "hud/listings.h"
+#include "platform/resources.h"
+#include "support/pe_builder.h"
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_driver.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using ui::centreOf;
+
+TempFolder hudInstall() {
+    TempFolder root;
+    putFile(root / "ZRV.exe", programWithout());
+    addSampleRacePictures(root.path());
+    return root;
+}
+
+struct RaceHudPage : testing::Test {
+    RaceHudPage() { launcher.open(Page::RaceHud); }
+
+    Settings& settings() const { return launcher->settings; }
+    HudState& state() const { return launcher->hudPage; }
+    FullHudWidget& box(HudBox which) const { return settings().hudBoxes[which]; }
+    Vector2 centreOfBox(HudSlot slot) const { return centreOf(state().hudBoxScreenRects[boxItem(slot).row]); }
+    Vector2 centreOfPart(HudElement element) const { return centreOf(state().gameHudBoxRects[partItem(element).row]); }
+    UiDriver& tab(std::string_view label) { return launcher.choose("racehud-tabs", label); }
+
+    UiDriver launcher{hudInstall()};
+};
+
+struct RaceHudAtHeight : RaceHudPage, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(TwoScales, RaceHudAtHeight, testing::Values(800, 1400));
+
+TEST_P(RaceHudAtHeight, DragWheelAndKeysStoreTheSameValuesAndSurviveARestart) {
+    launcher.resize(GetParam() * 8 / 5, GetParam()).frame();
+    launcher.drag(centreOfBox(HudBox::Radar), {2, 2}).frame().wheel(centreOfBox(HudBox::Radar), 3);
+    launcher.key(KEY_RIGHT).key(KEY_UP);
+
+    const Vector2 clock = centreOfPart(HudElement::Clock);
+    launcher.drag(clock, {clock.x + 63.2F, clock.y + 71.1F}).key(KEY_MINUS).key(KEY_KP_SUBTRACT);
+    launcher.held.keysDown.set(KEY_LEFT_SHIFT);
+    launcher.key(KEY_DOWN).wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,7.6,12.6,105,20,round"));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_MOVE=clock:59.9,43.2,90"));
+
+    const Vector2 radar = centreOfBox(HudBox::Radar);
+    const HudElementLayouts parts = settings().hudElements;
+    launcher.restart().open(Page::RaceHud).frame();
+    EXPECT_THAT(centreOfBox(HudBox::Radar), testing::FieldsAre(radar.x, radar.y));
+    EXPECT_EQ(settings().hudElements, parts);
+}
+
+TEST_F(RaceHudPage, APartAndABoxWithOneKeyAreEditedApart) {
+    launcher.click("hud-tick-lap").clickAt(centreOfPart(HudElement::Lap)).key(KEY_EQUAL);
+    EXPECT_TRUE(launcher.has("hud-g-size"));
+    EXPECT_EQ(settings().hudElements[HudElement::Lap].size, 105);
+    EXPECT_EQ(box(HudBox::Lap).size, 100);
+
+    launcher.click("hud-g-back").click("hud-row-lap").slide("hud-w-size", 1);
+    EXPECT_EQ(settings().hudElements, HudElementLayouts{});
+    EXPECT_EQ(box(HudBox::Lap).size, 250);
+    EXPECT_FLOAT_EQ(box(HudBox::Lap).y, 10.6F) << "held inside the picture";
+
+    launcher.click("hud-zrv-map").key(KEY_LEFT);
+    EXPECT_EQ(settings().hudHide, kHideMap);
+    EXPECT_FALSE(settings().hudElements[HudElement::Map].moved) << "a hidden part takes no keys";
+    EXPECT_FALSE(launcher.widget("hud-g-size").enabled);
+}
+
+TEST_F(RaceHudPage, NothingIsEditedBehindADialogOrAnOpenList) {
+    const Settings before = settings();
+    launcher->modal = Modal::Message;
+    launcher.frame().wheel(centreOfBox(HudBox::Radar), 1).key(KEY_LEFT).drag(centreOfBox(HudBox::Radar), {400, 300});
+    launcher->modal = Modal::None;
+    launcher.frame();
+    tab("Radar").click("radar-place").wheel(centreOfBox(HudBox::Radar), 1).drag(centreOfBox(HudBox::Radar), {400, 300});
+    EXPECT_EQ(settings(), before);
+}
+
+TEST_F(RaceHudPage, TheSideColumnEditsThePickedItem) {
+    launcher.slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
+    EXPECT_EQ(settings().radarBackground, 5);
+    EXPECT_EQ(box(HudBox::Radar), (FullHudWidget{true, HudAnchor::Automatic, 100, 90, true, 92.1F, 74}));
+
+    launcher.click("hud-tick-tower").click("hud-t-col-last");
+    EXPECT_EQ(box(HudBox::Tower).towerColumns, 15U);
+    EXPECT_FLOAT_EQ(box(HudBox::Tower).x, 76.7F);
+
+    launcher.click("hud-zrv-row-mirror").choose("hud-mirror-every", "Every view").click("hud-zrv-clock");
+    EXPECT_GT(state().gameHudBoxRects[partItem(HudElement::Mirror).row].width, 0);
+    launcher.click("hud-hide-all").wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_MIRROR=page"));
+    EXPECT_EQ(settings().hudHide, 63U);
+    launcher.click("hud-hide-all");
+    EXPECT_EQ(settings().hudHide, 0U);
+    EXPECT_EQ(settings().mirror, MirrorPlace::Screen);
+
+    launcher.click("hud-row-splits").click("hud-timing-tab").frame();
+    EXPECT_TRUE(launcher.has("timing-col"));
+}
+
+TEST_F(RaceHudPage, AnOwnPictureGivesItsShapeUntilARaceIsChosenAgain) {
+    const HudPictureTextures& textures = state().graphics.picture;
+    EXPECT_TRUE(textures.hudOverlayTexture);
+    EXPECT_FALSE(launcher.widget("hud-next").enabled);
+
+    const Path own = launcher.install / "mine.PNG";
+    ASSERT_TRUE(writePng(ui::OwnedImage(GenImageColor(40, 30, BLUE)), own));
+    launcher.machine.dialogAnswers.push_back(own);
+    launcher.click("hud-own").frame();
+    EXPECT_EQ(settings().hudPicture, pathToUtf8(own));
+    EXPECT_FLOAT_EQ(launcher.widget("hud-picture").rect.height, 474);
+    EXPECT_FALSE(textures.hudOverlayTexture);
+
+    // A newer race, whose pictures cannot be decoded, arrives between two scans.
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
+    putFile(folder / "race-0002.jpg", "damaged");
+    putFile(folder / "race-0002-hud.jpg", "damaged");
+    launcher.click("hud-latest").frame();
+    EXPECT_EQ(settings().hudPicture, "");
+    EXPECT_THAT(launcher.text(), HasSubstr("No race picture yet"));
+    launcher.click("hud-next").frame();
+    EXPECT_THAT(launcher.text(), HasSubstr("Maple Park Short, chase view  (2 of 2)"));
+    EXPECT_TRUE(textures.hudOverlayTexture);
+}
+
+TEST_F(RaceHudPage, TheRadarTabEditsTheRadar) {
+    tab("Radar").choose("radar-show", "Cars near").choose("radar-place", "Bottom centre").slide("radar-y", 0);
+    launcher.click("radar-colour-1-ff3b30").slide("radar-bg", 0.6F).wheel(centreOfBox(HudBox::Radar), -1).wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,50.0,12.0,95,40,round"));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_COLOURS=78dcff,ff3b30,ff3b30,ff8c00,000000"));
+    EXPECT_THAT(launcher.text(), HasSubstr("the rings are at 8, 17 and 25 m"));
+    EXPECT_EQ(launcher.widget("radar-place").label, "Where I put it");
+
+    launcher.choose("radar-show", "Off");
+    EXPECT_THAT(launcher.text(), HasSubstr("The radar is off"));
+    EXPECT_EQ(settings().radarShow, RadarShow::Near);
+    EXPECT_FALSE(launcher.widget("radar-range").enabled);
+    launcher.click("radar-reset").wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,auto,auto,100,65,round"));
+}
+
+TEST_F(RaceHudPage, TheTimingTabGrabsTheTowerByItsFilledRows) {
+    tab("Timing").choose("timing-t-show", "On").choose("timing-s-show", "On").slide("timing-t-rows", 1);
+    launcher.choose("timing-t-place", "Top centre, below ZRV's race clock").frame();
+    const Rectangle filled = state().hudBoxScreenRects[boxItem(HudBox::Tower).row];
+    launcher.wheel({centreOf(filled).x, ui::bottomOf(filled) + 20}, -1);
+    EXPECT_EQ(box(HudBox::Tower).size, 100);
+    launcher.wheel(centreOfBox(HudBox::Splits), -1);
+    EXPECT_EQ(box(HudBox::Tower).size, 95) << "it lies over the split times";
+
+    launcher.drag(centreOfBox(HudBox::Tower), {1200, 700});
+    EXPECT_FLOAT_EQ(box(HudBox::Tower).x, 81.5F);
+    EXPECT_EQ(box(HudBox::Splits).x, 50);
+    EXPECT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+}
+
+TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {
+    tab("Timing").choose("timing-t-show", "On").choose("timing-t-name", "Driver");
+    EXPECT_THAT(launcher.text(), HasSubstr("none yet"));
+    putFile(launcher.install / "racelab-data/ai-lines/zrv-drivers.txt", "zrv-ai-drivers 1\ncar 4 Bo\ncar 1 Renée Lind\n");
+    launcher.clock.advance(3.1);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("from the Race Lab (Renée Lind, Bo)"));
+    settings().aiDriverNames = false;
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("Drivers' names in ZRV is off"));
+    launcher.click("timing-racelab");
+    EXPECT_EQ(launcher->page, Page::RaceLab);
+}
+
+TEST_F(RaceHudPage, AStartCanBeTried) {
+    tab("Start lights").choose("lights-hold", "On").slide("lights-min", 0.8F);
+    EXPECT_EQ(settings().startDelay, (StartDelay{4, 4}));
+    launcher.slide("lights-max", 0.2F).choose("lights-count", "3").key(KEY_SPACE);
+    EXPECT_EQ(settings().startDelay, (StartDelay{1, 1}));
+    EXPECT_FALSE(launcher.widget("lights-jump").enabled);
+
+    const ReactionTest& test = state().reaction;
+    EXPECT_EQ(test.reactionResult, "");
+    const auto resultAfter = [&](double seconds) {
+        launcher.click("lights-try");
+        launcher.clock.advance(test.reactionStart + seconds - clockSeconds());
+        launcher.key(KEY_SPACE);
+        return test.reactionResult;
+    };
+    EXPECT_EQ(resultAfter(3.9), "Jump start!");
+    EXPECT_THAT(resultAfter(4.25), testing::StartsWith("Reaction: 0.2"));
+    EXPECT_EQ(resultAfter(7.1), "Too slow: no Go! within 3 s.");
+
+    launcher.click("lights-try");
+    for (const auto& [seconds, lit] : {std::pair{0.1, 1}, {1.1, 2}, {3.5, 3}, {4.1, 0}})
+        EXPECT_EQ(test.litLights(test.reactionStart + seconds, 3), lit) << seconds;
+}
+
+TEST_F(RaceHudPage, TheListingsAgreeWithTheWrittenFile) {
+    for (FullHudWidget& each : settings().hudBoxes) each.on = true;
+    settings().aspect = Aspect::Wide32x9;  // moves the anchored boxes
+    settings().mirror = MirrorPlace::Both;
+    settings().startCount = 9;
+    launcher->markSettingsChanged();
+    const std::string file = replaceAll(launcher.wait(0.5).settingsFile(), "\r", "");
+    for (const auto listing : {layoutListing, radarListing, startLightsListing, timingListing}) {
+        for (const std::string& line : listing(settings())) {
+            for (const std::string& item : split(replaceAll(line, "   ", "\n"), '\n'))
+                EXPECT_THAT(file, HasSubstr("\n" + item + "\n"));
+            EXPECT_THAT(line, testing::StartsWith("ZRV_"));
+        }
+    }
+    EXPECT_THAT(launcher.text(), Not(HasSubstr("# zrv-start.env"))) << "too low a window for all of it";
+    EXPECT_THAT(launcher.resize(1280, 1024).frame().text(), HasSubstr("ZRV_START_LIGHTS=0   ZRV_START_COUNT=5   ZRV_START_LOOK=row"));
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,85 @@
+// The samples' pixels.
+#include "pages/hud/samples/samples.h"
+
+#include <gmock/gmock.h>
+
+#include "hud/geometry.h"
+#include "pages/hud/hud_textures.h"
+#include "pages/hud/samples/vector_kit.h"
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_canvas.h"
+
+namespace zrvtest {
+namespace {
+
+constexpr Color kBackdrop{90, 90, 90, 255};
+
+struct Samples : testing::Test {
+    ui::OwnedImage paint(const std::function<void()>& draw) {
+        target.paint(kBackdrop, draw);
+        return target.readBack();
+    }
+
+    // The smallest rectangle around everything that was drawn.
+    static Rectangle inkedPart(const ui::OwnedImage& image) {
+        ui::OwnedImage ink(ImageCopy(image));
+        ImageFormat(ink.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        ImageColorReplace(ink.edit(), kBackdrop, BLANK);
+        return GetImageAlphaBorder(ink, 0);
+    }
+
+    UiCanvas canvas{16, 16};
+    ui::RenderTarget target{480, 270};
+    ui::OwnedFont font{canvas.ui.loadScalableFont(96, ui::FontStyle::Bold)};
+};
+
+TEST_F(Samples, EachFillsItsRectangleAndStaysInsideInEveryStyle) {
+    constexpr float kSoftEdge = 2;
+    const TempFolder root;
+    addSampleRacePictures(root.path());
+    HudState state;
+    const HudScene scene{.area = {0, 0, 480, 270}};
+    for (int variant = 0; variant < 6; ++variant) {
+        const int style = variant % 2;
+        const bool simple = variant / 2 == 1;
+        const bool hasMap = variant < 4;
+        ASSERT_EQ(loadCourseMap(state.graphics.courseMap, root.path(), hasMap ? kBuiltInCourse : 12), hasMap);
+        Settings settings;
+        settings.startLightsBox = {50, 50, 180};
+        settings.startLook = static_cast<StartLook>(style);
+        settings.hudBoxes.fill({.size = simple ? 60 : 150, .placedByHand = true, .style = style,
+                                .mapDetail = simple ? MapDetail::Simple : MapDetail::Detailed,
+                                .towerNames = static_cast<TowerNames>(variant % 3), .towerColumns = style ? 15U : 0U, .towerRows = 6});
+        for (const HudBoxRow& box : hudBoxes) {
+            SCOPED_TRACE(testing::Message() << box.key << ", variant " << variant);
+            const Rectangle rect = hudBoxRect(settings, scene, box.slot);
+            const Rectangle ink = inkedPart(paint([&] { drawBoxSample(font, rect, box.slot, settings, state, 270); }));
+            EXPECT_NEAR(ink.x, rect.x, kSoftEdge);
+            EXPECT_NEAR(ink.y, rect.y, kSoftEdge);
+            EXPECT_NEAR(ui::rightOf(ink), ui::rightOf(rect), kSoftEdge);
+            EXPECT_NEAR(ui::bottomOf(ink), ui::bottomOf(rect), kSoftEdge);
+        }
+    }
+}
+
+TEST_F(Samples, ShapesHaveASoftEdgeAndThinLinesAreFainter) {
+    const auto clockwise = paint([] { fillPolygon({{10.5F, 10}, {30, 10}, {30, 30}, {10.5F, 30}}, WHITE); });
+    const auto anticlockwise = paint([] { fillPolygon({{10.5F, 10}, {10.5F, 30}, {30, 30}, {30, 10}}, WHITE); });
+    const auto hairline = paint([] { strokePolygon(roundedRectPolygon({10.5F, 10, 20, 20}, 0), 0.5F, WHITE); });
+    const int halfWay = (kBackdrop.r + 255) / 2;
+    for (const ui::OwnedImage* image : {&clockwise, &anticlockwise, &hairline}) {
+        EXPECT_NEAR(image->pixel(9, 20).r, kBackdrop.r, 2);
+        EXPECT_NEAR(image->pixel(10, 20).r, halfWay, 2);
+        EXPECT_NEAR(image->pixel(11, 20).r, image == &hairline ? kBackdrop.r : 255, 2);
+    }
+}
+
+TEST_F(Samples, TextsShrinkOrLoseTheirEndToFit) {
+    const auto shrunk = paint([&] { drawSampleText(font, "1'01.069", {.at = {200, 100}, .size = 80, .maxWidth = 100}); });
+    EXPECT_NEAR(inkedPart(shrunk).width, 100, 8);
+    EXPECT_EQ(fitSampleText(font, "Ana Lind", 20, measureSampleText(font, "Ana ", 20)), "Ana");
+    EXPECT_EQ(fitSampleText(font, "Wide", 20, 1), "W");
+}
+
+}  // namespace
+}  // namespace zrvtest
