@@ -5,6 +5,7 @@
 #include "hud/key_scan.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "racelab/folders.h"
 #include "util/text.h"
 
 namespace zrvstock {
@@ -59,7 +60,7 @@ void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversO
     if (readBefore && (testMode || now - drivers.towerNamesLoadTime <= kRereadSeconds)) return;
 
     std::string text;
-    const bool read = readTextFile(root / "racelab-data" / "ai-lines" / "zrv-drivers.txt", text);
+    const bool read = readTextFile(raceLabAiLinesPath(root), text);
     drivers.towerDriverNames = read ? parseTowerDriverNames(text) : DriverNames{};
     drivers.towerNamesRoot = root;
     drivers.towerNamesLoadTime = now;

@@ -54,7 +54,8 @@ TEST_F(HudLayout, AutomaticBoxesKeepClearOfTheGamesHud) {
 
 TEST_F(HudLayout, SizesFollowStylesColumnsAndRows) {
     EXPECT_THAT(hudBoxSize(HudBox::Tower, tower), isAbout(0.694F, 0.43F));
-    EXPECT_THAT(hudBoxSize(HudBox::Tower, {.towerNames = TowerNames::Short, .towerColumns = 0, .towerRows = 2}), isAbout(0.154F, 0.23F));
+    EXPECT_THAT(hudBoxSize(HudBox::Tower, {.towerNames = TowerNames::Short, .towerColumns = 0, .towerRows = 2}),
+                isAbout(0.154F, 0.23F));
     EXPECT_THAT(hudBoxSize(HudBox::Lap, {.style = 1}), isAbout(0.289F, 0.085F));
     EXPECT_THAT(hudBoxSize(HudBox::Map, {.size = 10, .style = 1}), isAbout(0.096F, 0.096F));
 

@@ -38,16 +38,25 @@ TEST(PictureLayout, ReadsPartsShownPartsAndPanelPieces) {
 
 TEST(PictureLayout, TakesThePanelPiecesOnlyWholeAndOnlyInChaseViews) {
     for (const auto& [from, to] : {std::pair{"far", "top"}, {"[3, 3, 3, 3]", "[3, 3, 3]"}, {", [4, 4, 4, 4]", ""}}) {
-        EXPECT_THAT(namesOf(readHudPictureLayout(replaceAll(kLayout, from, to)).value().parts), ElementsAre("clock")) << from;
+        EXPECT_THAT(namesOf(readHudPictureLayout(replaceAll(kLayout, from, to)).value().parts), ElementsAre("clock"))
+            << from;
     }
     EXPECT_THAT(namesOf(readHudPictureLayout(replaceAll(kLayout, "clock", "fuel")).value().parts), ElementsAre("fuel"));
 }
 
 TEST(PictureLayout, RefusesMissingKeysAndUnsoundNumbers) {
-    const std::pair<const char*, const char*> damages[] = {
-        {"\"view\"", "\"look\""}, {"\"parts\"", "\"bits\""}, {"7.9", "null"}, {"7.9", "3e9"}, {"1920", "0.9"},
-        {"1920", "nan"}, {"1080", "-1080"}, {"1080", "1e999"}, {"0.125", "inf"}, {"0.125", "1e30"},
-        {"[0, 0, 1, 1]", "[0, 0, nan, 1]"}, {"[4, 4, 4, 4]", "[4, 4, 4, 1e99]"}};
+    const std::pair<const char*, const char*> damages[] = {{"\"view\"", "\"look\""},
+                                                           {"\"parts\"", "\"bits\""},
+                                                           {"7.9", "null"},
+                                                           {"7.9", "3e9"},
+                                                           {"1920", "0.9"},
+                                                           {"1920", "nan"},
+                                                           {"1080", "-1080"},
+                                                           {"1080", "1e999"},
+                                                           {"0.125", "inf"},
+                                                           {"0.125", "1e30"},
+                                                           {"[0, 0, 1, 1]", "[0, 0, nan, 1]"},
+                                                           {"[4, 4, 4, 4]", "[4, 4, 4, 1e99]"}};
     for (const auto& [from, to] : damages) EXPECT_FALSE(readHudPictureLayout(replaceAll(kLayout, from, to))) << to;
 }
 
@@ -116,9 +125,10 @@ TEST(CourseMapFile, ReadsTheLineAndThePicture) {
 }
 
 TEST(CourseMapFile, NeedsASizeEightPointsAndAPicture) {
-    const std::pair<const char*, const char*> damages[] = {
-        {"40", "0"}, {"40", "inf"}, {"30.5", "1e-60"}, {"[0,1e1]", "[0]"}, {"1e1", "1e50"},
-        {"\"line\":", "\"line\" :"}, {"]]", "] ]"}, {"base64,", "base64,\""}};
+    const std::pair<const char*, const char*> damages[] = {{"40", "0"},       {"40", "inf"},
+                                                           {"30.5", "1e-60"}, {"[0,1e1]", "[0]"},
+                                                           {"1e1", "1e50"},   {"\"line\":", "\"line\" :"},
+                                                           {"]]", "] ]"},     {"base64,", "base64,\""}};
     for (const auto& [from, to] : damages) EXPECT_FALSE(parseCourseMap(replaceAll(kCourseMap, from, to))) << to;
 }
 

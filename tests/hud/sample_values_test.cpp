@@ -15,9 +15,10 @@ using testing::FieldsAre;
 using testing::IsEmpty;
 
 TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
-    EXPECT_THAT(parseTowerDriverNames("# sent\r\n\r\nzrv-ai-drivers 1\r\ncar 0 Me\r\ncar 8 Far\r\ncar 1\r\ncar 2 First\r\n"
-                                      "style 2 calm\r\ncar 2 Ana  Lind  \r\ncar 7 Bo"),
-                ElementsAre("", "", "Ana  Lind", "", "", "", "", "Bo"));
+    EXPECT_THAT(
+        parseTowerDriverNames("# sent\r\n\r\nzrv-ai-drivers 1\r\ncar 0 Me\r\ncar 8 Far\r\ncar 1\r\ncar 2 First\r\n"
+                              "style 2 calm\r\ncar 2 Ana  Lind  \r\ncar 7 Bo"),
+        ElementsAre("", "", "Ana  Lind", "", "", "", "", "Bo"));
     EXPECT_EQ(parseTowerDriverNames("car 1 Early\nzrv-ai-drivers 1\ncar 2 Bo"), DriverNames{});
     EXPECT_EQ(parseTowerDriverNames("zrv-ai-drivers \ncar 2 Bo"), DriverNames{});
 }

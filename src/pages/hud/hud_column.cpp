@@ -49,8 +49,8 @@ Rectangle HudColumn::takeChoiceRow(std::string_view text) {
     return {x + kLabelWidth, std::exchange(y, y + style_.choicePitch), width - kLabelWidth, 30};
 }
 
-SliderRow HudColumn::takeSliderRow(std::string_view id, std::string_view text, std::string valueText,
-                                   SliderRange range, bool enabled) {
+SliderRow HudColumn::takeSliderRow(std::string_view id, std::string_view text, std::string valueText, SliderRange range,
+                                   bool enabled) {
     return {.id = id,
             .rect = {x, std::exchange(y, y + style_.sliderPitch) + 2, width, 22},
             .label = text,
@@ -100,7 +100,8 @@ bool HudColumn::towerColumnBox(const std::string& idPrefix, const TowerColumn& c
                                Vector2 at, bool enabled) {
     std::uint32_t& columns = settings_->hudBoxes[HudBox::Tower].towerColumns;
     bool ticked = columns & column.bit;
-    if (!settings_.checkbox(ui_, format("%s%s", idPrefix, column.word), at.x, at.y, ticked, text, enabled)) return false;
+    if (!settings_.checkbox(ui_, format("%s%s", idPrefix, column.word), at.x, at.y, ticked, text, enabled))
+        return false;
     columns ^= column.bit;
     return true;
 }

@@ -23,7 +23,8 @@ inline constexpr ui::SliderRange kHudSizeRange{kMinHudSize, kMaxHudSize, 5};
 inline constexpr ui::SliderRange kSeeThroughRange{0, kMaxHudSeeThrough, 5};
 
 inline constexpr std::string_view kSplitTimesNote =
-    "ZRV's three timing lines a lap. Purple: the quickest of every car this race; green: your best; yellow: slower than your best. The sector you are in counts up.";
+    "ZRV's three timing lines a lap. Purple: the quickest of every car this race; green: your best; yellow: slower "
+    "than your best. The sector you are in counts up.";
 
 // The scroll area is open for as long as this object lives. Rows that edit a value return whether it changed.
 class HudColumn {

@@ -21,8 +21,8 @@ struct TabText {
 constexpr std::array<TabText, 4> kTabs{{
     {"HUD layout", "Drag boxes to move them, mouse wheel to resize. Changes are saved as you make them."},
     {"Radar", "The cars around you, seen from above, and how far it looks. Changes are saved as you make them."},
-    {"Start lights",
-     "Standing starts: lights in place of ZRV's countdown, and how the start is held. Changes are saved as you make them."},
+    {"Start lights", "Standing starts: lights in place of ZRV's countdown, and how the start is held. Changes are "
+                     "saved as you make them."},
     {"Timing",
      "Who is where and how far apart: the timing tower and the split times. Changes are saved as you make them."},
 }};
@@ -41,7 +41,7 @@ const Font& sampleFont(ui::Ui& ui, HudGraphics& graphics) {
 
 void openRaceLabDrivers(App& app) {
     app.page = Page::RaceLab;
-    // PENDING(racelab): selectRaceLabTab(AI drivers, false);
+    selectRaceLabTab(app.raceLabPage, RaceLabTab::Drivers);
     app.ui.dragId.clear();
     app.hudPage.drag.hudDragKey.reset();
 }

@@ -28,7 +28,8 @@ OwnedImage loadWithHud(const HudPicture& picture) {
 
 OwnedImage overlayOf(const OwnedImage& withoutHud, const OwnedImage& withHud) {
     if (withoutHud.width() != withHud.width() || withoutHud.height() != withHud.height()) return {};
-    return OwnedImage::fromRgba(hudOverlayPixels(withoutHud.bytes(), withHud.bytes()), withHud.width(), withHud.height());
+    return OwnedImage::fromRgba(hudOverlayPixels(withoutHud.bytes(), withHud.bytes()), withHud.width(),
+                                withHud.height());
 }
 
 }  // namespace

@@ -24,16 +24,22 @@ constexpr EnumArray<HudBox, BoxTexts, kHudBoxCount> kBoxTexts{{{
     {{}, "Throttle and brake."},
     {{"With trail", "Dot only"}, "The g-forces on the car (1.5 g at the rim)."},
     {{},
-     "Every car by place, with its colour dot (yours gold), as on the phone and top-screen pages. Short: a three-letter code from the car's name. Driver: the drivers sent from the Race Lab (yours: You; an AI car without one keeps its car's name). The rows stay around you."},
+     "Every car by place, with its colour dot (yours gold), as on the phone and top-screen pages. Short: a "
+     "three-letter code from the car's name. Driver: the drivers sent from the Race Lab (yours: You; an AI car without "
+     "one keeps its car's name). The rows stay around you."},
     {{"Locked", "Rotating"},
-     "ZRV's own course art with every car's dot (yours gold and bigger). Simple: only the course's line, as on the phone. Rotating: a round map around you, the way you are going always up. A course without art shows the line the cars drive. The Telemetry screen's Track map is a box of its own."},
+     "ZRV's own course art with every car's dot (yours gold and bigger). Simple: only the course's line, as on the "
+     "phone. Rotating: a round map around you, the way you are going always up. A course without art shows the line "
+     "the cars drive. The Telemetry screen's Track map is a box of its own."},
     {{}, kSplitTimesNote},
     {{"Lights and bar", "Lights only"},
-     "Ten shift lights from 85 % to 98 % of the rev limit; all flash at the limiter. The limit is the highest rpm held for half a second this race."},
+     "Ten shift lights from 85 % to 98 % of the rev limit; all flash at the limiter. The limit is the highest rpm held "
+     "for half a second this race."},
     {{}, "In ZRV's own unit (its Options: km/h or mph)."},
     {{}, "N in neutral, R in reverse."},
     {{"Lap", "Lap and race time"},
-     "Our own lap counter; ZRV's own can stay, move or hide. Lap and race time adds the race time. The Telemetry screen's Lap counter is a box of its own."},
+     "Our own lap counter; ZRV's own can stay, move or hide. Lap and race time adds the race time. The Telemetry "
+     "screen's Lap counter is a box of its own."},
 }}};
 
 bool percentSliderRow(HudColumn& column, std::string_view id, std::string_view label, int& value, SliderRange range,
@@ -52,7 +58,8 @@ void drawSizeRow(const HudTab& tab, const HudScene& scene, HudColumn& column, st
 void drawStartLightsDetails(const HudTab& tab, const HudScene& scene, HudColumn& column) {
     Settings& settings = *tab.settings;
     drawSizeRow(tab, scene, column, "hud-l-size", boxItem(kStartLightsSlot), settings.startLightsBox.size);
-    if (int extra = startLightCount(settings) - kMinStartLights; column.choiceRow("hud-l-count", "Lights", {"3", "4", "5"}, extra)) {
+    if (int extra = startLightCount(settings) - kMinStartLights;
+        column.choiceRow("hud-l-count", "Lights", {"3", "4", "5"}, extra)) {
         settings.startCount = kMinStartLights + extra;
     }
     column.choiceRow("hud-l-look", "Look", {"One row", "Two rows"}, settings.startLook);
@@ -107,11 +114,13 @@ void drawBoxDetails(const HudTab& tab, const HudScene& scene, HudColumn& column,
 
 std::string_view gamePartNote(const HudScene& scene, const GameHudPart& part, bool drawn) {
     if (part.element == HudElement::Mirror) {
-        return "ZRV draws its mirror in the bumper view; Every view draws it in the others too. Unticked: off on the screen, still on a phone (Multi-screen). Moved, ZRV's own place shows the road (Vulkan only).";
+        return "ZRV draws its mirror in the bumper view; Every view draws it in the others too. Unticked: off on the "
+               "screen, still on a phone (Multi-screen). Moved, ZRV's own place shows the road (Vulkan only).";
     }
     const bool isPanel = part.element == HudElement::Panel;
     if (isPanel && scene.panelPieces) {
-        return "In the chase views the panel is four pieces (listed under it): pick one to move it. Untick to hide them.";
+        return "In the chase views the panel is four pieces (listed under it): pick one to move it. Untick to hide "
+               "them.";
     }
     if (!drawn) return "ZRV does not draw it in this view. Untick to hide it in races.";
     if (part.isPanelPiece()) {
@@ -125,9 +134,10 @@ void drawGamePartDetails(const HudTab& tab, const HudScene& scene, HudColumn& co
     Settings& settings = *tab.settings;
     HudElementLayout& layout = settings.hudElements[item.element()];
     const bool drawn = hudItemRect(settings, scene, item).width > 0;
-    drawSizeRow(tab, scene, column, "hud-g-size", item, gamePartSize(layout), drawn && isVisible(settings, scene, item));
-    if (tab.ui.button("hud-g-back", {column.x, column.y, column.width, 30}, "Back to ZRV's place", ButtonKind::Secondary,
-                      layout.moved)) {
+    drawSizeRow(tab, scene, column, "hud-g-size", item, gamePartSize(layout),
+                drawn && isVisible(settings, scene, item));
+    if (tab.ui.button("hud-g-back", {column.x, column.y, column.width, 30}, "Back to ZRV's place",
+                      ButtonKind::Secondary, layout.moved)) {
         tab.settings.set(layout, {});
     }
     column.y += 38;

@@ -86,7 +86,8 @@ void drawLayoutColumn(const HudTab& tab, const HudScene& scene, Rectangle panel)
 
     tab.ui.fillRect({column.x, column.y + 8, column.width, 1}, colour::kBorder);
     column.y += 20;
-    if (const std::optional<HudItem> picked = tab.state.hudLayoutSelection) drawItemDetails(tab, scene, column, *picked);
+    if (const std::optional<HudItem> picked = tab.state.hudLayoutSelection)
+        drawItemDetails(tab, scene, column, *picked);
     column.y += 6;
     drawLayoutButtons(tab, column);
 }

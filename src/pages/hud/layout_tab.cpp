@@ -63,14 +63,16 @@ void drawGamePart(const HudTab& tab, const HudScene& scene, const GameHudPart& p
         ui.text(part.label, rect.x + 4, rect.y + 2, 11, kLabelColour);
     } else {
         ui.fillRounded(rect, 3, fade(colour::kBlack, 0.55F));
-        ui.text(part.label, centreOf(rect).x, centreOf(rect).y - 7, 11, kLabelColour, FontStyle::Regular, Align::Centre);
+        ui.text(part.label, centreOf(rect).x, centreOf(rect).y - 7, 11, kLabelColour, FontStyle::Regular,
+                Align::Centre);
     }
 }
 
 void drawGameParts(const HudTab& tab, const HudScene& scene) {
     for (const GameHudPart& part : gameHudParts) {
         const HudItem item = partItem(part.element);
-        const Rectangle rect = isVisible(*tab.settings, scene, item) ? hudItemRect(*tab.settings, scene, item) : Rectangle{};
+        const Rectangle rect =
+            isVisible(*tab.settings, scene, item) ? hudItemRect(*tab.settings, scene, item) : Rectangle{};
         tab.state.gameHudBoxRects[item.row] = rect;
         if (rect.width <= 0) continue;
         drawGamePart(tab, scene, part, rect);
@@ -150,9 +152,12 @@ void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMod
 
     const Rectangle below = splitRows({left.x, left.y, scene.area.width, left.height}, scene.area.height, 10).second;
     drawPictureButtons(tab, {below.x, below.y, below.width, 32}, picturesFolder, testMode);
-    tab.ui.textWrapped("ZRV keeps a picture from each race, taken 20 seconds in (the hud-pictures folder next to ZRV.exe, the last 16). ZRV's own parts are cut from the same frame, so they look as they do in a race. Keys: the arrows move the picked box (Shift: bigger steps), + and - resize it.",
+    tab.ui.textWrapped("ZRV keeps a picture from each race, taken 20 seconds in (the hud-pictures folder next to "
+                       "ZRV.exe, the last 16). ZRV's own parts are cut from the same frame, so they look as they do in "
+                       "a race. Keys: the arrows move the picked box (Shift: bigger steps), + and - resize it.",
                        below.x, below.y + 44, below.width, 12.5F, colour::kTextSecondary);
-    drawSettingsListing(tab.ui, splitRows(below, 98, 0).second, layoutListing(*tab.settings), {.textSize = 12, .pitch = 17});
+    drawSettingsListing(tab.ui, splitRows(below, 98, 0).second, layoutListing(*tab.settings),
+                        {.textSize = 12, .pitch = 17});
 
     drawLayoutColumn(tab, scene, panel);
 }

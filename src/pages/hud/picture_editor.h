@@ -47,6 +47,7 @@ struct ListingStyle {
 };
 
 // At the top of the room, and not at all when the room is too small.
-void drawSettingsListing(ui::Ui& ui, Rectangle room, std::span<const std::string> lines, const ListingStyle& style = {});
+void drawSettingsListing(ui::Ui& ui, Rectangle room, std::span<const std::string> lines,
+                         const ListingStyle& style = {});
 
 }  // namespace zrvstock

@@ -20,11 +20,13 @@ constexpr std::array<std::uint32_t, 11> kPresetColours{0xffffff, 0xffe65a, 0xff8
 
 std::vector<std::string> closeUpParagraphs(const Settings& settings) {
     const int range = settings.radarRange;
-    std::vector<std::string> paragraphs{format(
-        "The radar looks %d m around your car: the rings are at %d, %d and %d m. Cars alongside (under 6 m) and the bars at the sides are in the Alongside colour, every other car in Other cars.",
-        range, radarRingMetres(range, 1), radarRingMetres(range, 2), range)};
+    std::vector<std::string> paragraphs{
+        format("The radar looks %d m around your car: the rings are at %d, %d and %d m. Cars alongside (under 6 m) and "
+               "the bars at the sides are in the Alongside colour, every other car in Other cars.",
+               range, radarRingMetres(range, 1), radarRingMetres(range, 2), range)};
     if (isBoxOn(settings, HudBox::Radar) && settings.radarShow == RadarShow::Near) {
-        paragraphs.emplace_back("Cars near: it fades in while a car is inside the range and out 2 s after the last one leaves.");
+        paragraphs.emplace_back(
+            "Cars near: it fades in while a car is inside the range and out 2 s after the last one leaves.");
     }
     paragraphs.emplace_back("The phone and top-screen radars use the same range and colours.");
     return paragraphs;
@@ -34,8 +36,9 @@ void drawCloseUp(const HudTab& tab, Rectangle area, float largest) {
     Ui& ui = tab.ui;
     const Settings& settings = *tab.settings;
     const float side = std::min(area.height, largest);
-    drawRadarSample({tab.sampleFont, ui.pixelRect({area.x, area.y, side, side}), std::max(radarOpacity(settings), 0.6F)},
-                    settings, 1080);
+    drawRadarSample(
+        {tab.sampleFont, ui.pixelRect({area.x, area.y, side, side}), std::max(radarOpacity(settings), 0.6F)}, settings,
+        1080);
 
     const Rectangle text = splitColumns(area, side, 20).second;
     ui.text(format("Close-up: %d m", settings.radarRange), text.x, text.y, 14, colour::kText, FontStyle::Semibold);
@@ -64,7 +67,8 @@ void drawColourRow(const HudTab& tab, HudColumn& column, std::string_view label,
     column.label(label, 1);
     for (float x = column.x + kSwatchesLeft + 2; const std::uint32_t value : swatches) {
         const std::string id = format("radar-colour-%d-%06x", static_cast<int>(which), value);
-        if (drawSwatch(tab.ui, id, {x, column.y + 1, side, side}, value, value == current, isBoxOn(*tab.settings, HudBox::Radar))) {
+        if (drawSwatch(tab.ui, id, {x, column.y + 1, side, side}, value, value == current,
+                       isBoxOn(*tab.settings, HudBox::Radar))) {
             setRadarColour(*tab.settings, which, value);
             tab.settings.markChanged();
         }
@@ -90,8 +94,10 @@ void drawRadarColumn(const HudTab& tab, const HudScene& scene, Rectangle panel) 
     drawShowRow(settings, column);
     column.choiceRow("radar-shape", "Shape", {"Round", "Square"}, radar.style, radar.on);
     column.placementRows("radar", scene, HudBox::Radar);
-    column.sliderRow("radar-range", "Range", settings.radarRange, format("%d m", settings.radarRange), {10, 80, 1}, radar.on);
-    column.sliderRow("radar-cars", "Car opacity", settings.radarCars, format("%d %%", settings.radarCars), {10, 100, 1}, radar.on);
+    column.sliderRow("radar-range", "Range", settings.radarRange, format("%d m", settings.radarRange), {10, 80, 1},
+                     radar.on);
+    column.sliderRow("radar-cars", "Car opacity", settings.radarCars, format("%d %%", settings.radarCars), {10, 100, 1},
+                     radar.on);
     if (int background = settings.radarBackground;
         column.sliderRow("radar-bg", "Background", background, format("%d %%", background), {0, 100, 1}, radar.on)) {
         setRadarBackground(settings, background);
@@ -103,7 +109,8 @@ void drawRadarColumn(const HudTab& tab, const HudScene& scene, Rectangle panel) 
     drawColourRow(tab, column, "Other cars", RadarColour::Other);
     drawColourRow(tab, column, "Alongside", RadarColour::Alongside);
     drawColourRow(tab, column, "Background", RadarColour::Background);
-    tab.settings.checkbox(tab.ui, "radar-labels", column.x, column.y + 4, settings.radarLabels, "Show metres on the rings", radar.on);
+    tab.settings.checkbox(tab.ui, "radar-labels", column.x, column.y + 4, settings.radarLabels,
+                          "Show metres on the rings", radar.on);
     column.y += 36;
     if (tab.settings.markIf(column.button("radar-reset", "Reset radar to defaults", 10))) resetRadar(settings);
 }

@@ -23,19 +23,23 @@ void drawCloseUp(const HudTab& tab, Rectangle area) {
                     tab.state.drivers, unit * ui.scale);
 
     const Rectangle text = splitColumns(area, rect.width, 20).second;
-    ui.text(tower.on ? "Close-up" : "Close-up (the tower is off)", text.x, text.y, 14, colour::kText, FontStyle::Semibold);
+    ui.text(tower.on ? "Close-up" : "Close-up (the tower is off)", text.x, text.y, 14, colour::kText,
+            FontStyle::Semibold);
     float used = 24;
-    used += ui.textWrapped(towerLegendText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary) + 8;
+    used +=
+        ui.textWrapped(towerLegendText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary) + 8;
     used += ui.textWrapped(towerRowsText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary);
     drawSettingsListing(ui, splitRows(text, used, 10).second, timingListing(*tab.settings),
                         {.heading = "# zrv-start.env", .narrowest = 200});
 }
 
-void drawTimingBoxPanel(const HudTab& tab, const HudScene& scene, HudColumn& column, const std::string& id, HudBox which) {
+void drawTimingBoxPanel(const HudTab& tab, const HudScene& scene, HudColumn& column, const std::string& id,
+                        HudBox which) {
     FullHudWidget& box = tab.settings->hudBoxes[which];
     column.choiceRow(id + "-show", "Show", {"Off", "On"}, box.on);
     column.placementRows(id, scene, which);
-    column.sliderRow(id + "-see", "See-through", box.seeThrough, format("%d %%", box.seeThrough), kSeeThroughRange, box.on);
+    column.sliderRow(id + "-see", "See-through", box.seeThrough, format("%d %%", box.seeThrough), kSeeThroughRange,
+                     box.on);
 }
 
 // True when the user asks for the Race Lab.
@@ -51,7 +55,8 @@ bool drawTowerNames(const HudTab& tab, HudColumn& column) {
 void drawTowerColumnsAndRows(HudColumn& column, bool enabled) {
     column.label("Columns");
     for (const TowerColumn& towerColumn : kTowerColumns) {
-        column.towerColumnBox("timing-t-col-", towerColumn, towerColumn.label, {column.x + HudColumn::kLabelWidth, column.y}, enabled);
+        column.towerColumnBox("timing-t-col-", towerColumn, towerColumn.label,
+                              {column.x + HudColumn::kLabelWidth, column.y}, enabled);
         column.y += 28;
     }
     column.y += 4;
@@ -62,9 +67,10 @@ void drawTowerColumnsAndRows(HudColumn& column, bool enabled) {
 }  // namespace
 
 bool drawTimingTab(const HudTab& tab) {
-    const ChaseViewLayout layout = drawChaseView(
-        tab, "ZRV's own chase view with your timing tower and split times: drag them to move them, the mouse wheel to resize them.");
-    editBoxesOnChaseView(tab, layout.scene, {HudBox::Splits, HudBox::Tower}, "The timing tower and the split times are off", 380);
+    const ChaseViewLayout layout = drawChaseView(tab, "ZRV's own chase view with your timing tower and split times: "
+                                                      "drag them to move them, the mouse wheel to resize them.");
+    editBoxesOnChaseView(tab, layout.scene, {HudBox::Splits, HudBox::Tower},
+                         "The timing tower and the split times are off", 380);
     drawCloseUp(tab, layout.below);
 
     HudColumn column(tab, "timing-col", layout.panel, kChaseColumnStyle);

@@ -167,13 +167,16 @@ TEST_F(RaceHudPage, TheTimingTabGrabsTheTowerByItsFilledRows) {
 TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {
     tab("Timing").choose("timing-t-show", "On").choose("timing-t-name", "Driver");
     EXPECT_THAT(launcher.text(), HasSubstr("none yet"));
-    putFile(launcher.install / "racelab-data/ai-lines/zrv-drivers.txt", "zrv-ai-drivers 1\ncar 4 Bo\ncar 1 Renée Lind\n");
+    putFile(launcher.install / "racelab-data/ai-lines/zrv-drivers.txt",
+            "zrv-ai-drivers 1\ncar 4 Bo\ncar 1 Renée Lind\n");
     launcher.clock.advance(3.1);
     EXPECT_THAT(launcher.frame().text(), HasSubstr("from the Race Lab (Renée Lind, Bo)"));
     settings().aiDriverNames = false;
     EXPECT_THAT(launcher.frame().text(), HasSubstr("Drivers' names in ZRV is off"));
+    launcher->raceLabPage.tab = RaceLabTab::Laps;
     launcher.click("timing-racelab");
     EXPECT_EQ(launcher->page, Page::RaceLab);
+    EXPECT_EQ(launcher->raceLabPage.tab, RaceLabTab::Drivers);
 }
 
 TEST_F(RaceHudPage, AStartCanBeTried) {
@@ -215,7 +218,8 @@ TEST_F(RaceHudPage, TheListingsAgreeWithTheWrittenFile) {
         }
     }
     EXPECT_THAT(launcher.text(), Not(HasSubstr("# zrv-start.env"))) << "too low a window for all of it";
-    EXPECT_THAT(launcher.resize(1280, 1024).frame().text(), HasSubstr("ZRV_START_LIGHTS=0   ZRV_START_COUNT=5   ZRV_START_LOOK=row"));
+    EXPECT_THAT(launcher.resize(1280, 1024).frame().text(),
+                HasSubstr("ZRV_START_LIGHTS=0   ZRV_START_COUNT=5   ZRV_START_LOOK=row"));
 }
 
 }  // namespace

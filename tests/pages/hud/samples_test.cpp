@@ -47,9 +47,13 @@ TEST_F(Samples, EachFillsItsRectangleAndStaysInsideInEveryStyle) {
         Settings settings;
         settings.startLightsBox = {50, 50, 180};
         settings.startLook = static_cast<StartLook>(style);
-        settings.hudBoxes.fill({.size = simple ? 60 : 150, .placedByHand = true, .style = style,
+        settings.hudBoxes.fill({.size = simple ? 60 : 150,
+                                .placedByHand = true,
+                                .style = style,
                                 .mapDetail = simple ? MapDetail::Simple : MapDetail::Detailed,
-                                .towerNames = static_cast<TowerNames>(variant % 3), .towerColumns = style ? 15U : 0U, .towerRows = 6});
+                                .towerNames = static_cast<TowerNames>(variant % 3),
+                                .towerColumns = style ? 15U : 0U,
+                                .towerRows = 6});
         for (const HudBoxRow& box : hudBoxes) {
             SCOPED_TRACE(testing::Message() << box.key << ", variant " << variant);
             const Rectangle rect = hudBoxRect(settings, scene, box.slot);
@@ -75,7 +79,9 @@ TEST_F(Samples, ShapesHaveASoftEdgeAndThinLinesAreFainter) {
 }
 
 TEST_F(Samples, TextsShrinkOrLoseTheirEndToFit) {
-    const auto shrunk = paint([&] { drawSampleText(font, "1'01.069", {.at = {200, 100}, .size = 80, .maxWidth = 100}); });
+    const auto shrunk = paint([&] {
+        drawSampleText(font, "1'01.069", {.at = {200, 100}, .size = 80, .maxWidth = 100});
+    });
     EXPECT_NEAR(inkedPart(shrunk).width, 100, 8);
     EXPECT_EQ(fitSampleText(font, "Ana Lind", 20, measureSampleText(font, "Ana ", 20)), "Ana");
     EXPECT_EQ(fitSampleText(font, "Wide", 20, 1), "W");

@@ -23,12 +23,15 @@ Rectangle horizontalTrack(const SampleBox& box, float top, float thickness) {
 // Even a light touch shows a round cap.
 void drawPedal(Rectangle track, float pressed, Color colour) {
     fillBar(track, kTrack);
-    fillBar({track.x, track.y + (1 - pressed) * track.height, track.width, std::max(pressed * track.height, track.width)},
-            colour);
+    fillBar(
+        {track.x, track.y + (1 - pressed) * track.height, track.width, std::max(pressed * track.height, track.width)},
+        colour);
 }
 
 Color shiftLightColour(int light, float revs) {
-    const Color colour = light < 4 ? Color{60, 220, 90, 255} : light < 7 ? Color{255, 210, 50, 255} : Color{255, 60, 50, 255};
+    const Color colour = light < 4   ? Color{60, 220, 90, 255}
+                         : light < 7 ? Color{255, 210, 50, 255}
+                                     : Color{255, 60, 50, 255};
     const bool lit = revs >= 0.85F + static_cast<float>(light) * 0.13F / 9;
     return lit ? colour : ui::withAlpha(colour, 38);
 }
@@ -78,9 +81,18 @@ void drawGMeterSample(const SampleBox& box, bool dotOnly) {
     constexpr float kRimForce = 1.5F;
     constexpr Color kDot{120, 220, 255, 255};
     // Lateral and longitudinal force in g, oldest first.
-    constexpr std::array<Vector2, 12> kTrail{{{0.075F, 0.03F}, {0.12F, 0.0525F}, {0.165F, 0.075F}, {0.21F, 0.0975F},
-        {0.255F, 0.12F}, {0.3F, 0.1425F}, {0.345F, 0.165F}, {0.39F, 0.1875F}, {0.435F, 0.21F}, {0.48F, 0.2325F},
-        {0.525F, 0.255F}, {0.615F, 0.3F}}};
+    constexpr std::array<Vector2, 12> kTrail{{{0.075F, 0.03F},
+                                              {0.12F, 0.0525F},
+                                              {0.165F, 0.075F},
+                                              {0.21F, 0.0975F},
+                                              {0.255F, 0.12F},
+                                              {0.3F, 0.1425F},
+                                              {0.345F, 0.165F},
+                                              {0.39F, 0.1875F},
+                                              {0.435F, 0.21F},
+                                              {0.48F, 0.2325F},
+                                              {0.525F, 0.255F},
+                                              {0.615F, 0.3F}}};
     const float width = box.rect.width;
     const Vector2 centre{box.rect.x + width / 2, box.rect.y + width / 2};
     const float rim = 0.44F * width;
@@ -144,8 +156,9 @@ void drawLapSample(const SampleBox& box, bool withRaceTime) {
     const float timeWidth = width - lapWidth;
     fillLine({x + lapWidth, y + 0.22F * height}, {x + lapWidth, y + 0.78F * height}, std::max(0.02F * height, 1.0F),
              white(38));
-    drawSampleText(box.font, "0'58.150",
-                   {.at = {x + lapWidth + timeWidth / 2, middle}, .size = 0.42F * height, .maxWidth = 0.86F * timeWidth});
+    drawSampleText(
+        box.font, "0'58.150",
+        {.at = {x + lapWidth + timeWidth / 2, middle}, .size = 0.42F * height, .maxWidth = 0.86F * timeWidth});
 }
 
 }  // namespace zrvstock

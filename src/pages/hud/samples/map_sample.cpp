@@ -158,7 +158,8 @@ void drawLockedMap(const SampleBox& box, const CourseMap& map, bool simple) {
     drawSamplePanel(box.rect, box.opacity);
     if (!map.courseMapTexture) return drawPlaceholderTrack(box, dot);
 
-    const Rectangle art = ui::fittedIn(ui::inset(box.rect, 0.04F * shorterSide), map.courseMapSize.x / map.courseMapSize.y);
+    const Rectangle art =
+        ui::fittedIn(ui::inset(box.rect, 0.04F * shorterSide), map.courseMapSize.x / map.courseMapSize.y);
     const MapView view{.offset = {art.x, art.y}, .scale = art.width / map.courseMapSize.x};
     if (simple) {
         drawCourseLine(box.rect.height, map.courseMapLine, view, {});

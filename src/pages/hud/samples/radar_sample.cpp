@@ -82,7 +82,8 @@ void drawRadarSample(const SampleBox& box, const Settings& settings, float label
     const RadarShape shape = radarShape(settings.hudBoxes[HudBox::Radar]);
     drawBackground(box.rect, atOpacity(ui::rgb(settings.radarColours[RadarColour::Background]), box.opacity));
     drawRings(face, shape);
-    if (settings.radarLabels && labelSize >= kSmallestLabelledRadar) drawRingLabels(box.font, face, settings.radarRange);
+    if (settings.radarLabels && labelSize >= kSmallestLabelledRadar)
+        drawRingLabels(box.font, face, settings.radarRange);
     drawCars(face, shape, settings);
 
     // A side bar is lit while a car is alongside; the sample's is on the left.

@@ -20,11 +20,15 @@ constexpr std::array<unsigned, 16> carPalette{0x4f8bd6, 0xd65a4f, 0x58c4dc, 0x9b
 class TowerPainter {
 public:
     TowerPainter(const SampleBox& box, const FullHudWidget& tower, float unit)
-        : box_(box), columns_(tower.towerColumns), unit_(unit), nameWidth_(towerNameColumnWidth(towerNamesChoice(tower)) * unit) {}
+        : box_(box),
+          columns_(tower.towerColumns),
+          unit_(unit),
+          nameWidth_(towerNameColumnWidth(towerNamesChoice(tower)) * unit) {}
 
     void draw(const std::vector<TowerSampleRow>& rows) const {
         const auto [x, y, width, height] = box_.rect;
-        drawSamplePanel({x, y, width, std::min(static_cast<float>(rows.size()) * row_ + header_, height)}, box_.opacity);
+        drawSamplePanel({x, y, width, std::min(static_cast<float>(rows.size()) * row_ + header_, height)},
+                        box_.opacity);
         drawHeader();
         for (float top = y + header_; const TowerSampleRow& row : rows) {
             drawRow(row, top);
@@ -47,7 +51,8 @@ private:
     void drawHeader() const {
         const float middle = box_.rect.y + 0.55F * header_;
         const float size = std::min(0.66F * header_, 0.4F * row_);
-        drawSampleText(box_.font, "POS", {{plateLeft_ + plateWidth_ / 2, middle}, size, kGrey, kTextCentre, 0.9F * place_});
+        drawSampleText(box_.font, "POS",
+                       {{plateLeft_ + plateWidth_ / 2, middle}, size, kGrey, kTextCentre, 0.9F * place_});
         forEachColumn([&](const TowerColumn& column, float right) {
             drawSampleText(box_.font, std::string(column.heading), {{right, middle}, size, kGrey, kTextRight});
         });
@@ -81,7 +86,8 @@ private:
             const std::string text(car.*column.text);
             const bool quickest = column.bit == kTowerBest && car.holdsBestLap();
             const Color colour = quickest ? kPurple : text == "LEAD" ? kAmber : kOffWhite;
-            drawSampleText(box_.font, text, {{right, middle}, size, colour, kTextRight, column.width * unit_ - 0.4F * margin_});
+            drawSampleText(box_.font, text,
+                           {{right, middle}, size, colour, kTextRight, column.width * unit_ - 0.4F * margin_});
         });
     }
 
@@ -137,7 +143,8 @@ void drawSplitsSample(const SampleBox& box) {
         drawSampleText(box.font, format("S%d", i + 1), {{middle, y + 0.2F * height}, 0.2F * height, kGrey});
         drawSampleText(box.font, cell.time,
                        {{middle, y + 0.53F * height}, 0.34F * height, cell.textColour, kTextCentre, 0.9F * inner});
-        fillBar({left + 0.08F * inner, y + 0.8F * height, 0.84F * inner, std::max(0.08F * height, 2.0F)}, cell.barColour);
+        fillBar({left + 0.08F * inner, y + 0.8F * height, 0.84F * inner, std::max(0.08F * height, 2.0F)},
+                cell.barColour);
     }
 }
 

@@ -115,8 +115,9 @@ void fillLine(Vector2 from, Vector2 to, float width, Color colour) {
     const float reach = std::max(width, 1.0F) / 2 / length;
     const float dx = (from.y - to.y) * reach;
     const float dy = (to.x - from.x) * reach;
-    fillPolygon({{from.x + dx, from.y + dy}, {to.x + dx, to.y + dy}, {to.x - dx, to.y - dy}, {from.x - dx, from.y - dy}},
-                atOpacity(colour, width));
+    fillPolygon(
+        {{from.x + dx, from.y + dy}, {to.x + dx, to.y + dy}, {to.x - dx, to.y - dy}, {from.x - dx, from.y - dy}},
+        atOpacity(colour, width));
 }
 
 void fillDisc(Vector2 centre, float radius, Color colour) {
@@ -133,7 +134,9 @@ void fillBox(Rectangle rect, float roundness, Color colour) {
     fillPolygon(roundedRectPolygon(rect, roundness * std::min(rect.width, rect.height)), colour);
 }
 
-void drawSamplePanel(Rectangle rect, float opacity) { fillBox(rect, 0.09F, atOpacity(sample_colour::black(), opacity)); }
+void drawSamplePanel(Rectangle rect, float opacity) {
+    fillBox(rect, 0.09F, atOpacity(sample_colour::black(), opacity));
+}
 
 float measureSampleText(const Font& font, const std::string& text, float size) {
     return MeasureTextEx(font, text.c_str(), size, kLetterSpacing).x;
