@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "devices/shirt_design.h"
 #include "disc/extra_cars_pack.h"
+#include "support/disc/shirt_block.h"
 #include "support/sample/sample_install.h"
 #include "util/format.h"
 
@@ -34,7 +36,9 @@ const Bytes& sampleExtraCarsPack() {
 Path sampleDiscPath(const Path& root) { return root / "disc" / "ZRV (USA).iso"; }
 
 void addSampleDisc(const Path& root) {
-    writeDiscImage(sampleDiscPath(root), sampleDiscImage());
+    DiscImage image = sampleDiscImage();
+    image.rawBytes[kShirtBlockOffset] = shirtBlock(sampleShirtFile());  // 300 MB in; the file is sparse
+    writeDiscImage(sampleDiscPath(root), image);
     putFile(zrvsave::extraCarsPackIn(root), sampleExtraCarsPack());
 }
 
