@@ -68,8 +68,9 @@ std::vector<Player2Option> player2Options(const ControllerSlots& slots, const Pa
         const bool taken = maskHas(player1Mask, number++);
         const auto isListed = [&](const Player2Option& option) { return option.choice.guid == slot.key; };
         if (!slot.isGamepad() || std::ranges::any_of(options, isListed)) continue;
-        options.push_back({player2Label(slot, slots, taken),
-                           {.mode = Player2Mode::Chosen, .guid = slot.key, .name = slot.name, .writtenExplicitly = true}});
+        options.push_back(
+            {player2Label(slot, slots, taken),
+             {.mode = Player2Mode::Chosen, .guid = slot.key, .name = slot.name, .writtenExplicitly = true}});
     }
     return options;
 }
@@ -85,7 +86,8 @@ Player2Status player2Status(const Settings& settings, const ControllerSlots& slo
     }
     if (settings.player2.mode == Player2Mode::Off) return {"Port 2 stays empty, as on a PS2 with one controller."};
 
-    const auto [slot, reason] = resolveControllerChoice(settings.player2, settings.padMap, slots, settings.wheel.device);
+    const auto [slot, reason] =
+        resolveControllerChoice(settings.player2, settings.padMap, slots, settings.wheel.device);
     if (slot != kNoSlot) return {"Now: " + slots[static_cast<std::size_t>(slot)].name + " is player 2.", Tone::Found};
     if (reason == kPlayer1HasNoController) return {"Now: none (player 1 has no controller yet)."};
     if (reason == kNoSecondController) return {"Now: none. Plug in a second controller and it becomes player 2."};

@@ -45,7 +45,8 @@ std::vector<WheelOption> wheelOptions(const WheelConfig& config, GameDevices dev
 
 std::vector<WheelOption> pedalsOptions(const WheelConfig& config, GameDevices devices, const GameDevice* wheel) {
     std::vector<WheelOption> options{
-        {"Plugged into the wheel base", std::string(kPedalsOnWheel), means(config.pedals, kPedalsOnWheel, kPedalsOnWheel)},
+        {"Plugged into the wheel base", std::string(kPedalsOnWheel),
+         means(config.pedals, kPedalsOnWheel, kPedalsOnWheel)},
         {"Automatic: a device named \"pedals\"", std::string(kAutomaticDevice),
          means(config.pedals, kAutomaticDevice, kPedalsOnWheel)},
     };

@@ -38,7 +38,8 @@ std::vector<ModeRow> modeRows(const EyeToyChoice& choice) {
 bool drawModeRow(Ui& ui, const ModeRow& row, bool selected, Rectangle card, float& y) {
     const float textWidth = card.width - 88;
     const float height = std::max(ui.wrappedHeight(row.description, textWidth, 12.5f) + 44, 60.0f);
-    const bool clicked = ui.selectable(format("eyetoy-%s", row.label), {card.x + 12, y, card.width - 24, height}, selected);
+    const bool clicked =
+        ui.selectable(format("eyetoy-%s", row.label), {card.x + 12, y, card.width - 24, height}, selected);
     ui.ring(card.x + 36, y + 22, 7, 8.8f, selected ? colour::kAccent : colour::kTextDim);
     if (selected) ui.circle(card.x + 36, y + 22, 4.4f, colour::kAccent);
     ui.text(row.label, card.x + 58, y + 11, 15, colour::kText, FontStyle::Semibold);
@@ -62,7 +63,8 @@ bool drawWebcamChoice(Ui& ui, const SettingsEditor& settings, const WebcamScanRe
 
     const bool inUse = choice.mode == EyeToyMode::Webcam;
     ui.text("Webcam", card.x + 20, y + 8, 14, labelColour(inUse));
-    const auto picked = cameras.dropdown(ui, "eyetoy-cam", {card.x + 120, y, card.width - 140, 34}, inUse && !wanted.empty());
+    const auto picked =
+        cameras.dropdown(ui, "eyetoy-cam", {card.x + 120, y, card.width - 140, 34}, inUse && !wanted.empty());
     if (!picked || picked->empty()) return false;
     settings.set(choice.cameraName, *picked);
     return true;

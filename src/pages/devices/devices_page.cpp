@@ -22,8 +22,9 @@ struct TabText {
 };
 
 constexpr std::array kTabs{
-    TabText{"Controller",
-            "Your controllers as PS2 DualShock 2s: player 1 and player 2. Live input shows what ZRV gets from player 1."},
+    TabText{
+        "Controller",
+        "Your controllers as PS2 DualShock 2s: player 1 and player 2. Live input shows what ZRV gets from player 1."},
     TabText{"Wheel & pedals", "Your wheel and pedals: ZRV sees a Logitech Driving Force Pro on USB port 1."},
     TabText{"EyeToy camera", "The PS2 EyeToy camera: what ZRV sees when it looks for one."},
 };

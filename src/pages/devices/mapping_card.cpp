@@ -60,9 +60,11 @@ void drawPresets(Ui& ui, const SettingsEditor& settings, Rectangle card) {
 
 // A click starts the capture for `control`, and a right-click clears its source. True while it waits for input.
 template <class Control>
-bool bindingCell(Ui& ui, const MappingCard& mapping, std::string_view id, Rectangle cell, Control control, int& source) {
+bool bindingCell(Ui& ui, const MappingCard& mapping, std::string_view id, Rectangle cell, Control control,
+                 int& source) {
     const bool enabled = !mapping.testMode;
-    if (ui.selectable(id, cell, mapping.capture.waitsFor(control), enabled)) mapping.capture.begin(control, clockSeconds());
+    if (ui.selectable(id, cell, mapping.capture.waitsFor(control), enabled))
+        mapping.capture.begin(control, clockSeconds());
     if (enabled && ui.rightClicked(cell)) mapping.settings.set(source, kNoSource);
     return mapping.capture.waitsFor(control);
 }

@@ -26,7 +26,8 @@ struct Key {
 };
 
 constexpr std::array kShoulders{Key{Ps2Button::L2, {92, 4, 78, 22}, "L2"}, Key{Ps2Button::L1, {92, 24, 78, 20}, "L1"},
-                                Key{Ps2Button::R2, {350, 4, 78, 22}, "R2"}, Key{Ps2Button::R1, {350, 24, 78, 20}, "R1"}};
+                                Key{Ps2Button::R2, {350, 4, 78, 22}, "R2"},
+                                Key{Ps2Button::R1, {350, 24, 78, 20}, "R1"}};
 constexpr std::array kFrontKeys{
     Key{Ps2Button::Up, {120, 58, 20, 26}},
     Key{Ps2Button::Right, {140, 84, 26, 20}},
@@ -64,7 +65,9 @@ public:
 
 private:
     Vector2 at(Vector2 point) const { return {box_.x + point.x * scale_, box_.y + point.y * scale_}; }
-    Rectangle at(Rectangle r) const { return within(box_, {r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_}); }
+    Rectangle at(Rectangle r) const {
+        return within(box_, {r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_});
+    }
 
     void fill(Rectangle rect, float radius, Color tint) const { ui_.fillRounded(at(rect), radius * scale_, tint); }
     void disc(Vector2 centre, float radius, Color tint) const {
@@ -108,8 +111,8 @@ private:
         if (const float pressure = pad_.pressureOf(face.button); pressure > 0.01f) {
             const Vector2 centre = at(face.centre);
             const float pixels = scale_ * ui_.scale;
-            DrawRing({centre.x * ui_.scale, centre.y * ui_.scale}, 15.5f * pixels, 18 * pixels, -90, pressure * 360 - 90,
-                     40, face.tint);
+            DrawRing({centre.x * ui_.scale, centre.y * ui_.scale}, 15.5f * pixels, 18 * pixels, -90,
+                     pressure * 360 - 90, 40, face.tint);
         }
         drawSymbol(face, held ? colour::kWhite : face.tint);
     }

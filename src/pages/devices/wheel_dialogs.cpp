@@ -24,12 +24,13 @@ void drawTravelBar(Ui& ui, Rectangle track, const PedalCalibration& calibration,
 
     const auto marker = [&](int reading, std::string_view label) {
         ui.fillRect({position(reading) - 1, track.y - 4, 2, 20}, colour::kText);
-        ui.text(label, position(reading), track.y + 18, 11.5f, colour::kTextSecondary, FontStyle::Regular, Align::Centre);
+        ui.text(label, position(reading), track.y + 18, 11.5f, colour::kTextSecondary, FontStyle::Regular,
+                Align::Centre);
     };
     marker(calibration.released, "released");
     if (calibration.full != calibration.released) marker(calibration.full, "full");
-    ui.text(format("Now %d · released %d · full %d", now, calibration.released, calibration.full), track.x, track.y + 46,
-            13.5f, calibration.usable() ? colour::kOk : colour::kTextSecondary);
+    ui.text(format("Now %d · released %d · full %d", now, calibration.released, calibration.full), track.x,
+            track.y + 46, 13.5f, calibration.usable() ? colour::kOk : colour::kTextSecondary);
 }
 
 // True when the dialog is over.
@@ -72,8 +73,8 @@ void App::drawPedalCalibrationDialog() {
     y += ui.textWrapped(
         "1. Leave the pedal released while this opens.\n2. Press it all the way down once, then let it go.\n3. Save.",
         body.x, body.y, body.width, 14);
-    ui.textFitted(format("%s of %s", wheelAxisLabel(pedal.axis), device ? device->name : "?"), body.x, y, body.width, 13,
-                  colour::kTextDim);
+    ui.textFitted(format("%s of %s", wheelAxisLabel(pedal.axis), device ? device->name : "?"), body.x, y, body.width,
+                  13, colour::kTextDim);
     drawTravelBar(ui, {body.x, y + 24, body.width, 12}, calibration, now);
     if (drawCalibrationButtons(ui, editSettings(), pedal, calibration, box)) modal = Modal::None;
 }
@@ -92,7 +93,8 @@ void App::drawWheelButtonsDialog() {
     if (ui.button("wb-reset", within(box, {28, 584, 230, 36}), "Driving Force Pro layout")) {
         editor.set(settings.wheel.buttons, WheelConfig{}.buttons);
     }
-    if (ui.button("wb-done", within(box, {592, 584, 140, 36}), "Done", ButtonKind::Primary) || ui.keyPressed(KEY_ESCAPE)) {
+    if (ui.button("wb-done", within(box, {592, 584, 140, 36}), "Done", ButtonKind::Primary) ||
+        ui.keyPressed(KEY_ESCAPE)) {
         modal = Modal::None;
     }
 }
