@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +181,10 @@ public:
 
     // ---- pages/telemetry
     void drawTelemetryPage();
+    TeleState& teleState();
+    void saveTelemetryLayouts();  // when they are due; a failure goes to the status line
+    void resetTelemetryForShot(TeleShot shot);
+    std::vector<Rectangle> teleEditorBoxes() const;  // as the last frame drew them; none without the editor
 
     // ---- pages/cheats
     void drawCheatsPage();
@@ -268,7 +273,6 @@ public:
     SavesState savesPage;
     GarageState garagePage;
     HudState hudPage;
-    TelemetryState telemetryPage;
     CheatsState cheatsPage;
     RaceLabState raceLabPage;
     SoundState soundPage;
@@ -285,6 +289,8 @@ private:
     void drawPage();
     void drawFooter();
     void drawModal();
+
+    std::shared_ptr<TeleState> teleState_;  // empty until first used
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastCardScan_;

@@ -50,6 +50,7 @@ void App::showFrame() {
 
 void App::finishFrameLoop() {
     if (settingsDirty || settingsSaveFailed) saveSettings();
+    if (teleState_ && teleState_->dirty) saveTelemetryLayouts();  // a write that failed gets one more try
 
     gameDevices.closeWheel();
 }

@@ -37,8 +37,7 @@ bool App::saveSettings() {
     settingsOnDisk = true;
     if (statusText.starts_with(kSaveFailed)) statusText.clear();
     writeSoundPackList(*this);
-
-    // PENDING(telemetry): saveTelemetryLayouts();
+    saveTelemetryLayouts();
 
     if (options.saveSettings) addReportLine("saved " + pathToUtf8(install.settingsPath));
     return true;

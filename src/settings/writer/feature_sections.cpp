@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "settings/sound_pack_values.h"
+#include "settings/telemetry_values.h"
 #include "settings/value_names.h"
 #include "settings/value_words.h"
 #include "settings/writer/sections.h"
@@ -21,8 +22,6 @@ void writeScreens(SettingsText& out, const Settings& s) {
     out.set("ZRV_SCREENS_GEOMETRY", screensGeometryText(s));
     out.endSection();
 }
-
-bool hasTelemetryWindow(const Settings& s) { return s.telemetryScreen >= 1 && !s.telemetryMonitor.empty(); }
 
 const char* pagesWord(const Settings& s) {
     if (s.lanPages) return "lan";

@@ -1,0 +1,141 @@
+// The Telemetry screen page's frame, and what its tabs need from the App.
+#include "app/app.h"
+#include "pages/telemetry/telemetry_tabs.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/network.h"
+#include "platform/program_search.h"
+#include "telemetry/browser_window.h"
+#include "ui/page_widgets.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr double kLookupPeriod = 5;  // asking the system for its monitors or addresses can take milliseconds
+constexpr const char* kSaveFailed = "Could not save the telemetry layouts: ";
+
+void refreshMonitors(const App& app, TeleState& state) {
+    if (app.options.demo) {
+        state.monitors = asDisplayMonitors(app.monitors);
+    } else if (state.monitorsListedAt.due(clockSeconds(), kLookupPeriod)) {
+        state.monitors = listDisplayMonitors();
+    }
+}
+
+void refreshPhoneAddress(const App& app, TeleState& state) {
+    if (app.options.demo) {
+        state.phone.useAddress(listLanAddresses(true).front().address);
+        state.phone.lanAdapter = "Wi-Fi";
+    } else if (state.lanCheckedAt.due(clockSeconds(), kLookupPeriod)) {
+        state.phone.useAddress(findLanAddress(&state.phone.lanAdapter));
+    }
+}
+
+// Returns the message for the user.
+std::string showTelemetryWindow(App& app, TeleState& state, const DisplayMonitor& monitor) {
+    const Path browser = findEdgeProgram();
+    if (browser.empty()) {
+        return "Microsoft Edge is not installed: ZRV needs it for the telemetry window. The phone's address works in "
+               "any browser.";
+    }
+    const Path pageFile = telemetryPageFile(programFolder(app.install));
+    if (!isFile(pageFile)) return "There is no pages folder next to the ZRV program.";
+
+    state.dirty = true;
+    app.saveTelemetryLayouts();
+    std::string error;
+    if (!telemetryWindowSpec(browser, pageFile, state.layouts, monitor).start(state.browser, error)) {
+        return "Edge did not start: " + error;
+    }
+    return "Shown now: \"Waiting for a race\" until ZRV is in a race. ZRV opens it by itself when it starts.";
+}
+
+}  // namespace
+
+TeleState& App::teleState() {
+    if (!teleState_) {
+        teleState_ = std::make_shared<TeleState>();
+        teleState_->load(telemetryLayoutPath(install.settingsPath), settings);
+    }
+    return *teleState_;
+}
+
+void App::saveTelemetryLayouts() {
+    if (!teleState_ || (testMode && !options.saveSettings)) return;
+    std::string error;
+    if (!teleState_->saveIfDue(telemetryLayoutPath(install.settingsPath), settings, error)) {
+        setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
+    } else if (statusText.starts_with(kSaveFailed)) {
+        statusText.clear();
+    }
+}
+
+void updateTelemetryMirror(const SettingsEditor& settings, const TeleLayouts& layouts) {
+    const bool wanted = needsTelemetryMirror(layouts, *settings);
+    if (settings->telemetryMirror != wanted) settings.set(settings->telemetryMirror, wanted);
+}
+
+void App::resetTelemetryForShot(TeleShot shot) {
+    TeleState& state = teleState();
+    state.layouts = defaultTeleLayouts();
+    state.dirty = false;
+    state.edit = {};
+    state.message.clear();
+    state.view = TeleView::Monitor;
+
+    const auto showLayout = [&](TeleView view, TeleKind picked) {
+        state.tab = TeleTab::Layouts;
+        state.view = view;
+        state.shownEdit().picked = findTeleBox(state.shownBoxes(), picked);
+    };
+    switch (shot) {
+        case TeleShot::MonitorTab: state.tab = TeleTab::Monitor; break;
+        case TeleShot::PhoneTab: state.tab = TeleTab::Phone; break;
+        case TeleShot::MonitorLayout: showLayout(TeleView::Monitor, TeleKind::Tower); break;
+        case TeleShot::UprightLayout: showLayout(TeleView::PhoneUpright, TeleKind::Tower); break;
+        case TeleShot::SidewaysLayout: showLayout(TeleView::PhoneSideways, TeleKind::Map); break;
+    }
+    updateTelemetryMirror(editSettings(), state.layouts);
+    settingsDirty = false;
+}
+
+std::vector<Rectangle> App::teleEditorBoxes() const {
+    std::vector<Rectangle> boxes;
+    for (const ui::DrawnWidget& widget : ui.record.widgets) {
+        if (widget.id.starts_with(kTeleBoxIdPrefix)) boxes.push_back(widget.rect);
+    }
+    return boxes;
+}
+
+void App::drawTelemetryPage() {
+    drawPageTitle("Telemetry screen",
+                  "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
+    TeleState& state = teleState();
+    const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
+    if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,
+                     14.5f)) {
+        ui.closePopup();
+    }
+
+    refreshMonitors(*this, state);
+    const TeleFrame frame{.ui = ui,
+                          .state = state,
+                          .settings = editSettings(),
+                          .plan = planMonitors(state.monitors, monitors, settings),
+                          .busy = isGameBusy(),
+                          .testMode = testMode};
+    switch (state.tab) {
+        case TeleTab::Monitor:
+            if (drawTelemetryMonitorTab(frame, area)) {
+                state.message = showTelemetryWindow(*this, state, *frame.plan.windowMonitor());
+            }
+            break;
+        case TeleTab::Phone:
+            refreshPhoneAddress(*this, state);
+            drawTelemetryPhoneTab(frame, area);
+            break;
+        case TeleTab::Layouts: drawTelemetryEditor(frame, area); break;
+    }
+}
+
+}  // namespace zrvstock
