@@ -175,6 +175,7 @@ public:
     // ---- pages/garage
     void drawGaragePage();
     void drawCatalogueCarDialog();
+    void releaseTextures();  // the cars' pictures
 
     // ---- pages/hud
     void drawRaceHudPage();

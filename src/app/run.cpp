@@ -138,7 +138,7 @@ void App::releaseWindowResources() {
 
     hudPage.graphics = {};
 
-    // PENDING(garage): releaseTextures();
+    releaseTextures();
 
     ui.unloadFonts();
 }
