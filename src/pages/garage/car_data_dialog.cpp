@@ -32,10 +32,11 @@ void App::drawCatalogueCarDialog() {
         modal = Modal::None;
         return;
     }
-    const Rectangle box = drawDialogFrame(ui, 760, 600);
+    const Rectangle box = drawDialogFrame(ui, 760, 590);
     const Rectangle body = inset(box, 28, 26);
     ui.textFitted(car->fullName, body.x, body.y, body.width, 20, colour::kText, FontStyle::Bold);
-    ui.text("As it leaves the dealer, from your ZRV disc image.", body.x, body.y + 30, 13.5f, colour::kTextSecondary);
+    ui.text("The standard car, from your ZRV disc image. The estimates are the launcher's own.", body.x, body.y + 30,
+            13.5f, colour::kTextSecondary);
 
     const CarSheet sheet = carSheet(*car);
     const CarUnits units{settings.powerUnit, settings.torqueUnit};
@@ -47,7 +48,8 @@ void App::drawCatalogueCarDialog() {
     drawSection(ui, StatSection::Car, sheet, units, columnOf(lower, 0, 2, 28));
     drawSection(ui, StatSection::Chassis, sheet, units, columnOf(lower, 1, 2, 28));
 
-    if (ui.button("car-data-close", {rightOf(body) - 140, bottomOf(body) - 38, 140, 38}, "Close", ButtonKind::Primary) ||
+    if (ui.button("car-data-close", {rightOf(body) - 140, bottomOf(body) - 38, 140, 38}, "Close",
+                  ButtonKind::Primary) ||
         ui.keyPressed(KEY_ESCAPE)) {
         modal = Modal::None;
     }

@@ -42,8 +42,8 @@ Rectangle standingIn(Rectangle place, float aspect) {
 
 // A side view in a box of 100 x 34.
 void drawOutline(Ui& ui, Rectangle place) {
-    constexpr Vector2 kBody[]{{11, 27}, {2, 26}, {1, 19}, {8, 15}, {29, 12}, {42, 2},  {64, 1},
-                              {82, 11}, {97, 13}, {99, 22}, {96, 27}, {88, 27}};
+    constexpr Vector2 kBody[]{{11, 27}, {2, 26},  {1, 19},  {8, 15},  {29, 12}, {42, 2},
+                              {64, 1},  {82, 11}, {97, 13}, {99, 22}, {96, 27}, {88, 27}};
     constexpr Vector2 kLines[][2]{{{29, 27}, {70, 27}}, {{29, 12}, {82, 11}}, {{56, 1.5f}, {56, 11.5f}}};
     const Rectangle box = standingIn(place, 100.0f / 34);
     const float unit = box.width / 100;

@@ -94,7 +94,7 @@ void drawStatRow(Ui& ui, const CarStat& stat, const std::vector<ComparedValue>& 
 void drawTable(Ui& ui, const GarageFrame& frame, const std::vector<CarSheet>& cars, const Stats& stats,
                Rectangle table) {
     const float top = table.y - ui.beginScroll("compare-table", table);
-    Rectangle row{table.x, top, table.width - kScrollbarRoom, kRowHeight};
+    Rectangle row{table.x, top, table.width - kGarageBarRoom, kRowHeight};
     std::optional<StatSection> section;
     for (const CarStat* stat : stats) {
         if (std::exchange(section, stat->section) != stat->section) {
@@ -128,7 +128,7 @@ bool drawStatsChooser(Ui& ui, const SettingsEditor& settings, const Stats& chose
     ui.fillRounded(moved(panel, 3, 6), 12, fade(colour::kBlack, 0.45f));
     ui.panel(panel, 12, mix(colour::kCard, colour::kControl, 0.4f), mix(colour::kBorder, colour::kTextDim, 0.5f));
     for (int index = 0; const StatSection section : kStatSections) {
-        const Rectangle column = columnOf(inset(panel, kCardPadding), index++, std::size(kStatSections), 8);
+        const Rectangle column = columnOf(inset(panel, kGaragePadding), index++, std::size(kStatSections), 8);
         drawStatChoices(ui, settings, chosen, section, column);
     }
 
@@ -159,7 +159,7 @@ void drawCompareTab(Ui& ui, GarageFrame& frame, Rectangle area) {
     const std::vector<CarSheet> cars = comparedCars(frame);
     ui.card(card);
     const auto [head, table] = splitRows({card.x + 12, card.y + 14, card.width - 18, card.height - 22}, kHeadHeight, 4);
-    drawHead(ui, frame, cars, {head.x, head.y, head.width - kScrollbarRoom, head.height});
+    drawHead(ui, frame, cars, {head.x, head.y, head.width - kGarageBarRoom, head.height});
     drawTable(ui, frame, cars, stats, table);
     ui.inputBlocked = blockedBefore;
 

@@ -14,10 +14,11 @@ namespace {
 using namespace ui;
 
 constexpr float kCounterHeight = 116;
+constexpr float kLeastCardHeight = 180;
 constexpr float kColourHeight = 30;
 constexpr float kLinkHeight = 26;
 constexpr float kSourceGap = 8;
-constexpr std::size_t kMostColoursByName = 5;  // more are a palette of swatches
+constexpr std::size_t kMostColoursByName = 4;  // more are a palette of swatches
 constexpr float kPaletteCell = 42;
 
 std::optional<Color> paintOf(const OfferedColour& offered) {
@@ -33,8 +34,8 @@ CarPortrait portraitOf(const DealerOffer& offer, const OfferedColour& chosen, co
     if (car.drivetrain >= 0) facts.emplace_back(drivetrainName(car.drivetrain));
     facts.push_back(used ? "used, " + formatKm(request.distanceMetres / 1000.0) : "new");
 
-    CarPortrait portrait{{car.label, chosen.index}, car.maker,       car.displayName,
-                         chosen.name,               paintOf(chosen), join(facts, " · ")};
+    CarPortrait portrait{{car.label, chosen.index}, car.maker,         car.displayName, chosen.name,
+                         paintOf(chosen),           join(facts, " · ")};
     if (offer.hidden) portrait.badges.push_back({"Hidden car"});
     if (offer.prize) {
         const bool sold = offer.prize->soldNew || offer.prize->soldUsed;
@@ -48,11 +49,11 @@ CarPortrait portraitOf(const DealerOffer& offer, const OfferedColour& chosen, co
 Rectangle colourCell(std::size_t index, std::size_t count, float cardWidth) {
     const float width = cardWidth - 24;
     if (count <= kMostColoursByName) {
-        return {12, kCardTitleHeight - 4 + kColourHeight * static_cast<float>(index), width, kColourHeight};
+        return {12, kGarageTitleHeight - 4 + kColourHeight * static_cast<float>(index), width, kColourHeight};
     }
     const auto perRow = static_cast<std::size_t>(width / kPaletteCell);
     return {12 + kPaletteCell * static_cast<float>(index % perRow),
-            kCardTitleHeight - 4 + kPaletteCell * static_cast<float>(index / perRow), kPaletteCell, kPaletteCell};
+            kGarageTitleHeight - 4 + kPaletteCell * static_cast<float>(index / perRow), kPaletteCell, kPaletteCell};
 }
 
 // Returns the colour that the user picked.
@@ -66,16 +67,16 @@ std::optional<int> drawColours(Ui& ui, const std::vector<OfferedColour>& colours
         const Rectangle cell = within(card, colourCell(i, colours.size(), card.width));
         if (ui.selectable(format("dealer-colour-%d", offered.index), cell, &offered == &chosen)) picked = offered.index;
         if (byName) {
-            drawSwatch(ui, {cell.x + 18, centreOf(cell).y}, 9, paintOf(offered));
+            drawPaintSwatch(ui, {cell.x + 18, centreOf(cell).y}, 9, paintOf(offered));
             ui.textFitted(offered.name, cell.x + 36, centredTextTop(cell, 13.5f), cell.width - 44, 13.5f);
         } else {
-            drawSwatch(ui, centreOf(cell), 13, paintOf(offered));
+            drawPaintSwatch(ui, centreOf(cell), 13, paintOf(offered));
         }
     }
     return picked;
 }
 
-float sourceTextWidth(float cardWidth) { return cardWidth - 2 * kCardPadding - 26; }
+float sourceTextWidth(float cardWidth) { return cardWidth - 2 * kGaragePadding - 26; }
 
 float sourceHeight(Ui& ui, const CarSource& source, float cardWidth) {
     return ui.wrappedHeight(source.text, sourceTextWidth(cardWidth), 13.5f) + kSourceGap +
@@ -85,8 +86,8 @@ float sourceHeight(Ui& ui, const CarSource& source, float cardWidth) {
 void drawSources(Ui& ui, GarageState& state, const std::vector<CarSource>& sources, Rectangle card) {
     constexpr std::string_view kLink = "Show in ZR Mode prizes";
     ui.card(card, "How to get it in ZRV");
-    const float x = card.x + kCardPadding + 26;
-    float y = card.y + kCardTitleHeight;
+    const float x = card.x + kGaragePadding + 26;
+    float y = card.y + kGarageTitleHeight;
     for (int index = 0; const CarSource& source : sources) {
         const bool prize = !source.prizeKey.empty();
         ui.icon(prize ? Icon::Trophy : Icon::Info, {x - 26, y, 16, 16}, prize ? colour::kWarning : colour::kTextDim);
@@ -102,20 +103,21 @@ void drawSources(Ui& ui, GarageState& state, const std::vector<CarSource>& sourc
 
 // What the request would leave of the credits.
 std::string creditsAfter(const GarageView& garage, const GarageChange& request) {
-    if (!request.charged) return "Added free: your credits stay as they are. One day passes, as when you buy a car in ZRV.";
-    return formatCredits(garage.credits - request.price) + " left afterwards. One day passes, as when you buy a car in ZRV.";
+    const std::string credits = request.charged ? formatCredits(garage.credits - request.price) + " left afterwards."
+                                                : "Added free: your credits stay as they are.";
+    return credits + " One day passes, as when you buy a car in ZRV.";
 }
 
 void drawCounter(Ui& ui, GarageFrame& frame, const GarageChange& request, Rectangle card) {
     ui.card(card);
-    const Rectangle body = inset(card, kCardPadding, 16);
+    const Rectangle body = inset(card, kGaragePadding, 16);
     ui.text(formatCredits(request.price), body.x, body.y - 2, 22, request.charged ? colour::kText : colour::kTextDim,
             FontStyle::Bold);
     frame.settings.checkbox(ui, "dealer-pay", body.x, body.y + 32, frame.settings->dealerPay, "Pay with my credits");
 
     const std::string refusal = frame.blockedReason.empty() ? paymentNote(frame.garage, request) : frame.blockedReason;
-    ui.textFitted(refusal.empty() ? creditsAfter(frame.garage, request) : refusal, body.x, bottomOf(body) - 17, body.width,
-                  12.5f, refusal.empty() ? colour::kTextSecondary : colour::kWarning);
+    ui.textFitted(refusal.empty() ? creditsAfter(frame.garage, request) : refusal, body.x, bottomOf(body) - 17,
+                  body.width, 13, refusal.empty() ? colour::kTextSecondary : colour::kWarning);
 
     const Rectangle buy{rightOf(body) - 190, body.y + 4, 190, 44};
     if (ui.button("dealer-data", {buy.x - 150, buy.y, 140, buy.height}, "Specifications")) {
@@ -137,18 +139,21 @@ void drawDealerCar(Ui& ui, GarageFrame& frame, const DealerOffer& offer, Rectang
     const GarageChange request = dealerRequest(*frame.catalogue, offer, chosen.index, frame.settings->dealerPay);
     const std::vector<CarSource> sources = carSources(*frame.catalogue, offer, frame.names);
 
-    const auto [view, counter] = splitRows(area, area.height - kCounterHeight - kCardGap);
+    const auto [view, counter] = splitRows(area, area.height - kCounterHeight - kGarageGap);
     const float top = view.y - ui.beginScroll("dealer-car", withScrollbarBeside(view));
-    auto [portrait, cards] = splitRows({view.x, top, view.width, view.height}, carPortraitHeight(area));
-    drawCarPortrait(ui, frame.pictures, portraitOf(offer, chosen, request), carSheet(*offer.car), frame.units(), portrait);
+    auto [portrait, cards] =
+        splitRows({view.x, top, view.width, view.height}, carPortraitHeight(view, kLeastCardHeight + kGarageGap));
+    drawCarPortrait(ui, frame.pictures, portraitOf(offer, chosen, request), carSheet(*offer.car), frame.units(),
+                    portrait);
 
     // The two cards fill the view, and grow past it only for what does not fit.
     const float cardWidth = columnOf(cards, 0, 2).width;
-    float sourcesBottom = kCardTitleHeight;
+    float sourcesBottom = kGarageTitleHeight;
     for (const CarSource& source : sources) sourcesBottom += sourceHeight(ui, source, cardWidth);
     const float coloursBottom = bottomOf(colourCell(colours.size() - 1, colours.size(), cardWidth)) + 12;
     cards.height = std::max({cards.height, sourcesBottom, coloursBottom});
-    if (const auto picked = drawColours(ui, colours, chosen, columnOf(cards, 0, 2))) choice = {offer.car->label, *picked};
+    if (const auto picked = drawColours(ui, colours, chosen, columnOf(cards, 0, 2)))
+        choice = {offer.car->label, *picked};
     drawSources(ui, frame.state, sources, columnOf(cards, 1, 2));
     ui.endScroll("dealer-car", bottomOf(cards) - top);
 

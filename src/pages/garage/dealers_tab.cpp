@@ -3,6 +3,7 @@
 
 #include "pages/garage/garage_tabs.h"
 #include "pages/garage/garage_widgets.h"
+#include "pages/saves/save_sections.h"
 #include "save/change/change_texts.h"
 #include "save/garage/dealer_offers.h"
 #include "util/text.h"
@@ -33,12 +34,13 @@ void drawViewChoice(Ui& ui, DealerState& dealers, const CarCatalogue& catalogue,
 void drawMakerFilter(Ui& ui, DealerState& dealers, std::vector<DealerOffer>& offers, Rectangle row) {
     const Labels makers = dealerMakers(offers);
     if (!makers.has(dealers.makerFilter)) dealers.makerFilter = 0;
-    if (ui.dropdown("dealer-maker", within(row, {54, 0, row.width - 122, row.height}), makers, dealers.makerFilter, true,
-                    13)) {
+    if (ui.dropdown("dealer-maker", within(row, {54, 0, row.width - 122, row.height}), makers, dealers.makerFilter,
+                    true, 13)) {
         ui.setScroll("dealer-list", 0);
     }
     if (dealers.makerFilter > 0) {
-        std::erase_if(offers, [&](const DealerOffer& offer) { return offer.car->maker != makers[dealers.makerFilter]; });
+        std::erase_if(offers,
+                      [&](const DealerOffer& offer) { return offer.car->maker != makers[dealers.makerFilter]; });
     }
     const float y = centredTextTop(row, 13);
     ui.text("Maker", row.x + 4, y, 13, colour::kTextSecondary);
@@ -46,14 +48,15 @@ void drawMakerFilter(Ui& ui, DealerState& dealers, std::vector<DealerOffer>& off
             FontStyle::Regular, Align::Right);
 }
 
-CarRow rowOf(const CarCatalogue& catalogue, const DealerOffer& offer, bool selected) {
+CarListRow rowOf(const CarCatalogue& catalogue, const DealerOffer& offer, bool selected) {
     const CatalogueCar& car = *offer.car;
     return {.id = "dealer-car-" + car.label,
             .look = {car.label, offer.ownColour()},
             .name = car.displayName,
             .detail = car.maker,
             .selected = selected,
-            .remark = Badge{formatCredits(dealerRequest(catalogue, offer, offer.ownColour(), true).price), colour::kText}};
+            .remark =
+                CarBadge{formatCredits(dealerRequest(catalogue, offer, offer.ownColour(), true).price), colour::kText}};
 }
 
 }  // namespace
@@ -67,16 +70,18 @@ void drawDealersTab(Ui& ui, GarageFrame& frame, Rectangle area) {
     std::vector<DealerOffer> offers = dealerOffers(catalogue, dealers.view);
     drawMakerFilter(ui, dealers, offers, within(card, {12, 52, card.width - 24, 32}));
     if (offers.empty()) {
-        drawEmptyCard(ui, Icon::Car, "No cars on offer", "Your disc has none of the cars of this list.", detail);
+        ui.card(detail);
+        drawEmptyState(ui, detail, Icon::Car, "No cars on offer", "Your disc has none of the cars of this list.");
         return;
     }
 
-    const auto named = std::ranges::find(offers, dealers.car, [](const DealerOffer& offer) { return offer.car->label; });
+    const auto named =
+        std::ranges::find(offers, dealers.car, [](const DealerOffer& offer) { return offer.car->label; });
     const DealerOffer& selected = named == offers.end() ? offers.front() : *named;
     const Rectangle list = within(card, {8, 94, card.width - 16, card.height - 102});
-    drawRowsInView(ui, "dealer-list", list, offers.size(), kCarRowHeight, [&](std::size_t index, Rectangle rect) {
+    drawRowsInView(ui, "dealer-list", list, offers.size(), kCarListRowHeight, [&](std::size_t index, Rectangle rect) {
         const DealerOffer& offer = offers[index];
-        if (drawCarRow(ui, frame.pictures, rowOf(catalogue, offer, &offer == &selected), rect)) {
+        if (drawCarListRow(ui, frame.pictures, rowOf(catalogue, offer, &offer == &selected), rect)) {
             dealers.car = offer.car->label;
         }
     });

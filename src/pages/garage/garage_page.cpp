@@ -5,6 +5,7 @@
 #include "pages/garage/garage_tabs.h"
 #include "pages/garage/garage_widgets.h"
 #include "pages/saves/save_header.h"
+#include "pages/saves/save_sections.h"
 #include "save/change/change_texts.h"
 #include "save/garage/garage_list.h"
 #include "save/summary/prize_marks.h"
@@ -44,68 +45,73 @@ void drawPlayer(Ui& ui, const GarageView& garage, float right) {
                   colour::kTextSecondary, FontStyle::Regular, Align::Right);
 }
 
-// Returns what is left of the area.
+// One line on a tinted strip. Returns what is left of the area below it.
 Rectangle withNotice(Ui& ui, Icon icon, std::string_view text, Color tone, Rectangle area) {
     const auto [strip, rest] = splitRows(area, kNoticeHeight, 12);
-    drawNotice(ui, icon, text, tone, strip);
+    ui.panel(strip, 8, fade(tone, 0.1f), fade(tone, 0.4f));
+    ui.icon(icon, {strip.x + 12, centreOf(strip).y - 8, 16, 16}, tone);
+    ui.textFitted(text, strip.x + 38, centredTextTop(strip, 13.5f) + 1, strip.width - 50, 13.5f);
     return rest;
 }
 
-Rectangle withBlockedNotice(Ui& ui, const GarageFrame& frame, Rectangle area) {
-    if (frame.blockedReason.empty()) return area;
-    return withNotice(ui, Icon::WarningSign, frame.blockedReason, colour::kWarning, area);
-}
-
-bool wayOnButton(Ui& ui, std::string_view label, Rectangle card, float y) {
-    return ui.button("garage-way-on", {centreOf(card).x - 100, y + 16, 200, 38}, label);
+bool wayOnButton(Ui& ui, std::string_view label, Rectangle card) {
+    return ui.button("garage-way-on", moved(centredIn(card, 220, 38), 0, 90), label);
 }
 
 void drawNoCars(App& app, Rectangle area) {
-    Ui& ui = app.ui;
-    if (app.garageView.ok) {
-        const float y = drawEmptyCard(ui, Icon::Car, "Your garage has no cars yet",
-                                      "The cars that you buy or win in ZR Mode appear here.", area);
-        if (wayOnButton(ui, "Visit the Car Dealers", area, y)) app.garagePage.tab = GarageTab::Dealers;
-        return;
-    }
-    const std::vector<SaveIssueLine>& issues = app.gameProgress.view.issues;
-    drawEmptyCard(ui, Icon::MemoryCard, app.garageView.message, issues.empty() ? "" : issues.front().text, area);
+    if (!app.garageView.ok) return drawWithoutSave(app, area);
+    app.ui.card(area);
+    drawEmptyState(app.ui, area, Icon::Car, "Your garage has no cars yet",
+                   "The cars that you buy or win in ZR Mode appear here.");
+    if (wayOnButton(app.ui, "Visit the Car Dealers", area)) app.garagePage.tab = GarageTab::Dealers;
+}
+
+// Why the disc's data for `what` is not there.
+std::string withoutDiscText(const DiscDataState& disc, std::string_view what) {
+    if (disc.catalogueLoading()) return format("Reading %s from your ZRV disc image...", what);
+    return format("The launcher reads %s from your ZRV disc image (%s).", what, disc.catalogueStatus);
 }
 
 void drawNoCatalogue(App& app, Rectangle area) {
-    Ui& ui = app.ui;
-    const char* what = app.garagePage.tab == GarageTab::Dealers ? "The dealers' cars" : "The prizes";
-    if (app.discData.catalogueLoading()) {
-        drawEmptyCard(ui, Icon::Disc, "Reading your ZRV disc image...", format("%s will be here in a moment.", what),
-                      area);
-        return;
-    }
-    const float y = drawEmptyCard(ui, Icon::Disc, "No car data",
-                                  format("%s come from your ZRV disc image (%s).", what, app.discData.catalogueStatus),
-                                  area);
-    if (wayOnButton(ui, "Choose it on the Play page", area, y)) app.page = Page::Play;
+    const bool loading = app.discData.catalogueLoading();
+    const char* what = app.garagePage.tab == GarageTab::Dealers ? "the dealers' cars" : "the prizes";
+    app.ui.card(area);
+    drawEmptyState(app.ui, area, Icon::Disc, loading ? "One moment" : "No car data",
+                   withoutDiscText(app.discData, what));
+    if (!loading && wayOnButton(app.ui, "Choose it on the Play page", area)) app.page = Page::Play;
+}
+
+// Why a pack that is there adds no Extra Cars; empty when it does, or there is none.
+std::string extraCarsProblem(const DiscDataState& disc) {
+    if (!disc.extraCarsError.empty()) return disc.extraCarsError;
+    return disc.catalogue->disc ? disc.catalogue->disc->packProblem : "";
 }
 
 void drawOwnCars(App& app, GarageFrame& frame, Rectangle area) {
     Ui& ui = app.ui;
     if (frame.garage.cars.empty()) return drawNoCars(app, area);
     if (!frame.catalogue) {
-        const std::string text = app.discData.catalogueLoading()
-                                     ? "Reading the cars' names, pictures and data from your ZRV disc image..."
-                                     : format("The cars' names, pictures and data come from your ZRV disc image (%s).",
-                                              app.discData.catalogueStatus);
+        const std::string text = withoutDiscText(app.discData, "the cars' names, pictures and data");
         area = withNotice(ui, Icon::Disc, text, colour::kTextSecondary, area);
     }
     refreshSortedGarage(frame.state, frame.garage);
     if (frame.state.tab == GarageTab::Compare) return drawCompareTab(ui, frame, area);
-    drawMyGarageTab(ui, frame, app.selectedGarageSlot, withBlockedNotice(ui, frame, area));
+    if (!frame.blockedReason.empty())
+        area = withNotice(ui, Icon::WarningSign, frame.blockedReason, colour::kWarning, area);
+    drawMyGarageTab(ui, frame, app.selectedGarageSlot, area);
 }
 
 void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
     if (!frame.catalogue) return drawNoCatalogue(app, area);
-    if (frame.state.tab == GarageTab::Dealers) return drawDealersTab(app.ui, frame, area);
-    refreshPrizeTable(app);
-    drawPrizesTab(app.ui, frame, area);
+    if (frame.state.tab == GarageTab::Prizes) {
+        refreshPrizeTable(app);
+        return drawPrizesTab(app.ui, frame, area);
+    }
+    if (const std::string problem = extraCarsProblem(app.discData); !problem.empty()) {
+        area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + problem, colour::kWarning,
+                          area);
+    }
+    drawDealersTab(app.ui, frame, area);
 }
 
 }  // namespace
@@ -113,7 +119,7 @@ void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
 void App::drawGaragePage() {
     refreshSave(false);
     drawSaveHeader(*this, "Garage");
-    const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
+    const Rectangle area = savesPageArea(ui, 144);
     if (tabStrip(ui, "garage-tabs", area.x, kTabsTop, area.width,
                  {"My garage", "Compare cars", "Car Dealers", "ZR Mode prizes"}, garagePage.tab, 14.5f)) {
         garagePage.statsChooserOpen = false;

@@ -10,14 +10,14 @@ namespace {
 
 using namespace ui;
 
-std::optional<Badge> remarkOn(const GarageView::Car& car) {
-    if (car.conditionSource == ConditionSource::CurrentCar) return Badge{"Driving"};
-    if (car.oilChangeDue) return Badge{"Oil due", colour::kWarning};
-    if (car.dirt >= kDirtyFrom) return Badge{"Dirty", colour::kWarning};
+std::optional<CarBadge> remarkOn(const GarageView::Car& car) {
+    if (car.conditionSource == ConditionSource::CurrentCar) return CarBadge{"Driving"};
+    if (car.oilChangeDue) return CarBadge{"Oil due", colour::kWarning};
+    if (car.dirt >= kDirtyFrom) return CarBadge{"Dirty", colour::kWarning};
     return std::nullopt;
 }
 
-CarRow rowOf(const GarageView::Car& car, CarUnits units, int selectedSlot) {
+CarListRow rowOf(const GarageView::Car& car, CarUnits units, int selectedSlot) {
     const CarSheet sheet = carSheet(car);
     return {.id = format("garage-slot-%d", car.slot),
             .look = {car.label, car.colourIndex},
@@ -37,9 +37,9 @@ void drawCarList(Ui& ui, GarageFrame& frame, int& selectedSlot, Rectangle card) 
     }
 
     const Rectangle list = within(card, {8, 90, card.width - 16, card.height - 98});
-    drawRowsInView(ui, "garage-list", list, cars.size(), kCarRowHeight, [&](std::size_t index, Rectangle rect) {
+    drawRowsInView(ui, "garage-list", list, cars.size(), kCarListRowHeight, [&](std::size_t index, Rectangle rect) {
         const GarageView::Car& car = cars[frame.state.sorted.order[index]];
-        if (drawCarRow(ui, frame.pictures, rowOf(car, frame.units(), selectedSlot), rect)) selectedSlot = car.slot;
+        if (drawCarListRow(ui, frame.pictures, rowOf(car, frame.units(), selectedSlot), rect)) selectedSlot = car.slot;
     });
 }
 

@@ -18,6 +18,7 @@ using Car = GarageView::Car;
 constexpr float kServiceHeight = 62;
 constexpr float kServiceButtonWidth = 212;
 constexpr float kPartHeight = 26;
+constexpr float kHeightBelowPortrait = 364;  // the condition, and enough of the next cards to show that they are there
 
 CarPortrait portraitOf(const Car& car, CarUnits units) {
     CarPortrait portrait{.look = {car.label, car.colourIndex},
@@ -41,19 +42,19 @@ bool drawService(Ui& ui, const CarService& service, bool changesAllowed, Rectang
     ui.text(service.state, rightOf(gauge), y, 13.5f, service.due ? tone : colour::kText, FontStyle::Regular,
             Align::Right);
     if (service.wear) ui.progressBar({gauge.x, y + 22, gauge.width, 6}, static_cast<float>(*service.wear), tone);
-    ui.textFitted(service.note, row.x, row.y + 35, row.width, 12,
+    ui.textFitted(service.note, row.x, row.y + 35, row.width, 12.5f,
                   service.offered ? colour::kTextDim : colour::kTextSecondary);
     return ui.button(format("garage-service-%d", service.kind), {action.x, action.y, action.width, 30}, service.action,
-                     service.due ? ButtonKind::Primary : ButtonKind::Secondary, service.offered && changesAllowed,
-                     12.5f);
+                     service.due ? ButtonKind::Primary : ButtonKind::Secondary, service.offered && changesAllowed, 13);
 }
 
 float drawCondition(Ui& ui, GarageFrame& frame, const Car& car, Rectangle column) {
     const auto services = carServices(frame.garage, car);
-    column.height = kCardTitleHeight + kServiceHeight * services.size() + 4;
+    column.height = kGarageTitleHeight + kServiceHeight * services.size() + 4;
     ui.card(column, "Condition",
             car.conditionKnown ? "Your card is backed up before each change" : "Estimated from the odometer");
-    Rectangle row{column.x + kCardPadding, column.y + kCardTitleHeight, column.width - 2 * kCardPadding, kServiceHeight};
+    Rectangle row{column.x + kGaragePadding, column.y + kGarageTitleHeight, column.width - 2 * kGaragePadding,
+                  kServiceHeight};
     for (const CarService& service : services) {
         if (drawService(ui, service, frame.blockedReason.empty(), row)) {
             frame.request = GarageChange::carService(car, service.kind);
@@ -65,12 +66,12 @@ float drawCondition(Ui& ui, GarageFrame& frame, const Car& car, Rectangle column
 
 Rectangle drawTitledCard(Ui& ui, std::string_view title, Rectangle card) {
     ui.card(card, title);
-    return within(card, {kCardPadding, kCardTitleHeight, card.width - 2 * kCardPadding,
-                         card.height - kCardTitleHeight - 12});
+    return within(card, {kGaragePadding, kGarageTitleHeight, card.width - 2 * kGaragePadding,
+                         card.height - kGarageTitleHeight - 12});
 }
 
 float drawDataAndEstimates(Ui& ui, const CarSheet& car, CarUnits units, Rectangle column) {
-    column.height = kCardTitleHeight + statRowsHeight(StatSection::Car) + 14;
+    column.height = kGarageTitleHeight + statRowsHeight(StatSection::Car) + 14;
     drawStatRows(ui, StatSection::Car, car, units,
                  drawTitledCard(ui, statSectionTitle(StatSection::Car), columnOf(column, 0, 2)));
     const Rectangle estimates = drawTitledCard(ui, statSectionTitle(StatSection::Estimates), columnOf(column, 1, 2));
@@ -82,16 +83,16 @@ float drawDataAndEstimates(Ui& ui, const CarSheet& car, CarUnits units, Rectangl
 
 float drawChassisAndParts(Ui& ui, const CarSheet& sheet, CarUnits units, Rectangle column) {
     const Car& car = *sheet.owned;
-    const float noteHeight = ui.wrappedHeight(car.partsNote, columnOf(column, 1, 2).width - 2 * kCardPadding, 12);
+    const float noteHeight = ui.wrappedHeight(car.partsNote, columnOf(column, 1, 2).width - 2 * kGaragePadding, 12);
     const float partsHeight = kPartHeight * static_cast<float>(car.parts.size()) + noteHeight + 4;
-    column.height = kCardTitleHeight + std::max(statRowsHeight(StatSection::Chassis), partsHeight) + 14;
+    column.height = kGarageTitleHeight + std::max(statRowsHeight(StatSection::Chassis), partsHeight) + 14;
     drawStatRows(ui, StatSection::Chassis, sheet, units,
                  drawTitledCard(ui, statSectionTitle(StatSection::Chassis), columnOf(column, 0, 2)));
 
     Rectangle list = drawTitledCard(ui, "Parts", columnOf(column, 1, 2));
     for (const std::string& part : car.parts) {
         ui.circle(list.x + 3, list.y + 8, 2.5f, colour::kAccent);
-        ui.textFitted(part, list.x + 14, list.y, list.width - 14, 13);
+        ui.textFitted(part, list.x + 14, list.y, list.width - 14, 13.5f);
         list.y += kPartHeight;
     }
     ui.textWrapped(car.partsNote, list.x, list.y + 2, list.width, 12, colour::kTextDim);
@@ -104,11 +105,11 @@ void drawOwnedCar(Ui& ui, GarageFrame& frame, const Car& car, Rectangle area) {
     const CarSheet sheet = carSheet(car);
     const CarUnits units = frame.units();
     const float top = area.y - ui.beginScroll("garage-car", withScrollbarBeside(area));
-    Rectangle column{area.x, top, area.width, carPortraitHeight(area)};
+    Rectangle column{area.x, top, area.width, carPortraitHeight(area, kHeightBelowPortrait)};
     drawCarPortrait(ui, frame.pictures, portraitOf(car, units), sheet, units, column);
-    column.y += column.height + kCardGap;
-    column.y += drawCondition(ui, frame, car, column) + kCardGap;
-    column.y += drawDataAndEstimates(ui, sheet, units, column) + kCardGap;
+    column.y += column.height + kGarageGap;
+    column.y += drawCondition(ui, frame, car, column) + kGarageGap;
+    column.y += drawDataAndEstimates(ui, sheet, units, column) + kGarageGap;
     column.y += drawChassisAndParts(ui, sheet, units, column);
     ui.endScroll("garage-car", column.y - top);
 }

@@ -1,5 +1,6 @@
 // "ZR Mode prizes": the groups of the prize table, and what each row of the chosen one gives for what.
 #include <algorithm>
+#include <utility>
 
 #include "pages/garage/garage_tabs.h"
 #include "pages/garage/garage_widgets.h"
@@ -38,7 +39,7 @@ bool drawGroupRow(Ui& ui, const PrizeGroup& group, bool selected, bool marked, R
     const Rectangle body = inset(row, 12, 0);
     const float y = centredTextTop(row, 13.5f) - (marked ? 3 : 0);
     const float countWidth = ui.text(marked ? format("%zu / %zu", done, count) : std::to_string(count), rightOf(body),
-                                     y + 1, 12.5f, done > 0 ? tone : colour::kTextDim, FontStyle::Regular, Align::Right);
+                                     y + 1, 13, done > 0 ? tone : colour::kTextDim, FontStyle::Regular, Align::Right);
     ui.textFitted(group.title, body.x, y, body.width - countWidth - 10, 13.5f, colour::kText,
                   selected ? FontStyle::Semibold : FontStyle::Regular);
     if (marked) {
@@ -90,12 +91,13 @@ void drawPrize(Ui& ui, CarPictures& pictures, const Prize& prize, Rectangle rect
     }
     const std::vector<std::string> name = wrappedInto(ui, 2, prize.name, words.width, 13.5f, FontStyle::Semibold);
     const std::vector<std::string> detail =
-        prize.detail.empty() ? std::vector<std::string>{} : wrappedInto(ui, 2, prize.detail, words.width, 12);
+        prize.detail.empty() ? std::vector<std::string>{} : wrappedInto(ui, 2, prize.detail, words.width, 12.5f);
     float y = centreOf(words).y - static_cast<float>(17 * name.size() + 15 * detail.size()) / 2;
     for (const std::string& line : name) {
         ui.text(line, words.x, std::exchange(y, y + 17), 13.5f, colour::kText, FontStyle::Semibold);
     }
-    for (const std::string& line : detail) ui.text(line, words.x, std::exchange(y, y + 15), 12, colour::kTextSecondary);
+    for (const std::string& line : detail)
+        ui.text(line, words.x, std::exchange(y, y + 15), 12.5f, colour::kTextSecondary);
 }
 
 // What wins the row, and what it gives.
@@ -106,7 +108,7 @@ std::pair<Rectangle, Rectangle> splitRow(Rectangle row) {
 
 float rowHeight(Ui& ui, const PrizeRow& row, float width) {
     const float words = 22 + (row.detail.empty() ? 0 : 18) + (row.status.empty() ? 0 : 20) +
-                        ui.wrappedHeight(row.howToWin, splitRow({0, 0, width, 0}).first.width, 12.5f);
+                        ui.wrappedHeight(row.howToWin, splitRow({0, 0, width, 0}).first.width, 13);
     const float prizes = kPrizeHeight * static_cast<float>(std::max<std::size_t>(row.prizes.size(), 1));
     return std::max(words, prizes) + 2 * kRowPadding;
 }
@@ -118,9 +120,9 @@ void drawPrizeRow(Ui& ui, CarPictures& pictures, const PrizeRow& row, bool linke
     drawMark(ui, row.state, {words.x - kMarkWidth, words.y - 1, 20, 20});
     ui.textFitted(row.title, words.x, words.y, words.width, 14.5f, colour::kText, FontStyle::Semibold);
     float y = words.y + 22;
-    if (!row.detail.empty()) ui.textFitted(row.detail, words.x, std::exchange(y, y + 18), words.width, 12.5f);
-    y += ui.textWrapped(row.howToWin, words.x, y, words.width, 12.5f, colour::kTextSecondary);
-    ui.text(row.status, words.x, y + 4, 12.5f, toneOf(row.state), FontStyle::Semibold);
+    if (!row.detail.empty()) ui.textFitted(row.detail, words.x, std::exchange(y, y + 18), words.width, 13);
+    y += ui.textWrapped(row.howToWin, words.x, y, words.width, 13, colour::kTextSecondary);
+    ui.text(row.status, words.x, y + 4, 13, toneOf(row.state), FontStyle::Semibold);
 
     if (row.prizes.empty()) {
         ui.text("No prize car", prizes.x, centredTextTop(prizes, 13), 13, colour::kTextDim);
@@ -135,7 +137,7 @@ void drawPrizeRow(Ui& ui, CarPictures& pictures, const PrizeRow& row, bool linke
 
 void drawRows(Ui& ui, GarageFrame& frame, const PrizeGroup& group, bool jumped, Rectangle list) {
     const float top = list.y - ui.beginScroll("prize-list", list);
-    Rectangle rect{list.x, top, list.width - kScrollbarRoom, 0};
+    Rectangle rect{list.x + 1, top + 1, list.width - kGarageBarRoom - 2, 0};
     for (const PrizeRow& row : group.rows) {
         const bool linked = row.key == frame.state.prizes.linkedKey;
         rect.height = rowHeight(ui, row, rect.width);
@@ -144,7 +146,7 @@ void drawRows(Ui& ui, GarageFrame& frame, const PrizeGroup& group, bool jumped, 
         rect.y += rect.height + kRowGap;
     }
     if (group.rows.empty()) ui.text("Your disc lists nothing here.", list.x + 4, list.y + 4, 13.5f, colour::kTextDim);
-    ui.endScroll("prize-list", rect.y - kRowGap - top);
+    ui.endScroll("prize-list", rect.y - kRowGap + 1 - top);
 }
 
 }  // namespace
@@ -157,11 +159,12 @@ void drawPrizesTab(Ui& ui, GarageFrame& frame, Rectangle area) {
     drawGroups(ui, prizes, frame.garage.ok, groups);
 
     const PrizeGroup& group = prizes.table[static_cast<std::size_t>(prizes.group)];
-    ui.card(card, group.title,
-            frame.garage.ok ? format("Progress of %s's save", frame.garage.playerName) : "No save read: no progress shown");
-    float y = card.y + kCardTitleHeight - 6;
+    ui.card(
+        card, group.title,
+        frame.garage.ok ? format("Progress of %s's save", frame.garage.playerName) : "No save read: no progress shown");
+    float y = card.y + kGarageTitleHeight - 6;
     if (!group.description.empty()) {
-        y += ui.textWrapped(group.description, card.x + kCardPadding, y, card.width - 2 * kCardPadding, 13,
+        y += ui.textWrapped(group.description, card.x + kGaragePadding, y, card.width - 2 * kGaragePadding, 13,
                             colour::kTextSecondary);
     }
     drawRows(ui, frame, group, jumped, {card.x + 16, y + 10, card.width - 20, bottomOf(card) - y - 22});

@@ -47,6 +47,13 @@ void addOverviewTab(Flow& flow, App& app, const GameProgress& progress) {
                flow.heightLeft());
 }
 
+const char* scrollAreaOf(SaveDetailsTab tab) {
+    if (tab == SaveDetailsTab::ZrMode) return "progress-zr";
+    return tab == SaveDetailsTab::Arcade ? "progress-arcade" : "progress-overview";
+}
+
+}  // namespace
+
 void drawWithoutSave(App& app, Rectangle area) {
     const CardSlot slot = app.currentCardPlaces().slot(app.settings.garageCard);
     if (!app.testSaveCopy.empty() || savesOnSlot(app.cardScan, slot).hasZrvSave) {
@@ -56,13 +63,6 @@ void drawWithoutSave(App& app, Rectangle area) {
     drawEmptyState(app.ui, area, Icon::MemoryCard, format("No ZRV save on memory card slot %d", slot.number),
                    cardStatus(app.cardScan, slot).text + ".\nSave your game in ZRV, or choose the other slot above.");
 }
-
-const char* scrollAreaOf(SaveDetailsTab tab) {
-    if (tab == SaveDetailsTab::ZrMode) return "progress-zr";
-    return tab == SaveDetailsTab::Arcade ? "progress-arcade" : "progress-overview";
-}
-
-}  // namespace
 
 void App::drawSaveDetailsPage() {
     refreshSave(false);

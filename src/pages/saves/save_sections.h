@@ -32,6 +32,8 @@ void drawOpenedSave(App& app);
 void addVerdictCard(Flow& flow, App& app, const SaveView& view);
 // The verdict card alone, for a save that could not be read.
 void drawUnreadSave(App& app, const SaveView& view, Rectangle area);
+// In place of the Garage's save: that its card holds none, or why it could not be read.
+void drawWithoutSave(App& app, Rectangle area);
 // Says why there are codes in place of names, while there are.
 void addDiscNotice(Flow& flow, const App& app);
 void addTechnicalNotes(Flow& flow, const SaveView& view);

@@ -1,0 +1,148 @@
+#include <future>
+
+#include "garage_fixture.h"
+#include "support/sample/sample_disc.h"
+#include "util/format.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string service(GarageChangeKind kind) { return format("garage-service-%d", kind); }
+std::string row(int slot) { return format("garage-slot-%d", slot); }
+
+TEST_F(GaragePage, ShowsTheDrivenCarFirstAndKeepsItSelectedThroughTheSorts) {
+    EXPECT_EQ(drawn("garage-slot-").front(), "1");
+    EXPECT_EQ(launcher.choose("garage-sort", "Name").widget(row(11)).rect.y, launcher.widget("garage-list").rect.y + 1)
+        << "the Brezza";
+    launcher.choose("garage-sort", "Power");
+    EXPECT_THAT(drawn("garage-slot-"), ElementsAre("1", "10", "4", "2", "5", "11", "8", "7", "0"));
+    EXPECT_TRUE(launcher.widget(row(kSampleDrivenSlot)).selected);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Harbour Blue"), HasSubstr("Turbo kit 2"), HasSubstr("Power 371 hp"),
+                               HasSubstr("0-300 km/h not reached"), HasSubstr("100-0 km/h braking about 41 m")));
+}
+
+TEST_F(GaragePage, OffersOnlyTheServicesThatACarCanHaveAndSaysWhyNot) {
+    struct Case {
+        int slot;
+        std::vector<std::string> offered;
+        const char* reason;
+    };
+    const Case cases[]{
+        {kSampleDirtySlot, {"0", "1", "4"}, "This car does not have Increase Rigidity."},
+        {kSampleRigidSlot, {"0", "2"}, "Body wear is 500 km or less"},
+        {kSampleUndrivenSlot, {}, "get in it once in ZRV first"},
+        {kSampleFixedSlot, {}, "ZRV keeps this car's condition as it is."},
+    };
+    for (const auto& [slot, offered, reason] : cases) {
+        launcher.click(row(slot));
+        std::vector<std::string> kinds = drawn("garage-service-");
+        std::erase_if(kinds, [&](const std::string& kind) { return !enabled("garage-service-" + kind); });
+        EXPECT_EQ(kinds, offered) << "slot " << slot;
+        EXPECT_THAT(shown(), HasSubstr(reason));
+    }
+}
+
+TEST_F(GaragePage, AnOilChangeIsMadeToTheSelectedCar) {
+    launcher.click(row(kSampleDirtySlot)).click(service(GarageChangeKind::OilChange));
+    EXPECT_THAT(shown(), HasSubstr("Change the oil of your Hoshimi Kaze Roadster '97?"));
+    launcher.click("change-go").click("change-ok");
+    EXPECT_THAT(shown(),
+                AllOf(HasSubstr("The oil is fresh."), HasSubstr("Cr. 186,400"), HasSubstr("1 oil change due")));
+    EXPECT_FALSE(enabled(service(GarageChangeKind::OilChange)));
+}
+
+TEST_F(GaragePage, NothingIsChangedWhileTheGameRuns) {
+    launcher->otherGameRunning = true;
+    EXPECT_FALSE(enabled(service(GarageChangeKind::Wash)));
+    EXPECT_THAT(shown(), HasSubstr("ZRV is running"));
+    openTab("Car Dealers").click("dealer-pay");
+    EXPECT_FALSE(enabled("dealer-buy"));
+    EXPECT_THAT(shown(), HasSubstr("ZRV is running"));
+}
+
+TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {
+    const std::vector<DiscCar>& models = sampleDiscContents().cars;
+    SaveBuilder builder;
+    for (std::size_t slot = 0; slot < zrvsave::kGarageSlots; ++slot)
+        builder.car({.carId = models[slot % models.size()].id});
+    useSave(builder.files());
+    launcher->releaseTextures();
+    EXPECT_TRUE(state().pictures.textures.empty());
+
+    EXPECT_THAT(drawn("garage-slot-"), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8"));
+    EXPECT_EQ(state().pictures.textures.size(), 9u);
+    launcher->ui.setScroll("garage-list", ui::kScrollToEnd);
+    EXPECT_THAT(drawn("garage-slot-"), AllOf(testing::SizeIs(9), Contains("999")));
+    EXPECT_EQ(launcher.click(row(999))->selectedGarageSlot, 999);
+}
+
+TEST_F(GaragePage, TheComparedCarsAndUnitsAreKept) {
+    openTab("Compare cars").choose("compare-car-0", "Mesa V8 '70").choose("compare-car-2", "No car");
+    launcher.choose("compare-power", "kW").choose("compare-torque", "lb-ft");
+    EXPECT_THAT(shown(), HasSubstr("Power 276 kW 116 kW 104 kW Torque (standard) 441 lb-ft"));
+    EXPECT_THAT(launcher.wait(0.5).settingsFile(),
+                AllOf(HasSubstr("ZRVL_COMPARE_CARS=10,0,3"), HasSubstr("ZRVL_COMPARE_UNITS=kw,lbft")));
+}
+
+TEST_F(GaragePage, TheStatsChooserCoversTheTableAndKeepsOneStat) {
+    launcher->settings.compareStats = "power,top";
+    openTab("Compare cars").click("compare-stats").click("stat-top");
+    EXPECT_EQ(launcher.frame().widget("compare-stats").label, "Stats to show (1 of 23)");
+    EXPECT_FALSE(enabled("stat-power"));
+    EXPECT_THAT(launcher.wait(0.5).settingsFile(), HasSubstr("ZRVL_COMPARE_STATS=power"));
+
+    launcher.click("compare-car-3");
+    EXPECT_FALSE(state().statsChooserOpen) << "a press beside it closes it";
+    EXPECT_EQ(launcher->ui.openPopupId, "") << "and does nothing else";
+    EXPECT_THAT(shown(), Not(HasSubstr("Top speed")));
+
+    launcher.click("compare-stats").click("stats-all").key(KEY_ESCAPE);
+    EXPECT_FALSE(state().statsChooserOpen);
+    EXPECT_THAT(launcher.wait(0.5).settingsFile(), Not(HasSubstr("ZRVL_COMPARE_STATS")));
+}
+
+TEST_F(GaragePage, SaysWhyThereAreNoCars) {
+    launcher.choose("garage-card", "Slot 2");
+    EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
+    launcher.choose("garage-card", "Slot 1");
+
+    useSave(unsupportedSave());
+    EXPECT_THAT(shown(), HasSubstr("This save cannot be read"));
+    openTab("Car Dealers").click("dealer-pay");
+    EXPECT_FALSE(enabled("dealer-buy"));
+
+    useSave(SaveBuilder{}.files());
+    openTab("Compare cars");
+    EXPECT_THAT(shown(), HasSubstr("Your garage has no cars yet"));
+    launcher.click("garage-way-on");
+    EXPECT_TRUE(enabled("dealer-buy"));
+}
+
+TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
+    const auto expectOnEveryTab = [&](const char* text) {
+        for (const char* tab : {"My garage", "Compare cars", "Car Dealers", "ZR Mode prizes"}) {
+            openTab(tab);
+            EXPECT_THAT(shown(), HasSubstr(text)) << tab;
+        }
+    };
+    std::promise<CatalogueLoad> load;
+    launcher->discData.catalogue.reset();
+    launcher->discData.catalogueTask.running = load.get_future();
+    expectOnEveryTab("from your ZRV disc image...");
+    load.set_value({nullptr, "the disc has no cars"});
+    expectOnEveryTab("(the disc has no cars)");
+
+    std::filesystem::remove(sampleDiscPath(launcher.install.path()));
+    launcher.restart().open(Page::Garage);
+    EXPECT_TRUE(enabled(service(GarageChangeKind::Wash))) << "the services need no disc";
+    expectOnEveryTab("(no disc image)");
+}
+
+}  // namespace
+}  // namespace zrvtest
