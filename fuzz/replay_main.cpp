@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <random>
 
 #include "fuzz_target.h"
@@ -11,9 +12,9 @@
 namespace zrvtest {
 namespace {
 
-// Large seeds get fewer rounds, so that every target takes a few seconds.
+// Slow targets get through fewer rounds of the series.
 constexpr std::size_t kMostRounds = 1500;
-constexpr std::size_t kMostBytes = 48 << 20;
+constexpr std::clock_t kMostProcessorTime = 8 * CLOCKS_PER_SEC;
 
 void mutate(Bytes& bytes, std::mt19937& random) {
     constexpr std::array<std::uint8_t, 8> kEdges{0, 1, 0x7F, 0x80, 0xFF, '\n', '9', '-'};
@@ -43,9 +44,9 @@ std::size_t replay(const Path& findings) {
 
     std::mt19937 random{1};
     std::size_t rounds = 0;
-    for (std::size_t fed = 0; rounds < kMostRounds && fed < kMostBytes; ++rounds) {
+    for (const std::clock_t start = std::clock(); rounds < kMostRounds && std::clock() - start < kMostProcessorTime;
+         ++rounds) {
         Bytes input = inputs.at(rounds % inputs.size());
-        fed += input.size();
         for (auto changes = 1 + random() % 6; changes > 0; --changes) mutate(input, random);
         input.shrink_to_fit();  // so that a sanitizer sees a read past the end
         fuzzOne(input);
