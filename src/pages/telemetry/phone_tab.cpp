@@ -37,8 +37,7 @@ void drawSwitchCard(const TeleFrame& frame, Rectangle card) {
 }
 
 void drawQrCode(Ui& ui, const QrCode& qr, Rectangle square, bool faded) {
-    constexpr int kQuietZone = 4;      // modules
-    constexpr float kOverlap = 0.35f;  // closes the seams between modules
+    constexpr int kQuietZone = 4;  // modules
 
     ui.fillRounded(square, 10, fade(colour::kWhite, faded ? 0.25f : 1));
     if (qr.size == 0) {
@@ -48,12 +47,13 @@ void drawQrCode(Ui& ui, const QrCode& qr, Rectangle square, bool faded) {
     }
     const float pitch = (square.width - 16) / static_cast<float>(qr.size + 2 * kQuietZone);
     const Rectangle symbol = inset(square, 8 + kQuietZone * pitch);
+    const float side = faded ? pitch : pitch + 0.35f;  // an overlap closes the seams, but shows in faded ink
     const Color ink = fade(colour::kBlack, faded ? 0.35f : 1);
     for (int row = 0; row < qr.size; ++row) {
         for (int column = 0; column < qr.size; ++column) {
             if (!qr.isDark(row, column)) continue;
             ui.fillRect(within(symbol, {static_cast<float>(column) * pitch, static_cast<float>(row) * pitch,
-                                        pitch + kOverlap, pitch + kOverlap}),
+                                        side, side}),
                         ink);
         }
     }
