@@ -52,9 +52,8 @@ void drawQrCode(Ui& ui, const QrCode& qr, Rectangle square, bool faded) {
     for (int row = 0; row < qr.size; ++row) {
         for (int column = 0; column < qr.size; ++column) {
             if (!qr.isDark(row, column)) continue;
-            ui.fillRect(within(symbol, {static_cast<float>(column) * pitch, static_cast<float>(row) * pitch,
-                                        side, side}),
-                        ink);
+            ui.fillRect(
+                within(symbol, {static_cast<float>(column) * pitch, static_cast<float>(row) * pitch, side, side}), ink);
         }
     }
 }

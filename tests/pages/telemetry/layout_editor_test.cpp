@@ -1,0 +1,121 @@
+#include "platform/files.h"
+#include "support/file_faults.h"
+#include "support/outside_tools.h"
+#include "telemetry_fixture.h"
+
+namespace zrvtest {
+namespace {
+
+class LayoutEditor : public TelemetryPage {
+protected:
+    // A point given in percent of the canvas.
+    Vector2 at(float x, float y) const {
+        const Rectangle point = onCanvas({x, y, 0, 0}, launcher.widget("tele-canvas").rect);
+        return {point.x, point.y};
+    }
+
+    float canvasShape() const {
+        const Rectangle canvas = launcher.widget("tele-canvas").rect;
+        return canvas.width / canvas.height;
+    }
+
+    const Path file = launcher.install / "telemetry-layout.json";
+};
+
+TEST_F(LayoutEditor, PointerAndKeysReachTheFileAtAnyScale) {
+    openTab("Layouts").resize(2560, 1440).drag(at(10, 10), at(19, 20));
+    EXPECT_THAT(savedLayouts(), HasSubstr(R"({"k":"tower","x":10,"y":12.5,"w":31.8,"h":33,)"));
+
+    launcher.click("tele-front").drag(at(41, 45), at(49, 60)).click("tele-snap").key(KEY_DOWN);
+    launcher.held.keysDown.set(KEY_LEFT_SHIFT);
+    launcher.key(KEY_LEFT);
+    EXPECT_THAT(savedLayouts(),
+                HasSubstr(R"({"k":"tower","x":10,"y":13,"w":39.5,"h":47.5,"name":"car","cols":["gap","int","best"]})"
+                          "\n  ],"));
+    EXPECT_FALSE(launcher.widget("tele-front").enabled);
+}
+
+TEST_F(LayoutEditor, OptionsSurviveARestartAndSoDoesADamagedFile) {
+    putFile(file, "{ \"version\": 1, cut off");
+    openTab("Layouts").choose("tele-target", "Phone sideways").click("tele-clear");
+    EXPECT_FALSE(launcher.widget("tele-clear").enabled);
+    launcher.click("tele-item-tower").choose("tele-o-name", "Driver").click("tele-o-col0").click("tele-o-col3");
+    launcher.click("tele-item-map").choose("tele-o-detail", "Simple").choose("tele-o-style", "Rotating");
+    launcher.click("tele-o-names").click("tele-item-speed").choose("tele-bg", "Black (OLED)");
+    savedLayouts();
+    EXPECT_THAT(launcher.text(), HasSubstr("\n158\n"));
+    EXPECT_THAT(launcher.choose("tele-o-units", "mph").text(), HasSubstr("\n98\n"));
+
+    launcher.restart();
+    EXPECT_EQ(launcher->teleState().layouts[TeleView::PhoneSideways].at(2).units, TeleSpeedUnits::Mph);
+    EXPECT_THAT(textOf(file), HasSubstr(R"("name":"driver","cols":["int","best","last"])"));
+    EXPECT_THAT(textOf(file), HasSubstr(R"("style":1,"detail":"simple","names":false)"));
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("\nZRV_TELE_BG=black"));
+    EXPECT_EQ(textOf(launcher.install / "telemetry-layout.json.bad"), "{ \"version\": 1, cut off");
+    if (kOnWindows) return;
+
+    const std::string list = R"(python3 -c 'import json; file = json.load(open("telemetry-layout.json")); )"
+                             R"(print(file["bg"], *(box["k"] for box in file["phone_sideways"]))')";
+    EXPECT_EQ(outputOf(list, launcher.install.path()), "black tower map speed\n");
+}
+
+TEST_F(LayoutEditor, ResetBringsBackOnlyTheViewOnShow) {
+    openTab("Layouts").click("tele-item-gear").choose("tele-target", "Phone upright").click("tele-item-radar");
+    EXPECT_EQ(launcher->teleEditorBoxes().size(), 8U);
+    EXPECT_THAT(launcher.text(), HasSubstr("Tap it on the screen to zoom."));
+    EXPECT_THAT(launcher.click("tele-reset").text(), HasSubstr("Click a box, or a ticked item"));
+    EXPECT_EQ(launcher->teleEditorBoxes().size(), 7U);
+    EXPECT_EQ(launcher.choose("tele-target", "Monitor")->teleEditorBoxes().size(), 10U);
+    EXPECT_TRUE(launcher.open(Page::Play)->teleEditorBoxes().empty());
+}
+
+TEST_F(LayoutEditor, TheCanvasTakesTheViewsShape) {
+    openTab("Layouts");
+    EXPECT_FLOAT_EQ(canvasShape(), 16.0f / 9);
+    openTab("Monitor").click("tele-monitor-2");
+    openTab("Layouts").choose("tele-target", "Monitor · Display 2");
+    EXPECT_FLOAT_EQ(canvasShape(), 2560.0f / 1080);
+    launcher.choose("tele-target", "Phone upright");
+    EXPECT_FLOAT_EQ(canvasShape(), 9 / 19.5f);
+}
+
+TEST_F(LayoutEditor, NothingChangesWhileTheGameRuns) {
+    openTab("Layouts");
+    startAnotherGame();
+    launcher.drag(at(10, 10), at(30, 30)).click("tele-pick-map").key(KEY_RIGHT);
+    for (const char* id : {"tele-item-radar", "tele-o-names", "tele-front", "tele-reset", "tele-clear"}) {
+        launcher.click(id);
+    }
+    launcher.click("tele-o-detail", 1).click("tele-bg", 1);
+    EXPECT_TRUE(launcher.widget("tele-box-map").selected);
+    EXPECT_EQ(launcher->teleState().layouts, defaultTeleLayouts());
+    EXPECT_FALSE(launcher->teleState().dirty);
+}
+
+TEST_F(LayoutEditor, AFailedWriteIsReportedAndTriedAgainAtExit) {
+    {
+        const auto diskFull = failSteps({FileStep::Write}, "telemetry-layout");
+        EXPECT_THAT(openTab("Layouts").click("tele-clear").wait(0.5).text(),
+                    HasSubstr("Could not save the telemetry layouts: "));
+    }
+    launcher.restart();
+    EXPECT_THAT(textOf(file), HasSubstr(R"("monitor": [],)"));
+}
+
+TEST_F(LayoutEditor, AStagedShotPicksItsBoxAndSavesNothing) {
+    launcher->testMode = true;
+    openTab("Layouts").click("tele-clear");
+    launcher->saveTelemetryLayouts();
+    EXPECT_TRUE(isMissing(file));
+
+    launcher->settings.lanPages = true;
+    launcher->resetTelemetryForShot(TeleShot::UprightLayout);
+    EXPECT_FALSE(launcher->settingsDirty);
+    EXPECT_TRUE(launcher->settings.telemetryMirror);
+    EXPECT_EQ(launcher->teleState().layouts, defaultTeleLayouts());
+    EXPECT_TRUE(launcher.frame().widget("tele-box-tower").selected);
+    EXPECT_FLOAT_EQ(canvasShape(), 9 / 19.5f);
+}
+
+}  // namespace
+}  // namespace zrvtest

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "settings/settings.h"
+#include "support/file_faults.h"
+#include "support/test_files.h"
+#include "telemetry/layout_json.h"
+#include "telemetry/layout_store.h"
+#include "util/bytes.h"
+#include "util/text.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::HasSubstr;
+
+// The monitor view's box lines after reading these elements and writing them again.
+std::string rewritten(std::string_view elements) {
+    TeleLayouts layouts;
+    EXPECT_TRUE(parseTeleLayouts(format(R"({"version":1,"monitor":[%s]})", elements), layouts));
+    layouts[TeleView::PhoneUpright] = layouts[TeleView::PhoneSideways] = {};
+    std::string boxes;
+    for (const std::string& line : split(teleLayoutsJson(layouts), '\n')) {
+        if (line.starts_with("    ")) boxes += trim(line);
+    }
+    return boxes;
+}
+
+TEST(LayoutJson, DefaultsAreWrittenExactlyAndReadBack) {
+    const std::string text = textOf(sourceFolder() / "tests" / "telemetry" / "default-layouts.json");
+    EXPECT_EQ(teleLayoutsJson(defaultTeleLayouts()), text);
+    TeleLayouts layouts;
+    ASSERT_TRUE(parseTeleLayouts(text + "{ trailing", layouts));
+    EXPECT_EQ(layouts, defaultTeleLayouts());
+}
+
+TEST(LayoutJson, EmptyViewsStayEmptyAndOthersFallBack) {
+    TeleLayouts layouts{.bgBlack = true, .views = {}};
+    EXPECT_EQ(teleLayoutsJson(layouts), "{ \"version\": 1, \"bg\": \"black\",\n  \"monitor\": [],\n"
+                                        "  \"phone_upright\": [],\n  \"phone_sideways\": [] }\n");
+
+    ASSERT_TRUE(parseTeleLayouts(R"({"version":1e0,"bg":"Black","monitor":[],"phone_upright":{}})", layouts));
+    TeleLayouts expected = defaultTeleLayouts();
+    expected[TeleView::Monitor].clear();
+    EXPECT_EQ(layouts, expected);
+}
+
+TEST(LayoutJson, ARefusedTextChangesNothing) {
+    for (const char* text : {"", "[1]", R"({"bg":"black"})", R"({"version":2,"bg":"black"})", R"({"version":"1"})",
+                             R"({"version":2,"version":1})", R"({"version":1,"bg":"black","monitor":[)"}) {
+        TeleLayouts layouts;
+        EXPECT_FALSE(parseTeleLayouts(text, layouts)) << text;
+        EXPECT_EQ(layouts, TeleLayouts{}) << text;
+    }
+}
+
+TEST(LayoutJson, BoxesAreBroughtIntoRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"k":"gear","x":120,"y":50,"w":30,"h":80})", R"({"k":"gear","x":99,"y":50,"w":1,"h":50})"},
+        {R"({"k":"gear","x":-1e300,"y":1e300,"w":0,"h":"5"})", R"({"k":"gear","x":0,"y":99,"w":1,"h":1})"},
+        {R"(7,{"x":1},{"k":"clock"},{"k":"Gear"},{"k":"gear","x":2},{"k":"gear"})",
+         R"({"k":"gear","x":2,"y":0,"w":10,"h":10})"}};
+    for (const auto& [given, expected] : cases) EXPECT_EQ(rewritten(given), expected);
+}
+
+TEST(LayoutJson, EachKindKeepsItsOwnOptions) {
+    const std::array<const char*, 3> cases[] = {
+        {"radar", R"("style":1e300,"range":1e300)", R"(,"style":1,"range":100)"},
+        {"radar", R"("style":-2,"range":0.5)", R"(,"style":0)"},
+        {"gmeter", R"("style":1.9,"range":40)", R"(,"style":1)"},
+        {"speed", R"("style":1,"units":"mph")", R"(,"units":"mph")"},
+        {"speed", R"("units":"knots")", ""},
+        {"tower", R"("name":"driver","cols":["last",4,"x","gap"])", R"(,"name":"driver","cols":["gap","last"])"},
+        {"tower", R"("name":3,"cols":[],"units":"kmh")", R"(,"name":"car","cols":[])"},
+        {"tower", R"("cols":"gap")", R"(,"name":"car","cols":["gap","int","best"])"},
+        {"map", R"("detail":"simple","names":false)", R"(,"style":0,"detail":"simple","names":false)"},
+        {"map", R"("detail":"none","names":0)", R"(,"style":0,"detail":"detailed","names":true)"}};
+    for (const auto& [kind, given, expected] : cases) {
+        EXPECT_EQ(rewritten(format(R"({"k":"%s",%s})", kind, given)),
+                  format(R"({"k":"%s","x":0,"y":0,"w":10,"h":10%s})", kind, expected));
+    }
+}
+
+TEST(LayoutJson, NumbersRoundHalvesAwayFromZero) {
+    const std::pair<float, const char*> cases[] = {{0.125f, "0.13"}, {12.345f, "12.35"}, {0.994f, "0.99"},
+                                                   {0.995f, "1"},    {99.995f, "100"},   {-0.004f, "0"},
+                                                   {-1.5f, "-1.5"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatTeleNumber(value), text);
+}
+
+class LayoutStore : public testing::Test {
+protected:
+    bool save() { return store.saveIfDue(file, settings, error); }
+
+    const TempFolder folder;
+    const Path file = telemetryLayoutPath(folder / "zrv-start.env");
+    const std::string defaults = teleLayoutsJson(defaultTeleLayouts());
+    Settings settings;
+    TeleLayoutStore store;
+    std::string error;
+};
+
+TEST_F(LayoutStore, TheFilesBackgroundWinsOnlyWhenItIsAccepted) {
+    settings.telemetryBlack = true;
+    store.load(putFile(file, R"({"version":2,"bg":"dark"})"), settings);
+    EXPECT_TRUE(store.layouts.bgBlack && settings.telemetryBlack);
+    store.load(putFile(file, R"({"version":1,"bg":"dark"})"), settings);
+    EXPECT_FALSE(store.layouts.bgBlack || settings.telemetryBlack);
+}
+
+TEST_F(LayoutStore, UnchangedLayoutsAreWrittenOnlyWhenWantedAndMissing) {
+    store.load(file, settings);
+    EXPECT_TRUE(save() && isMissing(file));
+
+    settings.lanPages = true;
+    EXPECT_TRUE(save());
+    EXPECT_EQ(textOf(folder / "telemetry-layout.json"), defaults);
+
+    putFile(file, "by hand");
+    EXPECT_TRUE(save());
+    {
+        const auto cannotTell = failSteps({FileStep::Inspect});
+        EXPECT_TRUE(save());
+    }
+    EXPECT_EQ(textOf(file), "by hand");
+}
+
+TEST_F(LayoutStore, AnUnreadableFileIsSetAsideOnceUnderAFreeName) {
+    putFile(file, R"({"version":1,"monitor":[]})");
+    putFile(folder / "telemetry-layout.json.bad", "older");
+    {
+        const auto locked = failSteps({FileStep::Read});
+        store.load(file, settings);
+    }
+    for (int round = 0; round < 2; ++round) {
+        store.dirty = true;
+        ASSERT_TRUE(save()) << error;
+    }
+    EXPECT_EQ(textOf(file), defaults);
+    EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), "older");
+    EXPECT_THAT(textOf(folder / "telemetry-layout.json.bad2"), HasSubstr(R"("monitor":[])"));
+    EXPECT_EQ(snapshotOf(folder.path()).size(), 3U);
+}
+
+TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {
+    for (const bool damaged : {false, true}) {
+        const std::string earlier = damaged ? "{ damaged" : R"({"version":1,"monitor":[]})";
+        const auto holdsEarlier = testing::Contains(testing::Pair(testing::_, toBytes(earlier)));
+        for (FaultSweep sweep{FaultKind::Fail}; sweep.next();) {
+            std::filesystem::remove_all(folder.path());
+            store.load(putFile(file, earlier), settings);
+            store.dirty = true;
+            if (!sweep.run([&] { return save(); })) {
+                EXPECT_THAT(snapshotOf(folder.path()), holdsEarlier) << sweep.where();
+                ASSERT_TRUE(save()) << sweep.where();
+            }
+            EXPECT_EQ(textOf(file), teleLayoutsJson(store.layouts)) << sweep.where();
+            EXPECT_FALSE(store.dirty);
+            EXPECT_EQ(testing::Value(snapshotOf(folder.path()), holdsEarlier), damaged) << sweep.where();
+        }
+    }
+}
+
+TEST(TelemetryMirror, OnlyViewsInUseCount) {
+    for (const TeleView view : kTeleViews) {
+        TeleLayouts layouts;
+        layouts[view] = {{.kind = TeleKind::Mirror}};
+        Settings settings;
+        settings.telemetryScreen = 2;
+        EXPECT_FALSE(needsTelemetryMirror(layouts, settings));
+        settings.telemetryMonitor = "0,0,800,600";
+        EXPECT_EQ(needsTelemetryMirror(layouts, settings), view == TeleView::Monitor);
+        settings.telemetryScreen = 0;
+        settings.lanPages = true;
+        EXPECT_EQ(needsTelemetryMirror(layouts, settings), view != TeleView::Monitor);
+    }
+}
+
+}  // namespace
+}  // namespace zrvtest
