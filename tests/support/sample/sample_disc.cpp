@@ -10,6 +10,16 @@
 #include "util/format.h"
 
 namespace zrvtest {
+namespace {
+
+// A pack fits only an image of the size that it was made for, so the install's pack is made for this one.
+DiscImage installedDiscImage() {
+    DiscImage image = sampleDiscImage();
+    image.rawBytes[kShirtBlockOffset] = shirtBlock(sampleShirtFile());  // 300 MB in; the file is sparse
+    return image;
+}
+
+}  // namespace
 
 const DiscCar& sampleCar(std::string_view label) {
     if (label == sampleExtraCar().label) return sampleExtraCar();
@@ -28,7 +38,7 @@ const Bytes& sampleExtraCarsPack() {
     static const Bytes pack = [] {
         DiscContents contents = sampleDiscContents();
         contents.cars.push_back(sampleExtraCar());
-        return extraCarsPackFile(sampleDiscImage(), volumeFilesOf(contents));
+        return extraCarsPackFile(installedDiscImage(), volumeFilesOf(contents));
     }();
     return pack;
 }
@@ -36,9 +46,7 @@ const Bytes& sampleExtraCarsPack() {
 Path sampleDiscPath(const Path& root) { return root / "disc" / "ZRV (USA).iso"; }
 
 void addSampleDisc(const Path& root) {
-    DiscImage image = sampleDiscImage();
-    image.rawBytes[kShirtBlockOffset] = shirtBlock(sampleShirtFile());  // 300 MB in; the file is sparse
-    writeDiscImage(sampleDiscPath(root), image);
+    writeDiscImage(sampleDiscPath(root), installedDiscImage());
     putFile(zrvsave::extraCarsPackIn(root), sampleExtraCarsPack());
 }
 
