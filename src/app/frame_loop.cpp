@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/short_clicks.h"
 #include "app/window.h"
 #include "platform/clock.h"
 #include "platform/running_programs.h"
@@ -23,6 +24,7 @@ constexpr double kSettingsSaveDelay = 0.4;
 int App::runFrameLoop() {
     placeWindowOnItsMonitor();
     SetTargetFPS(kFramesPerSecond);
+    watchForShortClicks();
 
     while (!WindowShouldClose()) {
         pollBackgroundWork();
@@ -38,7 +40,8 @@ int App::runFrameLoop() {
 }
 
 void App::showFrame() {
-    const ui::FrameInput input = ui::readFrameInput();
+    ui::FrameInput input = ui::readFrameInput();
+    addShortClick(input);
     const int width = GetScreenWidth();
     const int height = GetScreenHeight();
     prepareFrame(width, height);

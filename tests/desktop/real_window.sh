@@ -39,6 +39,7 @@ game_variables() { tr -d '\r' | grep -E '^(ZRV|HVR|KIRX|VNT)_' | sort; }
 
 # The button is held for a while: a slow machine may draw only a few frames a second.
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 0.5; }
+tap() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 mousedown 1 mouseup 1 sleep 0.5; }
 bring_back() { xdotool windowactivate --sync "$window" sleep 1; }
 
 # play IGNORES-CLOSE
@@ -78,7 +79,10 @@ click 680 313
 click 680 313
 expect "a second Stop ends a game that will not close" stored ZRVL_LAST_EXIT=1
 
-play 0
+rm -f stand-in-CENTER.record
+tap_starts_game() { tap 420 313 && sleep 1 && test -s stand-in-CENTER.record; }
+expect "a click shorter than a frame counts" tap_starts_game
+expect "the launcher steps aside" minimised
 for game in $(pgrep -x ZRV.exe); do
     [[ ! /proc/$game/cwd -ef $install ]] || kill -KILL "$game"
 done
