@@ -18,7 +18,10 @@ Path absolutePath(const Path& path) {
     if (path.empty()) return {};
     std::error_code error;
     const Path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal();
+    if (error) return path;
+    // A folder given as "ZRV\" or "." ends in a separator, with which Windows' C library does not find it.
+    const Path normal = absolute.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
 }
 
 std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason) {

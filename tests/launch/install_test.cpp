@@ -42,6 +42,9 @@ TEST_F(Install, TheRootIsAtMostSixFoldersUpUnlessTheBuildKitIsAtHand) {
     locateInstall(install, folder.path(), "elsewhere", "mine.env");
     EXPECT_EQ(install.root, std::filesystem::current_path() / "elsewhere");
     EXPECT_EQ(install.settingsPath, std::filesystem::current_path() / "mine.env");
+
+    locateInstall(install, folder.path(), folder.path() / "", {});
+    EXPECT_EQ(install.root, folder.path());
 }
 
 TEST_F(Install, EachPlaceOfTheProgramWinsOverTheOnesAfterIt) {
