@@ -59,6 +59,8 @@ void App::refreshProgram() {
     refreshExtraCars();
 }
 
+Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }
+
 void App::refreshExtraCars() {
     if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
     discData.extraCarsFrames = 0;

@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/ui.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock::ui {
@@ -56,13 +57,7 @@ std::vector<std::string_view> wrap(std::string_view text, const SizedFont& face,
 
 }  // namespace
 
-std::string withoutNoBreakSpaces(std::string_view text) {
-    std::string plain(text);
-    for (auto at = plain.find(kNoBreakSpace); at != std::string::npos; at = plain.find(kNoBreakSpace, at)) {
-        plain.replace(at, kNoBreakSpace.size(), " ");
-    }
-    return plain;
-}
+std::string withoutNoBreakSpaces(std::string_view text) { return replaceAll(text, kNoBreakSpace, " "); }
 
 void Ui::drawLine(const SizedFont& face, std::string_view text, Rectangle place, Color colour) const {
     if (!inView(place) && text.find('\n') == std::string_view::npos) return;
