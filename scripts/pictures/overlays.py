@@ -161,9 +161,7 @@ def with_title(scene):
     sheet = Sheet(*scene.size)
     sheet.text(320, 84, "ZORVANE", 58, WHITE, "ExtraBoldItalic", "m")
     sheet.box(180, 96, 280, 2, RED)
-    sheet.box(246, 203, 84, 16, GLASS)
-    sheet.box(246, 203, 84, 1, WHITE)
-    sheet.text(288, 215, "PRESS START", 11, WHITE, "Semibold", "m")
-    sheet.box(246, 218, 84, 1, WHITE)
+    sheet.text(288, 212, "Lakeside, 7.40 pm", 10, WHITE, "SemiboldItalic", "m")
+    sheet.box(246, 217, 84, 1, GREY)
     sheet.lay_over(picture)
     return picture

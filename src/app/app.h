@@ -157,6 +157,7 @@ public:
     void drawDisplayPage();
     void drawThreeScreensPage();
     void drawLanBattlePage();
+    void updateFullScreenPreview();  // renders off screen, so not inside a frame
     void drawFullScreenPreview();
 
     // ---- pages/devices

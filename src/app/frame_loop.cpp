@@ -77,7 +77,7 @@ void App::pollBackgroundWork() {
 }
 
 void App::prepareFrame([[maybe_unused]] int width, [[maybe_unused]] int height) {
-    // PENDING(display): updateFullScreenPreview();
+    updateFullScreenPreview();
 
     runCheatCardAction();
 }

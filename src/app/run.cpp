@@ -118,7 +118,8 @@ void App::loadForWindow() {
     }
     ui.findFonts();
 
-    const bool shaderCompiled = false;  // PENDING(display): load the scanline shader; loadPreviewPictures();
+    const bool shaderCompiled = displayPage.shader.load();
+    displayPage.preview.loadPreviewPictures();
 
     scanMonitors();
 
@@ -132,7 +133,8 @@ void App::releaseWindowResources() {
     gameDevices.closeAll();
     devicesPage.designTexture.reset();
 
-    // PENDING(display): the preview's targets and pictures, and the shader.
+    displayPage.preview = {};
+    displayPage.shader.unload();
 
     cheatsPage.cheatSheetPreview.reset();
 

@@ -6,7 +6,7 @@
 
 namespace zrvstock {
 
-enum class PictureFit { Auto = 0, Fill = 1, WholeRows = 2 };
+enum class PictureFitMode { Auto = 0, Fill = 1, WholeRows = 2 };
 enum class BasePictureFilter { Nearest = 0, Sharp = 1, Smooth = 2 };
 enum class PictureFilter { Nearest = 0, Bilinear = 1, Bicubic = 2, Lanczos = 3, Nis = 4, Tv = 5 };
 enum class Deinterlace { Weave = 0, Bob = 1, Blend = 2, Adaptive = 3 };

@@ -76,7 +76,7 @@ int scaleForMonitor(int height) {
 
 }  // namespace
 
-const char* pictureFitName(PictureFit fit) { return wordFor(kPictureFitWords, fit); }
+const char* pictureFitName(PictureFitMode fit) { return wordFor(kPictureFitWords, fit); }
 const char* deinterlaceName(Deinterlace mode) { return wordFor(kDeinterlaceWords, mode); }
 const char* eyeToyModeLabel(EyeToyMode mode) { return wordFor(kEyeToyLabels, mode); }
 

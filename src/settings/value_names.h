@@ -12,7 +12,7 @@ namespace zrvstock {
 
 struct ExtendedSettings;
 
-const char* pictureFitName(PictureFit fit);
+const char* pictureFitName(PictureFitMode fit);
 const char* deinterlaceName(Deinterlace mode);
 const char* eyeToyModeLabel(EyeToyMode mode);
 

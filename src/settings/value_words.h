@@ -44,8 +44,8 @@ std::string bitNames(std::span<const char* const> names, std::uint32_t bits, std
 inline constexpr Word<bool> kOnOffWords[] = {{"off", false}, {"on", true},  {"0", false},
                                              {"1", true},    {"no", false}, {"yes", true}};
 
-inline constexpr Word<PictureFit> kPictureFitWords[] = {
-    {"auto", PictureFit::Auto}, {"fill", PictureFit::Fill}, {"integer", PictureFit::WholeRows}};
+inline constexpr Word<PictureFitMode> kPictureFitWords[] = {
+    {"auto", PictureFitMode::Auto}, {"fill", PictureFitMode::Fill}, {"integer", PictureFitMode::WholeRows}};
 
 inline constexpr Word<Deinterlace> kDeinterlaceWords[] = {{"blend", Deinterlace::Blend},
                                                           {"weave", Deinterlace::Weave},

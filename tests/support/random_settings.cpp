@@ -57,7 +57,7 @@ void drawFlags(Dice& dice, std::initializer_list<bool*> flags) {
 void drawPicture(Dice& dice, Settings& s) {
     s.tvScanlines = false;  // these three are written with fixed values
     s.scanlineStrength = 0;
-    s.pictureFit = PictureFit::Fill;
+    s.pictureFit = PictureFitMode::Fill;
     s.raceColour = dice.oneOf({16, 32});
     s.pictureFilter = dice.upTo(PictureFilter::Tv);
     if (s.pictureFilter == PictureFilter::Nearest) s.basePictureFilter = BasePictureFilter::Nearest;

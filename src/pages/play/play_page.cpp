@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "cheats/switches.h"
+#include "display/display_tabs.h"
+#include "display/screen_choices.h"
 #include "launch/shader_run.h"
 #include "pages/play/play_sections.h"
 #include "platform/shell.h"
@@ -14,8 +16,6 @@ namespace zrvstock {
 using namespace ui;
 
 namespace {
-
-constexpr int kGraphicsTab = 3;
 
 std::string_view cheatCardKey(const CheatSettings& cheats) {
     return cheats.cardOn ? cheats.cardKey : std::string_view();
@@ -37,7 +37,7 @@ void drawChipRow(App& app, const CheatSettings& cheats) {
     const ChipClick click = drawChips(app.ui, app.settings, shaderChipFor(app), cheatSwitchLines(cheats));
     if (click == ChipClick::Shaders) {
         app.page = Page::Display;
-        app.settings.displayTab = kGraphicsTab;
+        app.settings.displayTab = static_cast<int>(DisplayTab::Graphics);
     } else if (click == ChipClick::Cheats) {
         app.page = Page::Cheats;
         app.refreshSaveDay(true);
@@ -75,10 +75,6 @@ void browseForDisc(App& app) {
     app.markSettingsChanged();
 }
 
-WindowSize racePictureSize(const App& app) {
-    return gameWindowSize(app.settings, app.targetMonitor());  // PENDING(display): raceTargetSize's picture, rounded
-}
-
 struct DeviceFacts {
     std::string controllerName;  // these two are empty for a device that is not connected
     std::string wheelName;
@@ -108,9 +104,10 @@ void drawSettingsCard(App& app, Rectangle card) {
 
     const Settings& settings = app.settings;
     const DeviceFacts devices = deviceFacts(app);
+    const WindowSize racePicture = raceTargetSize(settings, app.monitors).pictureSize();
     const Path cardFile = app.slotUsesCardFile(1) ? app.cardFilePath(1) : Path();
     link({Icon::Monitor, "Picture", pictureSummary(settings)}, Page::Display);
-    link({Icon::Monitor, "Screen", screenSummary(settings, app.monitors, racePictureSize(app))}, Page::Display);
+    link({Icon::Monitor, "Screen", screenSummary(settings, app.monitors, racePicture)}, Page::Display);
     link({Icon::Gamepad, "Controller (player 1)", controllerSummary(settings, devices.controllerName)},
          Page::Controllers);
     link({Icon::SteeringWheel, "Wheel and pedals", wheelSummary(settings.wheel, devices.wheelName)}, Page::Controllers,
@@ -126,7 +123,7 @@ void drawSettingsCard(App& app, Rectangle card) {
 void App::drawPlayPage() {
     const CheatSettings cheats = zrvcheats::effectiveSwitches(settings.cheats, gameFeatures);
     drawPageTitle("Play", subtitleFor(cheats));
-    drawBanner(ui, Texture2D{});  // PENDING(display): the third preview picture
+    drawBanner(ui, displayPage.preview.picture(PreviewScene::Title));
     drawPlayArea(*this, cheats);
 
     const Rectangle cards{kPageLeft, 412, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 460};
