@@ -77,7 +77,7 @@ struct Settings : ExtendedSettings {
     // Picture and window. The first three are written with fixed values, whatever they hold.
     bool tvScanlines = true;                                          // HVR_DISPLAY_FILTER
     int scanlineStrength = 50;                                        // HVR_CRT_SCANLINES, 0-100
-    PictureFitMode pictureFit = PictureFitMode::Auto;                         // ZRV_PICTURE_FIT
+    PictureFitMode pictureFit = PictureFitMode::Auto;                 // ZRV_PICTURE_FIT
     BasePictureFilter basePictureFilter = BasePictureFilter::Smooth;  // follows ZRV_PICTURE_FILTER
     int interlaceFlicker = 0;                                         // ZRV_SCANLINE_FIELD, 0-100
     Deinterlace deinterlace = Deinterlace::Blend;                     // ZRV_DEINTERLACE

@@ -105,7 +105,8 @@ TEST(Rig, TheAnglesFollowTheModeAndTheSideScreens) {
     EXPECT_NEAR(rigPlan(settings).sideStartX, 367.15, 0.001);
 
     settings.screensMode = ScreensMode::ThreeScreens;
-    EXPECT_THAT(rigTexts(settings), FieldsAre(StartsWith("133° of"), HasSubstr("own 75° view"), StartsWith("Panorama")));
+    EXPECT_THAT(rigTexts(settings),
+                FieldsAre(StartsWith("133° of"), HasSubstr("own 75° view"), StartsWith("Panorama")));
     EXPECT_NEAR(rigPlan(settings).sideStartX, 349.05, 0.001);
     settings.panorama = false;
     EXPECT_THAT(rigTexts(settings).headline, StartsWith("134°"));

@@ -107,7 +107,8 @@ void drawLookCard(Ui& ui, const SettingsEditor& settings, Rectangle card) {
     y += 14;
     for (const Note& note : notes) {
         y += ui.textWrapped(note.text, left, y, width, 13,
-                            note.tone == Note::Tone::Warning ? colour::kWarning : colour::kText) + 12;
+                            note.tone == Note::Tone::Warning ? colour::kWarning : colour::kText) +
+             12;
     }
 }
 

@@ -18,10 +18,17 @@ using Features = GameProgramFeatures;
 
 constexpr float kCardGap = 16;
 
-constexpr std::array<std::string_view, kFpsStatCount> kFpsStatLabels{
-    "Frames per second", "Frame time", "Worst frame (last second)", "1% low fps",
-    "Frame-time graph",  "CPU load",   "GPU load",                  "RAM use",
-    "VRAM use",          "Internal resolution", "Renderer and GPU"};
+constexpr std::array<std::string_view, kFpsStatCount> kFpsStatLabels{"Frames per second",
+                                                                     "Frame time",
+                                                                     "Worst frame (last second)",
+                                                                     "1% low fps",
+                                                                     "Frame-time graph",
+                                                                     "CPU load",
+                                                                     "GPU load",
+                                                                     "RAM use",
+                                                                     "VRAM use",
+                                                                     "Internal resolution",
+                                                                     "Renderer and GPU"};
 
 void drawRendererRows(Ui& ui, const DisplayChoices& choices, Rectangle card) {
     const SettingsEditor& settings = choices.settings;
@@ -55,7 +62,8 @@ bool drawRendererCard(Ui& ui, const DisplayChoices& choices, const ShaderRunFact
     ui.textWrapped(state.text, rightOf(button) + 16,
                    centreOf(button).y - ui.wrappedHeight(state.text, stateWidth, 13) / 2, stateWidth, 13,
                    noteColour(state));
-    const bool enabled = shadersPreparable(*choices.settings, choices.features) && !shaders.running && !shaders.gameBusy;
+    const bool enabled =
+        shadersPreparable(*choices.settings, choices.features) && !shaders.running && !shaders.gameBusy;
     return ui.button("prepare", button, shaders.running ? "Preparing..." : "Prepare shaders", ButtonKind::Secondary,
                      enabled, 13.5f);
 }
@@ -106,10 +114,12 @@ void drawFpsStats(Ui& ui, const SettingsEditor& settings, Rectangle card, float 
     constexpr std::size_t kRows = 6;
     constexpr std::uint32_t kFpsAlone = 1;
     for (std::size_t stat = 0; stat < kFpsStatCount; ++stat) {
-        const Vector2 at{stat < kRows ? innerLeft(card) : centreOf(card).x, top + 28 * static_cast<float>(stat % kRows)};
-        drawBitCheckbox(ui, settings,
-                        {format("fps-stat-%s", kFpsStatNames[stat]), at, kFpsStatLabels[stat], stat, enabled, kFpsAlone},
-                        settings->fpsStats);
+        const Vector2 at{stat < kRows ? innerLeft(card) : centreOf(card).x,
+                         top + 28 * static_cast<float>(stat % kRows)};
+        drawBitCheckbox(
+            ui, settings,
+            {format("fps-stat-%s", kFpsStatNames[stat]), at, kFpsStatLabels[stat], stat, enabled, kFpsAlone},
+            settings->fpsStats);
     }
 }
 
@@ -174,7 +184,8 @@ float drawEffectsCard(Ui& ui, const DisplayChoices& choices, int pictureScale, R
 
 bool drawGraphicsTab(Ui& ui, const DisplayChoices& choices, const ShaderRunFacts& shaders, Rectangle area) {
     const DrawingState drawing = drawingState(*choices.settings, choices.features);
-    const Rectangle content = moved(area, 0, -ui.beginScroll("graphics", {area.x, area.y, area.width + 12, area.height}));
+    const Rectangle content =
+        moved(area, 0, -ui.beginScroll("graphics", {area.x, area.y, area.width + 12, area.height}));
     auto [left, right] = splitColumns(content, std::floor((area.width - kCardGap) / 2));
 
     const auto [rendererCard, belowRenderer] = splitRows(left, 290);

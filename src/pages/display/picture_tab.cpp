@@ -91,9 +91,9 @@ void drawLutFileRow(Ui& ui, const SettingsEditor& settings, Rectangle row) {
                   centredTextTop(box, kNoteSize), box.width - 20, kNoteSize, labelColour(chosen));
     if (!ui.button("lut-browse", button, "Browse...")) return;
 
-    const Path file = openFileDialog(GetWindowHandle(), "A colour LUT (.cube file)",
-                                     {{"Colour LUTs (*.cube)", "*.cube"}, {"All files", "*.*"}},
-                                     utf8ToPath(settings->lutFile));
+    const Path file =
+        openFileDialog(GetWindowHandle(), "A colour LUT (.cube file)",
+                       {{"Colour LUTs (*.cube)", "*.cube"}, {"All files", "*.*"}}, utf8ToPath(settings->lutFile));
     if (!file.empty()) settings.set(settings->lutFile, pathToUtf8(file));
 }
 

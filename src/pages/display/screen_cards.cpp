@@ -104,7 +104,8 @@ void drawOnThisScreenCard(Ui& ui, const DisplayChoices& choices, Rectangle card)
     const auto height = static_cast<float>(std::max(target.size.height, 1));
     const float room = card.height - 70;
     const float scale = std::min(std::min(0.4f * card.width, 280.0f) / width, room / height);
-    const Rectangle screen = within(card, {kCardInset, 52 + (room - height * scale) / 2, width * scale, height * scale});
+    const Rectangle screen =
+        within(card, {kCardInset, 52 + (room - height * scale) / 2, width * scale, height * scale});
     const PictureFit& fit = target.fit;
     ui.fillRect(screen, colour::kBlack);
     ui.strokeRounded(inset(screen, -3), 4, 1.5f, colour::kTextDim);

@@ -66,11 +66,9 @@ struct RigForm {
         y += drawCardNote(ui, card, y, text, tone) + gap;
     }
 
-    void begin(std::string_view title, std::string_view feature) {
+    void begin(std::string_view title, std::string_view whenDisabled) {
         drawLevelBadges(ui, card, title, {BuildLevel::Experimental});
-        if (enabled) return;
-        note(format("This ZRV program does not have %s yet: use the ZRV program that came with this launcher.", feature),
-             colour::kWarning, 6);
+        if (!enabled) note(whenDisabled, colour::kWarning, 6);
     }
 
     template <class Number>
@@ -113,7 +111,8 @@ struct RigForm {
 void drawMultiMonitorCard(Ui& ui, const DisplayChoices& choices, Rectangle card) {
     const SettingsEditor& settings = choices.settings;
     RigForm form{ui, settings, card, choices.supports(&GameProgramFeatures::multiMonitor), "mmo-", 32};
-    form.begin("ZRV's own Multi Monitor Mode", "ZRV's own Multi Monitor Mode");
+    form.begin("ZRV's own Multi Monitor Mode", "This ZRV program does not have ZRV's own Multi Monitor Mode yet: use "
+                                               "the ZRV program that came with this launcher.");
     form.screenSliders();
     form.slider("d", "Your eyes to the middle", settings->eyeDistanceCm, {30, 200, 1},
                 format("%d cm", settings->eyeDistanceCm));
@@ -140,7 +139,8 @@ void drawMultiMonitorCard(Ui& ui, const DisplayChoices& choices, Rectangle card)
 void drawWidePictureCard(Ui& ui, const DisplayChoices& choices, Rectangle card) {
     const SettingsEditor& settings = choices.settings;
     RigForm form{ui, settings, card, choices.supports(&GameProgramFeatures::threeScreens), "mm-", 34};
-    form.begin("Three screens, one wide picture", "three screens");
+    form.begin("Three screens, one wide picture",
+               "This ZRV program does not have three screens yet: use the ZRV program that came with this launcher.");
     form.screenSliders();
     ui.textFitted("Panorama (nothing hidden behind the frames)", innerLeft(card), form.y + 2, card.width - 100, 13.5f,
                   colour::kTextDim);
@@ -158,8 +158,9 @@ void drawWidePictureCard(Ui& ui, const DisplayChoices& choices, Rectangle card) 
 }  // namespace
 
 void App::drawThreeScreensPage() {
-    drawPageTitle("Multi-screen",
-                  "ZRV across three monitors side by side. The defaults are your rig: three 31.5\" screens, 70 cm away.");
+    drawPageTitle(
+        "Multi-screen",
+        "ZRV across three monitors side by side. The defaults are your rig: three 31.5\" screens, 70 cm away.");
     const Rectangle area{kPageLeft, 104, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 152};
     const auto [column, rigCard] = splitColumns(area, std::floor(std::min(area.width * 0.5f, 520.0f)));
     const DisplayChoices choices{editSettings(), programFeatures, monitors};

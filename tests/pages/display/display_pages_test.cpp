@@ -44,7 +44,8 @@ protected:
         return labels;
     }
 
-    UiDriver launcher{sampleInstall(), {}, [](UiDriver& driver) { putFile(driver.install / "ZRV.exe", programWithout()); }};
+    UiDriver launcher{
+        sampleInstall(), {}, [](UiDriver& driver) { putFile(driver.install / "ZRV.exe", programWithout()); }};
     Settings& settings() { return launcher->settings; }
 };
 
