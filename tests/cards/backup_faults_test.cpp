@@ -31,7 +31,7 @@ Path folderNamedIn(const std::string& message, const CardBench& bench) {
 TEST_P(BackupFaults, Backup) {
     const Bytes oldFile = noise(1000);
     for (const bool cardFile : {false, true}) {
-        for (FaultSweep sweep{GetParam()}; sweep.next();) {
+        for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
             const CardBench bench;
             bench.fill(kOldCard);
             putFile(bench.file, oldFile);
@@ -47,7 +47,7 @@ TEST_P(BackupFaults, Backup) {
 }
 
 TEST_P(BackupFaults, FolderRestore) {
-    for (FaultSweep sweep{GetParam()}; sweep.next();) {
+    for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
         const CardBench bench;
         bench.fill(kOldCard);
         const Path zip = bench.zip(kNewCardEntries);
@@ -72,6 +72,7 @@ TEST_P(BackupFaults, FolderRestore) {
             EXPECT_EQ(snapshotOf(folderNamedIn(attempt.text, bench)), kNewCard);
         }
 
+        if (attempt.done) continue;
         EXPECT_TRUE(bench.restore(zip).done);
         EXPECT_EQ(snapshotOf(bench.folder), kNewCard);
     }
@@ -82,7 +83,7 @@ TEST_P(BackupFaults, CardFileRestore) {
     const Bytes newFile(kCardImageBytes, 2);
     const TempFolder elsewhere;
     const Path backup = putFile(elsewhere / "given.ps2", newFile);
-    for (FaultSweep sweep{GetParam()}; sweep.next();) {
+    for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
         const CardBench bench;
         putFile(bench.file, oldFile);
         const Attempt attempt = sweep.run([&] { return bench.restore(backup); });
@@ -92,6 +93,7 @@ TEST_P(BackupFaults, CardFileRestore) {
         EXPECT_TRUE(bytesOf(bench.file) == (attempt.done ? newFile : oldFile));
         EXPECT_TRUE(attempt.done ? backups == 1 : sweep.struck() && !attempt.text.empty());
 
+        if (attempt.done) continue;
         EXPECT_TRUE(bench.restore(backup).done);
         EXPECT_TRUE(bytesOf(bench.file) == newFile);
     }

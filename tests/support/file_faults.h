@@ -64,4 +64,9 @@ private:
     std::string where_;
 };
 
+// A dead stop at a step that only looks leaves the disk just as one at the next change does, so it needs no round.
+inline FaultSweep::Steps distinctSteps(FaultKind kind) {
+    return kind == FaultKind::StopDead ? FaultSweep::Steps::Changes : FaultSweep::Steps::All;
+}
+
 }  // namespace zrvtest
