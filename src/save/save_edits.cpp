@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "disc/fail.h"
 #include "save/codec/codec.h"
 #include "util/format.h"
 
@@ -10,11 +11,6 @@ namespace zrvsave {
 namespace {
 
 constexpr std::size_t kLongestName = 31;
-
-bool fail(std::string& note, std::string reason) {
-    note = std::move(reason);
-    return false;
-}
 
 CarRecord* recordToEdit(SaveData& save, int slot, std::string& note) {
     CarRecord* car = save.carRecord(slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "disc/fail.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "save/codec/codec.h"
@@ -13,11 +14,6 @@ namespace zrvsave {
 namespace {
 
 using namespace zrvstock;
-
-bool fail(std::string& error, std::string reason) {
-    error = std::move(reason);
-    return false;
-}
 
 bool hasCardName(const Path& folder) {
     const std::string name = toLower(pathToUtf8(folder.filename()));

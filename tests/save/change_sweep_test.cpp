@@ -34,6 +34,8 @@ protected:
 
         if (result.ok) {
             EXPECT_TRUE(now == new_);
+            EXPECT_EQ(std::ranges::count(result.lines, "the note of the change removed (the card checked out)") == 1,
+                      isMissing(pendingGarageChangePath(card.location.backupsFolder)));
         } else if (now != old_) {
             EXPECT_THAT(result.message,
                         testing::EndsWith(pathToUtf8(result.backup.filename()) + " on the Saves page."));
@@ -67,7 +69,7 @@ protected:
 };
 
 TEST_P(ChangeSweep, AtEveryStepOfAPurchase) {
-    for (FaultSweep sweep{GetParam()}; sweep.next();) {
+    for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
         const TestCard card{old_};
         const GarageChangeResult result = sweep.run([&] { return card.commit(purchase(), shown_); });
         SCOPED_TRACE(sweep.where() + ": " + result.message);
@@ -80,7 +82,8 @@ TEST_P(ChangeSweep, AtEveryStepOfAPurchase) {
 
 // The first look at the changed card fails, so both files are rolled back. The fault comes `step` steps later.
 TEST_P(ChangeSweep, AtEveryStepOfItsRollback) {
-    for (int step = 0, seen = 1; step < seen; ++step) {
+    const bool everyStep = distinctSteps(GetParam()) == FaultSweep::Steps::All;
+    for (int step = 0, seen = 0; step <= seen; ++step) {
         const TestCard card{old_};
         GarageChangeResult result;
         {
@@ -88,8 +91,8 @@ TEST_P(ChangeSweep, AtEveryStepOfItsRollback) {
             seen = 0;
             const ScopedFileGate gate{[&](FileStep kind, const Path& path) {
                 if (checkFailed) {
-                    const int now = seen++;
-                    const bool fails = GetParam() == FaultKind::StopDead ? now >= step : now == step;
+                    if (everyStep || changesFiles(kind)) ++seen;
+                    const bool fails = GetParam() == FaultKind::StopDead ? seen > step : seen == step + 1;
                     return fails ? kInjectedError : std::error_code{};
                 }
                 replaced = replaced || (kind == FileStep::Rename && path == card.location.saveFolder / "garage");

@@ -160,8 +160,8 @@ void App::drawGarageChangeConfirm() {
 void App::drawGarageChangeResult() {
     const GarageChangeResult& result = garageChange.result;
     // A rollback that has worked leaves no note, or one that matches the save as it was.
-    const bool rollbackFailed =
-        result.rolledBack && pendingChange.present && pendingChange.state != PendingState::NotStarted;
+    const bool rollbackFailed = result.rolledBack && pendingChange.state != PendingState::NoNote &&
+                                pendingChange.state != PendingState::NotStarted;
     const bool putBack = !result.ok && result.rolledBack && !rollbackFailed;
     const auto content = [&](Flow& flow) {
         flow.text(result.message + (putBack ? " (Your save's files were put back as they were.)" : ""), 14.5f,

@@ -5,6 +5,7 @@
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -185,7 +186,8 @@ private:
         std::string error;
         if (!readZip(result_.backup, entries, error)) return refuseUntouched("the backup does not read back", error);
         for (const auto& [name, bytes] : oldFiles_) {
-            const std::string entryName = format("mc%d/%s/%s", location_.slot - 1, zrvsave::kSaveFolderName, name);
+            const std::string entryName =
+                format("%s/%s/%s", cardFolderName(location_.slot), zrvsave::kSaveFolderName, name);
             const auto entry = std::ranges::find(entries, entryName, &ZipEntry::name);
             if (entry == entries.end() || entry->bytes != bytes) {
                 return refuse("Nothing was changed: the backup does not hold the save's " + name + " as it is.");
@@ -268,8 +270,9 @@ private:
     }
 
     void finish() {
-        removePendingGarageChange(location_);
-        say("the note of the change removed (the card checked out)");
+        say(!removeFile(pendingGarageChangePath(location_.backupsFolder))
+                ? "the note of the change removed (the card checked out)"
+                : "the card checked out, but the note of the change could not be removed");
         result_.logOk = appendGarageChangeLog(location_.backupsFolder, logLine());
         say(format("%s%s", result_.logOk ? "recorded in " : "the change is done, but its line could not be added to ",
                    kGarageChangeLogName));

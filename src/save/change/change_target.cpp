@@ -1,27 +1,29 @@
 #include "save/change/change_target.h"
 
-#include <algorithm>
-
 #include "platform/files.h"
 
 namespace zrvstock {
+namespace {
 
-int slotOfSource(const CardPlaces& places, const Path& source) {
+// The slot that a card file is set in, or whose folder card this is whether or not the slot uses it; else null.
+const CardSlot* slotOfCard(const CardPlaces& places, const Path& card) {
     for (const CardSlot& slot : places.slots) {
-        if (source == (slot.usesCardFile ? slot.cardFile : slot.folder)) return slot.number;
+        if (card == slot.folder || (slot.usesCardFile && card == slot.cardFile)) return &slot;
     }
-    return 0;
+    return nullptr;
 }
 
+}  // namespace
+
 CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source) {
-    const int slot = slotOfSource(places, source);
-    const bool isSaveFolder = source.filename() == zrvsave::kSaveFolderName;
-    CardSaveLocation location =
-        findCardSave(isSaveFolder ? source.parent_path() : source, std::max(slot, 1), places.backupsFolder);
-    if (isFile(source) || (slot != 0 && places.slot(slot).usesCardFile)) {
+    // The slot names the backup, and so decides which card that backup is later restored over.
+    const Path card = source.filename() == zrvsave::kSaveFolderName ? source.parent_path() : source;
+    const CardSlot* slot = slotOfCard(places, card);
+    CardSaveLocation location = findCardSave(card, slot ? slot->number : 1, places.backupsFolder);
+    if (isFile(source) || (slot && card != slot->folder)) {
         location.found = false;
         location.message = "The launcher changes saves on folder cards only, not on card files.";
-    } else if (!location.found && slot == 0) {
+    } else if (!location.found && !slot) {
         location.message = "No ZRV save on a folder card there.";
     }
     return location;

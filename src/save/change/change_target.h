@@ -9,9 +9,6 @@
 
 namespace zrvstock {
 
-// The slot whose card is at `source`; 0 for anything else.
-int slotOfSource(const CardPlaces& places, const Path& source);
-
 // The save at `source`, a card folder or a save folder. One on a card file is never found: those are not changed.
 CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source);
 

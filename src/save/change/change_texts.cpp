@@ -43,8 +43,7 @@ std::string whatWasDone(const GarageChange& change) {
             return "Done: the body of your " + car + " is refreshed, body wear 0 km" + price;
         case GarageChangeKind::Repair:
             return "Done: your save is repaired. The extra data the old memory-card bug left in it is gone, and its "
-                   "files "
-                   "are ZRV's own sizes.";
+                   "files are ZRV's own sizes.";
         case GarageChangeKind::Rename:
             return "Done: your name in ZRV is now \"" + change.newName + "\". ZRV shows it the next time it starts.";
     }

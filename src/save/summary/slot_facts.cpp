@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_scan.h"
+#include "cards/card_texts.h"
 #include "save/save_loader.h"
 #include "save/summary/write_stamps.h"
 #include "util/format.h"
@@ -31,7 +32,7 @@ void refreshSlotDay(SaveDay& day, const CardSlot& slot, const CardScan& scan, bo
     if (!force && key == day.key) return;
 
     day = {.key = key};
-    if (!(slot.usesCardFile ? cardFile : folderCard).hasZrvSave) return;
+    if (!savesOnSlot(scan, slot).hasZrvSave) return;
     const zrvsave::SaveData save = loadSlotSave(slot);
     day.state = save.loaded ? SaveDayState::Read : SaveDayState::Unreadable;
     if (save.loaded) day.dayIndex = std::max<std::int64_t>(save.dayIndex, 0);
