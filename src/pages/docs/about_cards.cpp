@@ -73,8 +73,7 @@ void drawLauncherCard(App& app, Rectangle card, float roominess) {
               {"Source", std::string{product::kBuildMark}},
               {"Libraries", "raylib " RAYLIB_VERSION " with GLFW; DirectInput 8"},
               {"Graphics", gameGpuLabel(app.gpuReport)},
-              {"Picture preview",
-               false /* PENDING(display): the shader is loaded */ ? "the preview shader (compiled)"
+              {"Picture preview", app.displayPage.shader.loaded() ? "the preview shader (compiled)"
                                                                   : "plain picture (the shader did not compile)"}},
              card, labelWidth, roominess);
 }
