@@ -30,5 +30,5 @@ build_preset() {
         cmake -S "$ROOT" --preset "$preset" --log-level=WARNING \
             -DCMAKE_PREFIX_PATH="$(library_prefix "$system")" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >&2
     fi
-    CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 cmake --build "$ROOT/build/$preset" -j "$JOBS" ${1:+--target "$@"} >&2
+    CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 cmake --build "$ROOT/build/$preset" -j "$JOBS" ${1:+--target "$@"} -- -k 0 >&2
 }

@@ -19,15 +19,17 @@ public:
         constexpr float kShortestStep = 0.5f;
         const Vector2 point{plot_.x + std::clamp(across, 0.0f, 1.0f) * plot_.width,
                             bottomOf(plot_) - std::clamp(up, 0.0f, 1.0f) * plot_.height};
-        if (last_ && std::abs(point.x - last_->x) + std::abs(point.y - last_->y) < kShortestStep) return;
-        if (last_) ui_.line(last_->x, last_->y, point.x, point.y, 1.6f, colour);
+        if (begun_ && std::abs(point.x - last_.x) + std::abs(point.y - last_.y) < kShortestStep) return;
+        if (begun_) ui_.line(last_.x, last_.y, point.x, point.y, 1.6f, colour);
         last_ = point;
+        begun_ = true;
     }
 
 private:
     const Ui& ui_;
     Rectangle plot_;
-    std::optional<Vector2> last_;
+    Vector2 last_{};
+    bool begun_ = false;
 };
 
 void drawAxisLabel(Ui& ui, std::string_view text, float right, float y) {
