@@ -147,7 +147,8 @@ public:
     std::string changeBlockedReason(const CardSaveLocation& target) const;
     // Opens the confirmation. Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
-    void confirmGarageChange();
+    void confirmGarageChange();  // the dialog's button, which does nothing in a test mode
+    void commitGarageChange(int gameState);  // as isZrvRunning gives it
     void checkPendingGarageChange();
 
     // ---- pages/play
@@ -208,6 +209,10 @@ public:
     void drawRoadmapPage();
 
     // ---- reports
+    int dryRunReport();
+    void reportSettingsCheck(const LaunchSpec& spec);
+    int runEditTest();
+    int runScanlineShots();
     int runBuildTest();
     void writeReport() const;
 

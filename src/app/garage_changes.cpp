@@ -77,17 +77,20 @@ void App::requestGarageChange(const GarageChange& request, std::optional<CardSav
 }
 
 void App::confirmGarageChange() {
-    GarageChangeState& change = garageChange;
-    if (testMode || !change.preview.ok) return;
+    if (testMode || !garageChange.preview.ok) return;
+    commitGarageChange(gameStateNow(*this));
+    setStatus(garageChange.result.message, garageChange.result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
+    ui.setScroll(kChangeDialogScroll, 0);
+    modal = Modal::GarageChangeResult;
+}
 
+void App::commitGarageChange(int gameState) {
+    GarageChangeState& change = garageChange;
     const GameNames* names = discData.names.get();
-    change.result = applyGarageChange(change.target, change.request, change.preview.fingerprint, gameStateNow(*this),
+    change.result = applyGarageChange(change.target, change.request, change.preview.fingerprint, gameState,
                                       specDbOf(names), names, product::kVersion);
     if (change.result.ok && change.preview.newSlot >= 0) selectedGarageSlot = change.preview.newSlot;
     rereadSaves();
-    setStatus(change.result.message, change.result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
-    ui.setScroll(kChangeDialogScroll, 0);
-    modal = Modal::GarageChangeResult;
 }
 
 void App::checkPendingGarageChange() {

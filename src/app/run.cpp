@@ -75,10 +75,9 @@ void App::startUp(const LaunchOptions& launchOptions) {
 }
 
 std::optional<int> App::runModeWithoutWindow() {
-    // PENDING(reports): the dry run, then the edit test.
-
+    if (options.dryRun) return dryRunReport();
+    if (!options.editTest.empty()) return runEditTest();
     if (options.buildTest) return runBuildTest();
-
     return std::nullopt;
 }
 
@@ -98,8 +97,11 @@ int App::runInWindow() {
     int exitCode = 0;
     if (options.saveSettings) {
         exitCode = saveSettings() ? 0 : 1;
+        if (exitCode != 0) addReportLine("FAIL: " + statusText);
+    } else if (!options.scanlineShot.empty()) {
+        exitCode = runScanlineShots();
     } else if (testMode) {
-        // PENDING(reports): the scanline shots, else the test shots.
+        // PENDING(shots): the test shots.
     } else {
         exitCode = runFrameLoop();
     }

@@ -1,0 +1,54 @@
+#include "reports/full_list.h"
+
+#include <algorithm>
+#include <span>
+
+namespace zrvstock {
+namespace {
+
+// clang-format off
+constexpr std::string_view kBaseKeys[] = {
+    "HVR_DISPLAY_FILTER", "HVR_CRT_SCANLINES", "ZRV_SCANLINE_FIELD", "ZRV_PICTURE_FIT", "ZRV_PICTURE_FILTER",
+    "ZRV_DEINTERLACE", "ZRV_RACE_MODE", "ZRV_RACE_COLOUR", "ZRV_ASPECT", "HVR_WINDOW_SIZE", "HVR_FULLSCREEN",
+    "ZRV_MONITOR", "ZRV_DISC_IMAGE", "ZRV_MC0", "ZRV_MC1", "KIRX_INPUT_PROFILE", "KIRX_INPUT", "HVR_VIBRATION",
+    "ZRV_PAD2", "KIRX_INPUT2", "KIRX_WHEEL_PORT", "KIRX_WHEEL", "KIRX_WHEEL_CONFIG", "KIRX_WHEEL_LINES",
+    "KIRX_WHEEL_DEVICE", "KIRX_WHEEL_PEDALS", "KIRX_WHEEL_MODEL", "KIRX_WHEEL_ROTATION", "KIRX_WHEEL_LOCK",
+    "KIRX_WHEEL_STEER_INVERT", "KIRX_WHEEL_FFB", "KIRX_WHEEL_FFB_GAIN", "KIRX_WHEEL_FFB_INVERT", "ZRV_USB",
+    "ZRV_USB_ROOT", "ZRV_EYETOY", "ZRV_NET", "ZRV_NET_IP", "ZRV_NET_INDEX", "ZRV_NET_PEERS", "ZRV_CHEATS",
+    "ZRV_CHEAT_CARD", "ZRV_CHEAT_CARD_LIST", "ZRV_CHEAT_CARD_KEY", "ZRV_CHEAT_CARD_PLACE", "ZRV_CHEAT_CARD_FOLLOW",
+};
+
+constexpr std::string_view kExtendedKeys[] = {
+    "HVR_RENDERER", "HVR_DISPLAY_ASPECT", "ZRV_ENGINE_BASS", "HVR_GS_GL_SCALE", "HVR_GS_GL_FAST", "ZRV_EFFECTS_SCALE",
+    "ZRV_VK_PRESENT", "ZRV_DRIVE_LOG", "ZRV_AI_DRIVERS", "ZRV_FPS_COUNTER", "ZRV_FPS_STATS", "ZRV_CAM_FAR_CHASE",
+    "ZRV_CAM_LOOK", "ZRV_CAM_LOOK_STICK", "ZRV_TRIGGER_RANGE", "ZRV_CAM_VIEWS", "ZRV_CAM_LOCK", "ZRV_CAR_DETAIL",
+    "ZRV_WHEEL_DETAIL", "ZRV_WHEEL_BLUR", "ZRV_SCREENS", "ZRV_SCREENS_GEOMETRY", "ZRV_LUT", "ZRV_LUT_STRENGTH",
+    "ZRV_TEX_SMOOTH", "ZRV_SOUND_PACK", "ZRV_SOUND_PACK_MAP", "ZRV_HUD_RADAR", "ZRV_HUD_DELTA", "ZRV_HUD_PEDALS",
+    "ZRV_HUD_GMETER", "ZRV_START_LIGHTS", "ZRV_START_COUNT", "ZRV_START_LIGHTS_BOX", "ZRV_START_LOOK", "ZRV_HUD_HIDE",
+    "ZRV_HUD_MOVE", "ZRV_HUD_TOWER", "ZRV_HUD_MAP", "ZRV_HUD_SPLITS", "ZRV_HUD_REVS", "ZRV_HUD_SPEED", "ZRV_HUD_GEAR",
+    "ZRV_HUD_LAP", "ZRV_PAGES", "ZRV_TELEMETRY_MONITOR", "ZRV_TELEMETRY_LAYOUT", "ZRV_MIRROR", "ZRV_TELE_BG",
+    "ZRV_RADAR_SHOW", "ZRV_RADAR_RANGE", "ZRV_RADAR_ZOOM", "ZRV_RADAR_LABELS", "ZRV_RADAR_CARS", "ZRV_RADAR_COLOURS",
+    "ZRV_RADAR_BG", "ZRV_HUD_ZOOM_KEY", "ZRV_HUD_ZOOM_PAD", "ZRV_START_HOLD", "ZRV_START_DELAY", "ZRV_START_AI",
+    "ZRV_START_CAR", "ZRV_START_JUMP",
+};
+
+constexpr std::string_view kSideCopyKeys[] = {
+    "ZRV_MM_PAD", "ZRV_MM_NAME", "ZRV_MM_HOST", "ZRV_MM_STYLE", "ZRV_MM_GROUP", "ZRV_MM_TARGET", "ZRV_MM_PLAYERS",
+    "ZRV_MC0_FOLDER", "ZRV_MM_POSITION", "ZRV_MM_MONITORS", "ZRV_MM_GEOMETRY", "HVR_SOUND_OUTPUT",
+    "ZRV_MM_AUTO_CONNECT",
+};
+// clang-format on
+
+bool lists(std::span<const std::string_view> keys, std::string_view key) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+}  // namespace
+
+bool isOnFullList(std::string_view key) {
+    return lists(kBaseKeys, key) || lists(kExtendedKeys, key) || isMultiMonitorSideKey(key);
+}
+
+bool isMultiMonitorSideKey(std::string_view key) { return lists(kSideCopyKeys, key); }
+
+}  // namespace zrvstock
