@@ -1,0 +1,144 @@
+// The real launcher program in its unattended modes, on the sample install.
+#include <gmock/gmock.h>
+
+#include "cards/card_listing.h"
+#include "platform/files.h"
+#include "save/change/pending_change.h"
+#include "support/launcher_program.h"
+#include "support/sample/sample_disc.h"
+#include "support/sample/sample_install.h"
+#include "support/stand_ins.h"
+#include "ui/pictures.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace testing;
+
+// A line for each file and folder. The disc image is too large to compare, and any write would show in its time.
+std::vector<std::string> inventoryOf(const Path& folder) {
+    std::vector<std::string> lines;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        lines.push_back(format("%s %d %d", entry.name, entry.size, entry.writeTime.time_since_epoch().count()));
+        if (entry.kind != PathKind::Folder) continue;
+        for (const std::string& below : inventoryOf(entry.path)) lines.push_back(entry.name + "/" + below);
+    }
+    return lines;
+}
+
+// How much the brightness changes from row to row down a picture's middle.
+int roughnessOf(const ui::OwnedImage& picture) {
+    int sum = 0;
+    for (int y = 1; y < picture.height(); ++y) {
+        sum += std::abs(picture.pixel(picture.width() / 2, y).g - picture.pixel(picture.width() / 2, y - 1).g);
+    }
+    return sum;
+}
+
+class UnattendedModes : public Test {
+protected:
+    LauncherRun run(const std::vector<std::string>& arguments) { return runLauncher(install.path(), arguments); }
+
+    TempFolder install = sampleInstall();
+    Path settingsFile = install / "zrv-start.env";
+};
+
+TEST_F(UnattendedModes, TheDryRunFindsNoFaultAndChangesNoFileNotEvenTheNoteOfAFinishedChange) {
+    const Path save = install / "game/mc0" / kZrvSaveFolder;
+    const Path note =
+        putFile(pendingGarageChangePath(install / "backups"),
+                pendingGarageChangeText({.title = "Wash?", .slot = 1, .save = save, .after = fileFingerprints(save)}));
+    const std::vector<std::string> before = inventoryOf(install.path());
+
+    const LauncherRun dry = run({"--dry-run", "--save-settings", "--edit-test", "wash:0"});  // the dry run wins
+    EXPECT_EQ(dry.exitCode, 0);
+    EXPECT_THAT(dry.output, Not(HasSubstr("FAIL")));
+    EXPECT_THAT(dry.lines(), IsSupersetOf(std::vector<std::string>{
+                                 "ZRV Vedezorivavar launcher 1.5.0 (Full edition) dry run (Package)",
+                                 "program: " + pathToUtf8(install / "ZRV.exe"),
+                                 "  ZRV_DISC_IMAGE=" + pathToUtf8(sampleDiscPath(install.path())),
+                                 "check: keys passed that are not on the Full list: 0"}));
+    EXPECT_EQ(inventoryOf(install.path()), before);
+
+    run({"--edit-test", "nothing"});
+    EXPECT_FALSE(isPresent(note)) << "any other start settles this note";
+}
+
+TEST_F(UnattendedModes, TheReportFileHoldsThePrintedLines) {
+    const Path report = putFile(install / "Bericht für Jörg.txt", std::string(100'000, 'x'));
+    const LauncherRun dry = run({"--dry-run", "--report", pathToUtf8(report)});
+    EXPECT_THAT(dry.output, HasSubstr("dry run"));
+    EXPECT_EQ(textOf(report), replaceAll(dry.output, "\n", "\r\n"));
+}
+
+TEST_F(UnattendedModes, AReportFileThatCannotBeWrittenCostsNeitherTheLinesNorTheExitCode) {
+    const std::string printed = run({"--dry-run"}).output;
+    for (const char* report : {"game", "ZRV.exe/report.txt"}) {  // a folder, and a path through a file
+        const LauncherRun dry = run({"--dry-run", "--report", report});
+        EXPECT_EQ(dry.exitCode, 0);
+        EXPECT_THAT(dry.output, StartsWith(printed + "ZRVZizazuvirudoz: the report was not saved: "));
+    }
+}
+
+TEST_F(UnattendedModes, SaveSettingsRewritesTheFileWithEveryChoiceKept) {
+    putFile(settingsFile, "ZRV_PICTURE_FIT=integer\nMY_KEY=1\n");
+    const LauncherRun saved = run({"--save-settings"});
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_THAT(saved.lines(), Contains("saved " + pathToUtf8(settingsFile)));
+    EXPECT_THAT(textOf(settingsFile), AllOf(HasSubstr("\nZRV_PICTURE_FIT=integer"), HasSubstr("\nMY_KEY=1"),
+                                            HasSubstr("\nHVR_RENDERER=")));
+}
+
+TEST_F(UnattendedModes, SaveSettingsSaysWhyItCouldNot) {
+    const LauncherRun refused = run({"--save-settings", "--settings", "ZRV.exe/settings.env"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.lines(), Contains(StartsWith("FAIL: Could not save the settings: ")));
+}
+
+TEST_F(UnattendedModes, TheScanlineShotsAre42Pictures) {
+    putFile(settingsFile, "ZRV_PICTURE_FIT=integer\n");
+    const TempFolder out;
+    const LauncherRun shots = run({"--scanline-shot", pathToUtf8(out / "sl")});
+    EXPECT_EQ(shots.exitCode, 0);
+    EXPECT_THAT(shots.output, AllOf(Not(HasSubstr("FAIL")), EndsWith(": 42 written, 0 failed, fit integer\n")));
+    EXPECT_THAT(listFolder(out.path()), SizeIs(42));
+
+    EXPECT_EQ(ui::OwnedImage::load(out / "sl-race-src.png").height(), 448);
+    EXPECT_NE(bytesOf(out / "sl-race-src.png"), bytesOf(out / "sl-menu-src.png"));
+    const auto largest = ui::OwnedImage::load(out / "sl-menu-2560x1600-s100-f000-p-1.png");
+    EXPECT_EQ(std::pair(largest.width(), largest.height()), std::pair(2560, 1600));
+
+    const auto roughnessAt = [&](int strength) {
+        return roughnessOf(ui::OwnedImage::load(out / format("sl-race-1920x1440-s%03d-f000-p-1.png", strength)));
+    };
+    EXPECT_LT(roughnessAt(0), roughnessAt(50));
+    EXPECT_LT(roughnessAt(50), roughnessAt(100));
+}
+
+TEST_F(UnattendedModes, TheScanlineShotsCreateNoFolder) {
+    const LauncherRun shots = run({"--scanline-shot", "nowhere/sl"});
+    EXPECT_EQ(shots.exitCode, 1);
+    EXPECT_THAT(shots.lines(), Contains("scanline shots: 0 written, 42 failed, fit auto"));
+    EXPECT_FALSE(isPresent(install / "nowhere"));
+}
+
+TEST_F(UnattendedModes, TheBuildTestRunsTheKit) {
+    const Path program = install / "ZRV.exe";
+    std::filesystem::remove(program);
+
+    writeStandInScript(install / "build-kit", {.exitCode = 3});
+    const LauncherRun failed = run({"--build-test"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_THAT(failed.lines(), Contains(AllOf(StartsWith("result: stopped: "), HasSubstr("the compiler is missing"))));
+
+    writeStandInScript(install / "build-kit", {});
+    const LauncherRun built = run({"--build-test"});
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_THAT(built.output, AllOf(HasSubstr("step 3 of 3: Installing"), EndsWith("Play page PLAY\n")));
+    EXPECT_TRUE(isFile(program));
+}
+
+}  // namespace
+}  // namespace zrvtest
