@@ -147,7 +147,7 @@ public:
     std::string changeBlockedReason(const CardSaveLocation& target) const;
     // Opens the confirmation. Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
-    void confirmGarageChange();  // the dialog's button, which does nothing in a test mode
+    void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
     void commitGarageChange(int gameState);  // as isZrvRunning gives it
     void checkPendingGarageChange();
 

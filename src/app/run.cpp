@@ -52,6 +52,7 @@ void showStartPage(App& app, std::string_view name) {
 }  // namespace
 
 int App::run(const LaunchOptions& launchOptions) {
+    SetTraceLogLevel(LOG_WARNING);  // without a window there is no log hook, and raylib would chat into the report
     startUp(launchOptions);
     const std::optional<int> finished = runModeWithoutWindow();
     const int exitCode = finished ? *finished : runInWindow();

@@ -82,13 +82,18 @@ void commit(App& app) {
     app.addReportLine(format("result: %s · %s", result.ok ? "ok" : "NOT CHANGED", result.message));
 }
 
+// The garage view makes up a name for a colour that has none.
+std::string discColourName(const GameNames* names, const GarageView::Car& car) {
+    const std::optional<CarColour> colour = names ? names->entryText(car.carId, car.colourIndex) : std::nullopt;
+    return colour && !colour->name.empty() ? colour->name : "no name in ZRV's data";
+}
+
 void reportAddedCar(App& app) {
     const GarageChangeState& change = app.garageChange;
     const GarageView::Car* car = app.garageView.findCar(change.preview.newSlot);
     if (change.request.kind != GarageChangeKind::AddCar || !car) return;
     app.addReportLine(format("read back: garage slot %d is %s (code %u), colour index %d (%s)", car->slot, car->label,
-                             car->carId, car->colourIndex,
-                             car->colourName.empty() ? "no name in ZRV's data" : car->colourName));
+                             car->carId, car->colourIndex, discColourName(app.discData.names.get(), *car)));
 }
 
 }  // namespace

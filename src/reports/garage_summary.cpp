@@ -39,12 +39,12 @@ std::string shownCarLine(const GarageView::Car& car) {
 
 void garageSummaryLine(App& app, const std::string& label) {
     const GarageView& garage = app.garageView;
-    app.addReportLine(format(
-        "%s: garage %s: %zu cars (%d full records), oil due %d, need a wash %d, Body Rigidity %d; player '%s', "
-        "Day %lld, %s Cr.; car data %s",
-        label, app.shownSaveText, garage.cars.size(), garage.conditionKnownCount, garage.oilDueCount, garage.dirtyCount,
-        garage.rigidityCount, garage.playerName, garage.day, formatThousands(garage.credits),
-        carDataText(app.discData)));
+    app.addReportLine(
+        format("%s: garage %s: %zu cars (%d full records), oil due %d, need a wash %d, Body Rigidity %d; player '%s', "
+               "Day %lld, %s Cr.; car data %s",
+               label, app.shownSaveText, garage.cars.size(), garage.conditionKnownCount, garage.oilDueCount,
+               garage.dirtyCount, garage.rigidityCount, garage.playerName, garage.day, formatThousands(garage.credits),
+               carDataText(app.discData)));
     if (const GarageView::Car* car = garage.findCar(app.selectedGarageSlot)) app.addReportLine(shownCarLine(*car));
 }
 

@@ -88,14 +88,14 @@ struct Passage {
     }
 
     std::string internalResolution(Drawing drawing) const {
-        return format(
-            "the file says HVR_GS_GL_SCALE=%s HVR_GS_GL_FAST=%s (drawing %s), "
-            "Play passes HVR_GS_GL_SCALE=%s HVR_GS_GL_FAST=%s%s",
-            valueOf(file, "HVR_GS_GL_SCALE"), valueOf(file, "HVR_GS_GL_FAST"), wordFor(kDrawingWords, drawing),
-            valueOf(passed, "HVR_GS_GL_SCALE", "(none)"), valueOf(passed, "HVR_GS_GL_FAST", "(none)"),
-            features.lacks(&GameProgramFeatures::internalResolution)
-                ? " (this ZRV program's internal resolution was not checked with ZRV: native)"
-                : "");
+        return format("the file says HVR_GS_GL_SCALE=%s HVR_GS_GL_FAST=%s (drawing %s), "
+                      "Play passes HVR_GS_GL_SCALE=%s HVR_GS_GL_FAST=%s%s",
+                      valueOf(file, "HVR_GS_GL_SCALE"), valueOf(file, "HVR_GS_GL_FAST"),
+                      wordFor(kDrawingWords, drawing), valueOf(passed, "HVR_GS_GL_SCALE", "(none)"),
+                      valueOf(passed, "HVR_GS_GL_FAST", "(none)"),
+                      features.lacks(&GameProgramFeatures::internalResolution)
+                          ? " (this ZRV program's internal resolution was not checked with ZRV: native)"
+                          : "");
     }
 };
 

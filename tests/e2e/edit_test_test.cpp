@@ -28,7 +28,7 @@ protected:
     std::string commit(const std::string& action) {
         const LauncherRun run = runLauncher(install.path(), {"--edit-test", action});
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("\nresult: ok · "));
+        EXPECT_THAT(run.output, AllOf(StartsWith("ZRV Vedezorivavar launcher"), HasSubstr("\nresult: ok · ")));
         return run.output;
     }
 
@@ -68,8 +68,9 @@ TEST_F(EditTest, ServicesCarsAndRenamesThePlayer) {
 
 TEST_F(EditTest, AddsCarsAndTakesCreditsOnlyWhenToldToPay) {
     const std::uint64_t credits = garage().credits;
-    EXPECT_THAT(commit("hidden:r390_race_98:free"),
-                HasSubstr("read back: garage slot 12 is r390_race_98 (code 114), colour index 1 (no name in ZRV's data)"));
+    EXPECT_THAT(
+        commit("hidden:r390_race_98:free"),
+        HasSubstr("read back: garage slot 12 is r390_race_98 (code 114), colour index 1 (no name in ZRV's data)"));
     commit("extra:reza_supra_01:no");
     EXPECT_EQ(carIn(13).carId, sampleExtraCar().id);
     EXPECT_EQ(garage().credits, credits);

@@ -59,7 +59,7 @@ TEST_F(UnattendedModes, TheDryRunFindsNoFaultAndChangesNoFileNotEvenTheNoteOfAFi
                                  "ZRV Vedezorivavar launcher 1.5.0 (Full edition) dry run (Package)",
                                  "program: " + pathToUtf8(install / "ZRV.exe"),
                                  "  ZRV_DISC_IMAGE=" + pathToUtf8(sampleDiscPath(install.path())),
-                                 "check: keys passed that are not on the Full list: 0"}));
+                                 "check: launcher (ZRVL_) keys passed to ZRV.exe: 0 (ok)"}));
     EXPECT_EQ(inventoryOf(install.path()), before);
 
     run({"--edit-test", "nothing"});
@@ -83,12 +83,12 @@ TEST_F(UnattendedModes, AReportFileThatCannotBeWrittenCostsNeitherTheLinesNorThe
 }
 
 TEST_F(UnattendedModes, SaveSettingsRewritesTheFileWithEveryChoiceKept) {
-    putFile(settingsFile, "ZRV_PICTURE_FIT=integer\nMY_KEY=1\n");
+    putFile(settingsFile, "ZRV_ENGINE_BASS=off\nMY_KEY=1\n");
     const LauncherRun saved = run({"--save-settings"});
     EXPECT_EQ(saved.exitCode, 0);
     EXPECT_THAT(saved.lines(), Contains("saved " + pathToUtf8(settingsFile)));
-    EXPECT_THAT(textOf(settingsFile), AllOf(HasSubstr("\nZRV_PICTURE_FIT=integer"), HasSubstr("\nMY_KEY=1"),
-                                            HasSubstr("\nHVR_RENDERER=")));
+    EXPECT_THAT(textOf(settingsFile),
+                AllOf(HasSubstr("\nZRV_ENGINE_BASS=off"), HasSubstr("\nMY_KEY=1"), HasSubstr("\nHVR_RENDERER=")));
 }
 
 TEST_F(UnattendedModes, SaveSettingsSaysWhyItCouldNot) {

@@ -19,9 +19,7 @@ protected:
     DryRun() { putFile(root / "game/CORE.elf", "core"); }
     ~DryRun() override { setHiddenTestMode(false); }
 
-    void install() {
-        putFile(root / "ZRV.exe", programWithout());
-    }
+    void install() { putFile(root / "ZRV.exe", programWithout()); }
 
     std::string report(std::string_view settings, LaunchOptions options = {}) {
         if (!settings.empty()) putFile(root / "zrv-start.env", settings);
@@ -67,9 +65,9 @@ TEST_F(DryRun, TellsTheChoicesOfTheFile) {
 TEST_F(DryRun, PassesTheWebcamsNumberOfToday) {
     install();
     machine.webcams.connect({"Lid camera", "Desk camera"});
-    EXPECT_THAT(report("ZRV_EYETOY=webcam:0\nZRVL_EYETOY_CAMERA=Desk camera"),
-                AllOf(HasSubstr("EyeToy: webcam 'Desk camera' is #1 in Windows' list ("),
-                      hasLine("  ZRV_EYETOY=webcam:1")));
+    EXPECT_THAT(
+        report("ZRV_EYETOY=webcam:0\nZRVL_EYETOY_CAMERA=Desk camera"),
+        AllOf(HasSubstr("EyeToy: webcam 'Desk camera' is #1 in Windows' list ("), hasLine("  ZRV_EYETOY=webcam:1")));
     EXPECT_THAT(report("", {.demo = true}),
                 hasLine("EyeToy: webcam 'Logitech BRIO' is #2 in Windows' list (USB 046D:085E) [demo list]"));
 }
@@ -93,15 +91,15 @@ TEST_F(DryRun, ListsTheSideCopiesOfTheMonitorsThatAreThere) {
     install();
     const std::string settings = "ZRVL_NB_MM_MODE=1";
     machine.displayList = {{.device = "DISPLAY1", .width = 1920, .height = 1080, .primary = true}};
-    EXPECT_THAT(report(settings), AllOf(HasSubstr("chosen; not live here; 0 side copy(ies)"),
-                                        hasLine("  " + settings), Not(HasSubstr("side copy:"))));
+    EXPECT_THAT(report(settings), AllOf(HasSubstr("chosen; not live here; 0 side copy(ies)"), hasLine("  " + settings),
+                                        Not(HasSubstr("side copy:"))));
 
     machine.displayList.insert(machine.displayList.begin(),
                                {.device = "DISPLAY2", .x = -1920, .width = 1920, .height = 1080});
     EXPECT_THAT(report(settings),
                 AllOf(HasSubstr("chosen; live; 1 side copy(ies) with this monitor layout\n  side copy: "),
                       HasSubstr(" ZRV_MONITOR=-1920,0"), HasSubstr(" ZRV_MM_PAD=follow"),
-                      hasLine("check: keys passed that are not on the Full list: 0")));
+                      Not(HasSubstr("as written): ZRV_MM_"))));
 }
 
 TEST(SettingsCheck, JudgesTheVariablesOfTheRecord) {
@@ -117,9 +115,9 @@ TEST(SettingsCheck, JudgesTheVariablesOfTheRecord) {
                               "check: launcher (ZRVL_) keys passed to ZRV.exe: 1 (FAIL)",
                               "check: HVR_RENDERER=auto|vk|gl passed: NO (FAIL)",
                               "check: keys passed that are not on the Full list: 1"}));
-    EXPECT_THAT(check({{"HVR_RENDERER", "gl"}, {"ZRV_ENGINE_BASS", "first"}, {"ZRV_ENGINE_BASS", "last"}}),
-                AllOf(Contains("check: HVR_RENDERER=auto|vk|gl passed: yes (ok)"),
-                      Contains(EndsWith(", Play passes last"))));
+    EXPECT_THAT(
+        check({{"HVR_RENDERER", "gl"}, {"ZRV_ENGINE_BASS", "first"}, {"ZRV_ENGINE_BASS", "last"}}),
+        AllOf(Contains("check: HVR_RENDERER=auto|vk|gl passed: yes (ok)"), Contains(EndsWith(", Play passes last"))));
 }
 
 }  // namespace
