@@ -1,7 +1,6 @@
 #include "racelab/roster.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -23,10 +22,10 @@ std::string unusedDriverId(const RaceLabDrivers& drivers, std::int64_t now) {
     }
 }
 
-// A file that reads well now may still have been locked or half written when the built-in drivers took its place.
+// A file that reads well now may have been locked at the load, or the Race Lab program may have rewritten it since.
 bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
     const std::optional<RaceLabDrivers> stored = readDrivers(path);
-    return stored && (stored->empty() || roster.driversFromFile);
+    return stored && (stored->empty() || *stored == roster.stored);
 }
 
 }  // namespace
@@ -65,17 +64,22 @@ void RaceLabRoster::restoreDefaults() {
 
 void loadRaceLabDrivers(RaceLabRoster& roster, const Path& root) {
     if (roster.renaming()) return;
-    std::optional<RaceLabDrivers> stored = readDrivers(raceLabDriversPath(root));
-    roster.driversFromFile = stored && !stored->empty();
-    roster.drivers = roster.driversFromFile ? std::move(*stored) : builtInRaceLabDrivers();
+    const std::optional<RaceLabDrivers> stored = readDrivers(raceLabDriversPath(root));
+    if (roster.unsaved && (!stored || *stored == roster.stored)) return;
+    roster.stored = stored.value_or(RaceLabDrivers{});
+    roster.unsaved = false;
+    roster.driversFromFile = !roster.stored.empty();
+    roster.drivers = roster.driversFromFile ? roster.stored : builtInRaceLabDrivers();
 }
 
 bool saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, std::string& error) {
     const Path path = raceLabDriversPath(root);
-    if (!mayOverwrite(path, roster) && !setAsideBadFile(path, error)) return false;
-    if (!writeFileAtomic(path, raceLabDriversJson(roster.drivers, now), error)) return false;
-    roster.driversFromFile = true;
-    return true;
+    const std::string text = raceLabDriversJson(roster.drivers, now);
+    const bool saved = (mayOverwrite(path, roster) || setAsideBadFile(path, error)) && writeFileAtomic(path, text, error);
+    if (saved) roster.stored = parseRaceLabDrivers(text).value_or(RaceLabDrivers{});  // writing rounds the pace
+    roster.driversFromFile = saved;
+    roster.unsaved = !saved;
+    return saved;
 }
 
 }  // namespace zrvstock

@@ -11,7 +11,9 @@ inline constexpr std::size_t kDriverNameFullAt = 40;  // bytes
 
 struct RaceLabRoster {
     RaceLabDrivers drivers;
-    bool driversFromFile = false;  // otherwise they began as the built-in ones
+    RaceLabDrivers stored;         // what the file held at the last load or save
+    bool driversFromFile = false;  // otherwise they are the built-in ones, or unsaved
+    bool unsaved = false;          // the last save failed
     int renameIndex = -1;
     std::string renameText;
 
@@ -28,10 +30,11 @@ struct RaceLabRoster {
     void restoreDefaults();
 };
 
-// Leaves the roster alone during a rename, so that the row being edited cannot move.
+// Leaves the roster alone during a rename, so that the row being edited cannot move. An unsaved one stays until
+// another program changes the file.
 void loadRaceLabDrivers(RaceLabRoster& roster, const Path& root);
 
-// A drivers.json that the roster did not come from, or that makes no sense, is first kept under a ".bad" name.
+// A drivers.json that makes no sense, or whose drivers the user has not seen, is first kept under a ".bad" name.
 bool saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, std::string& error);
 
 }  // namespace zrvstock

@@ -111,6 +111,19 @@ TEST_F(Roster, NoFaultLosesAFileThatCouldNotBeReadAtTheLoad) {
     }
 }
 
+TEST_F(Roster, AFileRewrittenDuringARenameIsKeptButOurOwnIsNot) {
+    putFile(file, R"({"drivers": [{"name": "Rounded", "pace": 0.987}]})");
+    load();
+    ASSERT_TRUE(save() && save());
+    EXPECT_TRUE(isMissing(kept));
+
+    roster.beginRename(0);
+    putFile(file, ownRoster);
+    load();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(textOf(kept), ownRoster);
+}
+
 TEST_F(Roster, ALoadWaitsForTheRenameToEnd) {
     load();
     roster.beginRename(7);

@@ -76,10 +76,17 @@ TEST_F(RaceLabPage, AddsUpToThirtyDriversRemovesOneAndRestoresTheDefaults) {
     EXPECT_EQ(savedDrivers(), builtInRaceLabDrivers());
 }
 
-TEST_F(RaceLabPage, AFailedSaveIsReportedAndNotShownAsShared) {
-    const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
-    EXPECT_THAT(launcher.click("rl-add").text(),
-                AllOf(HasSubstr("Couldn't save the drivers: "), Not(HasSubstr("Shared with"))));
+TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) {
+    launcher.click("rl-defaults");
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
+        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).wait(3.1);
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Couldn't save the drivers: "), HasSubstr("Kenta Varlow II"),
+                                           Not(HasSubstr("Shared with"))));
+    }
+    EXPECT_THAT(launcher.click("rl-add").text(), HasSubstr("Shared with"));
+    EXPECT_EQ(savedDrivers().at(0).name, "Kenta Varlow II");
+    EXPECT_EQ(listFolder(driversFile.parent_path()).size(), 1U);
 }
 
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
