@@ -548,10 +548,16 @@ def import_loop(pack, wav_path, samples, role):
     print(f"  {layer['load'] + '-throttle':<12} {name}  rpm {rpm}{guessed}")
 
 
+def recordings_inside(folder, paths):
+    """The names, in lower case, of the recordings that lie in the pack's own folder: no loop may take their place."""
+    real_paths = map(os.path.realpath, paths)
+    return {os.path.basename(path).lower() for path in real_paths if os.path.samefile(os.path.dirname(path), folder)}
+
+
 def run_import(options):
     os.makedirs(options.out, exist_ok=True)
     pack = new_pack(options)
-    used = set()
+    used = recordings_inside(options.out, options.files)
     for path in options.files:
         role, samples = classify(path), load_sound(path)
         wav_path = os.path.join(options.out, claim_wav_name(path, used))

@@ -35,18 +35,18 @@ std::vector<Path> soundFilesIn(const Path& folder) {
     return files;
 }
 
-// "<base>", "<base>-2" and so on: the first that is not known to exist. Empty when all are taken.
+// "<base>", "<base>-2" and so on: the first that is known not to exist, since the script would write over a pack.
+// Empty when there is none.
 Path freePackFolder(const Path& packsFolder, const std::string& base) {
     for (int number = 1; number <= kLastFolderNumber; ++number) {
         Path candidate = packsFolder / utf8ToPath(number == 1 ? base : format("%s-%d", base, number));
-        const PathKind kind = inspectPath(candidate).kind;
-        if (kind == PathKind::Missing || kind == PathKind::Unknown) return candidate;
+        if (isMissing(candidate)) return candidate;
     }
     return {};
 }
 
 std::string noFreeFolderText(const std::string& base) {
-    return format("No name is free: %s and its -2 to -%d all exist. Remove or rename one.", base, kLastFolderNumber);
+    return format("No name is free: %s and its -2 to -%d all exist or cannot be read.", base, kLastFolderNumber);
 }
 
 }  // namespace

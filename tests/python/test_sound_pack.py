@@ -259,6 +259,14 @@ class Importing(ScriptTest):
         names = [sound_pack.claim_wav_name(path, used) for path in ("on_2.ogg", "on.ogg", "ON.wav", "ön (x).wav")]
         self.assertEqual(names, ["on_2.wav", "on.wav", "ON_3.wav", "_n_x_.wav"])
 
+    def test_importing_into_the_recordings_own_folder_keeps_them(self):
+        source = self.sound("on_3000.wav", engine(3000, 3000, 0.5))
+        before = source.read_bytes()
+        self.pack = self.folder
+        self.import_files(source)
+        self.assertTrue(source.read_bytes() == before)
+        self.assertEqual(self.manifest()["layers"][0]["file"], "on_3000_1.wav")
+
     def test_an_interrupted_write_keeps_the_old_manifest(self):
         source = self.sound("on_3000.wav", engine(3000, 3000, 0.5))
         self.import_files(source)

@@ -99,6 +99,15 @@ TEST_F(PackJobs, AddSoundsImportsTheSoundFilesIntoAFreeFolderAndSelectsIt) {
     EXPECT_EQ(library.chosenPack()->folder, pack);
 }
 
+TEST_F(PackJobs, APackThatCannotBeLookedAtIsNotWrittenOver) {
+    putFile(root / "straight-six" / "on_3000.wav", "");
+    const ScopedFileGate unreadable{
+        [this](FileStep, const Path& path) { return path == packs / "straight-six" ? kInjectedError : std::error_code{}; }};
+    addSoundsFromFiles(runner, packs, root / "straight-six");
+    finish();
+    EXPECT_EQ(log.title, "Made straight-six-2 from 1 files");
+}
+
 TEST_F(PackJobs, ARecordingGoesIntoTheChosenPackOrANewOne) {
     const Path recording = root / "take.1.wav";
     addSoundsFromRecording(runner, packs, recording, samplePack.folder, {true, 20});

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBassTab = 0;
 constexpr int kPacksTab = 1;
+constexpr const char* kWriteFailed = "Could not write the sound pack list: ";
 
 SoundCars listSoundCars(App& app) {
     app.refreshSave(false);
@@ -57,7 +58,9 @@ Path App::soundPacksFolder() const { return programFolder(install) / "sound-pack
 void writeSoundPackList(App& app) {
     std::string error;
     if (!writeSoundPackMap(app.settings, error)) {
-        app.setStatus("Could not write the sound pack list: " + error, ui::ThemeSlot::Error);
+        app.setStatus(kWriteFailed + error, ui::ThemeSlot::Error);
+    } else if (app.statusText.starts_with(kWriteFailed)) {
+        app.statusText.clear();
     }
 }
 

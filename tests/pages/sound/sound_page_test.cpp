@@ -114,9 +114,12 @@ TEST_F(SoundPage, PerCarChoicesReachTheMapFileAndTheGame) {
     launcher.restart().open(Page::Sound).click(format("car-clear-%u", first)).wait(0.5);
     EXPECT_THAT(textOf(map), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", last, other, other)));
 
-    const auto fault = failSteps({FileStep::Write}, "cars.txt");
-    launcher.click("pack-all-none").wait(0.5);
-    EXPECT_THAT(launcher->statusText, HasSubstr("Could not write the sound pack list: "));
+    {
+        const auto fault = failSteps({FileStep::Write}, "cars.txt");
+        launcher.click("pack-all-none").wait(0.5);
+        EXPECT_THAT(launcher->statusText, HasSubstr("Could not write the sound pack list: "));
+    }
+    EXPECT_EQ(launcher.click("pack-all-use").wait(0.5)->statusText, "");
 }
 
 TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
