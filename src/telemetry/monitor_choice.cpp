@@ -1,9 +1,10 @@
 #include "telemetry/monitor_choice.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
 
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace zrvstock {
@@ -26,10 +27,9 @@ std::string cleanedName(const DisplayMonitor& monitor) {
 // Spaces may lead but not follow; a number too large reads as the nearest that fits.
 bool parseWholeInt(const std::string& text, int& out) {
     using Limits = std::numeric_limits<int>;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || end != text.c_str() + text.size()) return false;
-    out = static_cast<int>(std::clamp<long long>(value, Limits::min(), Limits::max()));
+    std::int64_t value = 0;
+    if (!parseInt(text, value) || isSpace(text.back())) return false;
+    out = static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
     return true;
 }
 
