@@ -75,7 +75,8 @@ void loadRaceLabDrivers(RaceLabRoster& roster, const Path& root) {
 bool saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, std::string& error) {
     const Path path = raceLabDriversPath(root);
     const std::string text = raceLabDriversJson(roster.drivers, now);
-    const bool saved = (mayOverwrite(path, roster) || setAsideBadFile(path, error)) && writeFileAtomic(path, text, error);
+    const bool saved =
+        (mayOverwrite(path, roster) || setAsideBadFile(path, error)) && writeFileAtomic(path, text, error);
     if (saved) roster.stored = parseRaceLabDrivers(text).value_or(RaceLabDrivers{});  // writing rounds the pace
     roster.driversFromFile = saved;
     roster.unsaved = !saved;

@@ -101,8 +101,9 @@ TEST_F(PackJobs, AddSoundsImportsTheSoundFilesIntoAFreeFolderAndSelectsIt) {
 
 TEST_F(PackJobs, APackThatCannotBeLookedAtIsNotWrittenOver) {
     putFile(root / "straight-six" / "on_3000.wav", "");
-    const ScopedFileGate unreadable{
-        [this](FileStep, const Path& path) { return path == packs / "straight-six" ? kInjectedError : std::error_code{}; }};
+    const ScopedFileGate unreadable{[this](FileStep, const Path& path) {
+        return path == packs / "straight-six" ? kInjectedError : std::error_code{};
+    }};
     addSoundsFromFiles(runner, packs, root / "straight-six");
     finish();
     EXPECT_EQ(log.title, "Made straight-six-2 from 1 files");

@@ -63,7 +63,8 @@ void App::drawPedalCalibrationDialog() {
     PedalAxis& pedal = gas ? settings.wheel.gas : settings.wheel.brake;
     const GameDevice* device = pedalsDevice() ? pedalsDevice() : wheelDevice();
     const int now = wheelAxisValue(device, pedal.axis);
-    if (!testMode) calibration.observe(now);
+    // A device that is gone or not being read gives no reading, least of all that of a pressed pedal.
+    if (!testMode && device && device->live) calibration.observe(now);
 
     const Rectangle box = drawDialogFrame(ui, 600, 330);
     const Rectangle body = inset(box, 28, 68);

@@ -94,8 +94,8 @@ FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rect
     const bool beside = 316 + ui.measureText(kShared, 12) <= card.width - 12;
     const float y = bottomOf(card) - (beside ? 50 : 57);
     const std::string_view unshared = roster.unsaved ? "Not saved yet." : "The Race Lab's eight drivers.";
-    ui.text(roster.driversFromFile ? kShared : unshared, card.x + (beside ? 316 : 18),
-            y + (beside ? 9 : 37), 12, colour::kTextDim);
+    ui.text(roster.driversFromFile ? kShared : unshared, card.x + (beside ? 316 : 18), y + (beside ? 9 : 37), 12,
+            colour::kTextDim);
     return {.add = ui.button("rl-add", {card.x + 16, y, 130, 34}, "Add driver", ButtonKind::Secondary,
                              enabled && roster.drivers.size() < kMostAddedDrivers, 13),
             .defaults =
