@@ -148,6 +148,15 @@ TEST_F(DevicesPage, APedalCalibrationReachesTheSettingsFile) {
     EXPECT_THAT(saved(), HasSubstr("brake rz;"));
 }
 
+TEST_F(DevicesPage, APedalThatIsUnpluggedDuringItsCalibrationDoesNotCountAsPressed) {
+    FakeGameDevice& wheel = chooseAWheel();
+    wheel.reading.axes[1] = kAxisMax;
+    launcher.frame().click("cal-Gas");
+    wheel.plugged = false;
+    launcher.wait(2.5);
+    EXPECT_FALSE(enabled("cal-save"));
+}
+
 TEST_F(DevicesPage, WheelButtonsAreMappedInTheirDialog) {
     chooseAWheel().reading.buttons[20] = true;
     launcher.click("edit-buttons").choose("wb-20", "Start").click("wb-done");
