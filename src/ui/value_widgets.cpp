@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/card_parts.h"
 #include "ui/ui.h"
 
 namespace zrvstock::ui {
@@ -11,7 +12,6 @@ using namespace colour;
 
 Color onColour(bool enabled) { return enabled ? kAccent : kAccentDark; }
 Color knobColour(bool enabled) { return enabled ? kWhite : kTextSecondary; }
-Color labelColour(bool enabled) { return enabled ? kText : kTextDim; }
 
 float limited(float value, SliderRange range) { return std::max(std::min(value, range.max), range.min); }
 

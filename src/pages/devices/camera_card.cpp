@@ -123,7 +123,7 @@ bool drawCameraCard(Ui& ui, SettingsEditor settings, const WebcamScanResult& sca
         settings.set(choice.mode, row.mode);
         webcamPicked = row.mode == EyeToyMode::Webcam;
     }
-    drawDivider(ui, card, y);
+    drawCardRule(ui, card, y);
 
     webcamPicked |= drawWebcamChoice(ui, settings, scan, card, y + 16);
     y = drawStatusLine(ui, webcamStatus(choice, scan), card, y + 62);
@@ -136,7 +136,7 @@ bool drawCameraCard(Ui& ui, SettingsEditor settings, const WebcamScanResult& sca
         "Infrared (Windows Hello) cameras are never offered: ZRV needs a colour picture. Windows' camera list is only "
         "read here; no camera is switched on.",
         card.x + 20, y, card.width - 40, 12, colour::kTextDim);
-    drawDivider(ui, card, y + 14);
+    drawCardRule(ui, card, y + 14);
     drawSettingsLines(ui, *settings, card, y + 28);
     return webcamPicked;
 }

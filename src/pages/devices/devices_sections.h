@@ -11,6 +11,7 @@
 #include "devices/controller_slots.h"
 #include "devices/game_device_scanner.h"
 #include "devices/webcams.h"
+#include "ui/card_parts.h"
 
 namespace zrvstock {
 
@@ -69,12 +70,9 @@ bool drawCameraHelpCard(ui::Ui& ui, const DevicesState& state, Rectangle card);
 
 // ---- Shared
 
-constexpr Color labelColour(bool enabled) { return enabled ? ui::colour::kText : ui::colour::kTextDim; }
-
 // A slider in per cent, of a fraction.
 bool percentSlider(ui::Ui& ui, std::string_view id, Rectangle rect, float& fraction, ui::SliderRange range,
                    bool enabled = true, Color fill = ui::colour::kNone);
 std::string percentText(float fraction);
-void drawDivider(ui::Ui& ui, Rectangle card, float y);
 
 }  // namespace zrvstock

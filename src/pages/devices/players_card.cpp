@@ -92,7 +92,7 @@ void drawPlayersCard(Ui& ui, const PlayersCard& players, Rectangle card) {
     drawPlayer1Choice(ui, players, card, top + 6);
     drawPlayer2Choice(ui, players, card, top + 76);
     const float divider = drawNotes(ui, players, card, top + 140) + 12;
-    drawDivider(ui, card, divider);
+    drawCardRule(ui, card, divider);
     ui.endScroll("players", drawSwitches(ui, players.settings, card, divider + 10) + 4 - top);
 }
 

@@ -19,8 +19,4 @@ bool percentSlider(Ui& ui, std::string_view id, Rectangle rect, float& fraction,
 
 std::string percentText(float fraction) { return format("%d%%", std::lround(fraction * 100)); }
 
-void drawDivider(Ui& ui, Rectangle card, float y) {
-    ui.fillRect({card.x + 20, y, card.width - 40, 1}, colour::kBorder);
-}
-
 }  // namespace zrvstock

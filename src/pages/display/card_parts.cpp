@@ -18,10 +18,6 @@ float drawCardNote(Ui& ui, Rectangle card, float y, std::string_view text, Color
     return ui.textWrapped(text, innerLeft(card), y, innerWidth(card), kNoteSize, colour);
 }
 
-void drawCardRule(Ui& ui, Rectangle card, float y) {
-    ui.fillRect({innerLeft(card), y, innerWidth(card), 1}, colour::kBorder);
-}
-
 void drawFeatureCard(Ui& ui, Rectangle card, std::string_view title, bool supported) {
     drawLevelBadges(ui, card, title, {supported ? BuildLevel::Full : BuildLevel::NotBuilt});
 }

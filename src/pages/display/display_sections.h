@@ -11,7 +11,7 @@
 #include "display/notes.h"
 #include "launch/features.h"
 #include "launch/monitors.h"
-#include "ui/ui.h"
+#include "ui/card_parts.h"
 
 namespace zrvstock {
 
@@ -48,28 +48,21 @@ void drawTexturePacksTab(ui::Ui& ui, const SettingsEditor& settings, Rectangle a
 
 void drawRigCard(ui::Ui& ui, const Settings& settings, Rectangle card);
 
-// ---- Inside a card, whose content keeps this far from its sides
+// ---- Inside a card
 
-inline constexpr float kCardInset = 20;
 inline constexpr float kNoteSize = 12.5f;
-
-constexpr float innerLeft(Rectangle card) { return card.x + kCardInset; }
-constexpr float innerWidth(Rectangle card) { return card.width - 2 * kCardInset; }
 
 // A row of a radio group, `top` below the card's top.
 constexpr Rectangle radioRowAt(Rectangle card, float top, float height = 32) {
     return {card.x + 10, card.y + top, card.width - 20, height};
 }
 
-constexpr Color labelColour(bool enabled) { return enabled ? ui::colour::kText : ui::colour::kTextDim; }
 inline Color faintColour() { return ui::fade(ui::colour::kTextDim, 0.85f); }
 Color noteColour(const Note& note);
 
 // Small text, wrapped to the card. Both give its height.
 float cardNoteHeight(ui::Ui& ui, Rectangle card, std::string_view text);
 float drawCardNote(ui::Ui& ui, Rectangle card, float y, std::string_view text, Color colour = ui::colour::kTextDim);
-
-void drawCardRule(ui::Ui& ui, Rectangle card, float y);
 
 // A card that is marked as not built yet unless the game program has what it sets.
 void drawFeatureCard(ui::Ui& ui, Rectangle card, std::string_view title, bool supported);

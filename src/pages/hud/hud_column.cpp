@@ -5,6 +5,7 @@
 #include "hud/editing.h"
 #include "hud/places.h"
 #include "settings/value_names.h"
+#include "ui/card_parts.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -59,7 +60,7 @@ SliderRow HudColumn::takeSliderRow(std::string_view id, std::string_view text, s
             .enabled = enabled,
             .labelWidth = kLabelWidth,
             .valueWidth = style_.valueWidth,
-            .valueColour = enabled ? colour::kText : colour::kTextDim};
+            .valueColour = labelColour(enabled)};
 }
 
 void HudColumn::placePicker(const std::string& id, HudBox which) {

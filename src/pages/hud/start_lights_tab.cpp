@@ -7,6 +7,7 @@
 #include "pages/hud/picture_editor.h"
 #include "pages/hud/samples/samples.h"
 #include "platform/clock.h"
+#include "ui/card_parts.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -63,7 +64,7 @@ struct Form {
                                        .enabled = enabled,
                                        .labelWidth = 0,
                                        .valueWidth = 70,
-                                       .valueColour = enabled ? colour::kText : colour::kTextDim},
+                                       .valueColour = labelColour(enabled)},
                                       seconds);
     }
 };
