@@ -64,8 +64,10 @@ ScreenAngles threeScreenAngles(double width, double gap, double distance, bool a
     const double arm = gap / 2 + width;
     double turn = 0;
     if (angled) turn = automatic ? 2 * std::atan2(hinge, distance) : fixedAngle * kDegree;
+    // Wide screens close to the eye meet behind it, which is all the way round.
+    const double outerX = std::max(hinge + arm * std::cos(turn), 0.0);
     return {.side = turn / kDegree,
-            .across = 2 * std::atan2(hinge + arm * std::cos(turn), distance - arm * std::sin(turn)) / kDegree,
+            .across = 2 * std::atan2(outerX, distance - arm * std::sin(turn)) / kDegree,
             .middle = 2 * std::atan2(width / 2, distance) / kDegree};
 }
 

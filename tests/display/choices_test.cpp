@@ -111,6 +111,7 @@ TEST(Rig, TheAnglesFollowTheModeAndTheSideScreens) {
     settings.panorama = false;
     EXPECT_THAT(rigTexts(settings).headline, StartsWith("134°"));
     EXPECT_THAT(threeScreenAngles(700, 18, 0, true, true, 0), FieldsAre(0, 0, 0));
+    EXPECT_NEAR(threeScreenAngles(1500, 18, 300, true, true, 0).across, 360, 1e-6);
 }
 
 TEST(Rig, AMissingMonitorWarnsOnlyWhereItIsNeeded) {
