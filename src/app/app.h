@@ -216,6 +216,9 @@ public:
     int runBuildTest();
     void writeReport() const;
 
+    // ---- reports/shots
+    int runFullTestShots();
+
     // ======== State ========
 
     LaunchOptions options;

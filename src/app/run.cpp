@@ -102,7 +102,7 @@ int App::runInWindow() {
     } else if (!options.scanlineShot.empty()) {
         exitCode = runScanlineShots();
     } else if (testMode) {
-        // PENDING(shots): the test shots.
+        exitCode = runFullTestShots();
     } else {
         exitCode = runFrameLoop();
     }

@@ -1,6 +1,7 @@
 #include "reports/shots/catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "platform/clock.h"
@@ -88,12 +89,8 @@ const TestShot* ShotCatalogue::find(std::string_view name) const {
 }
 
 void ShotCatalogue::stage(const TestShot& shot) {
-    const Path lastSource = app_.testSaveCopy;
-    restore();
+    reset(showsTheCardsOwnSave(shot) ? Path() : saveCopy_);
     app_.page = shot.page;
-    if (showsTheCardsOwnSave(shot)) app_.testSaveCopy.clear();
-    if (app_.testSaveCopy != lastSource) app_.refreshSave(true);
-
     shot.stage(app_);
     if (shot.page == Page::Cheats) {
         app_.refreshSaveDay(true);
@@ -111,7 +108,7 @@ void ShotCatalogue::show(const TestShot& shot, ShotCanvas& canvas) {
     canvas.draw();
 }
 
-void ShotCatalogue::restore() {
+void ShotCatalogue::reset(const Path& saveCopy) {
     app_.settings = settings_;
     app_.settingsDirty = false;
     app_.programFeatures = features_;
@@ -119,9 +116,9 @@ void ShotCatalogue::restore() {
     app_.install.programFound = programFound_;
     app_.disc = disc_;
     app_.monitors = monitors_;
-    app_.testSaveCopy = saveCopy_;
     resetRunningPrograms(app_);
     resetPages(app_);
+    if (std::exchange(app_.testSaveCopy, saveCopy) != saveCopy) app_.refreshSave(true);
 }
 
 }  // namespace zrvstock

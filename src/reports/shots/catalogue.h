@@ -36,9 +36,11 @@ public:
     void show(const TestShot& shot, ShotCanvas& canvas);
 
     // Takes back what the last shot pretended.
-    void restore();
+    void restore() { reset(saveCopy_); }
 
 private:
+    void reset(const Path& saveCopy);  // empty: the card's own save is on view
+
     App& app_;
     Path saveCopy_;
 
