@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -93,11 +94,20 @@ bool RenderTarget::resize(int newWidth, int newHeight) {
 
 OwnedImage RenderTarget::readBack() const {
     if (!*this) return {};
-    OwnedImage image(LoadImageFromTexture(texture()));
-    if (!image) return {};
-    ImageFlipVertical(image.edit());
-    ImageFormat(image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-    return image;
+    const OwnedImage rgba(LoadImageFromTexture(texture()));
+    if (!rgba) return {};
+
+    // In one pass, since raylib's own conversion takes every pixel through four floats.
+    const auto columns = static_cast<std::size_t>(width());
+    const auto rows = static_cast<std::size_t>(height());
+    auto* rgb = static_cast<unsigned char*>(MemAlloc(static_cast<unsigned>(3 * columns * rows)));
+    if (rgb == nullptr) return {};
+    unsigned char* to = rgb;
+    for (std::size_t row = rows; row-- > 0;) {
+        const unsigned char* from = rgba.bytes().data() + 4 * columns * row;
+        for (std::size_t column = 0; column < columns; ++column, from += 4, to += 3) std::memcpy(to, from, 3);
+    }
+    return OwnedImage({rgb, width(), height(), 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8});
 }
 
 }  // namespace ui

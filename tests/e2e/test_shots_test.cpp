@@ -6,11 +6,10 @@
 #include <regex>
 #include <set>
 
+#include "support/launcher_program.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
-#include "support/stand_ins.h"
 #include "ui/pictures.h"
-#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -29,7 +28,8 @@ std::map<Path, std::filesystem::file_time_type> writeTimesBelow(const Path& fold
 
 // The lines that the shot added after its own, up to the next shot.
 std::string linesOf(const Lines& report, const std::string& shot) {
-    auto line = std::ranges::find_if(report, [&](const std::string& text) { return text.ends_with(shot + "-1280x800.png"); });
+    auto line =
+        std::ranges::find_if(report, [&](const std::string& text) { return text.ends_with(shot + "-1280x800.png"); });
     if (line == report.end()) return "no such shot";
     std::string text;
     while (++line != report.end() && !line->starts_with("shot ")) text += *line + "\n";
@@ -51,18 +51,26 @@ void expectEveryDragToMoveItsBox(const Lines& report) {
 }
 
 void expectStagedSettingsToReachPlay(const Lines& report) {
-    EXPECT_THAT(linesOf(report, "F02g-display-preview-4x3"), AllOf(HasSubstr(" ZRV_ASPECT=4:3 "), EndsWith("; preview filter mode 5\n")));
-    EXPECT_THAT(linesOf(report, "F03-display-resolution"), AllOf(HasSubstr(" ZRV_ASPECT=16:9 "), Not(HasSubstr("ZRV_DISC_IMAGE"))));
-    EXPECT_THAT(linesOf(report, "F05e-display-smoothness-fps-detailed-chosen"), HasSubstr(" ZRV_FPS_STATS=fps,frametime,low1,cpu,gpu,vram"));
+    EXPECT_THAT(linesOf(report, "F02g-display-preview-4x3"),
+                AllOf(HasSubstr(" ZRV_ASPECT=4:3 "), EndsWith("; preview filter mode 5\n")));
+    EXPECT_THAT(linesOf(report, "F03-display-resolution"),
+                AllOf(HasSubstr(" ZRV_ASPECT=16:9 "), Not(HasSubstr("ZRV_DISC_IMAGE"))));
+    EXPECT_THAT(linesOf(report, "F05e-display-smoothness-fps-detailed-chosen"),
+                HasSubstr(" ZRV_FPS_STATS=fps,frametime,low1,cpu,gpu,vram"));
     EXPECT_THAT(linesOf(report, "F08f-multi-screen-zrv-own-demo-rig"), HasSubstr("-rig: side copy "));
     EXPECT_THAT(linesOf(report, "F08i-multi-screen-zrv-own-zrv-without-it"), Not(HasSubstr("side copy")));
 }
 
 void expectTheSampleSaves(const Lines& report) {
     EXPECT_THAT(linesOf(report, "F10b-progress-overview"), ContainsRegex("progress: credits .*, Day 8., 12 cars"));
-    EXPECT_THAT(linesOf(report, "F11-garage-my-garage"), AllOf(HasSubstr("player 'Robin', Day 84, 186,450 Cr."), HasSubstr("(riding)"), EndsWith("save: yes\n")));
+    EXPECT_THAT(linesOf(report, "F11-garage-my-garage"), AllOf(HasSubstr("player 'Robin', Day 84, 186,450 Cr."),
+                                                               HasSubstr("(riding)"), EndsWith("save: yes\n")));
     EXPECT_THAT(linesOf(report, "F17i-garage-zrv-running"), HasSubstr("save: no (ZRV is running"));
-    for (const char* shot : {"F17a-garage-oil-change-confirm", "F17b-garage-wash-confirm", "F17c-garage-remove-rigidity-confirm", "F17n-garage-rigidity-refresh-confirm", "F17e-dealers-hidden-add-free-confirm", "F17f-dealers-prize-buy-confirm", "F17s3-dealers-prize-colour-review", "F20b-save-repair-confirm", "F20h-save-rename-confirm"}) {
+    for (const char* shot :
+         {"F17a-garage-oil-change-confirm", "F17b-garage-wash-confirm", "F17c-garage-remove-rigidity-confirm",
+          "F17n-garage-rigidity-refresh-confirm", "F17e-dealers-hidden-add-free-confirm",
+          "F17f-dealers-prize-buy-confirm", "F17s3-dealers-prize-colour-review", "F20b-save-repair-confirm",
+          "F20h-save-rename-confirm"}) {
         EXPECT_THAT(linesOf(report, shot), AllOf(HasSubstr("  confirmation: "), HasSubstr("]\n    - "))) << shot;
     }
 }
@@ -89,25 +97,13 @@ TEST(TestShots, DrawEveryPageOfTheSampleInstallAndChangeNothingInIt) {
     const TempFolder output;
     const auto before = writeTimesBelow(install.path());
 
-    const LaunchSpec launch{
-        .program = launcherProgram(),
-        .arguments = {"--root", pathToUtf8(install.path()), "--demo", "--test-shots", pathToUtf8(output / "shots"),
-                      "--sizes", "1280x800", "--save-copy", std::string{kSampleDamagedCopy}, "--save-copy",
-                      std::string{kSampleCleanCopy}, "--cheat-files", pathToUtf8(output / "cheats"), "--report",
-                      pathToUtf8(output / "report.txt")},
-        .workingFolder = install.path(),
-        .logFile = output / "console.txt"};
-    ChildProcess launcher;
-    std::string error;
-    ASSERT_TRUE(launch.start(launcher, error)) << error;
-    int exitCode = -1;
-    for (int patience = 10; !eventually([&] { return launcher.pollExit(exitCode); });) {
-        if (--patience == 0) launcher.kill();
-    }
-    ASSERT_EQ(exitCode, 0) << textOf(launch.logFile);
+    const LauncherRun run =
+        runLauncher(install.path(), {"--demo", "--test-shots", pathToUtf8(output / "shots"), "--sizes", "1280x800",
+                                     "--save-copy", std::string{kSampleDamagedCopy}, "--save-copy",
+                                     std::string{kSampleCleanCopy}, "--cheat-files", pathToUtf8(output / "cheats")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    Lines report = split(textOf(output / "report.txt"), '\n');
-    for (std::string& line : report) std::erase(line, '\r');
+    const Lines report = run.lines();
     EXPECT_THAT(report, Contains("test shots: 208 written, 0 failed"));
     EXPECT_THAT(report, Contains("visible-window checks: 208, none visible"));
     EXPECT_THAT(report, Contains(StartsWith("  ZR Mode prizes group ")).Times(13));
@@ -117,7 +113,8 @@ TEST(TestShots, DrawEveryPageOfTheSampleInstallAndChangeNothingInIt) {
     expectTheSampleSaves(report);
 
     EXPECT_EQ(snapshotOf(output / "shots").size(), 208U);
-    EXPECT_THAT(snapshotOf(output / "cheats"), ElementsAre(Key("sheet-six-a4-page1.png"), Key("sheet-six-letter-page1.png")));
+    EXPECT_THAT(snapshotOf(output / "cheats"),
+                ElementsAre(Key("sheet-six-a4-page1.png"), Key("sheet-six-letter-page1.png")));
     expectAnUprightPicture(output / "shots/F01-play-1280x800.png");
     EXPECT_EQ(writeTimesBelow(install.path()), before);
 }

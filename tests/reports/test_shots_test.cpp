@@ -93,7 +93,8 @@ struct Catalogue : Test {
 };
 
 TEST_F(Catalogue, NoStagingOutlastsItsShot) {
-    const std::vector<std::string_view> plainShots{"F01-play", "F02-display-picture", "F23-race-hud-layout", "F10-saves"};
+    const std::vector<std::string_view> plainShots{"F01-play", "F02-display-picture", "F23-race-hud-layout",
+                                                   "F10-saves"};
     std::map<std::string_view, std::string> before;
     for (const std::string_view name : plainShots) before[name] = show(name);
     const Settings settings = launcher->settings;

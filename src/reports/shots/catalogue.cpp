@@ -103,7 +103,7 @@ void ShotCatalogue::show(const TestShot& shot, ShotCanvas& canvas) {
     runDragTest(app_, shot.name, canvas);
 
     // The first frame measures the scroll areas, and uses up what was staged for one frame only.
-    canvas.draw();
+    canvas.rehearse();
     shot.stage(app_);
     canvas.draw();
 }

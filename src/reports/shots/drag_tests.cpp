@@ -19,7 +19,9 @@ struct Mouse {
     const ui::Ui& ui;
     ShotCanvas& canvas;
 
-    ui::FrameInput at(Vector2 point) const { return {.valid = true, .mouse = {point.x * ui.scale, point.y * ui.scale}}; }
+    ui::FrameInput at(Vector2 point) const {
+        return {.valid = true, .mouse = {point.x * ui.scale, point.y * ui.scale}};
+    }
 
     void drag(Vector2 from, Vector2 by) const {
         constexpr float kMoves = 6;
@@ -27,20 +29,20 @@ struct Mouse {
             ui::FrameInput held = at({from.x + by.x * move / kMoves, from.y + by.y * move / kMoves});
             held.leftPressed = move == 0;
             held.leftDown = true;
-            canvas.draw(held);
+            canvas.rehearse(held);
         }
         ui::FrameInput release = at({from.x + by.x, from.y + by.y});
         release.leftReleased = true;
-        canvas.draw(release);
+        canvas.rehearse(release);
     }
 
     void wheel(Vector2 point, float notches) const {
         ui::FrameInput turn = at(point);
         turn.wheel = notches;
-        canvas.draw(turn);
+        canvas.rehearse(turn);
     }
 
-    void rest() const { canvas.draw(); }
+    void rest() const { canvas.rehearse(); }
 };
 
 std::string_view pickedName(const App& app) {
@@ -160,7 +162,7 @@ constexpr std::array kDragTests{
 void runDragTest(App& app, std::string_view shotName, ShotCanvas& canvas) {
     const auto test = std::ranges::find(kDragTests, shotName, &DragTest::shotName);
     if (test == kDragTests.end()) return;
-    canvas.draw();  // the editors tell where their boxes are only once they have drawn them
+    canvas.rehearse();  // the editors tell where their boxes are only once they have drawn them
     test->run(app, Mouse{app.ui, canvas});
 }
 

@@ -9,8 +9,6 @@
 namespace zrvstock::shots {
 namespace {
 
-
-
 constexpr Page Garage = Page::Garage;
 
 constexpr const char* kHiddenRaceCar = "r390_race_98";
@@ -68,9 +66,18 @@ TestShots myGarageShots() {
         {"F11b-garage-rigidity", Garage, {showGarageCar(withRigidity), scrollToEnd("garage-car")}},
         {"F11c-garage-stock-car", Garage, {stockCarByPower()}},
         {"F11d-garage-compare", Garage, {compare}},
-        {"F11e-garage-compare-kw-lbft", Garage, {compare, set(&Settings::powerUnit, PowerUnit::Kw), set(&Settings::torqueUnit, TorqueUnit::Lbft), scrollToEnd("compare-table")}},
-        {"F11h-garage-compare-stats-chosen", Garage, {compare, set(&Settings::compareStats, "power,torque,weight,ratio,tyretype,0-100,0-200,0-300,100-0,200-0,top,oil")}},
-        {"F11k-garage-compare-stats-dropdown", Garage, {compare, set(&Settings::compareStats, "power,torque,weight,ratio,drive,tyres,0-100,0-200,top,oil"), on(&GarageState::statsChooserOpen)}},
+        {"F11e-garage-compare-kw-lbft",
+         Garage,
+         {compare, set(&Settings::powerUnit, PowerUnit::Kw), set(&Settings::torqueUnit, TorqueUnit::Lbft),
+          scrollToEnd("compare-table")}},
+        {"F11h-garage-compare-stats-chosen",
+         Garage,
+         {compare,
+          set(&Settings::compareStats, "power,torque,weight,ratio,tyretype,0-100,0-200,0-300,100-0,200-0,top,oil")}},
+        {"F11k-garage-compare-stats-dropdown",
+         Garage,
+         {compare, set(&Settings::compareStats, "power,torque,weight,ratio,drive,tyres,0-100,0-200,top,oil"),
+          on(&GarageState::statsChooserOpen)}},
     };
 }
 
@@ -80,11 +87,17 @@ TestShots dealerShots() {
         {"F11f-car-dealers-hidden", Garage, {showDealerCar(DealerView::Hidden, kHiddenRaceCar)}},
         {"F11g-car-dealers-prize", Garage, {showDealerCar(DealerView::Prize, "")}},
         {"F11x-car-dealers-extra-reza", Garage, {chooseAtDealer({DealerView::Extra, extra})}},
-        {"F11x2-car-dealers-extra-reza-review", Garage, {requestDealerChange({.view = DealerView::Extra, .label = extra, .pay = true})}},
+        {"F11x2-car-dealers-extra-reza-review",
+         Garage,
+         {requestDealerChange({.view = DealerView::Extra, .label = extra, .pay = true})}},
         {"F11x3-garage-reza", Garage, {showGarageCar(extraCar)}},
         {"F11p-car-dealers-hidden-tt-r", Garage, {showDealerCar(DealerView::Hidden, "tt_dtm_02")}},
-        {"F11s-car-dealers-prize-calsonic", Garage, {showDealerCar(DealerView::Prize, "calsonic_skyline_gtr_gpa_93"), filterByMaker("Nissan")}},
-        {"F11s2-car-dealers-prize-mclaren", Garage, {showDealerCar(DealerView::Prize, "mclaren_f1_gtr_long_97"), filterByMaker("BMW")}},
+        {"F11s-car-dealers-prize-calsonic",
+         Garage,
+         {showDealerCar(DealerView::Prize, "calsonic_skyline_gtr_gpa_93"), filterByMaker("Nissan")}},
+        {"F11s2-car-dealers-prize-mclaren",
+         Garage,
+         {showDealerCar(DealerView::Prize, "mclaren_f1_gtr_long_97"), filterByMaker("BMW")}},
     };
 }
 
@@ -112,12 +125,18 @@ TestShots prizeShots() {
 TestShots prizeCarShots() {
     return {
         {"F11q-car-dealers-hidden-black-gt-one", Garage, {showDealerCar(DealerView::Hidden, "gt_one_race_exxon_99")}},
-        {"F11r-car-dealers-prize-viper", Garage, {showDealerCar(DealerView::Prize, "viper_gtsr_00"), filterByMaker("Dodge")}},
+        {"F11r-car-dealers-prize-viper",
+         Garage,
+         {showDealerCar(DealerView::Prize, "viper_gtsr_00"), filterByMaker("Dodge")}},
         {"P17-car-dealers-prize-mazda-pictures", Garage, {showDealerPrizeCar("Mazda", "mazdaspeed_6_05")}},
-        {"P18-car-dealers-prize-mercedes-pictures", Garage, {showDealerPrizeCar("Mercedes-Benz", "motor_carriage_886")}},
+        {"P18-car-dealers-prize-mercedes-pictures",
+         Garage,
+         {showDealerPrizeCar("Mercedes-Benz", "motor_carriage_886")}},
         {"P19-car-dealers-prize-audi-pictures", Garage, {showDealerPrizeCar("Audi", "nuvolari_quattro_03")}},
         {"P20-car-dealers-prize-acura-dn-x", Garage, {showDealerPrizeCar("Acura", "acura_dnx_02")}},
-        {"P21-car-dealers-prize-all-end", Garage, {showDealerPrizeCar("All", "xjr9_race_88"), scrollToEnd("dealer-list")}},
+        {"P21-car-dealers-prize-all-end",
+         Garage,
+         {showDealerPrizeCar("All", "xjr9_race_88"), scrollToEnd("dealer-list")}},
         {"P22-car-dealers-prize-formula-zr", Garage, {showDealerPrizeCar("All", "formula_zorvane_04")}},
     };
 }
@@ -138,31 +157,46 @@ TestShots serviceShots() {
         {"F11i-garage-rigidity-refresh", Garage, {showGarageCar(driven)}},
         {"F11j-garage-rigidity-refresh-fresh-body", Garage, {showGarageCar(withRigidity)}},
         {"F17n-garage-rigidity-refresh-confirm", Garage, {requestCarService(RigidityRefresh, driven)}},
-        {"F17o-garage-rigidity-refresh-done", Garage, {requestCarService(RigidityRefresh, driven), showGarageChangeDone("ZRV-mc0-2026-10-08_1200-00-before-edit.zip")}},
+        {"F17o-garage-rigidity-refresh-done",
+         Garage,
+         {requestCarService(RigidityRefresh, driven),
+          showGarageChangeDone("ZRV-mc0-2026-10-08_1200-00-before-edit.zip")}},
     };
 }
 
 TestShots purchaseShots(const App& app) {
     const DealerChoice affordable{.view = DealerView::Prize, .label = affordablePrizeCar(app), .pay = true};
-    const DealerChoice inThirdColour{.view = DealerView::Prize, .label = colourChoiceCar(app), .pay = true, .colour = 2};
+    const DealerChoice inThirdColour{
+        .view = DealerView::Prize, .label = colourChoiceCar(app), .pay = true, .colour = 2};
     return {
-        {"F17d-dealers-hidden-not-enough-credits", Garage, {chooseAtDealer({.view = DealerView::Hidden, .label = kHiddenRaceCar, .pay = true})}},
+        {"F17d-dealers-hidden-not-enough-credits",
+         Garage,
+         {chooseAtDealer({.view = DealerView::Hidden, .label = kHiddenRaceCar, .pay = true})}},
         {"F17e-dealers-hidden-add-free-confirm", Garage, {requestDealerChange({DealerView::Hidden, kHiddenRaceCar})}},
         {"F17f-dealers-prize-buy-confirm", Garage, {requestDealerChange(affordable)}},
         // These two cars are not among the hidden offers, so no dialog opens.
-        {"F17p-dealers-rare-buy-confirm", Garage, {requestDealerChange({.view = DealerView::Hidden, .label = "skyline_2000gtb_67", .pay = true})}},
-        {"F17q-dealers-rare-add-free-confirm", Garage, {requestDealerChange({DealerView::Hidden, "mclaren_f1_gtr_long_97"})}},
+        {"F17p-dealers-rare-buy-confirm",
+         Garage,
+         {requestDealerChange({.view = DealerView::Hidden, .label = "skyline_2000gtb_67", .pay = true})}},
+        {"F17q-dealers-rare-add-free-confirm",
+         Garage,
+         {requestDealerChange({DealerView::Hidden, "mclaren_f1_gtr_long_97"})}},
         {"F17r-dealers-prize-maker-list-open", Garage, {chooseAtDealer(affordable), openMakerList}},
         {"F17s1-dealers-hidden-formula-zr-black", Garage, {chooseAtDealer({DealerView::Hidden, "formula_zorvane_04"})}},
         {"F17s2-dealers-prize-colours", Garage, {chooseAtDealer(inThirdColour)}},
         {"F17s3-dealers-prize-colour-review", Garage, {requestDealerChange(inThirdColour)}},
-        {"F17g-dealers-specifications", Garage, {chooseAtDealer({DealerView::Hidden, "_787b_91"}), set(&GarageState::catalogueCar, "_787b_91"), set(&App::modal, Modal::CatalogueCar)}},
+        {"F17g-dealers-specifications",
+         Garage,
+         {chooseAtDealer({DealerView::Hidden, "_787b_91"}), set(&GarageState::catalogueCar, "_787b_91"),
+          set(&App::modal, Modal::CatalogueCar)}},
     };
 }
 
 TestShots changeOutcomeShots() {
     return {
-        {"F17h-garage-done", Garage, {requestCarService(GarageChangeKind::OilChange, inSlotZero), showGarageChangeDone(kEarlierBackup)}},
+        {"F17h-garage-done",
+         Garage,
+         {requestCarService(GarageChangeKind::OilChange, inSlotZero), showGarageChangeDone(kEarlierBackup)}},
         {"F17i-garage-zrv-running", Garage, {on(&App::gameRunning), showGarageCar(withRigidity)}},
         {"F17j-garage-stock-car", Garage, {stockCarByPower()}},
         {"F17k-garage-card-file", Garage, {saveCopyAsCardFile, showGarageCar(withRigidity)}},

@@ -80,12 +80,14 @@ StageStep showDealerCar(DealerView view, std::string label) {
 }
 
 StageStep filterByMaker(std::string_view maker) {
-    return [=](App& app) { app.garagePage.dealers.makerFilter = dealerMakerIndex(app.discData.catalogue.get(), maker); };
+    return
+        [=](App& app) { app.garagePage.dealers.makerFilter = dealerMakerIndex(app.discData.catalogue.get(), maker); };
 }
 
 StageStep chooseAtDealer(DealerChoice choice) {
-    return inTurn(showDealerCar(choice.view, choice.label), set(&Settings::dealerPay, choice.pay),
-                  set(&DealerState::colour, choice.colour < 0 ? ColourChoice{} : ColourChoice{choice.label, choice.colour}));
+    return inTurn(
+        showDealerCar(choice.view, choice.label), set(&Settings::dealerPay, choice.pay),
+        set(&DealerState::colour, choice.colour < 0 ? ColourChoice{} : ColourChoice{choice.label, choice.colour}));
 }
 
 StageStep requestDealerChange(DealerChoice choice) {

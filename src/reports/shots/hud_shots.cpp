@@ -133,13 +133,23 @@ TestShots hudLayoutShots() {
     constexpr std::uint32_t kHideAll = kHidePosition | kHideLap | kHideClock | kHideBestTimes | kHidePanel | kHideMap;
     const StageStep lights = on(&Settings::startLights);
     const StageStep newerBoxes = turnOn(Tower, Map, Splits, Revs, Speed, Gear, Lap);
-    const StageStep simpleMap = inTurn(showAt(Map, 84, 32), size(Map, 120), setBox(Map, &Box::mapDetail, MapDetail::Simple), pick("map"));
+    const StageStep simpleMap =
+        inTurn(showAt(Map, 84, 32), size(Map, 120), setBox(Map, &Box::mapDetail, MapDetail::Simple), pick("map"));
     const StageStep downToChoices = scroll("racehud-col", 1000);
     return {
         {"F23-race-hud-layout", RaceHud, {pick("radar")}},
-        {"F23b-race-hud-four-corners", RaceHud, {showAt(Radar, 0, 0), showAt(Delta, 100, 0), showAt(Pedals, 0, 100), showAt(GMeter, 100, 100), lights, lightsInTheMiddle, pick("gmeter")}},
-        {"F23c-race-hud-styles", RaceHud, {place(Radar, 85, 72), size(Radar, 120), secondStyle(Radar), secondStyle(Delta), showAt(GMeter, 12, 80), secondStyle(GMeter), lights, set(&Settings::startCount, 4), set(&Settings::startLook, StartLook::OneRow), pick("delta")}},
-        {"F23d-race-hud-zrv-hidden", RaceHud, {set(&Settings::hudHide, kHideAll), set(&Settings::mirror, MirrorPlace::Page), pick("position")}},
+        {"F23b-race-hud-four-corners",
+         RaceHud,
+         {showAt(Radar, 0, 0), showAt(Delta, 100, 0), showAt(Pedals, 0, 100), showAt(GMeter, 100, 100), lights,
+          lightsInTheMiddle, pick("gmeter")}},
+        {"F23c-race-hud-styles",
+         RaceHud,
+         {place(Radar, 85, 72), size(Radar, 120), secondStyle(Radar), secondStyle(Delta), showAt(GMeter, 12, 80),
+          secondStyle(GMeter), lights, set(&Settings::startCount, 4), set(&Settings::startLook, StartLook::OneRow),
+          pick("delta")}},
+        {"F23d-race-hud-zrv-hidden",
+         RaceHud,
+         {set(&Settings::hudHide, kHideAll), set(&Settings::mirror, MirrorPlace::Page), pick("position")}},
         {"F23e-race-hud-mirror-every-view", RaceHud, {set(&Settings::mirror, MirrorPlace::Both), pick("mirror")}},
         {"F23g-race-hud-dragged", RaceHud, {turnOn(Pedals, GMeter), lights}},
         {"F23h-race-hud-zrv-moved", RaceHud, {moveEveryGamePart, pick("gearspeed")}},
@@ -158,8 +168,16 @@ TestShots radarShots() {
     const StageStep radarTab = tab(RaceHudTab::Radar);
     return {
         {"F23m-race-hud-radar", RaceHud, {radarTab}},
-        {"F23n-race-hud-radar-choices", RaceHud, {radarTab, place(Radar, 87.1F, 35.7F), size(Radar, 90), seeThrough(Radar, 25), secondStyle(Radar), set(&Settings::radarShow, RadarShow::Near), set(&Settings::radarRange, 10), set(&Settings::radarCars, 60), set(&Settings::radarBackground, 75), set(&Settings::radarColours, {{0x56C880, 0xFFFFFF, 0xFFFFFF, 0xFF3B30, 0x3E7EFF}})}},
-        {"F23o-race-hud-radar-80m", RaceHud, {radarTab, off(&Settings::radarLabels), set(&Settings::radarRange, 80), set(&Settings::radarColours, {{0xF2B33D, 0xFFFFFF, 0xF08A3C, 0xE5484D, 0x000000}})}},
+        {"F23n-race-hud-radar-choices",
+         RaceHud,
+         {radarTab, place(Radar, 87.1F, 35.7F), size(Radar, 90), seeThrough(Radar, 25), secondStyle(Radar),
+          set(&Settings::radarShow, RadarShow::Near), set(&Settings::radarRange, 10), set(&Settings::radarCars, 60),
+          set(&Settings::radarBackground, 75),
+          set(&Settings::radarColours, {{0x56C880, 0xFFFFFF, 0xFFFFFF, 0xFF3B30, 0x3E7EFF}})}},
+        {"F23o-race-hud-radar-80m",
+         RaceHud,
+         {radarTab, off(&Settings::radarLabels), set(&Settings::radarRange, 80),
+          set(&Settings::radarColours, {{0xF2B33D, 0xFFFFFF, 0xF08A3C, 0xE5484D, 0x000000}})}},
         {"F23p-race-hud-radar-off", RaceHud, {radarTab, setBox(Radar, &Box::on, false)}},
     };
 }
@@ -169,8 +187,16 @@ TestShots startLightsShots() {
     const StageStep freeCarOnHold = inTurn(on(&Settings::startHold), on(&Settings::startCarFree));
     return {
         {"F23q-race-hud-lights", RaceHud, {lightsTab}},
-        {"F23r-race-hud-lights-hold", RaceHud, {lightsTab, on(&Settings::startLights), set(&Settings::startLook, StartLook::OneRow), set(&Settings::startCount, 5), freeCarOnHold, set(&Settings::startDelay, {0.5F, 2.5F}), set(&Settings::startAi, StartReaction::Slow), set(&Settings::startJump, JumpStartHold::TenSeconds), reactionTestUnderWay}},
-        {"F23s-race-hud-lights-scrolled", RaceHud, {lightsTab, freeCarOnHold, set(&ReactionTest::reactionResult, "Reaction: 0.231 s"), scroll("lights-form", 1000)}},
+        {"F23r-race-hud-lights-hold",
+         RaceHud,
+         {lightsTab, on(&Settings::startLights), set(&Settings::startLook, StartLook::OneRow),
+          set(&Settings::startCount, 5), freeCarOnHold, set(&Settings::startDelay, {0.5F, 2.5F}),
+          set(&Settings::startAi, StartReaction::Slow), set(&Settings::startJump, JumpStartHold::TenSeconds),
+          reactionTestUnderWay}},
+        {"F23s-race-hud-lights-scrolled",
+         RaceHud,
+         {lightsTab, freeCarOnHold, set(&ReactionTest::reactionResult, "Reaction: 0.231 s"),
+          scroll("lights-form", 1000)}},
     };
 }
 
@@ -187,11 +213,19 @@ TestShots timingShots() {
     return {
         {"F23v-race-hud-timing", RaceHud, {timingTab}},
         {"F23w-race-hud-timing-on", RaceHud, {timingTab, turnOn(Tower, Splits)}},
-        {"F23x-race-hud-timing-drivers", RaceHud, {timingTab, sampleDriverNames, turnOn(Tower, Splits), size(Tower, 110), seeThrough(Tower, 10), towerTable(TowerNames::Driver, kTowerGap | kTowerBest | kTowerLast, 6)}},
+        {"F23x-race-hud-timing-drivers",
+         RaceHud,
+         {timingTab, sampleDriverNames, turnOn(Tower, Splits), size(Tower, 110), seeThrough(Tower, 10),
+          towerTable(TowerNames::Driver, kTowerGap | kTowerBest | kTowerLast, 6)}},
         {"F23y-race-hud-timing-no-drivers", RaceHud, {timingTab, driverTower, towerRows(4)}},
-        {"F23ya-race-hud-timing-names-off", RaceHud, {timingTab, sampleDriverNames, off(&Settings::aiDriverNames), driverTower}},
+        {"F23ya-race-hud-timing-names-off",
+         RaceHud,
+         {timingTab, sampleDriverNames, off(&Settings::aiDriverNames), driverTower}},
         {"F23z-race-hud-timing-dragged", RaceHud, {timingTab, turnOn(Tower, Splits)}},
-        {"F23za-race-hud-timing-scrolled", RaceHud, {timingTab, turnOn(Tower, Splits), towerTable(TowerNames::Short, 0, 16), size(Splits, 120), seeThrough(Splits, 40), scroll("timing-col", 1000)}},
+        {"F23za-race-hud-timing-scrolled",
+         RaceHud,
+         {timingTab, turnOn(Tower, Splits), towerTable(TowerNames::Short, 0, 16), size(Splits, 120),
+          seeThrough(Splits, 40), scroll("timing-col", 1000)}},
         {"F23zb-race-hud-layout-tower-drivers", RaceHud, {sampleDriverNames, driverTower, pick("tower")}},
     };
 }

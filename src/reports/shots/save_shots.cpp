@@ -8,7 +8,9 @@ namespace {
 
 using enum Page;
 
-StageStep details(SaveDetailsTab tab) { return inTurn(on(&SavesState::progressView), set(&SavesState::detailsTab, tab)); }
+StageStep details(SaveDetailsTab tab) {
+    return inTurn(on(&SavesState::progressView), set(&SavesState::detailsTab, tab));
+}
 
 StageStep openTestCopy(std::size_t index) {
     const std::string note = index == 0 ? " (the old memory-card bug's extra data)" : " (clean save)";
@@ -41,7 +43,10 @@ TestShots testCopyShots() {
     return {
         {"F20a-save-details-repair", Saves, {damaged}},
         {"F20b-save-repair-confirm", Saves, {damaged, request(GarageChange::repair())}},
-        {"F20c-save-repair-done", Saves, {damaged, request(GarageChange::repair()), showGarageChangeDone("ZRV-mc0-2026-10-09_1200-00-before-edit.zip")}},
+        {"F20c-save-repair-done",
+         Saves,
+         {damaged, request(GarageChange::repair()),
+          showGarageChangeDone("ZRV-mc0-2026-10-09_1200-00-before-edit.zip")}},
         {"F20d-save-rename-repair-first", Saves, {damaged, typeName("Player")}},
         {"F20e-save-details-clean", Saves, {clean}},
         {"F20f-save-rename-entry", Saves, {clean, typeName("Player")}},

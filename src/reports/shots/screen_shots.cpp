@@ -30,16 +30,21 @@ StageStep mode(ScreensMode which) { return set(&Settings::screensMode, which); }
 }  // namespace
 
 TestShots telemetryShots() {
-    const StageStep onTopMonitor = inTurn(stageTestMonitorRig, telemetryOn(4, "DISPLAY4,27-inch monitor,2560x1440,0,-1440"));
+    const StageStep onTopMonitor =
+        inTurn(stageTestMonitorRig, telemetryOn(4, "DISPLAY4,27-inch monitor,2560x1440,0,-1440"));
     return {
-        {"F24-telemetry-monitors", Telemetry, {onTopMonitor, mode(ScreensMode::ThreeScreens), view(TeleShot::MonitorTab)}},
+        {"F24-telemetry-monitors",
+         Telemetry,
+         {onTopMonitor, mode(ScreensMode::ThreeScreens), view(TeleShot::MonitorTab)}},
         {"F24b-telemetry-phone-qr", Telemetry, {on(&Settings::lanPages), view(TeleShot::PhoneTab)}},
         {"F24c-telemetry-layout-monitor", Telemetry, {onTopMonitor, view(TeleShot::MonitorLayout)}},
         {"F24d-telemetry-layout-phone-upright", Telemetry, {view(TeleShot::UprightLayout)}},
         {"F24e-telemetry-layout-phone-sideways", Telemetry, {view(TeleShot::SidewaysLayout)}},
         // Staging it again undoes its drags, so they show in the report and not in the picture.
         {"F24g-telemetry-layout-dragged", Telemetry, {onTopMonitor, view(TeleShot::MonitorLayout)}},
-        {"F24f-telemetry-monitor-not-connected", Telemetry, {telemetryOn(3, "DISPLAY7,MSI G321Q,2560x1440,2560,0"), view(TeleShot::MonitorTab)}},
+        {"F24f-telemetry-monitor-not-connected",
+         Telemetry,
+         {telemetryOn(3, "DISPLAY7,MSI G321Q,2560x1440,2560,0"), view(TeleShot::MonitorTab)}},
     };
 }
 
@@ -51,11 +56,17 @@ TestShots multiScreenShots() {
         {"F08b-multi-screen-three-screens", MultiScreen, {threeScreens}},
         {"F08c-multi-screen-three-screens-panorama", MultiScreen, {threeScreens, on(&Settings::panorama)}},
         {"F08d-release-look-multi-screen", MultiScreen, {releaseLook, threeScreens}},
-        {"F08e-multi-screen-zrv-without-it", MultiScreen, {off(&GameProgramFeatures::threeScreens), mode(ScreensMode::OneScreen)}},
+        {"F08e-multi-screen-zrv-without-it",
+         MultiScreen,
+         {off(&GameProgramFeatures::threeScreens), mode(ScreensMode::OneScreen)}},
         {"F08f-multi-screen-zrv-own-demo-rig", MultiScreen, {stageTestMonitorRig, multiMonitor}},
-        {"F08g-multi-screen-zrv-own-top-live-release", MultiScreen, {stageTestMonitorRig, releaseLook, multiMonitor, set(&Settings::topScreen, TopScreen::LiveView)}},
+        {"F08g-multi-screen-zrv-own-top-live-release",
+         MultiScreen,
+         {stageTestMonitorRig, releaseLook, multiMonitor, set(&Settings::topScreen, TopScreen::LiveView)}},
         {"F08h-multi-screen-zrv-own-flat-two-monitors", MultiScreen, {multiMonitor, off(&Settings::sidesAngled)}},
-        {"F08i-multi-screen-zrv-own-zrv-without-it", MultiScreen, {stageTestMonitorRig, off(&GameProgramFeatures::multiMonitor), multiMonitor}},
+        {"F08i-multi-screen-zrv-own-zrv-without-it",
+         MultiScreen,
+         {stageTestMonitorRig, off(&GameProgramFeatures::multiMonitor), multiMonitor}},
     };
 }
 

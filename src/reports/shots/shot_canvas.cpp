@@ -4,9 +4,13 @@
 
 namespace zrvstock {
 
-void ShotCanvas::draw(const ui::FrameInput& input) {
+void ShotCanvas::draw() { drawInto(target_, {}); }
+
+void ShotCanvas::rehearse(const ui::FrameInput& input) { drawInto(speck_, input); }
+
+void ShotCanvas::drawInto(ui::RenderTarget& surface, const ui::FrameInput& input) {
     app_.prepareFrame(target_.width(), target_.height());
-    target_.paint(ui::colour::kBackground, [&] { app_.drawFrame(target_.width(), target_.height(), input); });
+    surface.paint(ui::colour::kBackground, [&] { app_.drawFrame(target_.width(), target_.height(), input); });
 }
 
 }  // namespace zrvstock

@@ -15,11 +15,10 @@ namespace zrvstock::shots {
 // The App's one record of that type.
 template <class Record>
 Record& recordIn(App& app) {
-    return std::get<Record&>(std::tie(app, app.settings, static_cast<ExtendedSettings&>(app.settings),
-                                      app.settings.cheats, app.programFeatures, app.disc, app.displayPage,
-                                      app.devicesPage, app.savesPage, app.garagePage, app.garagePage.dealers,
-                                      app.garagePage.prizes, app.garageChange, app.hudPage, app.hudPage.reaction,
-                                      app.docsPage));
+    return std::get<Record&>(std::tie(
+        app, app.settings, static_cast<ExtendedSettings&>(app.settings), app.settings.cheats, app.programFeatures,
+        app.disc, app.displayPage, app.devicesPage, app.savesPage, app.garagePage, app.garagePage.dealers,
+        app.garagePage.prizes, app.garageChange, app.hudPage, app.hudPage.reaction, app.docsPage));
 }
 
 // set(&Settings::raceColour, 16), set(&App::modal, Modal::Rename), set(&GarageState::tab, GarageTab::Compare)
