@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <regex>
-#include <set>
 
 #include "support/launcher_program.h"
 #include "support/sample/sample_install.h"
@@ -81,15 +80,9 @@ void expectAnUprightPicture(const Path& file) {
     ASSERT_EQ(picture.height(), 800);
     EXPECT_EQ(picture.get().format, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
 
-    // The sidebar has its mark and its rows at the top, and little at the bottom.
-    const auto coloursFrom = [&](int top) {
-        std::set<int> colours;
-        for (int y = top; y < top + 100; ++y) {
-            for (int x = 0; x < 80; ++x) colours.insert(ColorToInt(picture.pixel(x, y)));
-        }
-        return colours.size();
-    };
-    EXPECT_GT(coloursFrom(0), coloursFrom(700));
+    const Color productMark = picture.pixel(34, 50);  // red, in the top left corner
+    EXPECT_GT(productMark.r, 150);
+    EXPECT_LT(productMark.b, 80);
 }
 
 TEST(TestShots, DrawEveryPageOfTheSampleInstallAndChangeNothingInIt) {
