@@ -131,7 +131,7 @@ TEST_F(UnattendedModes, TheBuildTestRunsTheKit) {
     writeStandInScript(install / "build-kit", {.exitCode = 3});
     const LauncherRun failed = run({"--build-test"});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_THAT(failed.lines(), Contains(AllOf(StartsWith("result: stopped: "), HasSubstr("the compiler is missing"))));
+    EXPECT_THAT(failed.lines(), Contains("result: stopped: The compiler is missing."));
 
     writeStandInScript(install / "build-kit", {});
     const LauncherRun built = run({"--build-test"});
