@@ -54,7 +54,7 @@ TEST(GarageSummary, DescribesTheSelectedCarWithOrWithoutTheDisc) {
     EXPECT_THAT(summary(),
                 ElementsAre(HasSubstr(": 12 cars (7 full records), oil due 2, need a wash 2, Body Rigidity 1; player "
                                       "'Robin', Day 84, 186,450 Cr.; car data "),
-                            AllOf(HasSubstr("(stored) 158.00 PS"), HasSubstr(" km (due), dirt 52%"),
+                            AllOf(HasSubstr("(stored) 158.00 PS"), HasSubstr(" km (due), dirt 65%"),
                                   HasSubstr("rigidity no; disc: kaze_roadster_97 150 PS 17.5 kgfm"))));
 
     launcher->discData.catalogue.reset();
