@@ -44,9 +44,17 @@ public:
     }
 
 private:
+    // The thread's processor time, which other programs hardly disturb, unless the benchmark asks for the clock's.
     double millisecondsOf(const std::string& name) const {
         const Run& run = runs_.at(name);
-        return 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+        const double seconds = run.run_name.time_type.empty() ? run.cpu_accumulated_time : run.real_accumulated_time;
+        return 1000 * seconds / static_cast<double>(run.iterations);
+    }
+
+    std::string slowestFrameOf(const std::string& name) const {
+        const benchmark::UserCounters& counters = runs_.at(name).counters;
+        const auto slowest = counters.find("slowestMs");
+        return slowest == counters.end() ? "" : format(" on average, %.1f ms the slowest", slowest->second.value);
     }
 
     std::pair<double, std::string> measure(const Goal& goal) const {
@@ -55,7 +63,7 @@ private:
             return {value, format("%s %.2f", goal.counter, value)};
         }
         const double time = millisecondsOf(goal.benchmark);
-        if (goal.reference.empty()) return {time, format("%.3f ms", time)};
+        if (goal.reference.empty()) return {time, format("%.3f ms%s", time, slowestFrameOf(goal.benchmark))};
         const double reference = millisecondsOf(goal.reference);
         return {time / reference,
                 format("%.3f ms, %s %.3f ms, ratio %.2f", time, goal.reference, reference, time / reference)};

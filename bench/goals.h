@@ -10,7 +10,7 @@
 namespace zrvtest {
 
 struct Goal {
-    std::string benchmark;  // as Google Benchmark prints it, without a suffix such as "/manual_time"
+    std::string benchmark;  // as Google Benchmark prints it, without a suffix such as "/real_time"
     std::string reference;  // another benchmark of the same run, or empty
     std::string counter;    // a counter of the benchmark, or empty for its time in milliseconds
     double limit = 0;

@@ -1,38 +1,21 @@
-// Loading and summarising a save whose garage is full: 1,000 tuned cars, no two of the same power and weight.
+// Loading and summarising a save whose garage is full.
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "garage_of.h"
 #include "goals.h"
 #include "save/save_loader.h"
 #include "save/summary/game_progress.h"
 #include "save/summary/garage_view.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
-#include "support/save_builder.h"
 
 namespace zrvtest {
 namespace {
 
-SaveBuilder fullGarage() {
-    using namespace zrvsave::spec_table;
-    zrvsave::CarRecord tuned = drivenCar();
-    tuned.blocks[0].parts = {partCode(kFrontTire, 4), partCode(kRearTire, 5), partCode(kMuffler, 2),
-                             partCode(kComputer, 1),  partCode(kGear, 3),     partCode(kSuspension, 2)};
-    const std::vector<DiscCar>& models = sampleDiscContents().cars;
-    SaveBuilder builder;
-    for (int slot = 0; slot < zrvsave::kGarageSlots; ++slot) {
-        const DiscCar& model = models[static_cast<std::size_t>(slot) % models.size()];
-        builder.car({.carId = model.id,
-                     .powerHundredths = static_cast<std::uint32_t>(model.powerPs * 100 + slot * 5),
-                     .weightKg = model.weightKg,
-                     .record = tuned});
-    }
-    return builder.riding(0);
-}
-
 void loadAndSummarise(benchmark::State& state) {
     const TempFolder root;
     addSampleDisc(root.path());
-    fullGarage().writeToCard(root / "mc0");
+    garageOf(zrvsave::kGarageSlots).writeToCard(root / "mc0");
     std::string error;
     const auto names = loadGameNames(sampleDiscPath(root.path()), error);
     const auto catalogue = buildCarCatalogue(sampleDiscPath(root.path()), names.get(), error);

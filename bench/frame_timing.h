@@ -1,0 +1,17 @@
+// Times frames by what they cost the thread that builds them, whichever graphics driver the machine has.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace zrvtest {
+
+// One iteration is one call of `frame`; the counter "slowestMs" has the dearest of them.
+//
+// A software driver does a graphics card's work inside OpenGL's draw calls, and those come in mid-frame, at every
+// change of the clipping rectangle. So the two draw calls do nothing meanwhile. Everything else still counts: layout,
+// raylib's batching, and the driver's part in taking over the vertices, the textures and the state.
+void timeFrames(benchmark::State& state, const std::function<void()>& frame);
+
+}  // namespace zrvtest
