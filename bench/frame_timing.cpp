@@ -8,6 +8,7 @@
 extern "C" {
 extern void (*glad_glDrawArrays)(unsigned mode, int first, int count);
 extern void (*glad_glDrawElements)(unsigned mode, int count, unsigned type, const void* indices);
+extern void (*glad_glFinish)();
 }
 
 namespace zrvtest {
@@ -36,5 +37,7 @@ void timeFrames(benchmark::State& state, const std::function<void()>& frame) {
     glad_glDrawArrays = drawArrays;
     glad_glDrawElements = drawElements;
 }
+
+void finishDrawing() { glad_glFinish(); }
 
 }  // namespace zrvtest

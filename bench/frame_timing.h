@@ -14,4 +14,7 @@ namespace zrvtest {
 // raylib's batching, and the driver's part in taking over the vertices, the textures and the state.
 void timeFrames(benchmark::State& state, const std::function<void()>& frame);
 
+// Waits for the driver, as showing a frame does. Frames that are never shown pile up in it by tens of megabytes.
+void finishDrawing();
+
 }  // namespace zrvtest

@@ -166,7 +166,10 @@ void tenThousandFrames(benchmark::State& state) {
     const auto tour = [&] {
         for (const View& view : kViews) {
             show(launcher, view);
-            for (int frame = 0; frame < kFramesOfAVisit; ++frame) launcher.frame();
+            for (int frame = 0; frame < kFramesOfAVisit; ++frame) {
+                launcher.frame();
+                finishDrawing();
+            }
         }
     };
     tour();

@@ -3,17 +3,21 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "app/app.h"
 #include "app/window.h"
 #include "goals.h"
+#include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
 
 namespace zrvtest {
 namespace {
+
+constexpr std::uintmax_t kDoubleLayerDiscSize = 8'500'000'000;
 
 // A process of its own has nothing loaded and nothing cached. `work` ends it as soon as its frame is shown.
 template <class Work>
@@ -38,6 +42,7 @@ void bareWindow(benchmark::State& state) {
 
 void firstFrame(benchmark::State& state) {
     const TempFolder install = sampleInstall();
+    std::filesystem::resize_file(sampleDiscPath(install.path()), kDoubleLayerDiscSize);
     inFreshProcess(state, [&] {
         App app;
         app.startUp({.root = install.path()});
@@ -87,8 +92,8 @@ void minimised(benchmark::State& state) {
     }
 }
 
-BENCHMARK(bareWindow)->UseRealTime()->MinTime(3);
-BENCHMARK(firstFrame)->UseRealTime()->MinTime(3);
+BENCHMARK(bareWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(firstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(minimised)->Iterations(1);
 
 const Goal startGoal = atMostTimes("firstFrame", 2, "bareWindow");

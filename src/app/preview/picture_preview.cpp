@@ -12,12 +12,12 @@ using ui::OwnedTexture;
 OwnedTexture loadPicture(Resource id) {
     OwnedImage image = OwnedImage::decode(loadResource(id));
     if (!image) image = OwnedImage::fromRgba(fallbackPreviewPixels(), kGamePictureWidth, kGamePictureLines);
-    ImageFormat(image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     return OwnedTexture::fromImage(image);
 }
 
 OwnedTexture variantOf(const OwnedTexture& picture, void (*change)(std::span<std::uint8_t>, int)) {
     OwnedImage image = picture.readBack();
+    ImageFormat(image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     change({static_cast<std::uint8_t*>(image.edit()->data), image.bytes().size()}, image.width());
     return OwnedTexture::fromImage(image, TEXTURE_FILTER_POINT);
 }
