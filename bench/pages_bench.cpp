@@ -158,7 +158,8 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// With the renderer at work. The growth is counted from the end of a first tour, which loads the fonts and pictures.
+// With the renderer at work. Two tours come before the count: the first loads the fonts and pictures, and the second
+// is the first to find each page as an earlier visit left it.
 void tenThousandFrames(benchmark::State& state) {
     constexpr int kTours = 10;
     constexpr int kFramesOfAVisit = 10'000 / (kTours * std::ssize(kViews)) + 1;
@@ -172,6 +173,7 @@ void tenThousandFrames(benchmark::State& state) {
             }
         }
     };
+    tour();
     tour();
     const double before = residentMegabytes();
     while (state.KeepRunning()) {
