@@ -74,7 +74,7 @@ void readMembers(JsonCursor& cursor, int depth, JsonValue& object) {
         if (!require(cursor, cursor.rest.starts_with('"'))) return;
         std::string key = parseJsonString(cursor);
         if (!require(cursor, accept(cursor, ":"))) return;
-        object.members.emplace_back(std::move(key), parseJsonValue(cursor, depth + 1));
+        object.members.push_back({std::move(key), parseJsonValue(cursor, depth + 1)});
     } while (cursor.ok && accept(cursor, ","));
     require(cursor, cursor.ok && accept(cursor, "}"));
 }

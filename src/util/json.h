@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zrvstock {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null = 0, Boolean = 1, Number = 2, String = 3, Array = 4, Object = 5 };
@@ -17,7 +18,7 @@ struct JsonValue {
     double number = 0;  // always finite
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in text order, repeated keys included
+    std::vector<JsonMember> members;  // in text order, repeated keys included
 
     // The first member with this key; the second form also wants it to be of one kind.
     const JsonValue* find(std::string_view key) const;
@@ -26,6 +27,11 @@ struct JsonValue {
     bool booleanOr(std::string_view key, bool fallback) const;
     double numberOr(std::string_view key, double fallback) const;
     std::string textOr(std::string_view key, std::string_view fallback = {}) const;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 struct JsonCursor {

@@ -1,7 +1,7 @@
 // A new user's road through the whole launcher, by mouse and keys alone.
 #include <gmock/gmock.h>
 
-#include "platform/files.h"
+#include "every_feature.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
@@ -73,6 +73,7 @@ protected:
     }
 
     Vector2 radar() {
+        offerEveryFeature(launcher.app());
         launcher.open(Page::RaceHud).frame();
         return ui::centreOf(launcher->hudPage.hudBoxScreenRects[boxItem(HudBox::Radar).row]);
     }

@@ -70,8 +70,8 @@ void expectSettingsReadBack(const UiDriver& launcher) {
 }
 
 void expectSavesSound(const TempFolder& root) {
-    for (const std::string_view card : std::array<std::string_view, 3>{"game/mc0", "game/mc1", kSampleCardFile}) {
-        const zrvsave::SaveData save = zrvsave::loadSaveAt(root / card);
+    for (const std::string_view card : std::array<std::string_view, 3>{"mc0", "mc1", kSampleCardFile}) {
+        const zrvsave::SaveData save = zrvsave::loadSaveAt(root / "game" / card);
         EXPECT_TRUE(save.loaded && save.passesLoadChecks() && !save.needsRepair()) << card << ": " << save.error;
     }
 }
@@ -98,6 +98,8 @@ struct Scene {
     bool full;
     bool demo;
 };
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 class Shake : public testing::TestWithParam<Scene> {
 protected:
@@ -132,7 +134,7 @@ TEST_P(Shake, NothingBreaksAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Installs, Shake,
                          testing::Values(Scene{"Full", true, false}, Scene{"FullDemo", true, true},
                                          Scene{"Empty", false, false}, Scene{"EmptyDemo", false, true}),
-                         [](const testing::TestParamInfo<Scene>& scene) { return scene.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zrvtest

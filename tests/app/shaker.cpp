@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "every_feature.h"
 #include "platform/files.h"
 #include "support/sound_files.h"
 #include "support/stand_ins.h"
@@ -54,6 +55,7 @@ Shaker::~Shaker() { endChildren(); }
 
 void Shaker::adoptApp() {
     App& app = launcher_.app();
+    offerEveryFeature(app);
     app.soundPage.runner.pythonLookedUp = true;
     if (app.install.programFound) app.soundPage.runner.pythonPath = standInPython(app.soundPacksFolder(), 0, "done");
     app.markSettingsChanged();  // what start-up has found would otherwise wait for the first change

@@ -11,7 +11,7 @@ TEST(Json, KeepsMembersInOrderWithTheirRepeats) {
     const auto root = parseJson(R"( {"a": 1, "list": [true, null, -2.5e1, {}], "a": 2, "name": "x"} )");
     ASSERT_TRUE(root);
     ASSERT_EQ(root->members.size(), 4U);
-    EXPECT_EQ(root->members[2].second.number, 2);
+    EXPECT_EQ(root->members[2].value.number, 2);
     EXPECT_EQ(root->numberOr("a", 0), 1);
     EXPECT_EQ(root->numberOr("name", 7), 7);
     const std::vector<JsonValue>& items = root->find("list")->items;
