@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "launch/probe.h"
 
 namespace zrvtest {
 

@@ -31,6 +31,7 @@ TempFolder freshInstall() {
 
 class FirstEvening : public testing::Test {
 protected:
+    FirstEvening() { offerEveryFeature(launcher.app()); }
     ~FirstEvening() override {
         launcher->game.kill();
         if (launcher->game.handle) awaitExit(launcher->game);
@@ -73,13 +74,12 @@ protected:
     }
 
     Vector2 radar() {
-        offerEveryFeature(launcher.app());
         launcher.open(Page::RaceHud).frame();
         return ui::centreOf(launcher->hudPage.hudBoxScreenRects[boxItem(HudBox::Radar).row]);
     }
 
     void saveACheatSheet() {
-        launcher.open(Page::Cheats).click("cheat-code-licence").click("cheat-tick-licence").click("cheat-pictures");
+        launcher.open(Page::Cheats).click("cheat-code-licence").click("cheat-tick-licence").click("cheat-print");
         launcher.click("cheat-pdf").key(KEY_ESCAPE);
         EXPECT_THAT(textOf(launcher.install / "game/usb0/ZRV/ZRV cheat sheet.pdf").substr(0, 8), StartsWith("%PDF-"));
     }
@@ -104,6 +104,7 @@ TEST_F(FirstEvening, EverythingDoneIsStillThereAtTheNextStart) {
     EXPECT_LT(after.x, before.x - 100);
 
     launcher.restart();  // sooner than the settings would have been saved unasked
+    offerEveryFeature(launcher.app());
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Disc image found"), HasSubstr("Closed normally")));
     EXPECT_THAT(radar(), FieldsAre(after.x, after.y));
     EXPECT_TRUE(launcher.open(Page::Display).choose("display-tabs", "Resolution").widget("res-preset-2").selected);

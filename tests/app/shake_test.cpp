@@ -9,6 +9,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "save/save_loader.h"
+#include "settings/screen_geometry.h"
 #include "settings/settings_file.h"
 #include "shaker.h"
 #include "support/random_settings.h"
@@ -17,6 +18,7 @@
 #include "support/stand_ins.h"
 #include "util/format.h"
 #include "util/numbers.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -65,6 +67,10 @@ void expectSettingsReadBack(const UiDriver& launcher) {
     std::vector<std::string> warnings;
     ASSERT_EQ(loadSettingsFile(launcher->install.settingsPath, read, warnings), ReadResult::Ok);
     read.soundPackMapPath = launcher->settings.soundPackMapPath;  // found at start-up
+    // The rig's sliders can be set to a shape that the game refuses. The page says so, and the values are kept.
+    if (!isPlausibleScreen(read.screenGeometry)) {
+        std::erase_if(warnings, [](const std::string& warning) { return contains(warning, "ZRV_SCREENS_GEOMETRY"); });
+    }
     EXPECT_THAT(warnings, IsEmpty());
     EXPECT_EQ(timelessSettingsText(read), timelessSettingsText(launcher->settings));
 }

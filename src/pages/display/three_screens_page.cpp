@@ -7,6 +7,7 @@
 #include "display/rig.h"
 #include "launch/multi_monitor.h"
 #include "pages/display/display_sections.h"
+#include "settings/screen_geometry.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -147,6 +148,9 @@ void drawWidePictureCard(Ui& ui, const DisplayChoices& choices, Rectangle card) 
     settings.toggle(ui, "mm-panorama", rightOf(card) - 60, form.y, settings->panorama, form.enabled);
     form.y += 32;
 
+    if (!isPlausibleScreen(settings->screenGeometry)) {
+        form.note("ZRV will not use these sizes: the width must be 1 to 2.5 times the height.", colour::kWarning);
+    }
     const Note neighbours = neighbourMonitorsNote(*settings, choices.monitors);
     form.note(neighbours.text, noteColour(neighbours));
     form.note(

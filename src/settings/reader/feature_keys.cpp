@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "settings/reader/key_readers.h"
+#include "settings/screen_geometry.h"
 #include "settings/sound_pack_values.h"
 #include "util/numbers.h"
 
@@ -37,12 +38,6 @@ void readScreens(const SettingValue& v, Settings& s) {
         v.warn("1 or 3: 1");
     else if (s.screensMode == ScreensMode::ThreeScreens)
         s.screensMode = ScreensMode::OneScreen;
-}
-
-bool isPlausibleScreen(const ScreenGeometry& screen) {
-    if (screen.widthMm < 50 || screen.heightMm < 30) return false;
-    const double ratio = screen.widthMm / screen.heightMm;
-    return ratio >= 1 && ratio <= 2.5 && screen.gapMm >= 0 && screen.gapMm <= screen.widthMm / 2;
 }
 
 void readScreensGeometry(const SettingValue& v, Settings& s) {

@@ -89,6 +89,12 @@ TEST_F(DisplayPages, WhatTheProgramLacksIsLeftOutOrDisabled) {
     EXPECT_FALSE(enabled("net-1"));
 }
 
+TEST_F(DisplayPages, TheWidePictureWarnsOfAScreenShapeThatTheGameRefuses) {
+    launcher.open(Page::MultiScreen).click(format("mm-mode-%d", ScreensMode::ThreeScreens));
+    EXPECT_THAT(launcher.text(), testing::Not(HasSubstr("will not use these sizes")));
+    EXPECT_THAT(launcher.slide("mm-h", 1).text(), HasSubstr("will not use these sizes"));
+}
+
 TEST_F(DisplayPages, ChoicesReachTheFileAndSurviveARestart) {
     openTab("Resolution").choose("screen-mode", "Window").click("res-preset-2").choose("res-shape", "Ultrawide 21:9");
     EXPECT_THAT(savedSettings(), AllOf(HasSubstr("ZRVL_RES_PRESET=720p"), HasSubstr("HVR_GS_GL_SCALE=2"),
