@@ -92,7 +92,8 @@ void expectCardKept(const App& app, const FolderSnapshot& original) {
         EXPECT_TRUE(unpackZip(bytesOf(backup.path), entries, error)) << pathToUtf8(backup.path) << ": " << error;
         FolderSnapshot files;
         for (const ZipEntry& entry : entries) {
-            if (!entry.name.ends_with('/')) files[entry.name.substr(entry.name.find('/') + 1)] = entry.bytes;
+            const bool isCardFile = contains(entry.name, "/") && !entry.name.ends_with('/');
+            if (isCardFile) files[entry.name.substr(entry.name.find('/') + 1)] = entry.bytes;
         }
         kept = kept || files == original;
     }

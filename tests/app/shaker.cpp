@@ -20,9 +20,12 @@ namespace {
 constexpr std::array kKeys{KEY_ESCAPE, KEY_ENTER, KEY_BACKSPACE, KEY_SPACE, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP,
                            KEY_DOWN,   KEY_EQUAL, KEY_MINUS,     KEY_X,     KEY_Z,   KEY_C,    KEY_V,     KEY_Q};
 
-constexpr std::array kTexts{"a",     "Kim 7",     " ",         "Jörg ß",   "走る🏁",
-                            "%s%n%", "../..\\x:", "\"a\",b=#;|", "\t\r\n\x7F",
-                            "a text that is a good deal longer than any field of the launcher has room for"};
+constexpr std::array kTexts{
+    "a",          "Kim 7",
+    " ",          "Jörg ß",
+    "走る🏁",      "%s%n%",
+    "../..\\x:",  "\"a\",b=#;|",
+    "\t\r\n\x7F", "a text that is a good deal longer than any field of the launcher has room for"};
 
 // The smallest that the window allows, common ones, odd shapes, and what a window manager may impose regardless.
 constexpr std::array<ShotSize, 9> kWindowSizes{
@@ -122,10 +125,12 @@ void Shaker::step() {
         void (Shaker::*make)();
     };
     static constexpr std::array kMoves{
-        Move{112, &Shaker::clickWidget}, Move{10, &Shaker::clickAnywhere},     Move{18, &Shaker::drag},
-        Move{10, &Shaker::turnWheel},    Move{16, &Shaker::pressKey},          Move{10, &Shaker::typeText},
-        Move{6, &Shaker::movePad},       Move{4, &Shaker::moveWheelAndPedals}, Move{8, &Shaker::wait},
-        Move{4, &Shaker::changeMachine}, Move{2, &Shaker::resize},
+        Move{112, &Shaker::clickWidget}, Move{10, &Shaker::clickAnywhere},
+        Move{18, &Shaker::drag},         Move{10, &Shaker::turnWheel},
+        Move{16, &Shaker::pressKey},     Move{10, &Shaker::typeText},
+        Move{6, &Shaker::movePad},       Move{4, &Shaker::moveWheelAndPedals},
+        Move{8, &Shaker::wait},          Move{4, &Shaker::changeMachine},
+        Move{2, &Shaker::resize},
     };
     std::size_t draw = below(200);
     for (const Move& move : kMoves) {
