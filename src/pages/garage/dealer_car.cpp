@@ -51,7 +51,7 @@ Rectangle colourCell(std::size_t index, std::size_t count, float cardWidth) {
     if (count <= kMostColoursByName) {
         return {12, kGarageTitleHeight - 4 + kColourHeight * static_cast<float>(index), width, kColourHeight};
     }
-    const auto perRow = static_cast<std::size_t>(width / kPaletteCell);
+    const auto perRow = static_cast<std::size_t>(std::max(width / kPaletteCell, 1.0f));
     return {12 + kPaletteCell * static_cast<float>(index % perRow),
             kGarageTitleHeight - 4 + kPaletteCell * static_cast<float>(index / perRow), kPaletteCell, kPaletteCell};
 }

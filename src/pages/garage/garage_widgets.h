@@ -40,7 +40,8 @@ void drawRowsInView(ui::Ui& ui, std::string_view id, Rectangle list, std::size_t
     const float total = height * static_cast<float>(count);
     const float offset = std::min(ui.beginScroll(id, list), std::max(total - list.height, 0.0f));
     const float width = list.width - (total > list.height ? kGarageBarRoom : 0);
-    const std::size_t end = std::min(count, static_cast<std::size_t>(std::ceil((offset + list.height) / height)));
+    const float bottom = offset + std::max(list.height, 0.0f);  // a tiny window leaves the list less than no room
+    const std::size_t end = std::min(count, static_cast<std::size_t>(std::ceil(bottom / height)));
     for (auto index = static_cast<std::size_t>(offset / height); index < end; ++index) {
         drawRow(index, ui::inset({list.x, list.y - offset + height * static_cast<float>(index), width, height}, 1));
     }

@@ -3,6 +3,7 @@
 #include "support/pe_builder.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {

@@ -37,6 +37,12 @@ TEST_F(CarDealers, ABoughtCarIsInTheGarageUntilTheBackupIsRestored) {
     EXPECT_EQ(snapshotOf(card), before);
 }
 
+TEST_F(CarDealers, TheListAndTheColoursOutliveAWindowWithNoRoomForThem) {
+    launcher.choose("dealer-view", "Prize Cars").click("dealer-car-mazdaspeed_6_05");
+    launcher.resize(200, 90).resize(1, 1).resize(1280, 800);
+    EXPECT_TRUE(launcher.has("dealer-colour-2"));
+}
+
 TEST_F(CarDealers, AHiddenCarThatCostsTooMuchCanBeAddedFreeInBlack) {
     EXPECT_FALSE(enabled("dealer-buy"));
     EXPECT_THAT(shown(), AllOf(HasSubstr("Not enough credits"), HasSubstr("used, 30,000 km"), HasSubstr("week 99")));
