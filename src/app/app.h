@@ -64,7 +64,7 @@ public:
     void startUp(const LaunchOptions& launchOptions);
     void loadForWindow();
     void pollBackgroundWork();
-    void prepareFrame(int width, int height);  // off-screen rendering, which cannot happen inside a frame
+    void prepareFrame();  // off-screen rendering, which cannot happen inside a frame
     void drawFrame(int width, int height, const ui::FrameInput& input);
     void showFrame();  // the two above, in the window and with its input
     void finishFrameLoop();

@@ -44,7 +44,7 @@ void App::showFrame() {
     addShortClick(input);
     const int width = GetScreenWidth();
     const int height = GetScreenHeight();
-    prepareFrame(width, height);
+    prepareFrame();
     BeginDrawing();
     ClearBackground(ui::colour::kBackground);
     drawFrame(width, height, input);
@@ -76,9 +76,8 @@ void App::pollBackgroundWork() {
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
 }
 
-void App::prepareFrame([[maybe_unused]] int width, [[maybe_unused]] int height) {
+void App::prepareFrame() {
     updateFullScreenPreview();
-
     runCheatCardAction();
 }
 

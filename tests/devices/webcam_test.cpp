@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <semaphore>
-#include <thread>
 
 #include "devices/webcam_scanner.h"
 #include "settings/settings.h"
 #include "support/fake_machine.h"
+#include "support/stand_ins.h"
 
 namespace zrvtest {
 namespace {
@@ -74,21 +73,19 @@ protected:
     WebcamWorker() {
         machine.webcams.connect({"Old"});
         machine.webcams.duringScan = [this] {
-            ++scans;
-            halfway.release();
-            mayFinish.acquire();
+            const int number = ++scans;
+            eventually([&] { return mayFinish >= number; });
         };
         scanner.start(false, true);
-        halfway.acquire();
+        eventually([this] { return scans == 1; });
     }
-    ~WebcamWorker() override { mayFinish.release(); }
+    ~WebcamWorker() override { ++mayFinish; }
 
     std::string firstName() const { return scanner.result().cameras.at(0).name; }
 
     FakeMachine machine;
     std::atomic<int> scans = 0;
-    std::counting_semaphore<> halfway{0};
-    std::counting_semaphore<> mayFinish{0};
+    std::atomic<int> mayFinish = 0;
     WebcamScanner scanner;
 };
 
@@ -98,8 +95,11 @@ TEST_F(WebcamWorker, NeitherHoldsUpAFrameNorRunsTwice) {
     scanner.poll();
     EXPECT_FALSE(scanner.result().finished());
 
-    mayFinish.release();
-    for (; !scanner.result().finished(); std::this_thread::yield()) scanner.poll();
+    ++mayFinish;
+    ASSERT_TRUE(eventually([this] {
+        scanner.poll();
+        return scanner.result().finished();
+    }));
     EXPECT_EQ(firstName(), "Old");
     EXPECT_EQ(scans, 1);
 
@@ -108,7 +108,7 @@ TEST_F(WebcamWorker, NeitherHoldsUpAFrameNorRunsTwice) {
 
 TEST_F(WebcamWorker, DoesNotOverwriteAFresherScan) {
     machine.webcams.connect({"New"});
-    mayFinish.release(2);
+    mayFinish += 2;
     scanner.scanNow();
     scanner.poll();
     EXPECT_EQ(firstName(), "New");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/environment.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/test_files.h"
 #include "util/text.h"
@@ -61,14 +62,16 @@ void writeStandInRecord() {
 
 StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName) {
     const Path path = recordPath(folder, screenName);
-    if (!eventually([&] { return isFile(path); })) throw std::runtime_error{"no " + pathToUtf8(path)};
+    // On Windows the file cannot be opened or removed until the rename that brought it has let go of it.
+    std::string text;
+    if (!eventually([&] { return readTextFile(path, text) && !removeFile(path); }))
+        throw std::runtime_error{"no " + pathToUtf8(path)};
     StandInRecord record;
-    for (const std::string& item : split(textOf(path), '\0')) {
+    for (const std::string& item : split(text, '\0')) {
         if (item.starts_with(kFolderTag)) record.folder = utf8ToPath(item.substr(1));
         if (item.starts_with(kArgumentTag)) record.arguments.push_back(item.substr(1));
         if (item.starts_with(kVariableTag)) record.environment.push_back(item.substr(1));
     }
-    std::filesystem::remove(path);
     return record;
 }
 

@@ -9,7 +9,7 @@ void ShotCanvas::draw() { drawInto(target_, {}); }
 void ShotCanvas::rehearse(const ui::FrameInput& input) { drawInto(speck_, input); }
 
 void ShotCanvas::drawInto(ui::RenderTarget& surface, const ui::FrameInput& input) {
-    app_.prepareFrame(target_.width(), target_.height());
+    app_.prepareFrame();
     surface.paint(ui::colour::kBackground, [&] { app_.drawFrame(target_.width(), target_.height(), input); });
 }
 

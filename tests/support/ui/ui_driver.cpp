@@ -59,7 +59,7 @@ UiDriver& UiDriver::resize(int widthInPixels, int heightInPixels) {
 
 void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
     app_->pollBackgroundWork();
-    app_->prepareFrame(width_, height_);
+    app_->prepareFrame();
     target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
 }
 
