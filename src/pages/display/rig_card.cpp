@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kScreensTop = 70;  // below the card's top
 constexpr float kTextsGap = 40;    // below the drawing
-constexpr float kAdviceTop = 54;   // below the first text
+constexpr float kDetailTop = 30;   // below the headline
+constexpr float kDetailSize = 13.5f;
 
 // `origin` is the middle of the middle screen. Returns the drawing's lowest y.
 float drawRig(Ui& ui, const RigPlan& plan, Vector2 origin, double scale) {
@@ -41,14 +42,16 @@ void drawRigCard(Ui& ui, const Settings& settings, Rectangle card) {
                                                                     : "Your rig from above");
     const RigPlan plan = rigPlan(settings);
     const RigTexts texts = rigTexts(settings);
-    const float textsHeight = kTextsGap + kAdviceTop + cardNoteHeight(ui, card, texts.advice) + kCardInset;
+    const float adviceTop = kDetailTop + ui.wrappedHeight(texts.detail, innerWidth(card), kDetailSize) + 6;
+    const float textsHeight = kTextsGap + adviceTop + cardNoteHeight(ui, card, texts.advice) + kCardInset;
     const float width = std::max(std::min((card.height - 150) * 1.7f, card.width - 60), 40.0f);
     const double scale = plan.scaleToFit(width, card.height - kScreensTop - textsHeight);
 
     const float y = drawRig(ui, plan, {centreOf(card).x, card.y + kScreensTop}, scale) + kTextsGap;
     ui.text(texts.headline, innerLeft(card), y, 18, colour::kText, FontStyle::Bold);
-    ui.textFitted(texts.detail, innerLeft(card), y + 30, innerWidth(card), 13.5f, colour::kTextSecondary);
-    drawCardNote(ui, card, y + kAdviceTop, texts.advice);
+    ui.textWrapped(texts.detail, innerLeft(card), y + kDetailTop, innerWidth(card), kDetailSize,
+                   colour::kTextSecondary);
+    drawCardNote(ui, card, y + adviceTop, texts.advice);
 }
 
 }  // namespace zrvstock

@@ -116,7 +116,7 @@ float drawKeysCard(App& app, Rectangle card, float roominess) {
     if (app.gameFeatures.inGameCard) {
         keys.emplace(keys.begin(), app.settings.cheats.cardKey, "The cheat card, when it is on (Cheats page)");
     }
-    const float step = app.ui.logicalHeight < 900 ? 22 : 26 + 4 * roominess;
+    const float step = 26 + 4 * roominess;
     card.height = std::floor(static_cast<float>(keys.size()) * step + 56);
     app.ui.card(card, "In the game");
     float y = card.y + kRowsTop;
@@ -132,19 +132,21 @@ void drawNoticeCard(Ui& ui, Rectangle card) {
                                          "affiliated with or endorsed by them.";
     constexpr float kSpacing = 1.3f;
     const Rectangle column = inset(card, kPadding, 0);
+    const std::string credit = format("Designed by %s · a work in progress (WIP)", product::kDesigner);
     const auto fits = [&](float size) {
         const float notice = ui.wrappedHeight(kNotice, column.width, size, FontStyle::Regular, kSpacing);
-        return (size + 1) * kSpacing + notice + 68 <= card.height;
+        return ui.wrappedHeight(credit, column.width, size + 1, FontStyle::Semibold, kSpacing) + notice + 68 <=
+               card.height;
     };
     float size = 12.5f;
     while (size > 10 && !fits(size)) size -= 0.5f;
 
     ui.card(card, "Notice and credits");
     const float y = card.y + (fits(size) ? 48.0f : 40.0f);
-    ui.textFitted(format("Designed by %s · a work in progress (WIP)", product::kDesigner), column.x, y, column.width,
-                  size + 1, colour::kAccent, FontStyle::Semibold);
-    ui.textWrapped(kNotice, column.x, y + (size + 1) * kSpacing + 6, column.width, size, colour::kText,
-                   FontStyle::Regular, kSpacing);
+    const float creditHeight =
+        ui.textWrapped(credit, column.x, y, column.width, size + 1, colour::kAccent, FontStyle::Semibold, kSpacing);
+    ui.textWrapped(kNotice, column.x, y + creditHeight + 6, column.width, size, colour::kText, FontStyle::Regular,
+                   kSpacing);
 }
 
 }  // namespace

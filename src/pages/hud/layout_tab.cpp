@@ -42,7 +42,6 @@ HudScene drawBackground(const HudTab& tab, Rectangle room) {
 void drawOutline(const HudTab& tab, HudItem item, Rectangle rect, Color hoverColour) {
     if (tab.state.hudLayoutSelection == item) {
         tab.ui.strokeRounded(inset(rect, -2), 4, 2, colour::kAccent);
-        tab.ui.badge(rect.x - 2, rect.y - 20, item.label(), colour::kAccent, {5, 33, 30, 255}, 10.5F);
     } else if (tab.ui.hovered(rect)) {
         tab.ui.strokeRounded(inset(rect, -1), 4, 1, hoverColour);
     }
@@ -91,6 +90,15 @@ void drawBoxes(const HudTab& tab, const HudScene& scene) {
         }
         drawOutline(tab, item, rect, fade(colour::kAccent, 0.7F));
     }
+}
+
+// Drawn after all the items, so that no neighbour covers it.
+void drawPickedLabel(const HudTab& tab, const HudScene& scene) {
+    const std::optional<HudItem> picked = tab.state.hudLayoutSelection;
+    if (!picked || !isVisible(*tab.settings, scene, *picked)) return;
+    const Rectangle rect = hudItemRect(*tab.settings, scene, *picked);
+    if (rect.width <= 0) return;
+    tab.ui.badge(rect.x - 2, rect.y - 20, picked->label(), colour::kAccent, {5, 33, 30, 255}, 10.5F);
 }
 
 void editWithKeys(const HudTab& tab, const HudScene& scene) {
@@ -144,6 +152,7 @@ void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMod
     drawGameParts(tab, scene);
     if (isBoxOn(*tab.settings, HudBox::Map)) loadCourseMap(tab.state.graphics.courseMap, programFolder, scene.course);
     drawBoxes(tab, scene);
+    drawPickedLabel(tab, scene);
 
     if (const auto picked = editWithMouse(tab, scene, hudItemAt(*tab.settings, scene, tab.ui.mouse()))) {
         tab.state.hudLayoutSelection = picked;

@@ -12,6 +12,7 @@ using namespace ui;
 namespace {
 
 constexpr float kCardHeight = 132;
+constexpr float kButtonWidth = 160;
 constexpr float kBodyTop = 48;
 constexpr float kBodyTextSize = 13;
 constexpr std::size_t kErrorLines = 3;
@@ -68,6 +69,7 @@ void drawSuccess(Ui& ui, Rectangle content, const BuildState& build) {
 
 void drawInvitation(Ui& ui, Rectangle content, bool discExists) {
     drawHeading(ui, content, "Build ZRV from your disc", colour::kText);
+    content.width -= kButtonWidth + 16;  // the button reaches down to the first line
     drawBody(ui, content,
              discExists
                  ? "This download has no game code in it. Build ZRV turns the game code on your own disc into a "
@@ -93,7 +95,7 @@ bool drawBuildPage(Ui& ui, Vector2 corner, float width, const BuildState& build,
         drawInvitation(ui, content, conditions.discExists);
     }
     if (build.building || build.built) return false;
-    return ui.button("build-zrv", {rightOf(content) - 160, card.y + 12, 160, 36},
+    return ui.button("build-zrv", {rightOf(content) - kButtonWidth, card.y + 12, kButtonWidth, 36},
                      build.failed ? "Try again" : "Build ZRV", ButtonKind::Primary,
                      conditions.discExists && !conditions.gameBusy);
 }

@@ -24,6 +24,7 @@ constexpr Color kRedLine{229, 72, 77, 255};
 constexpr Color kTrack{201, 209, 219, 255};
 constexpr Color kCyan{88, 196, 220, 255};
 constexpr Color kTagText{141, 151, 166, 255};
+constexpr float kTagHeight = 16;
 
 float shorterSide(Rectangle r) { return std::min(r.width, r.height); }
 
@@ -35,7 +36,10 @@ Rectangle shareOf(Rectangle r, Rectangle share) {
 void bigValue(Ui& ui, Rectangle r, std::string_view text, float factor, Color tone) {
     const float fitting = r.width / static_cast<float>(text.size()) * 1.1f;
     const float size = std::clamp(std::min(fitting, factor * r.height), 8.0f, 90.0f);
-    ui.text(text, centreOf(r).x, centreOf(r).y - 0.62f * size, size, tone, FontStyle::Bold, Align::Centre);
+    // In a low box the value gives way to the tag, as far as the box lets it.
+    const float underTag = std::min(r.y + kTagHeight, bottomOf(r) - 1.15f * size);
+    ui.text(text, centreOf(r).x, std::max(centreOf(r).y - 0.62f * size, underTag), size, tone, FontStyle::Bold,
+            Align::Centre);
 }
 
 // The first row has the fastest time, and the third is the player's.
@@ -172,7 +176,7 @@ void drawContent(Ui& ui, const TeleBox& box, Rectangle r) {
 void drawTag(Ui& ui, std::string_view label, Rectangle r, Color tone) {
     constexpr float kSize = 11;
     const std::string text = ui.ellipsize(label, r.width - 8, kSize, FontStyle::Semibold);
-    ui.fillRounded(within(r, {2, 2, ui.measureText(text, kSize, FontStyle::Semibold) + 8, 16}), 3,
+    ui.fillRounded(within(r, {2, 2, ui.measureText(text, kSize, FontStyle::Semibold) + 8, kTagHeight}), 3,
                    fade(colour::kBlack, 0.55f));
     ui.text(text, r.x + 6, r.y + 3, kSize, tone, FontStyle::Semibold);
 }
@@ -183,7 +187,8 @@ void drawTelemetrySample(Ui& ui, const TeleBox& box, Rectangle rect, bool picked
     if (box.kind != TeleKind::Radar) ui.fillRounded(rect, 4, box.kind == TeleKind::Map ? kMapGround : kGround);
     ui.strokeRounded(rect, 4, picked ? 2 : 1, picked ? colour::kAccent : kFrame);
     drawContent(ui, box, rect);
-    if (rect.height > 16 && rect.width > 30) drawTag(ui, teleKindInfo(box.kind).label, rect, picked ? kInk : kTagText);
+    if (rect.height > kTagHeight && rect.width > 30)
+        drawTag(ui, teleKindInfo(box.kind).label, rect, picked ? kInk : kTagText);
 }
 
 }  // namespace zrvstock
