@@ -28,8 +28,7 @@ Path uniqueFilePath(const Path& folder, std::string_view name) {
     const std::string_view stem = name.substr(0, name.rfind('.'));
     const std::string_view extension = name.substr(stem.size());
     for (int number = 1; number <= kLastNumber; ++number) {
-        const Path path =
-            folder / utf8ToPath(number == 1 ? std::string(name) : format("%s (%d)%s", stem, number, extension));
+        Path path = folder / utf8ToPath(number == 1 ? std::string(name) : format("%s (%d)%s", stem, number, extension));
         const PathKind kind = inspectPath(path).kind;
         if (kind == PathKind::Missing) return path;
         if (kind == PathKind::Unknown) break;

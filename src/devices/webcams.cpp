@@ -30,7 +30,7 @@ const WebcamEntry* cameraAt(const WebcamScanResult& scan, int number) {
 }
 
 std::string webcamDescription(const EyeToyChoice& choice, const WebcamScanResult& scan) {
-    const std::string text = "Webcam: " + (choice.cameraName.empty() ? "no camera chosen" : choice.cameraName);
+    std::string text = "Webcam: " + (choice.cameraName.empty() ? "no camera chosen" : choice.cameraName);
     if (!scan.finished()) return text;
     const WebcamEntry* camera = chosenWebcam(choice, scan);
     return text + (camera ? format(" · Windows camera #%d", camera->index) : " (not connected: no camera)");

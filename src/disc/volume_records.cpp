@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include "util/bytes.h"
@@ -48,7 +49,7 @@ std::string volRecordPath(const VolRecord& record, const Folders& folders) {
         chain.push_back(folder->second);
     }
     std::string path;
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) path.append("/").append((*link)->name);
+    for (const auto* link : std::views::reverse(chain)) path.append("/").append(link->name);
     return path;
 }
 

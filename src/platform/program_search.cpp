@@ -24,7 +24,7 @@ Path searchFolders(std::string_view folders, char separator, std::span<const std
     for (const std::string_view name : names) {
         for (const std::string& folder : list) {
             // A relative entry would run whatever lies in the folder that the launcher was started from.
-            const Path candidate = utf8ToPath(folder) / utf8ToPath(name);
+            Path candidate = utf8ToPath(folder) / utf8ToPath(name);
             if (candidate.is_absolute() && !isStoreStub(candidate) && isFile(candidate)) return candidate;
         }
     }

@@ -16,8 +16,6 @@ const ParameterBlock& CarRecord::activeBlock() const {
 
 bool CarRecord::hasIncreaseRigidity() const { return std::ranges::all_of(blocks, &ParameterBlock::increaseRigidity); }
 
-bool CarRecord::ownsPart(std::size_t bit) const { return (ownedParts[bit / 8] >> (bit % 8) & 1) != 0; }
-
 void CarRecord::setOwnsPart(std::size_t bit, bool owned) {
     std::uint8_t& byte = ownedParts[bit / 8];
     const int mask = 1 << (bit % 8);

@@ -68,7 +68,7 @@ void sayNotSaved(App& app, const Path& path) {
 Path saveCard(App& app, const zrvcheats::Code& code, const Path& folder) {
     const CheatSettings switches = effectiveSwitches(app.settings.cheats, app.gameFeatures);
     const std::string name = cheatCardFileName(code, switches);
-    const Path path = uniqueFilePath(folder, name);
+    Path path = uniqueFilePath(folder, name);
     if (!path.empty() && writePng(renderCheatCard(app.ui, code, switches), path)) {
         app.addReportLine("cheats: saved card " + pathToUtf8(path));
         return path;

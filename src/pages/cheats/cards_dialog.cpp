@@ -21,7 +21,7 @@ void drawHeading(Ui& ui, std::string_view heading, float x, float y) {
     ui.text(heading, x, y, 13, colour::kTextDim, FontStyle::Semibold);
 }
 
-void drawChoices(Ui& ui, SettingsEditor settings, bool& inkSaver, Vector2 at) {
+void drawChoices(Ui& ui, const SettingsEditor& settings, bool& inkSaver, Vector2 at) {
     drawHeading(ui, "Cards", at.x, at.y);
     for (float y = at.y + 26; const zrvcheats::Code& code : zrvcheats::catalogue) {
         drawCardTick(ui, settings, format("save-tick-%s", code.id), code, {at.x, y}, code.title);

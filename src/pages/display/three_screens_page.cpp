@@ -74,7 +74,7 @@ struct RigForm {
 
     template <class Number>
     void slider(std::string_view idSuffix, std::string_view label, Number& field, SliderRange range,
-                std::string valueText) {
+                std::string&& valueText) {
         settings.sliderRow(ui,
                            {.id = idPrefix + std::string(idSuffix),
                             .rect = {innerLeft(card), y, innerWidth(card), 28},

@@ -52,8 +52,9 @@ Rectangle colourCell(std::size_t index, std::size_t count, float cardWidth) {
         return {12, kGarageTitleHeight - 4 + kColourHeight * static_cast<float>(index), width, kColourHeight};
     }
     const auto perRow = static_cast<std::size_t>(std::max(width / kPaletteCell, 1.0f));
+    const std::size_t row = index / perRow;
     return {12 + kPaletteCell * static_cast<float>(index % perRow),
-            kGarageTitleHeight - 4 + kPaletteCell * static_cast<float>(index / perRow), kPaletteCell, kPaletteCell};
+            kGarageTitleHeight - 4 + kPaletteCell * static_cast<float>(row), kPaletteCell, kPaletteCell};
 }
 
 // Returns the colour that the user picked.

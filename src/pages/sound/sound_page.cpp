@@ -17,6 +17,7 @@ constexpr const char* kWriteFailed = "Could not write the sound pack list: ";
 SoundCars listSoundCars(App& app) {
     app.refreshSave(false);
     std::vector<SoundCarRow> garageCars;
+    garageCars.reserve(app.garageView.cars.size());
     for (const GarageView::Car& car : app.garageView.cars) {
         garageCars.push_back({car.carId, car.name.empty() ? car.fullName : car.name});
     }

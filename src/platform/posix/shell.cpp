@@ -76,7 +76,7 @@ Path SystemMachine::showDialog(const FileDialog& dialog) {
     if (chosen.empty() || chosen.has_extension() || dialog.defaultExtension.empty()) return chosen;
 
     // The dialog asked about overwriting the name as it was typed, not the one with the extension.
-    const Path completed = utf8ToPath(answer + '.' + dialog.defaultExtension);
+    Path completed = utf8ToPath(answer + '.' + dialog.defaultExtension);
     if (isMissing(completed)) return completed;
     FileDialog again = dialog;
     again.startFolder = completed.parent_path();

@@ -85,13 +85,14 @@ StageStep filterByMaker(std::string_view maker) {
 }
 
 StageStep chooseAtDealer(DealerChoice choice) {
-    return inTurn(
-        showDealerCar(choice.view, choice.label), set(&Settings::dealerPay, choice.pay),
-        set(&DealerState::colour, choice.colour < 0 ? ColourChoice{} : ColourChoice{choice.label, choice.colour}));
+    ColourChoice colour = choice.colour < 0 ? ColourChoice{} : ColourChoice{choice.label, choice.colour};
+    return inTurn(showDealerCar(choice.view, std::move(choice.label)), set(&Settings::dealerPay, choice.pay),
+                  set(&DealerState::colour, std::move(colour)));
 }
 
 StageStep requestDealerChange(DealerChoice choice) {
-    return inTurn(chooseAtDealer(choice), [=](App& app) {
+    StageStep choose = chooseAtDealer(choice);
+    return inTurn(std::move(choose), [choice = std::move(choice)](App& app) {
         if (!app.discData.catalogue) return;
         if (const auto request = requestFor(*app.discData.catalogue, choice)) app.requestGarageChange(*request);
     });

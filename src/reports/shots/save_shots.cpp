@@ -17,7 +17,7 @@ StageStep openTestCopy(std::size_t index) {
     return [=](App& app) { app.openSave(saveCopyPath(app.options, index), "Test copy" + note); };
 }
 
-StageStep request(GarageChange change) {
+StageStep request(const GarageChange& change) {
     return [=](App& app) { app.requestGarageChange(change, app.openSavesPageSaveForChange()); };
 }
 

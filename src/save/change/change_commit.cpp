@@ -38,7 +38,7 @@ std::string oneLine(std::string_view text) { return replaceAll(replaceAll(text, 
 
 // Windows also finds "garage" when the folder lists it as "GARAGE". That is the same file, and not a new one that a
 // rollback would have to remove.
-SaveFiles spelledAsIn(const SaveFiles& folder, SaveFiles files) {
+SaveFiles spelledAsIn(const SaveFiles& folder, SaveFiles&& files) {
     SaveFiles spelled;
     for (auto& [name, bytes] : files) {
         const auto listed = std::ranges::find_if(folder, [&](const auto& f) { return equalsNoCase(f.first, name); });
