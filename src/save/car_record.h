@@ -65,7 +65,6 @@ struct CarRecord {
     const ParameterBlock& activeBlock() const;
     // True when all three setting copies have the part.
     bool hasIncreaseRigidity() const;
-    bool ownsPart(std::size_t bit) const;
     void setOwnsPart(std::size_t bit, bool owned);
 
     // Kilometres on the present oil.
