@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kWheelStep = 56;
 constexpr float kShortestThumb = 28;
+constexpr float kFitSlack = 0.5f;  // content this little taller than its view neither scrolls nor has a bar
+
+bool scrolls(const ScrollState& state) { return state.contentHeight > state.view.height + kFitSlack; }
 
 }  // namespace
 
@@ -23,7 +26,11 @@ void Ui::setScroll(std::string_view id, float offset) { scrollState(id).offset =
 float Ui::beginScroll(std::string_view id, Rectangle rect) {
     ScrollState& state = scrollState(id);
     state.view = rect;
-    if (hovered(rect)) state.offset -= input.wheel * kWheelStep;
+    // An area that can scroll keeps the wheel from the controls in it: scrolling past a slider must not move it.
+    if (scrolls(state) && input.wheel != 0 && hovered(rect)) {
+        state.offset -= input.wheel * kWheelStep;
+        wheelConsumed = true;
+    }
     // Until the content has been drawn once its end is unknown, and an offset set beforehand must survive.
     if (state.contentHeight > 0) state.offset = std::min(state.offset, state.contentHeight - rect.height);
     state.offset = std::max(state.offset, 0.0f);
@@ -42,7 +49,7 @@ void Ui::endScroll(std::string_view id, float contentHeight) {
     scrollAreaId_.clear();
     ScrollState& state = scrollState(id);
     state.contentHeight = std::max(contentHeight, 0.0f);
-    if (state.contentHeight > state.view.height + 0.5f) scrollbar(std::string(id) + "#bar", state);
+    if (scrolls(state)) scrollbar(std::string(id) + "#bar", state);
 }
 
 void Ui::scrollbar(std::string_view id, ScrollState& state) {

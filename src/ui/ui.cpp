@@ -35,6 +35,7 @@ void Ui::beginFrame(int widthInPixels, int heightInPixels, const FrameInput& fra
     inputBlocked = false;
     clickConsumed = !openPopupId.empty() && input.valid && input.leftPressed &&
                     (contains(popupRect().rect, mouse()) || contains(popupAnchor_, mouse()));
+    wheelConsumed = false;
     // Ended here, not by the dragged widget, which may have left the page meanwhile.
     if (input.valid && !input.leftDown) dragId.clear();
 

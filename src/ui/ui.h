@@ -231,6 +231,7 @@ public:
     FrameInput input;
     bool inputBlocked = false;   // set while drawing what lies behind a dialog
     bool clickConsumed = false;  // this frame's left press is taken
+    bool wheelConsumed = false;  // a scroll area under the mouse has scrolled by this frame's wheel
     std::string dragId;          // the slider or scrollbar being dragged
     Rectangle clip{};            // the current scroll area; no width means none
 

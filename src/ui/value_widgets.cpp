@@ -81,7 +81,7 @@ bool Ui::moveSlider(std::string_view id, Rectangle rect, float& value, SliderRan
     float wanted = value;
     if (dragId == id) {
         wanted = valueAt((mouse().x - rect.x) / std::max(rect.width, 1.0f), range);
-    } else if (enabled && dragId.empty() && range.step > 0 && input.wheel != 0 && hovered(reach)) {
+    } else if (enabled && dragId.empty() && !wheelConsumed && range.step > 0 && input.wheel != 0 && hovered(reach)) {
         wanted = limited(value + std::copysign(range.step, input.wheel), range);
     }
     const bool changed = wanted != value;

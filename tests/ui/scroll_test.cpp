@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "support/ui/ui_canvas.h"
 
 namespace zrvtest {
@@ -35,6 +37,38 @@ TEST_F(Scroll, TheWheelMovesWithinTheContent) {
     }
     canvas.wheel({350, 200}, -1);
     EXPECT_EQ(offset, 0);
+}
+
+// The wheel is aimed at the column, not at whichever slider the scrolling brings under the pointer.
+TEST_F(Scroll, AnAreaThatCanScrollKeepsTheWheelFromTheSlidersInIt) {
+    int first = 50;
+    int last = 50;
+    int outside = 50;
+    float content = 1000;
+    canvas.show([&] {
+        offset = ui.beginScroll("area", {0, 100, 300, 400});
+        ui.slider("first", {20, 140 - offset, 200, 20}, first, {0, 100, 5});
+        ui.slider("last", {20, 940 - offset, 200, 20}, last, {0, 100, 5});
+        ui.endScroll("area", content);
+        ui.slider("outside", {400, 300, 200, 20}, outside, {0, 100, 5});
+    });
+    canvas.frame().wheel({120, 150}, 1).wheel({120, 150}, -1);
+    EXPECT_EQ(offset, 56);
+    ui.setScroll("area", kScrollToEnd);
+    for (int notch = 0; notch < 4; ++notch) canvas.wheel({120, 350}, -1);
+    EXPECT_EQ(offset, 600);
+    EXPECT_EQ(canvas.widget("last").rect.y, 340);
+    canvas.wheel({120, 350}, 1);
+    EXPECT_EQ(offset, 544);
+    EXPECT_THAT((std::array{first, last}), testing::Each(50));
+
+    // Outside any area, and in one whose content fits, a slider still steps with the wheel.
+    canvas.wheel({500, 310}, -1);
+    EXPECT_EQ(outside, 45);
+    content = 400;
+    canvas.frame().frame().wheel({120, 150}, 1);
+    EXPECT_EQ(offset, 0);
+    EXPECT_EQ(first, 55);
 }
 
 TEST_F(Scroll, AnOffsetSetBeforeTheFirstFrameIsKeptAndThenLimited) {
