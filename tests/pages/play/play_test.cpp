@@ -184,6 +184,15 @@ TEST_F(Play, AWiderScreenShowsLikeSixteenByNineInTheBannerAndThePictureRow) {
     EXPECT_FALSE(same(shown(Aspect::Tv4x3), wide)) << "the comparison sees the shape";
 }
 
+TEST_F(Play, ALongSettingShowsWholeInItsRow) {
+    app().monitors = {{0, "DELL S2721DGF", 0, 0, 2560, 1440, 165, 2560, 1392, true}};
+    app().settings.wheel.on = true;
+    app().settings.wheel.deviceName = "FANATEC Podium Wheel Base DD1";
+    const std::string shown = launcher.open(Page::Play).text();
+    EXPECT_THAT(shown, HasSubstr("\nFull screen on DELL S2721DGF · 2560×1440, picture fills the screen\n"));
+    EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
+}
+
 TEST_F(Play, TheExtraCarsPackIsLookedAtEvery120Frames) {
     ASSERT_EQ(app().discData.extraCarsKey, "");
     putFile(app().extraCarsPackPath(), "not a pack");
