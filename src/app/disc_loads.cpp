@@ -60,8 +60,9 @@ void App::startNames() {
     if (task.running.valid()) return;
 
     task.key = key;
-    if (!disc.exists) return;
-    begin(task, [path = utf8ToPath(settings.discImage)](std::string& error) { return loadGameNames(path, error); });
+    task.discPath = disc.exists ? settings.discImage : "";
+    if (task.discPath.empty()) return;
+    begin(task, [path = utf8ToPath(task.discPath)](std::string& error) { return loadGameNames(path, error); });
 }
 
 void App::pollNames(bool wait) {
@@ -81,12 +82,14 @@ void App::startCatalogue() {
     if (discData.catalogueLoading() || task.key == discData.namesTask.key) return;
 
     task.key = discData.namesTask.key;
-    if (!discData.names) {
+    task.discPath = discData.namesTask.discPath;
+    if (task.discPath.empty()) {
         discData.catalogueStatus = discData.namesStatus;
         return;
     }
-    begin(task, [names = discData.names](std::string& error) {
-        return buildCarCatalogue(utf8ToPath(names->discPath), names.get(), error);
+    // Without names the cars are still there, only without their labels and names.
+    begin(task, [path = utf8ToPath(task.discPath), names = discData.names](std::string& error) {
+        return buildCarCatalogue(path, names.get(), error);
     });
 }
 

@@ -37,12 +37,13 @@ bool isDeviceName(std::string_view part) {
     return (port.size() == 1 && isDigit(port[0])) || std::ranges::count(kRaisedDigits, port) > 0;
 }
 
-// True when the name, taken below a folder, means exactly that file. Windows drops a dot or a space that ends a part.
+// True when the name, taken below a folder, means exactly that file. Windows drops a dot or a space that ends a part;
+// a part that is a lone dot stands for its folder, and is dropped alike on every system.
 bool isSafeInsideCard(std::string_view name) {
     const auto misleads = [](const std::string& part) {
-        return part.ends_with('.') || part.ends_with(' ') || isDeviceName(part);
+        return part != "." && (part.ends_with('.') || part.ends_with(' ') || isDeviceName(part));
     };
-    return isSafeZipName(name) && std::ranges::none_of(split(name, '/'), misleads);
+    return isSafeZipName(name) && !name.ends_with('.') && std::ranges::none_of(split(name, '/'), misleads);
 }
 
 // The entries below a top folder such as "mc0", under the names they have inside the card.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "disc/game_text.h"
+#include "disc/spec_code.h"
 #include "disc/spec_db.h"
 #include "disc/zrv_disc.h"
 #include "util/format.h"
@@ -57,17 +59,47 @@ bool endsInWholeHundred(std::string_view id) {
     return number.find_first_not_of("0123456789") == number.npos && number.ends_with("00") && number != "0000";
 }
 
+// The race labels as the list counts them. A label that two race rows share names the row with the higher id, and a
+// row listed twice in the race order counts at its first place.
+class RaceLookup {
+public:
+    explicit RaceLookup(const zrvsave::SpecDb& spec) {
+        if (const auto labels = spec.names.find(zrvsave::spec_table::kRace); labels != spec.names.end()) {
+            for (const auto& [row, label] : labels->second) rowByLabel_[label] = row;
+        }
+        for (std::size_t place = 0; place < spec.raceIds.size(); ++place) {
+            placeOfRow_.try_emplace(spec.raceIds[place], static_cast<std::int32_t>(place));
+        }
+    }
+
+    bool isRace(std::string_view label) const { return rowByLabel_.contains(label); }
+
+    // Also finds a race under the region prefix "us" or "jp"; -1 for none.
+    std::int32_t index(std::string_view label) const {
+        for (const char* region : {"", "us", "jp"}) {
+            const auto row = rowByLabel_.find(std::string(region).append(label));
+            if (row == rowByLabel_.end()) continue;
+            if (const auto place = placeOfRow_.find(row->second); place != placeOfRow_.end()) return place->second;
+        }
+        return -1;
+    }
+
+private:
+    std::map<std::string, std::uint32_t, std::less<>> rowByLabel_;
+    std::map<std::uint32_t, std::int32_t> placeOfRow_;
+};
+
 // An event's races carry its id with 01, 02, ... in the last two places; a single race may carry the id itself.
-std::vector<std::string> racesOfEvent(const std::string& id, const zrvsave::SpecDb& spec) {
-    std::vector<std::string> races;
+std::vector<std::string> racesOfEvent(const std::string& id, const RaceLookup& races) {
+    std::vector<std::string> found;
     for (int number = 1; id.size() >= 2 && number <= kHighestRaceNumber; ++number) {
         std::string race = format("%s%02d", id.substr(0, id.size() - 2), number);
-        if (!spec.raceByLabel.contains(race)) break;
-        races.push_back(std::move(race));
+        if (!races.isRace(race)) break;
+        found.push_back(std::move(race));
     }
-    if (races.empty() && spec.raceByLabel.contains(id)) races.push_back(id);
-    if (endsInWholeHundred(id)) races.push_back(id);
-    return races;
+    if (found.empty() && races.isRace(id)) found.push_back(id);
+    if (endsInWholeHundred(id)) found.push_back(id);
+    return found;
 }
 
 std::shared_ptr<const CompletionList> readCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec) {
@@ -94,16 +126,16 @@ std::vector<std::string> hallEventIds(Strings scriptStrings) {
 }
 
 CompletionList buildCompletionList(Strings eventIds, const zrvsave::SpecDb& spec) {
+    const RaceLookup races{spec};
     CompletionList list;
     const auto add = [&](const std::string& race) {
-        const std::optional<std::uint32_t> index = spec.raceIndex(race);
         list.ids.push_back(race);
-        list.raceIndexes.push_back(index ? static_cast<std::int32_t>(*index) : -1);
+        list.raceIndexes.push_back(races.index(race));
     };
-    for (const std::string& id : eventIds) std::ranges::for_each(racesOfEvent(id, spec), add);
+    for (const std::string& id : eventIds) std::ranges::for_each(racesOfEvent(id, races), add);
     for (int number = 1; number <= kHighestRaceNumber; ++number) {
         const std::string mission = format("l0m%04d", number);
-        if (!spec.raceIndex(mission)) break;
+        if (races.index(mission) < 0) break;
         add(mission);
     }
     return list;

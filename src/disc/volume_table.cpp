@@ -1,5 +1,6 @@
 #include "disc/volume_table.h"
 
+#include <algorithm>
 #include <bitset>
 #include <vector>
 
@@ -24,6 +25,7 @@ constexpr std::uint64_t kTocBudget = 128 << 20;
 constexpr std::uint32_t kMaxGapBeforePages = 2 * kSectorSize;
 
 constexpr const char* kUnreadable = "ZRV.VOL's table of contents cannot be read";
+constexpr const char* kNoFiles = "ZRV.VOL lists no files";
 
 // The table as it lies on the disc: a header, scrambled page offsets, and the pages, each a raw DEFLATE stream.
 struct StoredTable {
@@ -94,15 +96,16 @@ std::optional<VolFiles> readWithKeys(const StoredTable& table, VolumeKeys keys, 
     if (!unpackPages(table, keys.offsetMultiplier, pages, budget, error)) return std::nullopt;
     VolFiles files = filesOnPages(table, pages, keys.pageByte, budget);
     if (!files.empty() && !budget.exhausted()) return files;
-    error = budget.exhausted() ? kUnreadable : "ZRV.VOL lists no files";
+    error = budget.exhausted() ? kUnreadable : kNoFiles;
     return std::nullopt;
 }
 
-bool offsetsAscend(const StoredTable& table, std::uint32_t multiplier) {
+// Offsets in order and a length within bounds: what keys that belong to this table give.
+bool offsetsFit(const StoredTable& table, std::uint32_t multiplier) {
     for (std::size_t i = 0; i < table.pageCount(); ++i) {
         if (table.offset(i + 1, multiplier) < table.offset(i, multiplier)) return false;
     }
-    return true;
+    return table.offset(table.pageCount(), multiplier) <= kMaxTocSize;
 }
 
 // A page of records begins with two zero bytes, so scrambled it begins with the page byte twice. Other pages may
@@ -119,18 +122,46 @@ VolFiles filesWithBestPageByte(const StoredTable& table, const std::vector<Bytes
     return best;
 }
 
+std::uint32_t offsetsEnd(const StoredTable& table) {
+    return static_cast<std::uint32_t>(kHeaderSize + 4 * table.scrambledOffsets.size());
+}
+
+// Keys that belong to the table put its first page just behind the offsets; others put it anywhere.
+bool firstPageFits(const StoredTable& table, std::uint32_t multiplier) {
+    return table.offset(0, multiplier) - offsetsEnd(table) <= kMaxGapBeforePages;  // unsigned: also when before
+}
+
+// Unpacked pages that look like pages of records, which begin with the page byte twice.
+int recordPages(const std::vector<Bytes>& pages) {
+    return static_cast<int>(
+        std::ranges::count_if(pages, [](const Bytes& page) { return page.size() >= 2 && page[0] == page[1]; }));
+}
+
 // The first offset is scrambled with the multiplier itself, so each guess at where the first page begins gives one
-// multiplier. A wrong one shifts every page, and those then do not unpack to records.
-std::optional<VolFiles> readWithoutKeys(const StoredTable& table) {
-    const auto offsetsEnd = static_cast<std::uint32_t>(kHeaderSize + 4 * table.scrambledOffsets.size());
+// multiplier. A wrong one shifts every page, and those then do not unpack to records. Where no guess reads, `problem`
+// tells what stopped the guess that unpacked the most pages of records: of a damaged table, the true one, unless its
+// first page is the damaged one and lies farther from the offsets than another guess puts it.
+std::optional<VolFiles> readWithoutKeys(const StoredTable& table, std::string& problem) {
     ByteBudget budget(kTocBudget);
     std::vector<Bytes> pages;
-    std::string ignored;
+    int mostRecordPages = -1;
+    const auto note = [&](std::string error) {
+        if (recordPages(pages) <= mostRecordPages) return;
+        mostRecordPages = recordPages(pages);
+        problem = std::move(error);
+    };
     for (std::uint32_t gap = 0; gap <= kMaxGapBeforePages && !budget.exhausted(); ++gap) {
-        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd + gap);
-        if (!offsetsAscend(table, multiplier) || !unpackPages(table, multiplier, pages, budget, ignored)) continue;
+        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd(table) + gap);
+        if (!offsetsFit(table, multiplier)) continue;
+        pages.clear();
+        std::string error;
+        if (!unpackPages(table, multiplier, pages, budget, error)) {
+            note(std::move(error));
+            continue;
+        }
         VolFiles files = filesWithBestPageByte(table, pages, budget);
         if (!files.empty() && !budget.exhausted()) return files;
+        note(budget.exhausted() ? kUnreadable : kNoFiles);
     }
     return std::nullopt;
 }
@@ -143,8 +174,12 @@ std::optional<VolFiles> readVolumeTable(const ImageReader& read, std::uint64_t t
     if (!readHeader(table, error)) return std::nullopt;
     std::string problem;
     auto files = readWithKeys(table, keys, problem);
-    if (!files) files = readWithoutKeys(table);
-    if (!files) error = problem;
+    if (files) return files;
+    // Of keys that do not fit, the failure says nothing about the table: the worked-out ones tell what is wrong.
+    std::string guessedProblem;
+    files = readWithoutKeys(table, guessedProblem);
+    if (!files)
+        error = firstPageFits(table, keys.offsetMultiplier) || guessedProblem.empty() ? problem : guessedProblem;
     return files;
 }
 

@@ -23,8 +23,10 @@ std::string filterLabel(const Settings& settings) {
                                                                            : PictureFilter::Bilinear);
 }
 
+// The page speaks of the picture as 4:3 or 16:9, and every wider screen shape counts as 16:9.
 std::string shapeLabel(Aspect aspect, const char* squarePixels) {
-    return aspect == Aspect::SquarePixels ? squarePixels : aspectLabel(aspect);
+    if (aspect == Aspect::Tv4x3) return "4:3";
+    return aspect == Aspect::SquarePixels ? squarePixels : "16:9";
 }
 
 std::string soundPackSummary(const Settings& settings) {

@@ -4,6 +4,7 @@
 
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "support/disc/disc_image.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
@@ -59,6 +60,19 @@ TEST_F(DiscLoads, AMissingOrBadDiscLeavesAReasonAndNothingOfTheOldOne) {
     finishByFrames();
     EXPECT_TRUE(data.names && data.catalogue);
     EXPECT_EQ(data.namesStatus + data.catalogueStatus, "");
+}
+
+TEST_F(DiscLoads, TheCarsAreReadFromADiscWhoseNamesAreNot) {
+    DiscImage image = sampleDiscImage();
+    ASSERT_GT(std::erase_if(image.files, [](const auto& file) { return file.first.ends_with(".idi"); }), 0u);
+    chooseDisc(writeDiscImage(launcher.install / "nameless.iso", image));
+    finishByFrames();
+    EXPECT_FALSE(data.names);
+    EXPECT_EQ(data.namesStatus, "the disc's spec database could not be read");
+    ASSERT_TRUE(data.catalogue) << data.catalogueStatus;
+    EXPECT_EQ(data.catalogueStatus, "");
+    EXPECT_EQ(data.catalogue->cars.size(), sampleDiscContents().cars.size());
+    EXPECT_THAT(data.catalogue->carIdsByLabel, testing::IsEmpty());
 }
 
 TEST_F(DiscLoads, OnlyTheLastChoiceCountsWhenTheDiscChangesDuringALoad) {

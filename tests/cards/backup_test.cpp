@@ -111,14 +111,22 @@ TEST(FolderRestore, RefusesABadZipBeforeItWritesAnything) {
         ADD_FAILURE() << "changes " << pathToUtf8(path);
         return kInjectedError;
     }};
-    for (const std::string name :
-         {"mc0//evil/x", "mc0/NUL", "mc0/a/con.txt", "mc0/Com1 .a/b", "mc0/lpt²", "mc0/a./b", "mc0/a ", "mc0/.. /x"}) {
+    for (const std::string name : {"mc0//evil/x", "mc0/NUL", "mc0/a/con.txt", "mc0/Com1 .a/b", "mc0/lpt²", "mc0/a./b",
+                                   "mc0/a ", "mc0/.. /x", "mc0/S/."}) {
         EXPECT_EQ(bench.restore(bench.zip({{"mc0/fine"}, {name}})).text, "unsafe name in the zip: " + name);
     }
     for (const char* name : {"ZRV-BACKUP.txt", "mc0", "mc0/", "mc/a", "cards/mc0/a"}) {
         EXPECT_EQ(bench.restore(bench.zip({{name}})).text, "this zip holds no memory card (no mc0 / mc1 folder)");
     }
     EXPECT_EQ(bench.restore(putFile(bench.root / "short.zip", "PK")).text, "not a zip file");
+}
+
+TEST(FolderRestore, TakesADotPartAsTheFolderItStandsIn) {
+    const CardBench bench;
+    const Attempt attempt = bench.restore(bench.zip({{"mc0/S/./f", toBytes("in S")}, {"mc0/./g"}, {"mc0/./T/./"}}));
+    EXPECT_EQ(attempt.text, "Restored 2 files from given.zip.");
+    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"S/f", toBytes("in S")}, {"g", {}}}));
+    EXPECT_TRUE(isFolder(bench.folder / "T"));
 }
 
 TEST(FolderRestore, TakesNamesThatOnlyResembleDevices) {

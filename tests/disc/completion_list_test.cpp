@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "disc/spec_code.h"
 #include "support/memory_names.h"
 #include "util/text.h"
 
@@ -29,7 +30,7 @@ TEST(CompletionList, ListsEachEventsRacesAndThenTheMissions) {
     zrvtest::MemoryNames names;
     names.addRaces({"am_a_0001", "am_a_0002", "am_a_0004", "en_long", "pr_b_0100", "ex_c_0201", "usex_c_0200",
                     "l0m0001", "jpl0m0002", "l0m0004"});
-    names.database().raceByLabel["rh_unlisted"] = 9;
+    names.addLabel(zrvsave::specCode(zrvsave::spec_table::kRace, 9), "rh_unlisted");
     const std::vector<std::string> events{"am_a_0000", "en_long", "pr_b_0100", "ex_c_0200", "rh_unlisted", "gone", "x"};
 
     const CompletionList list = buildCompletionList(events, *names.spec);
@@ -37,6 +38,19 @@ TEST(CompletionList, ListsEachEventsRacesAndThenTheMissions) {
     EXPECT_THAT(list.ids, ElementsAre("am_a_0001", "am_a_0002", "en_long", "pr_b_0100", "pr_b_0100", "ex_c_0201",
                                       "ex_c_0200", "rh_unlisted", "l0m0001", "l0m0002"));
     EXPECT_THAT(list.raceIndexes, ElementsAre(0, 1, 3, 4, 4, 5, 6, -1, 7, 8));
+}
+
+// The spec database's own lookup takes the rows in the order the name index lists them; this list takes them by id.
+TEST(CompletionList, ALabelOfTwoRacesNamesTheRowWithTheHigherId) {
+    zrvtest::MemoryNames names;
+    names.addRaces({"am_a_0001", "am_a_0001", "l0m0001", "l0m0001"});  // rows 500, 499, 498 and 497, listed in turn
+    ASSERT_EQ(names.spec->raceByLabel.at("am_a_0001"), 499u);
+
+    const std::vector<std::string> events{"am_a_0000"};
+    const CompletionList list = buildCompletionList(events, *names.spec);
+
+    EXPECT_THAT(list.ids, ElementsAre("am_a_0001", "l0m0001"));
+    EXPECT_THAT(list.raceIndexes, ElementsAre(0, 2));
 }
 
 }  // namespace

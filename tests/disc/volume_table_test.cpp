@@ -131,6 +131,36 @@ TEST(VolumeTable, NamesEachKindOfDamage) {
     for (const auto& [toc, message] : cases) EXPECT_EQ(errorOf(toc), message);
 }
 
+// Keys that do not fit give offsets that mean nothing; the keys worked out from the table say where it is damaged.
+TEST(VolumeTable, NamesTheDamageOfATableWithKeysOfItsOwn) {
+    constexpr std::uint8_t kReservedBlockType = 0x07;
+    const TocLayout layouts[] = {{{0x01234567, 0xC3}}, {{77, 0x80}, 4096}};
+    for (const TocLayout& layout : layouts) {
+        const Bytes good = tocOfPages(pagesOfOneFile(3), layout);
+        const auto offsetOf = [&](std::uint32_t page) {
+            const std::uint32_t offsetsEnd = 64 + 4 * 4;
+            const std::uint32_t multiplier = ByteReader(good).u32(64) ^ (offsetsEnd + layout.gapBeforePages);
+            return ByteReader(good).u32(64 + 4 * page) ^ ((page + 1) * multiplier);
+        };
+        const auto damaged = [&](std::uint32_t page) {
+            Bytes toc = good;
+            toc[offsetOf(page)] = kReservedBlockType;
+            return toc;
+        };
+        const std::pair<Bytes, std::string> cases[] = {
+            {damaged(2), "ZRV.VOL's table of contents is damaged (page 2)"},
+            {Bytes(good.begin(), good.end() - 1), "ZRV.VOL's table of contents cannot be read"},
+            {tocOfPages({}, layout), "ZRV.VOL lists no files"},
+        };
+        ASSERT_THAT(filesOf(good), SizeIs(3));
+        for (const auto& [toc, message] : cases) EXPECT_EQ(errorOf(toc), message) << layout.gapBeforePages;
+        // Behind a gap, a damaged first page leaves nothing to tell the true keys from a guess that puts it earlier.
+        if (layout.gapBeforePages == 0) {
+            EXPECT_EQ(errorOf(damaged(0)), "ZRV.VOL's table of contents is damaged (page 0)");
+        }
+    }
+}
+
 TEST(VolumeTable, RefusesATinyTableWhosePathsWouldFillGigabytes) {
     Records records(1500, file(1, "f"));
     records.push_back(folder(1, std::string(30'000, 'x'), 1));

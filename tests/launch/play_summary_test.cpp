@@ -4,6 +4,7 @@
 
 #include "cards/card_scan.h"
 #include "settings/settings.h"
+#include "settings/value_names.h"
 #include "support/test_paths.h"
 
 namespace zrvtest {
@@ -12,15 +13,27 @@ namespace {
 using namespace testing;
 
 TEST(PlaySummary, NamesTheShapeAndTheFilterThatTheGameWillUse) {
+    struct Case {
+        Aspect aspect;
+        const char* chip;
+        const char* row;
+    };
+    constexpr Case kCases[] = {
+        {Aspect::Wide16x9, "16:9", "16:9"},
+        {Aspect::Tv4x3, "4:3", "4:3"},
+        {Aspect::SquarePixels, "4:3", "square pixels"},
+        {Aspect::Wide21x9, "16:9", "16:9"},
+        {Aspect::Wide32x9, "16:9", "16:9"},
+        {Aspect::Wide48x9, "16:9", "16:9"},
+    };
     Settings settings;
-    const std::string bilinear = shapeChipText(settings).substr(std::string("16:9").size());
-    settings.pictureFilter = PictureFilter::Nis;
-    settings.aspect = Aspect::Wide21x9;
-    EXPECT_EQ(shapeChipText(settings), "21:9" + bilinear);
-    EXPECT_EQ(pictureSummary(settings), "480p, 32-bit colour" + bilinear + " · 21:9");
-    settings.aspect = Aspect::SquarePixels;
-    EXPECT_THAT(shapeChipText(settings), StartsWith("4:3 · "));
-    EXPECT_THAT(pictureSummary(settings), EndsWith(" · square pixels"));
+    settings.pictureFilter = PictureFilter::Nis;  // stored only: the game draws it bilinear
+    const std::string bilinear = pictureFilterLabel(PictureFilter::Bilinear);
+    for (const Case& shape : kCases) {
+        settings.aspect = shape.aspect;
+        EXPECT_EQ(shapeChipText(settings), std::string(shape.chip) + " · " + bilinear) << shape.row;
+        EXPECT_EQ(pictureSummary(settings), "480p, 32-bit colour · " + bilinear + " · " + shape.row);
+    }
 }
 
 TEST(PlaySummary, TellsWhereTheGameOpens) {

@@ -62,6 +62,18 @@ TEST_F(DryRun, TellsTheChoicesOfTheFile) {
     for (const auto& [settings, line] : cases) EXPECT_THAT(report(settings), HasSubstr("\n" + line)) << settings;
 }
 
+TEST_F(DryRun, FindsEveryKeyThatPlayPassesOnTheFullList) {
+    install();
+    for (const char* settings : {"", "ZRV_TEXTURE_DUMP=on\nZRV_TEXTURE_DUMP_OPAQUE=on\nZRV_TEXTURE_REPLACE=on"}) {
+        const std::string lines = report(settings);
+        EXPECT_THAT(lines, AllOf(HasSubstr("  ZRV_TEXTURE_REPLACE="),
+                                 hasLine("check: keys passed that are not on the "
+                                         "Full list: 0"),
+                                 Not(HasSubstr("not on the Full list (kept"))))
+            << settings;
+    }
+}
+
 TEST_F(DryRun, PassesTheWebcamsNumberOfToday) {
     install();
     machine.webcams.connect({"Lid camera", "Desk camera"});

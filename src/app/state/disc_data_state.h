@@ -23,7 +23,8 @@ using CatalogueLoad = DiscLoad<CarCatalogue>;
 // A load cannot be stopped. One whose input changes runs to its end, and is then thrown away and started again.
 template <typename Load>
 struct DiscTask {
-    std::string key;  // of the input that was last asked for
+    std::string key;       // of the input that was last asked for
+    std::string discPath;  // the image of that input; empty without one
     std::future<Load> running;
     bool outdated = false;  // `running` began with another key
 };

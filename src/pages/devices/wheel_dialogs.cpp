@@ -28,7 +28,7 @@ void drawTravelBar(Ui& ui, Rectangle track, const PedalCalibration& calibration,
                 Align::Centre);
     };
     marker(calibration.released, "released");
-    if (calibration.full != calibration.released) marker(calibration.full, "full");
+    marker(calibration.full, "full");
     ui.text(format("Now %d · released %d · full %d", now, calibration.released, calibration.full), track.x,
             track.y + 46, 13.5f, calibration.usable() ? colour::kOk : colour::kTextSecondary);
 }

@@ -1,5 +1,6 @@
 // The cards below the banner: the disc image with the install, the settings' rows, and the last session.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "pages/play/play_sections.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kPadding = 20;
 constexpr float kTitleHeight = 52;
 constexpr int kSettingRows = 7;
+// A value that is too long at the first size takes the first smaller one at which it is whole; only one too long at
+// the last is cut.
+constexpr std::array kValueSizes{14.0f, 13.5f, 13.0f, 12.5f, 12.0f};
 
 Rectangle contentOf(Rectangle card) {
     return {card.x + kPadding, card.y + kTitleHeight, card.width - 2 * kPadding, card.height - kTitleHeight};
@@ -70,6 +74,13 @@ float drawLastEnding(Ui& ui, Rectangle area, const Settings& settings) {
     return 54;
 }
 
+float wholeValueSize(Ui& ui, std::string_view value, float width) {
+    for (const float size : kValueSizes) {
+        if (ui.measureText(value, size) <= width) return size;
+    }
+    return kValueSizes.back();
+}
+
 }  // namespace
 
 bool drawDiscCard(Ui& ui, Rectangle card, const InstallPaths& install, const DiscCheck& disc, bool canBrowse) {
@@ -100,7 +111,8 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
         ui.selectable(format("sum-%s", row.label), {card.x + 10, y - 6, card.width - 20, height - 2}, false);
     ui.icon(row.icon, {area.x, y + 2, 20, 20}, colour::kTextSecondary);
     ui.text(row.label, area.x + 32, y - 2, 12.5f, colour::kTextDim);
-    ui.textFitted(row.value, area.x + 32, y + 16, area.width - 32, 14, row.colour);
+    const float width = area.width - 32;
+    ui.textFitted(row.value, area.x + 32, y + 16, width, wholeValueSize(ui, row.value, width), row.colour);
     return pressed;
 }
 

@@ -194,8 +194,8 @@ void App::drawRenameDialog() {
 
     std::string& name = garageChange.newName;
     editText(ui, name, kLongestTypedName);
-    const std::string problem = checkPlayerName(name);
-    const bool ready = problem.empty() && name != save.saveName;
+    const std::string problem = checkNewPlayerName(name, save.saveName);
+    const bool ready = problem.empty();
     const auto content = [&](Flow& flow) {
         flow.text(format("ZRV calls you \"%s\" now. Type the new name: up to %zu letters, digits and spaces.",
                          save.saveName, kLongestPlayerName));

@@ -78,10 +78,7 @@ std::string servicedCarRefusal(const SaveData& save, const GarageChange& change)
 }
 
 std::string requestRefusal(const SaveData& save, const GarageChange& change, const GameNames* names) {
-    if (change.kind == Rename) {
-        if (std::string reason = checkPlayerName(change.newName); !reason.empty()) return reason;
-        return change.newName == save.playerName() ? "That is the name the save has already." : "";
-    }
+    if (change.kind == Rename) return checkNewPlayerName(change.newName, save.playerName());
     std::string reason = change.kind == RigidityRefresh ? refreshRefusal(save, change) : "";
     if (reason.empty()) reason = creditsRefusal(save, change);
     if (reason.empty())

@@ -65,6 +65,12 @@ std::string checkPlayerName(std::string_view name) {
     return {};
 }
 
+std::string checkNewPlayerName(std::string_view name, std::string_view currentName) {
+    std::string reason = checkPlayerName(name);
+    if (reason.empty() && name == currentName) reason = "That is the name the save has already.";
+    return reason;
+}
+
 std::string carConditionNote(const GarageView& view, const GarageView::Car& car, GarageChangeKind kind) {
     if (!view.ok) return refusal::kNoSave;
     if (kind == GarageChangeKind::RemoveRigidity) return car.increaseRigidity ? "" : refusal::kNoRigidity;

@@ -31,6 +31,8 @@ inline constexpr const char* kNoTuneShop =
 
 // Empty when the game's name entry could produce the name; otherwise why not.
 std::string checkPlayerName(std::string_view name);
+// The same, and also refused when the save has that name already.
+std::string checkNewPlayerName(std::string_view name, std::string_view currentName);
 
 // Empty when the service can be offered for the car; otherwise why not.
 std::string carConditionNote(const GarageView& view, const GarageView::Car& car, GarageChangeKind kind);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
@@ -146,6 +148,19 @@ TEST_F(DevicesPage, APedalCalibrationReachesTheSettingsFile) {
     EXPECT_THAT(saved(), HasSubstr("gas y; brake rz released=-31000 full=20000;"));
     launcher.click("cal-Brake").click("cal-auto");
     EXPECT_THAT(saved(), HasSubstr("brake rz;"));
+}
+
+TEST_F(DevicesPage, APedalNotYetPressedShowsItsFullMarkerOnTheReleasedOne) {
+    chooseAWheel().reading.axes[5] = -30000;
+    launcher.frame().click("cal-Brake");
+    launcher.frame();
+    const auto centreOf = [&](std::string_view label) {
+        const auto& texts = launcher->ui.record.texts;
+        const auto drawn = std::ranges::find(texts, label, &ui::DrawnText::text);
+        return drawn == texts.end() ? -1.0f : drawn->rect.x + drawn->rect.width / 2;
+    };
+    ASSERT_GT(centreOf("released"), 0);
+    EXPECT_NEAR(centreOf("full"), centreOf("released"), 0.5f);
 }
 
 TEST_F(DevicesPage, APedalThatIsUnpluggedDuringItsCalibrationDoesNotCountAsPressed) {

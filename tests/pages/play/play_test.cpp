@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "launch/launch_environment.h"
 #include "pages/play/play_fixture.h"
 #include "platform/file_changes.h"
@@ -154,6 +157,40 @@ TEST_F(Play, RowsAndChipsLeadToTheirPages) {
     launcher.restart().click("play-shaders");
     EXPECT_EQ(app().page, Page::Display);
     EXPECT_EQ(app().settings.displayTab, 3);
+}
+
+TEST_F(Play, AWiderScreenShowsLikeSixteenByNineInTheBannerAndThePictureRow) {
+    const auto shown = [&](Aspect aspect) {
+        app().settings.aspect = aspect;
+        const ui::OwnedImage frame = launcher.open(Page::Play).picture();
+        const Rectangle banner{264, 104, 1280 - 296, 288};
+        std::vector<Color> pixels;
+        for (const Rectangle area : {banner, launcher.widget("sum-Picture").rect}) {
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                    pixels.push_back(frame.pixel(x, y));
+                }
+            }
+        }
+        return pixels;
+    };
+    const auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        return std::ranges::equal(
+            a, b, [](Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; });
+    };
+    const std::vector<Color> wide = shown(Aspect::Wide16x9);
+    EXPECT_TRUE(same(shown(Aspect::Wide21x9), wide));
+    EXPECT_TRUE(same(shown(Aspect::Wide48x9), wide));
+    EXPECT_FALSE(same(shown(Aspect::Tv4x3), wide)) << "the comparison sees the shape";
+}
+
+TEST_F(Play, ALongSettingShowsWholeInItsRow) {
+    app().monitors = {{0, "DELL S2721DGF", 0, 0, 2560, 1440, 165, 2560, 1392, true}};
+    app().settings.wheel.on = true;
+    app().settings.wheel.deviceName = "FANATEC Podium Wheel Base DD1";
+    const std::string shown = launcher.open(Page::Play).text();
+    EXPECT_THAT(shown, HasSubstr("\nFull screen on DELL S2721DGF · 2560×1440, picture fills the screen\n"));
+    EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
 }
 
 TEST_F(Play, TheExtraCarsPackIsLookedAtEvery120Frames) {

@@ -57,6 +57,7 @@ protected:
 TEST_F(ChangeDialogs, TheNameIsCheckedAsItIsTypedAndChangedOnlyWhenConfirmed) {
     launcher.click("save-rename");
     EXPECT_FALSE(enabled("rename-go")) << "the name is the old one";
+    EXPECT_THAT(shown(), AllOf(HasSubstr("That is the name the save has already."), Not(HasSubstr("takes this name"))));
     launcher.type(" Racer").key(KEY_ENTER);
     EXPECT_THAT(shown(), HasSubstr("at most 10 letters; this name has 11."));
     EXPECT_EQ(launcher->modal, Modal::Rename);
