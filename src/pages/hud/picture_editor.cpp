@@ -58,16 +58,17 @@ Rectangle drawHudBox(const HudTab& tab, const HudScene& scene, HudSlot slot) {
 
 bool editorTakesInput(const Ui& ui) { return ui.inputIsFree() && ui.dragId.empty(); }
 
-std::optional<HudItem> editWithMouse(const HudTab& tab, const HudScene& scene, std::optional<HudItem> under) {
+std::optional<HudItem> editWithMouse(const HudTab& tab, const HudScene& scene, std::optional<HudItem> under,
+                                     WheelResize wheel) {
     if (!editorTakesInput(tab.ui)) return std::nullopt;
     const FrameInput& input = tab.ui.input;
     const HudPointer pointer{tab.ui.mouse(), input.leftPressed, input.leftDown, input.wheel};
-    const PointerOutcome outcome = applyPointer(*tab.settings, scene, tab.state.drag, pointer, under);
+    const PointerOutcome outcome = applyPointer(*tab.settings, scene, tab.state.drag, pointer, under, wheel);
     tab.settings.markIf(outcome.changed);
     return outcome.picked ? under : std::nullopt;
 }
 
-ChaseViewLayout drawChaseView(const HudTab& tab, std::string_view caption) {
+ChaseViewLayout drawChaseView(const HudTab& tab) {
     const auto [left, panel] = splitColumns(tab.area, tab.area.width - kChasePanelWidth - kColumnGap, kColumnGap);
     const float closeUpSize = std::clamp(0.36F * left.height, 150.0F, 250.0F);
     const Rectangle picture = pictureRect({left.x, left.y, left.width, left.height - closeUpSize - 40}, 16.0F / 9);
@@ -75,8 +76,12 @@ ChaseViewLayout drawChaseView(const HudTab& tab, std::string_view caption) {
     OwnedTexture& texture = tab.state.graphics.chaseViewTexture;
     if (!texture) texture = OwnedTexture::decode(loadResource(Resource::RacePictureWithHud));
     drawPictureFrame(tab.ui, picture, texture);
-    tab.ui.textFitted(caption, picture.x, bottomOf(picture) + 8, left.width, 12.5F, colour::kTextSecondary);
     return {{.area = picture}, splitRows(left, picture.height, 32).second, panel, closeUpSize};
+}
+
+void drawChaseViewCaption(const HudTab& tab, const ChaseViewLayout& layout, std::string_view caption, float width) {
+    const Rectangle picture = layout.scene.area;
+    tab.ui.textFitted(caption, picture.x, bottomOf(picture) + 8, width, 12.5F, colour::kTextSecondary);
 }
 
 void editBoxesOnChaseView(const HudTab& tab, const HudScene& scene, std::initializer_list<HudBox> boxes,
@@ -94,7 +99,7 @@ void editBoxesOnChaseView(const HudTab& tab, const HudScene& scene, std::initial
         if (contains(drawn, tab.ui.mouse())) under = item;
     }
     if (!anyOn) return drawOffNotice(tab.ui, scene.area, offNotice, noticeWidth);
-    editWithMouse(tab, scene, under);
+    editWithMouse(tab, scene, under, WheelResize::SizeOnly);
 }
 
 void drawSettingsListing(Ui& ui, Rectangle room, std::span<const std::string> lines, const ListingStyle& style) {

@@ -67,8 +67,11 @@ void drawTowerColumnsAndRows(HudColumn& column, bool enabled) {
 }  // namespace
 
 bool drawTimingTab(const HudTab& tab) {
-    const ChaseViewLayout layout = drawChaseView(tab, "ZRV's own chase view with your timing tower and split times: "
-                                                      "drag them to move them, the mouse wheel to resize them.");
+    const ChaseViewLayout layout = drawChaseView(tab);
+    drawChaseViewCaption(tab, layout,
+                         "ZRV's own chase view with your timing tower and split times: drag them to move them, the "
+                         "mouse wheel to resize them.",
+                         layout.scene.area.width);
     editBoxesOnChaseView(tab, layout.scene, {HudBox::Splits, HudBox::Tower},
                          "The timing tower and the split times are off", 380);
     drawCloseUp(tab, layout.below);
