@@ -85,8 +85,21 @@ TEST_F(RaceHudPage, NothingIsEditedBehindADialogOrAnOpenList) {
     EXPECT_EQ(settings(), before);
 }
 
+TEST_F(RaceHudPage, NothingIsPickedUntilTheUserPicks) {
+    const Settings before = settings();
+    launcher.key(KEY_RIGHT).key(KEY_DOWN).key(KEY_EQUAL).frame();
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(state().hudLayoutSelection, std::nullopt);
+    EXPECT_FALSE(launcher.has("hud-w-size")) << "the details panel is empty";
+
+    launcher.clickAt(centreOfBox(HudBox::Radar)).key(KEY_RIGHT);
+    EXPECT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+    EXPECT_TRUE(launcher.has("hud-w-size"));
+    EXPECT_TRUE(box(HudBox::Radar).placedByHand);
+}
+
 TEST_F(RaceHudPage, TheSideColumnEditsThePickedItem) {
-    launcher.slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
+    launcher.click("hud-row-radar").slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
     EXPECT_EQ(settings().radarBackground, 5);
     EXPECT_EQ(box(HudBox::Radar), (FullHudWidget{true, HudAnchor::Automatic, 100, 90, true, 92.1F, 74}));
 
@@ -161,7 +174,25 @@ TEST_F(RaceHudPage, TheTimingTabGrabsTheTowerByItsFilledRows) {
     launcher.drag(centreOfBox(HudBox::Tower), {1200, 700});
     EXPECT_FLOAT_EQ(box(HudBox::Tower).x, 81.5F);
     EXPECT_EQ(box(HudBox::Splits).x, 50);
-    EXPECT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+    EXPECT_EQ(state().hudLayoutSelection, std::nullopt) << "the layout tab's pick is its own";
+}
+
+// Where the user put a box stays as stored, also where the grown box has to stand back from the edge to fit.
+TEST_F(RaceHudPage, TheWheelOnTheChaseViewChangesOnlyTheSize) {
+    box(HudBox::Radar) = {.on = true, .size = 150, .placedByHand = true, .x = 90, .y = 60};
+    tab("Radar").wheel(centreOfBox(HudBox::Radar), 1).wheel(centreOfBox(HudBox::Radar), 1);
+    EXPECT_EQ(box(HudBox::Radar), (FullHudWidget{.on = true, .size = 160, .placedByHand = true, .x = 90, .y = 60}));
+
+    tab("Timing")
+        .choose("timing-t-show", "On")
+        .wheel(centreOfBox(HudBox::Tower), 1)
+        .wheel(centreOfBox(HudBox::Tower), 1);
+    EXPECT_EQ(box(HudBox::Tower).size, 110);
+    EXPECT_EQ(box(HudBox::Tower).x, 87);
+    EXPECT_EQ(box(HudBox::Tower).y, 46);
+    EXPECT_EQ(launcher.widget("timing-t-place").label, "Right side");
+    launcher.wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,90.0,60.0,160,"));
 }
 
 TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {
