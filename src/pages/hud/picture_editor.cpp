@@ -1,6 +1,7 @@
 #include "pages/hud/picture_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "hud/editing.h"
 #include "pages/hud/samples/samples.h"
@@ -31,6 +32,26 @@ void drawOffNotice(Ui& ui, Rectangle picture, std::string_view notice, float wid
     const auto [x, y] = centreOf(picture);
     ui.fillRounded(centredIn(picture, width, 36), 8, fade(colour::kBlack, 0.6F));
     ui.text(notice, x, y - 9, 14, colour::kText, FontStyle::Semibold, Align::Centre);
+}
+
+// A line too wide breaks after its last comma that fits and goes on, indented, on the next.
+std::vector<std::string> wrappedLines(Ui& ui, std::span<const std::string> lines, float width, float size) {
+    constexpr std::string_view kIndent = "  ";
+    const auto fits = [&](std::string_view text) { return ui.measureText(text, size, FontStyle::Mono) <= width; };
+    std::vector<std::string> wrapped;
+    for (const std::string& line : lines) {
+        std::string rest = line;
+        while (!fits(rest)) {
+            std::size_t cut = rest.rfind(',');
+            while (cut != std::string::npos && !fits(std::string_view(rest).substr(0, cut + 1)))
+                cut = cut == 0 ? std::string::npos : rest.rfind(',', cut - 1);
+            if (cut == std::string::npos || cut + 1 >= rest.size()) break;
+            wrapped.push_back(rest.substr(0, cut + 1));
+            rest = std::string(kIndent) + rest.substr(cut + 1);
+        }
+        wrapped.push_back(std::move(rest));
+    }
+    return wrapped;
 }
 
 }  // namespace
@@ -105,7 +126,13 @@ void editBoxesOnChaseView(const HudTab& tab, const HudScene& scene, std::initial
 void drawSettingsListing(Ui& ui, Rectangle room, std::span<const std::string> lines, const ListingStyle& style) {
     constexpr Color kLineColour{159, 217, 207, 255};
     constexpr float kHeadingHeight = 26;
-    const Rectangle box{room.x, room.y, room.width, kHeadingHeight + style.pitch * static_cast<float>(lines.size())};
+    const auto boxFor = [&](std::size_t count) {
+        return Rectangle{room.x, room.y, room.width, kHeadingHeight + style.pitch * static_cast<float>(count)};
+    };
+    std::vector<std::string> wrapped;
+    if (style.wrapLongLines) wrapped = wrappedLines(ui, lines, room.width - 24, style.textSize);
+    if (!wrapped.empty() && boxFor(wrapped.size()).height <= room.height) lines = wrapped;
+    const Rectangle box = boxFor(lines.size());
     if (box.height > room.height || box.width <= style.narrowest) return;
 
     const float x = box.x + 12;

@@ -49,6 +49,7 @@ struct ListingStyle {
     float textSize = 11.5F;
     float pitch = 16;
     float narrowest = 0;
+    bool wrapLongLines = false;  // after a comma, where the room has the height for it; else they are cut
 };
 
 // At the top of the room, and not at all when the room is too small.

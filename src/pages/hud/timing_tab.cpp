@@ -30,7 +30,7 @@ void drawCloseUp(const HudTab& tab, Rectangle area) {
         ui.textWrapped(towerLegendText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary) + 8;
     used += ui.textWrapped(towerRowsText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary);
     drawSettingsListing(ui, splitRows(text, used, 10).second, timingListing(*tab.settings),
-                        {.heading = "# zrv-start.env", .narrowest = 200});
+                        {.heading = "# zrv-start.env", .narrowest = 200, .wrapLongLines = true});
 }
 
 void drawTimingBoxPanel(const HudTab& tab, const HudScene& scene, HudColumn& column, const std::string& id,
