@@ -98,6 +98,21 @@ TEST_F(RaceHudPage, NothingIsPickedUntilTheUserPicks) {
     EXPECT_TRUE(box(HudBox::Radar).placedByHand);
 }
 
+// The delta's number reaches the top right corner of its box, where the other boxes have their badge.
+TEST_F(RaceHudPage, TheAutoBadgeLeavesTheDeltasNumberClear) {
+    box(HudBox::Delta).style = 1;
+    std::vector<Rectangle> badges;
+    for (const ui::DrawnText& text : launcher.frame()->ui.record.texts) {
+        if (text.text == "auto") badges.push_back(text.rect);
+    }
+    ASSERT_EQ(badges.size(), 2U);
+    const Rectangle radar = state().hudBoxScreenRects[boxItem(HudBox::Radar).row];
+    const Rectangle delta = state().hudBoxScreenRects[boxItem(HudBox::Delta).row];
+    EXPECT_TRUE(CheckCollisionRecs(badges[0], radar)) << "in the radar's corner";
+    EXPECT_FALSE(CheckCollisionRecs(badges[1], delta));
+    EXPECT_NEAR(badges[1].y, delta.y + 6, 1) << "beside the delta's top";
+}
+
 TEST_F(RaceHudPage, TheSideColumnEditsThePickedItem) {
     launcher.click("hud-row-radar").slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
     EXPECT_EQ(settings().radarBackground, 5);
@@ -193,6 +208,18 @@ TEST_F(RaceHudPage, TheWheelOnTheChaseViewChangesOnlyTheSize) {
     EXPECT_EQ(launcher.widget("timing-t-place").label, "Right side");
     launcher.wait(0.5);
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,90.0,60.0,160,"));
+}
+
+TEST_F(RaceHudPage, TheTimingListingShowsItsLinesWhole) {
+    tab("Timing").choose("timing-t-show", "On").choose("timing-s-show", "On").click("timing-t-col-last");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {2560, 1440}}) {
+        SCOPED_TRACE(width);
+        const std::string shown = launcher.resize(width, height).frame().text();
+        for (const std::string& line : timingListing(settings())) {
+            EXPECT_THAT(replaceAll(shown, "\n  ", ""), HasSubstr("\n" + line + "\n"));
+        }
+        EXPECT_THAT(shown, Not(testing::ContainsRegex(R"(ZRV_[^\n]*\.\.\.)"))) << "no line is cut";
+    }
 }
 
 TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {
