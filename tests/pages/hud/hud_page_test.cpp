@@ -218,7 +218,8 @@ TEST_F(RaceHudPage, TheTimingListingShowsItsLinesWhole) {
         for (const std::string& line : timingListing(settings())) {
             EXPECT_THAT(replaceAll(shown, "\n  ", ""), HasSubstr("\n" + line + "\n"));
         }
-        EXPECT_THAT(shown, Not(testing::ContainsRegex(R"(ZRV_[^\n]*\.\.\.)"))) << "no line is cut";
+        for (const std::string& text : split(shown, '\n'))
+            EXPECT_FALSE((text.starts_with("ZRV_") || text.starts_with("  ")) && text.ends_with("...")) << text;
     }
 }
 
