@@ -32,6 +32,13 @@ bool followPointer(Settings& settings, const HudScene& scene, HudItem item, Vect
     return moveHudItem(settings, scene, item, centreFraction(scene, {target.x, target.y, 0, 0}));
 }
 
+bool wheelHudItem(Settings& settings, const HudScene& scene, HudItem item, int delta, WheelResize how) {
+    if (how == WheelResize::AboutItsCentre || !item.isBox()) return resizeHudItem(settings, scene, item, delta);
+    int& size = item.slot() ? settings.hudBoxes[*item.slot()].size : settings.startLightsBox.size;
+    size = std::clamp(size + delta, kMinHudSize, kMaxHudSize);
+    return true;
+}
+
 }  // namespace
 
 void moveHudBox(Settings& settings, const HudScene& scene, HudSlot slot, Vector2 centre) {
@@ -87,7 +94,7 @@ bool nudgeHudItem(Settings& settings, const HudScene& scene, HudItem item, Arrow
 }
 
 PointerOutcome applyPointer(Settings& settings, const HudScene& scene, HudDrag& drag, const HudPointer& pointer,
-                            std::optional<HudItem> under) {
+                            std::optional<HudItem> under, WheelResize wheel) {
     PointerOutcome outcome;
     if (under && pointer.pressed && CheckCollisionPointRec(pointer.at, scene.area)) {
         drag = {under, offsetFromCentre(hudItemRect(settings, scene, *under), pointer.at)};
@@ -100,7 +107,8 @@ PointerOutcome applyPointer(Settings& settings, const HudScene& scene, HudDrag& 
     }
     if (under && pointer.wheel != 0) {
         outcome.picked = true;
-        outcome.changed |= resizeHudItem(settings, scene, *under, pointer.wheel > 0 ? kHudSizeStep : -kHudSizeStep);
+        outcome.changed |=
+            wheelHudItem(settings, scene, *under, pointer.wheel > 0 ? kHudSizeStep : -kHudSizeStep, wheel);
     }
     return outcome;
 }

@@ -29,6 +29,12 @@ struct HudPointer {
     float wheel = 0;
 };
 
+// How the wheel resizes the item under the pointer.
+enum class WheelResize {
+    AboutItsCentre,  // as resizeHudItem does: a box placed by hand is held inside the picture and stored again
+    SizeOnly,        // the stored place stays as it is; the drawn box is kept inside the picture
+};
+
 struct PointerOutcome {
     bool picked = false;  // the item under the pointer was pressed or wheeled
     bool changed = false;
@@ -36,7 +42,7 @@ struct PointerOutcome {
 
 // A press takes hold of the item under the pointer, the held item follows, and the wheel resizes.
 PointerOutcome applyPointer(Settings& settings, const HudScene& scene, HudDrag& drag, const HudPointer& pointer,
-                            std::optional<HudItem> under);
+                            std::optional<HudItem> under, WheelResize wheel = WheelResize::AboutItsCentre);
 
 // What the Across and Down sliders show.
 HudPosition shownBoxPosition(const Settings& settings, const HudScene& scene, HudBox which);

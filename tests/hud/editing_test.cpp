@@ -23,8 +23,8 @@ struct HudLayout : testing::Test {
     Vector2 pointAt(float across, float down) const {
         return {kPicture.x + across * kPicture.width, kPicture.y + down * kPicture.height};
     }
-    PointerOutcome point(HudPointer pointer) {
-        return applyPointer(settings, scene, drag, pointer, hudItemAt(settings, scene, pointer.at));
+    PointerOutcome point(HudPointer pointer, WheelResize wheel = WheelResize::AboutItsCentre) {
+        return applyPointer(settings, scene, drag, pointer, hudItemAt(settings, scene, pointer.at), wheel);
     }
 
     HudPictureList pictures{{readHudPictureLayout(asText(loadResource(Resource::RacePictureLayout))).value()}};
@@ -113,6 +113,25 @@ TEST_F(HudLayout, ResizingKeepsCentresSizesAndAnchors) {
     resizeGamePart(settings, scene, HudElement::Lap, 150);
     EXPECT_EQ(settings.hudElements[HudElement::Lap], (HudElementLayout{true, 50, 50, 250}));
     EXPECT_EQ(gamePartRect(settings, scene, HudElement::Lap).x, kPicture.x);
+}
+
+TEST_F(HudLayout, TheWheelHoldsABoxInsideOnlyWhereItResizesAboutItsCentre) {
+    radar = {.on = true, .size = 150, .placedByHand = true, .x = 90, .y = 60};
+    const Vector2 over = pointAt(0.9F, 0.6F);
+    for (int notch = 0; notch < 2; ++notch) point({.at = over, .wheel = 1}, WheelResize::SizeOnly);
+    EXPECT_EQ(radar.size, 160);
+    EXPECT_EQ(stored(HudBox::Radar), (HudPosition{90, 60})) << "the stored place stays";
+    const Rectangle drawn = hudBoxRect(settings, scene, HudBox::Radar);
+    EXPECT_NEAR(drawn.x + drawn.width, kPicture.x + kPicture.width, 0.01) << "while the drawn box stays inside";
+
+    settings.startLights = true;
+    settings.startLightsBox = {96, 7.5F, 100};
+    EXPECT_TRUE(point({.at = pointAt(0.95F, 0.075F), .wheel = -3}, WheelResize::SizeOnly).changed);
+    EXPECT_EQ(settings.startLightsBox, (StartLightsBox{96, 7.5F, 95}));
+
+    point({.at = over, .wheel = 1});
+    EXPECT_EQ(radar.size, 165);
+    EXPECT_EQ(stored(HudBox::Radar), (HudPosition{88.9F, 60})) << "the layout tab holds it inside";
 }
 
 TEST_F(HudLayout, TheMirrorHasAPlaceOnlyWhereItIsDrawn) {

@@ -41,7 +41,7 @@ struct HudGraphics {
 
 struct HudState {
     RaceHudTab raceHudTab = RaceHudTab::Layout;
-    std::optional<HudItem> hudLayoutSelection = boxItem(HudBox::Radar);
+    std::optional<HudItem> hudLayoutSelection;  // none until the user picks an item
     HudDrag drag;
     HudPictureList pictures;
     TowerDrivers drivers;

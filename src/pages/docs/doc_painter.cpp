@@ -16,6 +16,16 @@ void paintLine(Ui& ui, const DocItem& item, Rectangle way, Color ink) {
     }
 }
 
+FontStyle fontStyle(DocFont font) {
+    switch (font) {
+        case DocFont::Regular: break;
+        case DocFont::Semibold: return FontStyle::Semibold;
+        case DocFont::Bold: return FontStyle::Bold;
+        case DocFont::Mono: return FontStyle::Mono;
+    }
+    return FontStyle::Regular;
+}
+
 }  // namespace
 
 Color docColour(DocColour role) {
@@ -50,7 +60,7 @@ void paintDocItem(Ui& ui, const DocItem& item, Vector2 origin) {
     switch (item.kind) {
         case DocItemKind::Text: {
             const float drop = item.font == DocFont::Mono ? 0.1f * item.size : 0;  // onto the other fonts' baseline
-            ui.text(item.text, box.x, box.y + drop, item.size, ink, static_cast<FontStyle>(item.font));
+            ui.text(item.text, box.x, box.y + drop, item.size, ink, fontStyle(item.font));
             break;
         }
         case DocItemKind::Rect: ui.fillRect(box, ink); break;
@@ -63,6 +73,10 @@ void paintDocItem(Ui& ui, const DocItem& item, Vector2 origin) {
             ui.icon(Icon::Check, inset({box.x, box.y, 0, 0}, -0.8f * item.radius), colour::kCard);
             break;
     }
+}
+
+float measureDocText(Ui& ui, std::string_view text, float size, DocFont font) {
+    return ui.measureText(text, size, fontStyle(font));
 }
 
 }  // namespace zrvstock

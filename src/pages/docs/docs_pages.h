@@ -16,6 +16,8 @@ const DocLayout& howLayout(ui::Ui& ui, DocsState& state, float width);
 
 Color docColour(DocColour role);
 void paintDocItem(ui::Ui& ui, const DocItem& item, Vector2 origin);
+// The layout measures with this, so that it agrees with the painter. A font outside the table is the regular one.
+float measureDocText(ui::Ui& ui, std::string_view text, float size, DocFont font);
 
 // Of the About view. The summary takes the top of the area and returns its height; the others fill theirs.
 float drawRecompSummary(ui::Ui& ui, const RecompSummary& summary, Rectangle area);

@@ -88,7 +88,7 @@ void drawSideList(Ui& ui, DocsState& state, const DocLayout& layout, Rectangle a
 
 const DocLayout& howLayout(Ui& ui, DocsState& state, float width) {
     return state.layoutCache.get(state.howDoc, width, ui.scale, [&ui](std::string_view text, float size, DocFont font) {
-        return ui.measureText(text, size, static_cast<FontStyle>(font));
+        return measureDocText(ui, text, size, font);
     });
 }
 

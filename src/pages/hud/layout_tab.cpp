@@ -79,6 +79,16 @@ void drawGameParts(const HudTab& tab, const HudScene& scene) {
     }
 }
 
+// In the box's top right corner; but the delta's number reaches that far, so its badge stands beside the box where
+// the picture has room (an automatic delta is centred, so it nearly always has).
+Vector2 autoBadgePlace(const HudScene& scene, HudBox which, Rectangle rect) {
+    constexpr float kBadgeWidth = 34;
+    constexpr float kGap = 4;
+    if (which == HudBox::Delta && rightOf(rect) + kGap + kBadgeWidth <= rightOf(scene.area))
+        return {rightOf(rect) + kGap, rect.y + 2};
+    return {rightOf(rect) - kBadgeWidth, rect.y + 2};
+}
+
 void drawBoxes(const HudTab& tab, const HudScene& scene) {
     for (const HudBoxRow& box : hudBoxes) {
         if (!isBoxOn(*tab.settings, box.slot)) continue;
@@ -86,7 +96,8 @@ void drawBoxes(const HudTab& tab, const HudScene& scene) {
         const Rectangle rect = drawHudBox(tab, scene, box.slot);
         tab.state.hudBoxScreenRects[item.row] = rect;
         if (box.slot && isAutomatic(tab.settings->hudBoxes[*box.slot])) {
-            tab.ui.badge(rightOf(rect) - 34, rect.y + 2, "auto", fade(colour::kBlack, 0.6F), colour::kAccent, 9.5F);
+            const auto [x, y] = autoBadgePlace(scene, *box.slot, rect);
+            tab.ui.badge(x, y, "auto", fade(colour::kBlack, 0.6F), colour::kAccent, 9.5F);
         }
         drawOutline(tab, item, rect, fade(colour::kAccent, 0.7F));
     }

@@ -1,6 +1,7 @@
 #include "pages/hud/picture_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "hud/editing.h"
 #include "pages/hud/samples/samples.h"
@@ -33,6 +34,26 @@ void drawOffNotice(Ui& ui, Rectangle picture, std::string_view notice, float wid
     ui.text(notice, x, y - 9, 14, colour::kText, FontStyle::Semibold, Align::Centre);
 }
 
+// A line too wide breaks after its last comma that fits and goes on, indented, on the next.
+std::vector<std::string> wrappedLines(Ui& ui, std::span<const std::string> lines, float width, float size) {
+    constexpr std::string_view kIndent = "  ";
+    const auto fits = [&](std::string_view text) { return ui.measureText(text, size, FontStyle::Mono) <= width; };
+    std::vector<std::string> wrapped;
+    for (const std::string& line : lines) {
+        std::string rest = line;
+        while (!fits(rest)) {
+            std::size_t cut = rest.rfind(',');
+            while (cut != std::string::npos && !fits(std::string_view(rest).substr(0, cut + 1)))
+                cut = cut == 0 ? std::string::npos : rest.rfind(',', cut - 1);
+            if (cut == std::string::npos || cut + 1 >= rest.size()) break;
+            wrapped.push_back(rest.substr(0, cut + 1));
+            rest = std::string(kIndent) + rest.substr(cut + 1);
+        }
+        wrapped.push_back(std::move(rest));
+    }
+    return wrapped;
+}
+
 }  // namespace
 
 Rectangle pictureRect(Rectangle room, float aspect) {
@@ -58,16 +79,17 @@ Rectangle drawHudBox(const HudTab& tab, const HudScene& scene, HudSlot slot) {
 
 bool editorTakesInput(const Ui& ui) { return ui.inputIsFree() && ui.dragId.empty(); }
 
-std::optional<HudItem> editWithMouse(const HudTab& tab, const HudScene& scene, std::optional<HudItem> under) {
+std::optional<HudItem> editWithMouse(const HudTab& tab, const HudScene& scene, std::optional<HudItem> under,
+                                     WheelResize wheel) {
     if (!editorTakesInput(tab.ui)) return std::nullopt;
     const FrameInput& input = tab.ui.input;
     const HudPointer pointer{tab.ui.mouse(), input.leftPressed, input.leftDown, input.wheel};
-    const PointerOutcome outcome = applyPointer(*tab.settings, scene, tab.state.drag, pointer, under);
+    const PointerOutcome outcome = applyPointer(*tab.settings, scene, tab.state.drag, pointer, under, wheel);
     tab.settings.markIf(outcome.changed);
     return outcome.picked ? under : std::nullopt;
 }
 
-ChaseViewLayout drawChaseView(const HudTab& tab, std::string_view caption) {
+ChaseViewLayout drawChaseView(const HudTab& tab) {
     const auto [left, panel] = splitColumns(tab.area, tab.area.width - kChasePanelWidth - kColumnGap, kColumnGap);
     const float closeUpSize = std::clamp(0.36F * left.height, 150.0F, 250.0F);
     const Rectangle picture = pictureRect({left.x, left.y, left.width, left.height - closeUpSize - 40}, 16.0F / 9);
@@ -75,8 +97,12 @@ ChaseViewLayout drawChaseView(const HudTab& tab, std::string_view caption) {
     OwnedTexture& texture = tab.state.graphics.chaseViewTexture;
     if (!texture) texture = OwnedTexture::decode(loadResource(Resource::RacePictureWithHud));
     drawPictureFrame(tab.ui, picture, texture);
-    tab.ui.textFitted(caption, picture.x, bottomOf(picture) + 8, left.width, 12.5F, colour::kTextSecondary);
     return {{.area = picture}, splitRows(left, picture.height, 32).second, panel, closeUpSize};
+}
+
+void drawChaseViewCaption(const HudTab& tab, const ChaseViewLayout& layout, std::string_view caption, float width) {
+    const Rectangle picture = layout.scene.area;
+    tab.ui.textFitted(caption, picture.x, bottomOf(picture) + 8, width, 12.5F, colour::kTextSecondary);
 }
 
 void editBoxesOnChaseView(const HudTab& tab, const HudScene& scene, std::initializer_list<HudBox> boxes,
@@ -94,13 +120,19 @@ void editBoxesOnChaseView(const HudTab& tab, const HudScene& scene, std::initial
         if (contains(drawn, tab.ui.mouse())) under = item;
     }
     if (!anyOn) return drawOffNotice(tab.ui, scene.area, offNotice, noticeWidth);
-    editWithMouse(tab, scene, under);
+    editWithMouse(tab, scene, under, WheelResize::SizeOnly);
 }
 
 void drawSettingsListing(Ui& ui, Rectangle room, std::span<const std::string> lines, const ListingStyle& style) {
     constexpr Color kLineColour{159, 217, 207, 255};
     constexpr float kHeadingHeight = 26;
-    const Rectangle box{room.x, room.y, room.width, kHeadingHeight + style.pitch * static_cast<float>(lines.size())};
+    const auto boxFor = [&](std::size_t count) {
+        return Rectangle{room.x, room.y, room.width, kHeadingHeight + style.pitch * static_cast<float>(count)};
+    };
+    std::vector<std::string> wrapped;
+    if (style.wrapLongLines) wrapped = wrappedLines(ui, lines, room.width - 24, style.textSize);
+    if (!wrapped.empty() && boxFor(wrapped.size()).height <= room.height) lines = wrapped;
+    const Rectangle box = boxFor(lines.size());
     if (box.height > room.height || box.width <= style.narrowest) return;
 
     const float x = box.x + 12;

@@ -118,8 +118,10 @@ void drawRadarColumn(const HudTab& tab, const HudScene& scene, Rectangle panel) 
 }  // namespace
 
 void drawRadarTab(const HudTab& tab) {
-    const ChaseViewLayout layout =
-        drawChaseView(tab, "ZRV's own chase view with your radar: drag it to move it, the mouse wheel to resize it.");
+    const ChaseViewLayout layout = drawChaseView(tab);
+    drawChaseViewCaption(tab, layout,
+                         "ZRV's own chase view with your radar: drag it to move it, the mouse wheel to resize it.",
+                         layout.below.width);
     editBoxesOnChaseView(tab, layout.scene, {HudBox::Radar}, "The radar is off", 300);
     drawCloseUp(tab, layout.below, layout.closeUpSize);
     drawRadarColumn(tab, layout.scene, layout.panel);

@@ -30,7 +30,7 @@ void drawCloseUp(const HudTab& tab, Rectangle area) {
         ui.textWrapped(towerLegendText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary) + 8;
     used += ui.textWrapped(towerRowsText(tower), text.x, text.y + used, text.width, 12.5F, colour::kTextSecondary);
     drawSettingsListing(ui, splitRows(text, used, 10).second, timingListing(*tab.settings),
-                        {.heading = "# zrv-start.env", .narrowest = 200});
+                        {.heading = "# zrv-start.env", .narrowest = 200, .wrapLongLines = true});
 }
 
 void drawTimingBoxPanel(const HudTab& tab, const HudScene& scene, HudColumn& column, const std::string& id,
@@ -67,8 +67,11 @@ void drawTowerColumnsAndRows(HudColumn& column, bool enabled) {
 }  // namespace
 
 bool drawTimingTab(const HudTab& tab) {
-    const ChaseViewLayout layout = drawChaseView(tab, "ZRV's own chase view with your timing tower and split times: "
-                                                      "drag them to move them, the mouse wheel to resize them.");
+    const ChaseViewLayout layout = drawChaseView(tab);
+    drawChaseViewCaption(tab, layout,
+                         "ZRV's own chase view with your timing tower and split times: drag them to move them, the "
+                         "mouse wheel to resize them.",
+                         layout.scene.area.width);
     editBoxesOnChaseView(tab, layout.scene, {HudBox::Splits, HudBox::Tower},
                          "The timing tower and the split times are off", 380);
     drawCloseUp(tab, layout.below);

@@ -1,6 +1,7 @@
 // A still picture of what each kind of box shows in a race, so that the user arranges something recognisable.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "pages/telemetry/telemetry_tabs.h"
 
@@ -25,6 +26,7 @@ constexpr Color kTrack{201, 209, 219, 255};
 constexpr Color kCyan{88, 196, 220, 255};
 constexpr Color kTagText{141, 151, 166, 255};
 constexpr float kTagHeight = 16;
+constexpr float kTagSize = 11;
 
 float shorterSide(Rectangle r) { return std::min(r.width, r.height); }
 
@@ -76,9 +78,13 @@ void drawTrackMap(Ui& ui, Rectangle r) {
     ui.circle(cx - 0.6f * reach.x, cy - 0.9f * reach.y, std::max(0.03f * side, 3.0f), kBlue);
 }
 
-void drawSplits(Ui& ui, Rectangle r) {
-    const float pitch = (r.width - 8) / 3;
-    Rectangle sector = within(r, {4, 0.18f * r.height, pitch - 4, 0.64f * r.height});
+// The sectors stand right of the tag in a box too low to hold them below it.
+void drawSplits(Ui& ui, Rectangle r, Rectangle tag) {
+    const float top = 0.18f * r.height;
+    const float left = tag.width > 0 && r.y + top < bottomOf(tag) ? rightOf(tag) - r.x + 4 : 4;
+    const float pitch = (r.width - left - 4) / 3;
+    if (pitch <= 4) return;
+    Rectangle sector = within(r, {left, top, pitch - 4, 0.64f * r.height});
     for (const Color verdict : {kPurple, kGreen, kYellow}) {
         ui.fillRect(sector, fade(kInk, 0.07f));
         ui.fillRect({sector.x, sector.y, std::max(0.05f * sector.width, 2.0f), sector.height}, verdict);
@@ -154,13 +160,13 @@ void drawGMeter(Ui& ui, Rectangle r) {
     ui.circle(cx + 0.3f * radius, cy - 0.2f * radius, std::max(0.08f * radius, 2.0f), kCyan);
 }
 
-void drawContent(Ui& ui, const TeleBox& box, Rectangle r) {
+void drawContent(Ui& ui, const TeleBox& box, Rectangle r, Rectangle tag) {
     switch (box.kind) {
         case TeleKind::Tower: return drawTimingRows(ui, r, true);
         case TeleKind::LapBox: return bigValue(ui, r, box.style == 0 ? "LAP 2/3" : "2/3  1'24.6", 0.4f, kInk);
         case TeleKind::LapTimes: return drawTimingRows(ui, r, false);
         case TeleKind::Map: return drawTrackMap(ui, r);
-        case TeleKind::Splits: return drawSplits(ui, r);
+        case TeleKind::Splits: return drawSplits(ui, r, tag);
         case TeleKind::Mirror: return drawMirror(ui, r);
         case TeleKind::Speed: return bigValue(ui, r, box.units == TeleSpeedUnits::Mph ? "98" : "158", 0.5f, kInk);
         case TeleKind::Gear: return bigValue(ui, r, "3", 0.62f, kAmber);
@@ -173,12 +179,21 @@ void drawContent(Ui& ui, const TeleBox& box, Rectangle r) {
     }
 }
 
-void drawTag(Ui& ui, std::string_view label, Rectangle r, Color tone) {
-    constexpr float kSize = 11;
-    const std::string text = ui.ellipsize(label, r.width - 8, kSize, FontStyle::Semibold);
-    ui.fillRounded(within(r, {2, 2, ui.measureText(text, kSize, FontStyle::Semibold) + 8, kTagHeight}), 3,
-                   fade(colour::kBlack, 0.55f));
-    ui.text(text, r.x + 6, r.y + 3, kSize, tone, FontStyle::Semibold);
+struct Tag {
+    std::string text;
+    Rectangle rect{};  // empty where the box has no room for a tag
+};
+
+Tag tagOf(Ui& ui, std::string_view label, Rectangle r) {
+    if (r.height <= kTagHeight || r.width <= 30) return {};
+    std::string text = ui.ellipsize(label, r.width - 8, kTagSize, FontStyle::Semibold);
+    const float width = ui.measureText(text, kTagSize, FontStyle::Semibold) + 8;
+    return {std::move(text), within(r, {2, 2, width, kTagHeight})};
+}
+
+void drawTag(Ui& ui, const Tag& tag, Color tone) {
+    ui.fillRounded(tag.rect, 3, fade(colour::kBlack, 0.55f));
+    ui.text(tag.text, tag.rect.x + 4, tag.rect.y + 1, kTagSize, tone, FontStyle::Semibold);
 }
 
 }  // namespace
@@ -186,9 +201,9 @@ void drawTag(Ui& ui, std::string_view label, Rectangle r, Color tone) {
 void drawTelemetrySample(Ui& ui, const TeleBox& box, Rectangle rect, bool picked) {
     if (box.kind != TeleKind::Radar) ui.fillRounded(rect, 4, box.kind == TeleKind::Map ? kMapGround : kGround);
     ui.strokeRounded(rect, 4, picked ? 2 : 1, picked ? colour::kAccent : kFrame);
-    drawContent(ui, box, rect);
-    if (rect.height > kTagHeight && rect.width > 30)
-        drawTag(ui, teleKindInfo(box.kind).label, rect, picked ? kInk : kTagText);
+    const Tag tag = tagOf(ui, teleKindInfo(box.kind).label, rect);
+    drawContent(ui, box, rect, tag.rect);
+    if (tag.rect.width > 0) drawTag(ui, tag, picked ? kInk : kTagText);
 }
 
 }  // namespace zrvstock

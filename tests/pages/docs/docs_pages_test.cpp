@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "pages/docs/docs_pages.h"
 #include "support/sample/sample_install.h"
+#include "support/ui/ui_canvas.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 
@@ -47,6 +51,30 @@ TEST(HowPage, TheSideListJumpsToEachSectionAndThenFollowsTheReader) {
     EXPECT_EQ(markedSection(launcher.wheel({600, 400}, -3)), 1);
     EXPECT_EQ(markedSection(launcher.wheel({600, 400}, -1000)), kSections - 1);
     EXPECT_EQ(markedSection(launcher.click("how-back").click("how-open")), 0);
+}
+
+// A font that the layout never makes still paints and measures, as the regular one.
+TEST(DocPainter, AFontOutsideTheTableIsTheRegularOne) {
+    constexpr std::string_view kWords = "Wide words, well spaced";
+    UiCanvas canvas{400, 60};
+    const auto painted = [&](int font) {
+        const DocItem item{.y = 10, .text = std::string(kWords), .size = 24, .font = static_cast<DocFont>(font)};
+        canvas.show([&] { paintDocItem(canvas.ui, item, {10, 0}); });
+        return canvas.picture();
+    };
+    const auto samePixels = [](const ui::OwnedImage& a, const ui::OwnedImage& b) {
+        return std::ranges::equal(a.bytes(), b.bytes());
+    };
+    const auto measured = [&](int font) { return measureDocText(canvas.ui, kWords, 24, static_cast<DocFont>(font)); };
+
+    const ui::OwnedImage regular = painted(0);
+    ASSERT_FALSE(samePixels(regular, painted(2))) << "the bold font must look different for this to tell anything";
+    ASSERT_NE(measured(0), measured(2));
+    for (const int outside : {-1, 4, 99}) {
+        SCOPED_TRACE(outside);
+        EXPECT_TRUE(samePixels(regular, painted(outside)));
+        EXPECT_EQ(measured(outside), measured(0));
+    }
 }
 
 }  // namespace

@@ -85,8 +85,36 @@ TEST_F(RaceHudPage, NothingIsEditedBehindADialogOrAnOpenList) {
     EXPECT_EQ(settings(), before);
 }
 
+TEST_F(RaceHudPage, NothingIsPickedUntilTheUserPicks) {
+    const Settings before = settings();
+    launcher.key(KEY_RIGHT).key(KEY_DOWN).key(KEY_EQUAL).frame();
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(state().hudLayoutSelection, std::nullopt);
+    EXPECT_FALSE(launcher.has("hud-w-size")) << "the details panel is empty";
+
+    launcher.clickAt(centreOfBox(HudBox::Radar)).key(KEY_RIGHT);
+    EXPECT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+    EXPECT_TRUE(launcher.has("hud-w-size"));
+    EXPECT_TRUE(box(HudBox::Radar).placedByHand);
+}
+
+// The delta's number reaches the top right corner of its box, where the other boxes have their badge.
+TEST_F(RaceHudPage, TheAutoBadgeLeavesTheDeltasNumberClear) {
+    box(HudBox::Delta).style = 1;
+    std::vector<Rectangle> badges;
+    for (const ui::DrawnText& text : launcher.frame()->ui.record.texts) {
+        if (text.text == "auto") badges.push_back(text.rect);
+    }
+    ASSERT_EQ(badges.size(), 2U);
+    const Rectangle radar = state().hudBoxScreenRects[boxItem(HudBox::Radar).row];
+    const Rectangle delta = state().hudBoxScreenRects[boxItem(HudBox::Delta).row];
+    EXPECT_TRUE(CheckCollisionRecs(badges[0], radar)) << "in the radar's corner";
+    EXPECT_FALSE(CheckCollisionRecs(badges[1], delta));
+    EXPECT_NEAR(badges[1].y, delta.y + 6, 1) << "beside the delta's top";
+}
+
 TEST_F(RaceHudPage, TheSideColumnEditsThePickedItem) {
-    launcher.slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
+    launcher.click("hud-row-radar").slide("hud-w-see", 0.05F).choose("hud-w-place", "Where I put it");
     EXPECT_EQ(settings().radarBackground, 5);
     EXPECT_EQ(box(HudBox::Radar), (FullHudWidget{true, HudAnchor::Automatic, 100, 90, true, 92.1F, 74}));
 
@@ -161,7 +189,38 @@ TEST_F(RaceHudPage, TheTimingTabGrabsTheTowerByItsFilledRows) {
     launcher.drag(centreOfBox(HudBox::Tower), {1200, 700});
     EXPECT_FLOAT_EQ(box(HudBox::Tower).x, 81.5F);
     EXPECT_EQ(box(HudBox::Splits).x, 50);
-    EXPECT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+    EXPECT_EQ(state().hudLayoutSelection, std::nullopt) << "the layout tab's pick is its own";
+}
+
+// Where the user put a box stays as stored, also where the grown box has to stand back from the edge to fit.
+TEST_F(RaceHudPage, TheWheelOnTheChaseViewChangesOnlyTheSize) {
+    box(HudBox::Radar) = {.on = true, .size = 150, .placedByHand = true, .x = 90, .y = 60};
+    tab("Radar").wheel(centreOfBox(HudBox::Radar), 1).wheel(centreOfBox(HudBox::Radar), 1);
+    EXPECT_EQ(box(HudBox::Radar), (FullHudWidget{.on = true, .size = 160, .placedByHand = true, .x = 90, .y = 60}));
+
+    tab("Timing")
+        .choose("timing-t-show", "On")
+        .wheel(centreOfBox(HudBox::Tower), 1)
+        .wheel(centreOfBox(HudBox::Tower), 1);
+    EXPECT_EQ(box(HudBox::Tower).size, 110);
+    EXPECT_EQ(box(HudBox::Tower).x, 87);
+    EXPECT_EQ(box(HudBox::Tower).y, 46);
+    EXPECT_EQ(launcher.widget("timing-t-place").label, "Right side");
+    launcher.wait(0.5);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_HUD_RADAR=on,90.0,60.0,160,"));
+}
+
+TEST_F(RaceHudPage, TheTimingListingShowsItsLinesWhole) {
+    tab("Timing").choose("timing-t-show", "On").choose("timing-s-show", "On").click("timing-t-col-last");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {2560, 1440}}) {
+        SCOPED_TRACE(width);
+        const std::string shown = launcher.resize(width, height).frame().text();
+        for (const std::string& line : timingListing(settings())) {
+            EXPECT_THAT(replaceAll(shown, "\n  ", ""), HasSubstr("\n" + line + "\n"));
+        }
+        for (const std::string& text : split(shown, '\n'))
+            EXPECT_FALSE((text.starts_with("ZRV_") || text.starts_with("  ")) && text.ends_with("...")) << text;
+    }
 }
 
 TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {

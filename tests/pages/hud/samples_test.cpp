@@ -78,6 +78,47 @@ TEST_F(Samples, ShapesHaveASoftEdgeAndThinLinesAreFainter) {
     }
 }
 
+// The pixels in which two paintings differ clearly.
+std::vector<bool> differing(const ui::OwnedImage& a, const ui::OwnedImage& b) {
+    std::vector<bool> differs;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.pixel(x, y);
+            const Color q = b.pixel(x, y);
+            differs.push_back(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24);
+        }
+    }
+    return differs;
+}
+
+TEST_F(Samples, TheRadarsCarsLeaveItsRingLabelsWhole) {
+    Settings settings;
+    settings.radarBackground = 100;
+    const auto paintRadar = [&](bool labels, std::uint32_t carColour, int carOpacity) {
+        settings.radarLabels = labels;
+        settings.radarCars = carOpacity;
+        for (const RadarColour car : {RadarColour::You, RadarColour::Other, RadarColour::Alongside})
+            settings.radarColours[car] = carColour;
+        settings.radarColours[RadarColour::Background] = 0;
+        return paint([&] { drawRadarSample({font, {20, 10, 250, 250}}, settings, 1080); });
+    };
+    for (const int style : {0, 1}) {
+        for (const int range : {10, 25, 40, 60, 80}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", range " << range);
+            settings.hudBoxes[HudBox::Radar].style = style;
+            settings.radarRange = range;
+            // Faint black cars hardly touch the labels; white ones on the black background show where the cars are.
+            const std::vector<bool> labels = differing(paintRadar(true, 0, 10), paintRadar(false, 0, 10));
+            const std::vector<bool> cars = differing(paintRadar(false, 0xffffff, 100), paintRadar(false, 0, 100));
+            ASSERT_GT(std::ranges::count(labels, true), 100);
+            ASSERT_GT(std::ranges::count(cars, true), 100);
+            std::size_t covered = 0;
+            for (std::size_t pixel = 0; pixel < labels.size(); ++pixel) covered += labels[pixel] && cars[pixel] ? 1 : 0;
+            EXPECT_EQ(covered, 0U);
+        }
+    }
+}
+
 TEST_F(Samples, TextsShrinkOrLoseTheirEndToFit) {
     const auto shrunk = paint([&] {
         drawSampleText(font, "1'01.069", {.at = {200, 100}, .size = 80, .maxWidth = 100});
