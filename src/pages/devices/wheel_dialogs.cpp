@@ -1,5 +1,6 @@
 // The two dialogs of the wheel tab: calibrating a pedal, and mapping the wheel's buttons.
 #include <algorithm>
+#include <cmath>
 
 #include "app/app.h"
 #include "ui/page_widgets.h"
@@ -12,6 +13,8 @@ using namespace ui;
 namespace {
 
 constexpr std::size_t kButtonsPerColumn = 12;
+constexpr float kMarkerTextSize = 11.5f;
+constexpr float kMarkerLabelGap = 8;
 
 void drawTravelBar(Ui& ui, Rectangle track, const PedalCalibration& calibration, int now) {
     const auto position = [&](int reading) {
@@ -22,13 +25,22 @@ void drawTravelBar(Ui& ui, Rectangle track, const PedalCalibration& calibration,
     const float length = position(std::max(calibration.released, now)) - from;
     if (length > 0.5f) ui.fillRounded({from, track.y, std::max(length, 12.0f), track.height}, 6, colour::kAccent);
 
-    const auto marker = [&](int reading, std::string_view label) {
-        ui.fillRect({position(reading) - 1, track.y - 4, 2, 20}, colour::kText);
-        ui.text(label, position(reading), track.y + 18, 11.5f, colour::kTextSecondary, FontStyle::Regular,
-                Align::Centre);
-    };
-    marker(calibration.released, "released");
-    marker(calibration.full, "full");
+    // Each label is centred below its tick. Until the pedal has travelled far, both ticks stand close together, and
+    // "full" then stands beside "released", on the side the pedal went or the one with more room, not over it.
+    const float releasedAt = position(calibration.released);
+    const float fullAt = position(calibration.full);
+    const float apart =
+        (ui.measureText("released", kMarkerTextSize) + ui.measureText("full", kMarkerTextSize)) / 2 + kMarkerLabelGap;
+    float fullLabel = fullAt;
+    if (std::abs(fullAt - releasedAt) < apart) {
+        const bool right = fullAt != releasedAt ? fullAt > releasedAt : releasedAt < track.x + track.width / 2;
+        fullLabel = releasedAt + (right ? apart : -apart);
+    }
+    for (const float at : {releasedAt, fullAt}) ui.fillRect({at - 1, track.y - 4, 2, 20}, colour::kText);
+    ui.text("released", releasedAt, track.y + 18, kMarkerTextSize, colour::kTextSecondary, FontStyle::Regular,
+            Align::Centre);
+    ui.text("full", fullLabel, track.y + 18, kMarkerTextSize, colour::kTextSecondary, FontStyle::Regular,
+            Align::Centre);
     ui.text(format("Now %d · released %d · full %d", now, calibration.released, calibration.full), track.x,
             track.y + 46, 13.5f, calibration.usable() ? colour::kOk : colour::kTextSecondary);
 }

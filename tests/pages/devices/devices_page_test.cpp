@@ -150,17 +150,17 @@ TEST_F(DevicesPage, APedalCalibrationReachesTheSettingsFile) {
     EXPECT_THAT(saved(), HasSubstr("brake rz;"));
 }
 
-TEST_F(DevicesPage, APedalNotYetPressedShowsItsFullMarkerOnTheReleasedOne) {
+TEST_F(DevicesPage, APedalNotYetPressedShowsItsFullMarkerBesideTheReleasedOne) {
     chooseAWheel().reading.axes[5] = -30000;
     launcher.frame().click("cal-Brake");
     launcher.frame();
-    const auto centreOf = [&](std::string_view label) {
-        const auto& texts = launcher->ui.record.texts;
-        const auto drawn = std::ranges::find(texts, label, &ui::DrawnText::text);
-        return drawn == texts.end() ? -1.0f : drawn->rect.x + drawn->rect.width / 2;
-    };
-    ASSERT_GT(centreOf("released"), 0);
-    EXPECT_NEAR(centreOf("full"), centreOf("released"), 0.5f);
+    const auto& texts = launcher->ui.record.texts;
+    const auto released = std::ranges::find(texts, "released", &ui::DrawnText::text);
+    const auto full = std::ranges::find(texts, "full", &ui::DrawnText::text);
+    ASSERT_NE(released, texts.end());
+    ASSERT_NE(full, texts.end());
+    EXPECT_NEAR(released->rect.y, full->rect.y, 0.5f);
+    EXPECT_GT(full->rect.x, released->rect.x + released->rect.width) << "the labels overlap";
 }
 
 TEST_F(DevicesPage, APedalThatIsUnpluggedDuringItsCalibrationDoesNotCountAsPressed) {
