@@ -73,6 +73,21 @@ TEST_F(DevicesPage, PlayersFollowPluggingAndUnplugging) {
     EXPECT_THAT(saved(), AllOf(HasSubstr("\nZRV_PAD2=off"), Not(HasSubstr("First pad"))));
 }
 
+TEST_F(DevicesPage, TwoLinesOfPlayer2StatusLeaveEveryPlayersRowInView) {
+    const auto rowsSpan = [&] { return launcher.widget("keyboard").rect.y - launcher.widget("vibration").rect.y; };
+    EXPECT_EQ(rowsSpan(), 70);
+
+    plug("First pad", "1234:0001", DeviceType::Gamepad);
+    plug("Second pad", "054c:0ce6", DeviceType::Gamepad);
+    launcher.choose("p2-pad", "Second pad").choose("p1-pad", "Second pad");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Now: none: Second pad is player 1's controller. Pick another one, "
+                                                 "or Automatic."),
+                                       HasSubstr("Player 2 uses the standard DualShock 2 layout")));
+    EXPECT_LE(ui::bottomOf(launcher.widget("keyboard").rect), launcher->ui.logicalHeight - 48 - 2);
+    EXPECT_FALSE(launcher.has("players#bar"));
+    EXPECT_LT(rowsSpan(), 70);
+}
+
 TEST_F(DevicesPage, ACapturedButtonAndTriggerReachTheSettingsFile) {
     plug("Pad", "1234:0001", DeviceType::Gamepad);
     launcher.click("pb-14");
