@@ -10,6 +10,8 @@ namespace zrvtest {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -86,6 +88,33 @@ TEST_F(DevicesPage, TwoLinesOfPlayer2StatusLeaveEveryPlayersRowInView) {
     EXPECT_LE(ui::bottomOf(launcher.widget("keyboard").rect), launcher->ui.logicalHeight - 48 - 2);
     EXPECT_FALSE(launcher.has("players#bar"));
     EXPECT_LT(rowsSpan(), 70);
+}
+
+TEST_F(DevicesPage, TheMappingCardsSliderRowsShareItsWidthAndKeepItsHelpInside) {
+    const auto textAt = [&](std::string_view start) {
+        const auto& texts = launcher->ui.record.texts;
+        const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text.text.starts_with(start); });
+        if (found == texts.end()) throw std::runtime_error("no text begins with " + std::string(start));
+        return found->rect;
+    };
+    const auto rowSteps = [&] {
+        const float table = launcher.widget("pb-14").rect.y - 18;
+        const float sliders = textAt("Trigger start").y;
+        const float range = textAt("Trigger range").y;
+        return std::vector{sliders - table, range - sliders, textAt("Click a cell").y - range};
+    };
+    const char* rows[] = {"dz-left", "dz-right", "dz-trig", "trig-full"};
+    const Rectangle first = launcher.widget(rows[0]).rect;
+    for (int k = 1; k < 4; ++k) {
+        const Rectangle slider = launcher.widget(rows[k]).rect;
+        EXPECT_FLOAT_EQ(slider.width, first.width) << rows[k];
+        EXPECT_FLOAT_EQ(slider.x - first.x, static_cast<float>(k) * (first.width + 24)) << rows[k];
+    }
+    EXPECT_LE(ui::bottomOf(textAt("Click a cell")), launcher->ui.logicalHeight - 48) << "inside the card";
+    EXPECT_THAT(rowSteps(), ElementsAre(Ge(248), Ge(48), Ge(50)));
+
+    launcher.resize(1280, 1000).frame();
+    EXPECT_THAT(rowSteps(), ElementsAre(254, 54, 54));
 }
 
 TEST_F(DevicesPage, ACapturedButtonAndTriggerReachTheSettingsFile) {
