@@ -22,7 +22,7 @@ constexpr Vector2 kRaceFocus{0.30f, 0.22f};
 constexpr Vector2 kMenuFocus{0.45f, 0.47f};
 
 constexpr float kCaptionSize = 12;
-constexpr float kCaptionRoom = 34;  // two lines
+constexpr float kCaptionRoom = 34;  // two lines of the caption
 
 Rectangle wholeRender(const PreviewPlan& plan) {
     return {0, 0, static_cast<float>(plan.size.width), static_cast<float>(plan.size.height)};
@@ -114,20 +114,20 @@ void drawSideBySidePreview(Ui& ui, const DisplayState& state, Rectangle area, in
     drawSquare("preview-with", middle + kGap / 2, preview.withSettings(), format("With your settings · %d×", zoom));
 }
 
-// Wrapped into its room; what does not fit ends the last line with "...".
-void drawCaption(Ui& ui, std::string_view caption, Rectangle room) {
-    const std::vector<std::string> lines = ui.wrapLines(caption, room.width, kCaptionSize);
+// Wrapped into as many lines as its room holds; what does not fit ends the last line with "...".
+void drawCaption(Ui& ui, std::string_view caption, Vector2 at, float width) {
+    const std::vector<std::string> lines = ui.wrapLines(caption, width, kCaptionSize);
     const float step = kCaptionSize * kLineSpacing;
-    const auto fitting = static_cast<std::size_t>(std::max(std::floor(room.height / step), 1.0f));
-    if (lines.size() <= fitting) {
-        ui.textWrapped(caption, room.x, room.y, room.width, kCaptionSize, colour::kTextDim);
+    constexpr std::size_t kLines = 2;  // as many as kCaptionRoom holds
+    if (lines.size() <= kLines) {
+        ui.textWrapped(caption, at.x, at.y, width, kCaptionSize, colour::kTextDim);
         return;
     }
-    for (std::size_t index = 0; index + 1 < fitting; ++index) {
-        ui.text(lines[index], room.x, room.y + static_cast<float>(index) * step, kCaptionSize, colour::kTextDim);
+    for (std::size_t index = 0; index + 1 < kLines; ++index) {
+        ui.text(lines[index], at.x, at.y + static_cast<float>(index) * step, kCaptionSize, colour::kTextDim);
     }
-    const std::vector<std::string> rest(lines.begin() + static_cast<std::ptrdiff_t>(fitting) - 1, lines.end());
-    ui.textFitted(join(rest, " "), room.x, room.y + static_cast<float>(fitting - 1) * step, room.width, kCaptionSize,
+    const std::vector<std::string> rest(lines.begin() + kLines - 1, lines.end());
+    ui.textFitted(join(rest, " "), at.x, at.y + static_cast<float>(kLines - 1) * step, width, kCaptionSize,
                   colour::kTextDim);
 }
 
@@ -182,7 +182,7 @@ void drawPreviewCard(Ui& ui, const DisplayChoices& choices, DisplayState& state,
     const float squaresTop = bottomOf(view) + 50;
     drawSideBySidePreview(ui, state, {view.x, squaresTop, view.width, bottomOf(card) - captionHeight - 18 - squaresTop},
                           previewZoomOf(*settings));
-    drawCaption(ui, caption, {innerLeft(card), bottomOf(card) - captionHeight - 10, innerWidth(card), captionHeight});
+    drawCaption(ui, caption, {innerLeft(card), bottomOf(card) - captionHeight - 10}, innerWidth(card));
 }
 
 // The frame withholds the press that opened the preview, so that it does not close it again.
