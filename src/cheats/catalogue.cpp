@@ -45,8 +45,8 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeShort = "ZR Mode map screen",
      .placeLong = "On the ZR Mode map (Home, the dealers, the tuners), nothing open.",
      .effect = "Adds 10,000,000 credits at once. Works again and again.",
-     .memoryAid = "Square Triangle Cross Circle. Now Circle leads: Circle Square Triangle Cross. Then Square Cross "
-                  "Triangle Circle. Last, Cross Square Circle Triangle.",
+     .memoryAid = "Square Triangle X O. Turn it around, the last press first: O Square Triangle X. Next comes Square X "
+                  "Triangle O. To finish, X Square O Triangle.",
      .dayEffect = "Adds 0 days",
      .history = "In the game since 2005, hidden behind the day check. A modder came across it while reading ZRV's menu "
                 "scripts. He tried it on a save moved past 365 days.",
@@ -61,7 +61,7 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeShort = "Licence Center, a licence highlighted",
      .placeLong = "In the Licence Center, with the licence highlighted (not opened).",
      .effect = "All 16 tests of the highlighted licence become passed (no medal).",
-     .memoryAid = "Cross Square, twice. Two Triangles, two Circles. Square Cross Triangle. End on Cross Circle.",
+     .memoryAid = "X Square, X Square. Then Triangle Triangle, O O. Square X Triangle. And last, X O.",
      .dayEffect = "Adds 16 days",
      .history = "This is the code that its finder's first video shows. Some news sites printed it one press short (12 "
                 "presses); that version never works.",
@@ -75,8 +75,7 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeShort = "A licence's test list, a test highlighted",
      .placeLong = "Inside a licence, with the test highlighted.",
      .effect = "The highlighted test gets a gold medal.",
-     .memoryAid =
-         "Triangle, two Crosses. Square Circle. Triangle, two Squares. Cross Circle Triangle, and back: Circle Cross.",
+     .memoryAid = "Triangle X X, Square O. Triangle Square Square, X O Triangle. End on O X.",
      .dayEffect = "Adds 1 day",
      .history = "Part of the same find. One test at a time: handy for the one you cannot gold.",
      .extraNote = "Only the highlighted test changes.",
@@ -90,11 +89,11 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeLong = "In an event (series), with the race highlighted.",
      .effect = "Records first place for the highlighted race. It pays no prize money itself.",
      .memoryAid =
-         "Circle, Triangle, two Squares. A Circle between Crosses. Triangle Circle Square. Then Triangle Cross Square.",
+         "O Triangle Square Square. Then X O X, like a sandwich. Next, Triangle O Square. To close, Triangle X Square.",
      .dayEffect = "Adds 1 day",
      .history = "Same find. A player on a forum reported that using it, then choosing Enter Series and abandoning, "
                 "gives the championship's prize car. Each race still needs the code on its own for the game %.",
-     .extraNote = "None of its presses is on the d-pad, so the cursor ends on the same race.",
+     .extraNote = "None of its 13 presses is on the d-pad, so the cursor ends on that race.",
      .needsDay367 = true,
      .masks = kEventPresses,
      .groupSizes = kEventGroups},
@@ -104,7 +103,7 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeShort = "Mission Hall",
      .placeLong = "In the Mission Hall.",
      .effect = "Gives 10,000,000 credits, probably by mistake: we think it was meant to pass a mission.",
-     .memoryAid = "Two Squares, Circle. Cross Triangle, twice. A Square between Circles. Cross, two Triangles.",
+     .memoryAid = "2 Squares, O. X Triangle twice. O Square O. X, 2 Triangles.",
      .dayEffect = "Adds 0 days",
      .history = "Probably a mission skip wired to the money call by mistake. A forum poster noted that a working "
                 "version would make Mission 34 trivial.",
@@ -118,7 +117,7 @@ constexpr std::array<Code, kCodeCount> catalogue{{
      .placeShort = "Options screen, controller 2",
      .placeLong = "On the Options screen, typed on controller 2.",
      .effect = "Adds two pages to Options: Special Settings and Detail Monitor Settings.",
-     .memoryAid = "All four once: Cross Triangle Circle Square. Two Crosses. Triangle Square. Two Circles to finish.",
+     .memoryAid = "All four once: X Triangle O Square. Then, three pairs to end the code: X X, Triangle Square, O O.",
      .dayEffect = "No day rule",
      .history = "Known before the other codes were found: it was posted to a cheats website and documented by a "
                 "game-research website. On the USA disc it really ignores controller 1.",

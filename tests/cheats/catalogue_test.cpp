@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "cheats/advice.h"
 #include "cheats/cheat_files.h"
 #include "cheats/code_texts.h"
 #include "settings/cheat_cards.h"
 #include "support/test_paths.h"
+#include "util/text.h"
 
 namespace zrvtest {
 namespace {
@@ -43,6 +46,64 @@ TEST(Catalogue, HoldsTheGamesSequencesUnderTheIdsOfTheSettingsFile) {
     EXPECT_EQ(findCheatCard("Event"), nullptr);
     EXPECT_EQ(buttonName(0), "?");
     EXPECT_EQ(buttonName(0x0300), "?");
+}
+
+// A memory aid read back as presses: "X" and "O" may stand for Cross and Circle, "2 Squares" is two presses and
+// "twice" repeats what came since the last stop.
+struct RetoldAid {
+    std::vector<PadMask> presses;
+    std::set<std::size_t> stops;  // after how many presses a clause ends
+    int sentences = 0;
+};
+
+RetoldAid retell(std::string_view aid) {
+    const std::map<std::string, zrvstock::Ps2Button, std::less<>> names{
+        {"Square", zrvstock::Ps2Button::Square},     {"Squares", zrvstock::Ps2Button::Square},
+        {"Triangle", zrvstock::Ps2Button::Triangle}, {"Triangles", zrvstock::Ps2Button::Triangle},
+        {"X", zrvstock::Ps2Button::Cross},           {"Cross", zrvstock::Ps2Button::Cross},
+        {"Crosses", zrvstock::Ps2Button::Cross},     {"O", zrvstock::Ps2Button::Circle},
+        {"Circle", zrvstock::Ps2Button::Circle},     {"Circles", zrvstock::Ps2Button::Circle}};
+    RetoldAid retold;
+    std::size_t clause = 0;
+    int times = 1;
+    for (std::string word : split(aid, ' ')) {
+        if (word.empty()) continue;
+        const char stop = std::string_view{".,:;"}.find(word.back()) != std::string_view::npos ? word.back() : 0;
+        if (stop != 0) word.pop_back();
+        if (word == "2" || word == "two" || word == "Two") {
+            times = 2;
+        } else if (word == "twice") {
+            retold.presses.insert(retold.presses.end(), retold.presses.begin() + static_cast<std::ptrdiff_t>(clause),
+                                  retold.presses.end());
+        } else if (const auto name = names.find(word); name != names.end()) {
+            retold.presses.insert(retold.presses.end(), std::exchange(times, 1), maskOf(name->second));
+        }
+        if (stop == 0) continue;
+        clause = retold.presses.size();
+        retold.stops.insert(clause);
+        retold.sentences += stop == '.' ? 1 : 0;
+    }
+    return retold;
+}
+
+TEST(Catalogue, MemoryAidsRetellTheirSequencesGroupByGroup) {
+    const std::size_t lengths[] = {143, 82, 73, 108, 59, 97};
+    for (std::size_t i = 0; const Code& code : catalogue) {
+        SCOPED_TRACE(code.id);
+        EXPECT_EQ(code.memoryAid.size(), lengths[i++]);
+        const RetoldAid retold = retell(code.memoryAid);
+        EXPECT_THAT(retold.presses, ElementsAreArray(code.masks));
+        EXPECT_THAT(retold.sentences, AllOf(Ge(2), Le(4)));
+        std::size_t groupEnd = 0;
+        for (const int size : code.groupSizes) {
+            EXPECT_THAT(size, AllOf(Ge(1), Le(4)));
+            EXPECT_THAT(retold.stops, Contains(groupEnd += static_cast<std::size_t>(size)));
+        }
+        EXPECT_LE(code.groupSizes.size(), 11U);
+    }
+    const std::string_view eventNote = findCheatCard("event")->extraNote;
+    EXPECT_EQ(eventNote.size(), 72U);
+    EXPECT_EQ(std::ranges::count(eventNote, '.'), 1) << "one sentence";
 }
 
 TEST(Catalogue, TicksKeepTheirOrder) {

@@ -29,6 +29,7 @@ const int BICUBIC = 4;
 const float SIGMA_DARK = 0.24;
 const float SIGMA_BRIGHT = 0.42;
 const float PI = 3.14159265;
+const float ROUNDING = 1.0 / 4096.0;  // of a texel: how far a sample may stray from where it should fall
 const float GAMMA = 2.2;
 
 vec3 toLinear(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(GAMMA)); }
@@ -63,8 +64,9 @@ Kernel kernelAt(float position) {
     float t = position - 0.5 - before;
     float w[6] = float[6](0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     if (filterMode < BICUBIC) {
-        // At an even whole scale pixels lie exactly between two lines; rounding noise must not choose for them.
-        w[1] = filterMode == NEAREST ? step(0.499, t) : t;
+        // Nearest takes the next texel from halfway on. At an even whole scale pixels lie exactly halfway, and
+        // rounding must not push them back below it.
+        w[1] = filterMode == NEAREST ? step(0.5, t + ROUNDING) : t;
         w[0] = 1.0 - w[1];
     } else if (filterMode == BICUBIC) {  // Catmull-Rom
         w[0] = ((-0.5 * t + 1.0) * t - 0.5) * t;

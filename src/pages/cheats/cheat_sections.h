@@ -63,8 +63,8 @@ struct DrawnSwitch {
 
 DrawnSwitch drawCheatSwitch(const CheatsView& view, const CheatSwitch& cheatSwitch, Vector2 at);
 
-// Whether the code is on the in-game card, and so on the sheet.
-void drawCardTick(ui::Ui& ui, SettingsEditor settings, std::string_view id, const zrvcheats::Code& code, Vector2 at,
+// Whether the code is on the in-game card, and so on the sheet. True when a click changed it.
+bool drawCardTick(ui::Ui& ui, SettingsEditor settings, std::string_view id, const zrvcheats::Code& code, Vector2 at,
                   std::string_view label = {});
 
 void drawStatusBadge(ui::Ui& ui, zrvcheats::CodeStatus status, Vector2 at, float size, Color background);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kGap = 8;
 
-// True when it is pressed anywhere but on its tick.
+// True when it is pressed anywhere but on its tick and the room left around it.
 bool codeCard(const CheatsView& view, const zrvcheats::Code& code, Rectangle card, bool selected) {
     Ui& ui = view.ui;
     const Color fill = selected ? mix(colour::kBackground, colour::kAccent, 0.14f) : colour::kCard;
@@ -30,9 +30,11 @@ bool codeCard(const CheatsView& view, const zrvcheats::Code& code, Rectangle car
     ui.textFitted(code.placeShort, x, y + 21, textWidth, 12, colour::kTextSecondary);
     drawStatusBadge(ui, view.situation.statusOf(code), {x, bottomOf(card) - 26}, 10.5f, fill);
 
-    drawCardTick(ui, view.settings, format("cheat-tick-%s", code.id), code, {rightOf(card) - 34, middle - 10});
-    const Rectangle tickArea{rightOf(card) - 38, middle - 14, 32, 28};
-    return ui.hitArea(format("cheat-code-%s", code.id), card) && !ui.hovered(tickArea);
+    const bool ticked =
+        drawCardTick(ui, view.settings, format("cheat-tick-%s", code.id), code, {rightOf(card) - 34, middle - 10});
+    const Rectangle tickArea{rightOf(card) - 38, middle - 14, 30, 28};
+    const bool pressed = ui.hitArea(format("cheat-code-%s", code.id), card);
+    return pressed && !ticked && !ui.hovered(tickArea);
 }
 
 }  // namespace

@@ -15,10 +15,12 @@ DrawnSwitch drawCheatSwitch(const CheatsView& view, const CheatSwitch& cheatSwit
     return {changed, at.x + 52 + labelWidth + 10};
 }
 
-void drawCardTick(Ui& ui, SettingsEditor settings, std::string_view id, const zrvcheats::Code& code, Vector2 at,
+bool drawCardTick(Ui& ui, SettingsEditor settings, std::string_view id, const zrvcheats::Code& code, Vector2 at,
                   std::string_view label) {
     bool ticked = settings->cheats.isTicked(code.id);
-    if (settings.checkbox(ui, id, at.x, at.y, ticked, label)) settings->cheats.setTicked(code.id, ticked);
+    if (!settings.checkbox(ui, id, at.x, at.y, ticked, label)) return false;
+    settings->cheats.setTicked(code.id, ticked);
+    return true;
 }
 
 void drawStatusBadge(Ui& ui, zrvcheats::CodeStatus status, Vector2 at, float size, Color background) {

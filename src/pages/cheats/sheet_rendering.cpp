@@ -1,13 +1,13 @@
 // The cheat sheet: a page to print, 1280 units wide, with a box for each code.
 #include <ctime>
 
-#include "app/product_mark.h"
 #include "cheats/code_texts.h"
 #include "cheats/sheet_layout.h"
 #include "pages/cheats/pen.h"
 #include "pages/cheats/rendering.h"
 #include "util/dates.h"
 #include "util/format.h"
+#include "util/product.h"
 
 namespace zrvstock {
 
@@ -69,11 +69,22 @@ std::string todayText() {
     return format("%d %s %d", today.tm_mday, monthAbbreviation(today.tm_mon + 1), today.tm_year + 1900);
 }
 
+// The product's mark drawn for paper: its last letter on a striped red tile, red in both palettes.
+void drawLogoTile(Ui& ui) {
+    constexpr Rectangle kTile{kMargin, 67, 62, 62};
+    ui.fillRounded(kTile, 13.4f, colour::kRed);
+    for (int stripe = 0; stripe < 9; ++stripe) {
+        ui.fillRect({kTile.x + 5, 75.3f + 5.7f * static_cast<float>(stripe), 52, 2}, fade(colour::kBlack, 0.18f));
+    }
+    const std::string_view letter = product::kShortName.substr(product::kShortName.size() - 1);
+    ui.text(letter, centreOf(kTile).x, 69, 49.5f, colour::kWhite, FontStyle::Bold, Align::Centre);
+}
+
 // Returns where the boxes begin.
 float drawHeader(const Sheet& sheet) {
     const Pen pen{sheet.ui};
     const SheetPalette& palette = sheet.palette;
-    drawProductMark(sheet.ui, kMargin, 67, 62);
+    drawLogoTile(sheet.ui);
     pen.line("ZRV cheat sheet", {160, 64}, {41.3f, palette.ink, FontStyle::Bold});
     pen.line("Zorvane (USA, KVRA-40215)  ·  from ZRV Vedezorivavar  ·  printed " + todayText(), {161, 114.6f},
              {17.5f, palette.secondary});

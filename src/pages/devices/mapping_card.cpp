@@ -1,4 +1,5 @@
 // The card that maps player 1's pad to the DualShock 2: presets, the table of buttons, dead zones and triggers.
+#include <algorithm>
 #include <array>
 
 #include "pages/devices/devices_sections.h"
@@ -48,6 +49,12 @@ constexpr std::array kPercentRows{
     PercentRow{"dz-trig", "Trigger start", &PadMap::triggerStart, {0, 30, 1}},
     PercentRow{"trig-full", "Trigger full at", &PadMap::triggerFullAt, {50, 100, 1}},
 };
+constexpr int kPercentColumns = static_cast<int>(kPercentRows.size());
+
+constexpr std::string_view kHelp =
+    "Click a cell, then press the button or pull the trigger (Esc cancels); right-click clears. What each button does "
+    "in a race (accelerate, brake, shift) is chosen in ZRV's own controller options.";
+constexpr float kHelpMargin = 8;  // between the help and the card's bottom
 
 void drawPresets(Ui& ui, const SettingsEditor& settings, Rectangle card) {
     const auto preset = [&](std::string_view id, Rectangle rect, std::string_view label) {
@@ -117,13 +124,14 @@ void drawButtonColumn(Ui& ui, const MappingCard& mapping, const ButtonColumn& bu
 
 void drawPercentRow(Ui& ui, const SettingsEditor& settings, const PercentRow& row, Rectangle column) {
     float& fraction = settings->padMap.*row.fraction;
-    ui.textFitted(row.label, column.x, column.y, column.width - 30, 13, colour::kTextSecondary);
+    ui.textFitted(row.label, column.x, column.y, column.width - 40, 13, colour::kTextSecondary);
     ui.text(percentText(fraction), rightOf(column), column.y, 13, colour::kText, FontStyle::Regular, Align::Right);
     settings.markIf(percentSlider(ui, row.id, within(column, {4, 20, column.width - 8, 22}), fraction, row.range));
 }
 
-void drawTriggerRange(Ui& ui, const SettingsEditor& settings, Rectangle line) {
-    const Rectangle control = columnOf(line, 0, 2);
+// Under the first two slider rows, the range with its room to the right; `quarter` is the width of one of those rows.
+void drawTriggerRange(Ui& ui, const SettingsEditor& settings, Rectangle line, float quarter) {
+    const Rectangle control{line.x, line.y, 2 * quarter + 16, 0};
     ui.text("Trigger range (ZRV's pressure at the end point)", line.x, line.y, 13, colour::kTextSecondary);
     ui.text(format("%d%%", settings->triggerRange), rightOf(control), line.y, 13, colour::kText, FontStyle::Regular,
             Align::Right);
@@ -132,7 +140,7 @@ void drawTriggerRange(Ui& ui, const SettingsEditor& settings, Rectangle line) {
     ui.textWrapped(
         "Start: how far the trigger goes before ZRV sees it. Full at: where it counts as all the way in. Range: lower "
         "it if ZRV's throttle or brake is full too early.",
-        rightOf(control) + 32, line.y + 2, control.width - 16, 11.5f, colour::kTextDim);
+        rightOf(control) + 32, line.y + 2, line.width - 48 - 2 * quarter, 11.5f, colour::kTextDim);
 }
 
 }  // namespace
@@ -150,18 +158,18 @@ void drawMappingCard(Ui& ui, const MappingCard& mapping, Rectangle card) {
     drawButtonColumn(ui, mapping, kActionButtons, columnOf(line, 0, 2));
     drawButtonColumn(ui, mapping, kOtherButtons, columnOf(line, 1, 2));
 
-    line.y += 248;
-    const auto [sticks, triggers] = splitColumns(line, 0.56f * line.width);  // the sticks have the longer labels
+    // A short card takes up to 16 units from the gaps below the table, so that the help stays inside it.
+    const float helpHeight = ui.wrappedHeight(kHelp, line.width, 12);
+    const float overflow = line.y + 254 + 54 + 54 + helpHeight + kHelpMargin - bottomOf(card);
+    const float squeeze = std::clamp(overflow / 16, 0.0f, 1.0f);
+
+    line.y += 254 - 6 * squeeze;
     for (int index = 0; const PercentRow& row : kPercentRows) {
-        drawPercentRow(ui, mapping.settings, row, columnOf(index < 2 ? sticks : triggers, index % 2, 2));
-        ++index;
+        drawPercentRow(ui, mapping.settings, row, columnOf(line, index++, kPercentColumns));
     }
-    line.y += 48;
-    drawTriggerRange(ui, mapping.settings, line);
-    ui.textWrapped(
-        "Click a cell, then press the button or pull the trigger (Esc cancels); right-click clears. What each button "
-        "does in a race (accelerate, brake, shift) is chosen in ZRV's own controller options.",
-        line.x, line.y + 50, line.width, 12, colour::kTextDim);
+    line.y += 54 - 6 * squeeze;
+    drawTriggerRange(ui, mapping.settings, line, columnOf(line, 0, kPercentColumns).width);
+    ui.textWrapped(kHelp, line.x, line.y + 54 - 4 * squeeze, line.width, 12, colour::kTextDim);
 }
 
 }  // namespace zrvstock

@@ -1,4 +1,6 @@
 // The card that gives each player a controller, with vibration and the keyboard.
+#include <algorithm>
+
 #include "devices/player_choices.h"
 #include "pages/devices/devices_sections.h"
 #include "ui/choice_list.h"
@@ -60,13 +62,14 @@ float drawNotes(Ui& ui, const PlayersCard& players, Rectangle card, float y) {
     return y;
 }
 
-float drawSwitches(Ui& ui, const SettingsEditor& settings, Rectangle card, float y) {
+// The rows below the divider, 92 units tall, or down to 80 as `squeeze` goes from 0 to 1.
+float drawSwitches(Ui& ui, const SettingsEditor& settings, Rectangle card, float y, float squeeze) {
     const float left = card.x + 20;
     const float right = rightOf(card);
     ui.text("Vibration (both players)", left, y + 2, 14);
     settings.toggle(ui, "vibration", right - 60, y, settings->vibration);
 
-    y += 34;
+    y += 34 - 6 * squeeze;
     const bool on = settings->vibration;
     float& strength = settings->padMap.rumbleStrength;
     const float sliderLeft =
@@ -75,7 +78,7 @@ float drawSwitches(Ui& ui, const SettingsEditor& settings, Rectangle card, float
         percentSlider(ui, "rumble", {sliderLeft, y, right - 80 - sliderLeft, 24}, strength, {10, 100, 10}, on));
     ui.text(percentText(strength), right - 20, y + 2, 13.5f, colour::kTextSecondary, FontStyle::Regular, Align::Right);
 
-    y += 36;
+    y += 36 - 6 * squeeze;
     ui.text("Keyboard as player 1 when no controller", left, y + 2, 14);
     settings.toggle(ui, "keyboard", right - 60, y, settings->padMap.keyboardAsPlayer1);
     return y + 22;
@@ -86,14 +89,18 @@ float drawSwitches(Ui& ui, const SettingsEditor& settings, Rectangle card, float
 void drawPlayersCard(Ui& ui, const PlayersCard& players, Rectangle card) {
     ui.card(card, "Players");
 
-    // In a small window the notes can push the switches beyond the card.
+    // Long notes first take the rows below them closer together, and only then push them beyond the card.
     const Rectangle view = within(card, {2, 46, card.width - 4, card.height - 48});
     const float top = view.y - ui.beginScroll("players", view);
     drawPlayer1Choice(ui, players, card, top + 6);
     drawPlayer2Choice(ui, players, card, top + 76);
-    const float divider = drawNotes(ui, players, card, top + 140) + 12;
+    const float notesEnd = drawNotes(ui, players, card, top + 140);
+    constexpr float kBelowNotes = 12 + 10 + 92 + 4;
+    constexpr float kSqueezable = 4 + 4 + 6 + 6;
+    const float squeeze = std::clamp((notesEnd - top + kBelowNotes - view.height) / kSqueezable, 0.0f, 1.0f);
+    const float divider = notesEnd + 12 - 4 * squeeze;
     drawCardRule(ui, card, divider);
-    ui.endScroll("players", drawSwitches(ui, players.settings, card, divider + 10) + 4 - top);
+    ui.endScroll("players", drawSwitches(ui, players.settings, card, divider + 10 - 4 * squeeze, squeeze) + 4 - top);
 }
 
 }  // namespace zrvstock

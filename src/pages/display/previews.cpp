@@ -9,6 +9,7 @@
 #include "app/state/display_state.h"
 #include "pages/display/display_sections.h"
 #include "util/format.h"
+#include "util/text.h"
 
 namespace zrvstock {
 
@@ -19,6 +20,9 @@ namespace {
 // Where the real-pixel view looks, in fractions of the picture.
 constexpr Vector2 kRaceFocus{0.30f, 0.22f};
 constexpr Vector2 kMenuFocus{0.45f, 0.47f};
+
+constexpr float kCaptionSize = 12;
+constexpr float kCaptionRoom = 34;  // two lines of the caption
 
 Rectangle wholeRender(const PreviewPlan& plan) {
     return {0, 0, static_cast<float>(plan.size.width), static_cast<float>(plan.size.height)};
@@ -110,6 +114,23 @@ void drawSideBySidePreview(Ui& ui, const DisplayState& state, Rectangle area, in
     drawSquare("preview-with", middle + kGap / 2, preview.withSettings(), format("With your settings · %d×", zoom));
 }
 
+// Wrapped into as many lines as its room holds; what does not fit ends the last line with "...".
+void drawCaption(Ui& ui, std::string_view caption, Vector2 at, float width) {
+    const std::vector<std::string> lines = ui.wrapLines(caption, width, kCaptionSize);
+    const float step = kCaptionSize * kLineSpacing;
+    constexpr std::size_t kLines = 2;  // as many as kCaptionRoom holds
+    if (lines.size() <= kLines) {
+        ui.textWrapped(caption, at.x, at.y, width, kCaptionSize, colour::kTextDim);
+        return;
+    }
+    for (std::size_t index = 0; index + 1 < kLines; ++index) {
+        ui.text(lines[index], at.x, at.y + static_cast<float>(index) * step, kCaptionSize, colour::kTextDim);
+    }
+    const std::vector<std::string> rest(lines.begin() + kLines - 1, lines.end());
+    ui.textFitted(join(rest, " "), at.x, at.y + static_cast<float>(kLines - 1) * step, width, kCaptionSize,
+                  colour::kTextDim);
+}
+
 void drawZoomRow(Ui& ui, const SettingsEditor& settings, DisplayState& state, Rectangle card, float y) {
     const Rectangle slider{card.x + 70, y + 5, std::max(card.width - 32 - 250, 80.0f), 22};
     ui.text("Zoom", innerLeft(card), y + 7, 13.5f, colour::kTextSecondary);
@@ -152,7 +173,7 @@ void drawPreviewCard(Ui& ui, const DisplayChoices& choices, DisplayState& state,
     }
 
     const std::string caption = previewCaption(*settings, choices.features, choices.monitor());
-    const float captionHeight = ui.wrappedHeight(caption, innerWidth(card), 12);
+    const float captionHeight = std::min(ui.wrappedHeight(caption, innerWidth(card), kCaptionSize), kCaptionRoom);
     const float viewHeight = std::floor(std::clamp(0.5f * (card.height - 126 - captionHeight), 120.0f, 520.0f));
     const Rectangle view = within(card, {16, 54, card.width - 32, viewHeight});
     drawZoomPreview(ui, state, view, previewZoomOf(*settings));
@@ -161,8 +182,7 @@ void drawPreviewCard(Ui& ui, const DisplayChoices& choices, DisplayState& state,
     const float squaresTop = bottomOf(view) + 50;
     drawSideBySidePreview(ui, state, {view.x, squaresTop, view.width, bottomOf(card) - captionHeight - 18 - squaresTop},
                           previewZoomOf(*settings));
-    ui.textWrapped(caption, innerLeft(card), bottomOf(card) - captionHeight - 10, innerWidth(card), 12,
-                   colour::kTextDim);
+    drawCaption(ui, caption, {innerLeft(card), bottomOf(card) - captionHeight - 10}, innerWidth(card));
 }
 
 // The frame withholds the press that opened the preview, so that it does not close it again.

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kPadding = 18;
 constexpr float kRowsTop = 50;
+constexpr float kTallWindow = 900;
 
 struct AboutRow {
     std::string_view label;
@@ -116,7 +117,8 @@ float drawKeysCard(App& app, Rectangle card, float roominess) {
     if (app.gameFeatures.inGameCard) {
         keys.emplace(keys.begin(), app.settings.cheats.cardKey, "The cheat card, when it is on (Cheats page)");
     }
-    const float step = 26 + 4 * roominess;
+    // A short window takes the rows closer together than its roominess alone would.
+    const float step = app.ui.logicalHeight < kTallWindow ? 22 : 26 + 4 * roominess;
     card.height = std::floor(static_cast<float>(keys.size()) * step + 56);
     app.ui.card(card, "In the game");
     float y = card.y + kRowsTop;
@@ -133,19 +135,19 @@ void drawNoticeCard(Ui& ui, Rectangle card) {
     constexpr float kSpacing = 1.3f;
     const Rectangle column = inset(card, kPadding, 0);
     const std::string credit = format("Designed by %s · a work in progress (WIP)", product::kDesigner);
+    // The credit keeps to one line, shortened if need be; the notice wraps below it.
+    const auto creditHeight = [&](float size) { return (size + 1) * kSpacing; };
     const auto fits = [&](float size) {
         const float notice = ui.wrappedHeight(kNotice, column.width, size, FontStyle::Regular, kSpacing);
-        return ui.wrappedHeight(credit, column.width, size + 1, FontStyle::Semibold, kSpacing) + notice + 68 <=
-               card.height;
+        return creditHeight(size) + notice + 68 <= card.height;
     };
     float size = 12.5f;
     while (size > 10 && !fits(size)) size -= 0.5f;
 
     ui.card(card, "Notice and credits");
     const float y = card.y + (fits(size) ? 48.0f : 40.0f);
-    const float creditHeight =
-        ui.textWrapped(credit, column.x, y, column.width, size + 1, colour::kAccent, FontStyle::Semibold, kSpacing);
-    ui.textWrapped(kNotice, column.x, y + creditHeight + 6, column.width, size, colour::kText, FontStyle::Regular,
+    ui.textFitted(credit, column.x, y, column.width, size + 1, colour::kAccent, FontStyle::Semibold);
+    ui.textWrapped(kNotice, column.x, y + creditHeight(size) + 6, column.width, size, colour::kText, FontStyle::Regular,
                    kSpacing);
 }
 

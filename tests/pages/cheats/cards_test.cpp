@@ -101,6 +101,22 @@ TEST_F(CheatCards, NothingReachesTheFooterOfACardOrOfAFullSheet) {
     }
 }
 
+TEST_F(CheatCards, TheSheetsLogoTileIsStripedAndLetteredAsItsHeaderSays) {
+    const std::vector<ui::OwnedImage> pages = app().renderCheatSheet({&zrvcheats::catalogue[0]}, false, true);
+    const ui::OwnedImage& page = pages.at(0);
+    const float scale = static_cast<float>(page.width()) / 1280;
+    const auto redAt = [&](float x, float y) {
+        return static_cast<int>(page.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)).r);
+    };
+    EXPECT_EQ(redAt(86, 119), ui::colour::kRed.r) << "between the last two stripes";
+    EXPECT_LT(redAt(86, 122.6f), ui::colour::kRed.r) << "on the last stripe's lower edge";
+
+    const auto letter = std::ranges::find(app().ui.record.texts, "V", &ui::DrawnText::text);
+    ASSERT_NE(letter, app().ui.record.texts.end());
+    EXPECT_THAT(std::tuple(ui::centreOf(letter->rect).x, letter->rect.y, letter->rect.height),
+                FieldsAre(FloatNear(108.4f, 0.01f), 69, ui::lineHeight(49.5f)));
+}
+
 TEST_F(CheatCards, OtherProgramsReadThePdfAsThePageThatIsPrinted) {
     if (kOnWindows) GTEST_SKIP() << "the tools are those of the Linux machine";
     const Path older = putFile(folder() / "ZRV cheat sheet.pdf", "the user's own");

@@ -44,6 +44,18 @@ TEST_F(CheatsPage, SwitchesAndTicksReachTheSettingsFileAndThePlayPage) {
     EXPECT_EQ(app().page, Page::Cheats);
 }
 
+TEST_F(CheatsPage, AroundItsTickACardTakesNoClickOnlyWithinThirtyUnits) {
+    const Rectangle card = launcher.widget("cheat-code-test").rect;
+    const float edge = ui::rightOf(card) - 7;  // inside the tick's own reach, beyond the thirty units
+    const float middle = ui::centreOf(card).y;
+    launcher.clickAt({edge, middle});
+    EXPECT_TRUE(app().settings.cheats.isTicked("test"));
+    EXPECT_EQ(app().cheatsPage.selectedCheat, 0) << "a tick does not select";
+    launcher.clickAt({edge, middle + 13});
+    EXPECT_EQ(app().cheatsPage.selectedCheat, 2);
+    EXPECT_TRUE(app().settings.cheats.isTicked("test"));
+}
+
 TEST_F(CheatsPage, SwitchesThatTheProgramDoesNotReadShowOffAndKeepTheirChoice) {
     const CheatSettings chosen{.noday = true, .secret = true, .missionfix = true, .cardOn = true};
     app().settings.cheats = chosen;

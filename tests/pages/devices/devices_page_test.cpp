@@ -12,6 +12,8 @@ namespace zrvtest {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -73,6 +75,48 @@ TEST_F(DevicesPage, PlayersFollowPluggingAndUnplugging) {
     EXPECT_THAT(launcher.text(), HasSubstr("Live input: no controller"));
     launcher.choose("p2-pad", "Off: nothing in port 2 (the default)");
     EXPECT_THAT(saved(), AllOf(HasSubstr("\nZRV_PAD2=off"), Not(HasSubstr("First pad"))));
+}
+
+TEST_F(DevicesPage, TwoLinesOfPlayer2StatusLeaveEveryPlayersRowInView) {
+    const auto rowsSpan = [&] { return launcher.widget("keyboard").rect.y - launcher.widget("vibration").rect.y; };
+    EXPECT_EQ(rowsSpan(), 70);
+
+    plug("First pad", "1234:0001", DeviceType::Gamepad);
+    plug("Second pad", "054c:0ce6", DeviceType::Gamepad);
+    launcher.choose("p2-pad", "Second pad").choose("p1-pad", "Second pad");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Now: none: Second pad is player 1's controller. Pick another one, "
+                                                 "or Automatic."),
+                                       HasSubstr("Player 2 uses the standard DualShock 2 layout")));
+    EXPECT_LE(ui::bottomOf(launcher.widget("keyboard").rect), launcher->ui.logicalHeight - 48 - 2);
+    EXPECT_FALSE(launcher.has("players#bar"));
+    EXPECT_LT(rowsSpan(), 70);
+}
+
+TEST_F(DevicesPage, TheMappingCardsSliderRowsShareItsWidthAndKeepItsHelpInside) {
+    const auto textAt = [&](std::string_view start) {
+        const auto& texts = launcher->ui.record.texts;
+        const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text.text.starts_with(start); });
+        if (found == texts.end()) throw std::runtime_error("no text begins with " + std::string(start));
+        return found->rect;
+    };
+    const auto rowSteps = [&] {
+        const float table = launcher.widget("pb-14").rect.y - 18;
+        const float sliders = textAt("Trigger start").y;
+        const float range = textAt("Trigger range").y;
+        return std::vector{sliders - table, range - sliders, textAt("Click a cell").y - range};
+    };
+    const char* rows[] = {"dz-left", "dz-right", "dz-trig", "trig-full"};
+    const Rectangle first = launcher.widget(rows[0]).rect;
+    for (int k = 1; k < 4; ++k) {
+        const Rectangle slider = launcher.widget(rows[k]).rect;
+        EXPECT_FLOAT_EQ(slider.width, first.width) << rows[k];
+        EXPECT_FLOAT_EQ(slider.x - first.x, static_cast<float>(k) * (first.width + 24)) << rows[k];
+    }
+    EXPECT_LE(ui::bottomOf(textAt("Click a cell")), launcher->ui.logicalHeight - 48) << "inside the card";
+    EXPECT_THAT(rowSteps(), ElementsAre(Ge(248), Ge(48), Ge(50)));
+
+    launcher.resize(1280, 1000).frame();
+    EXPECT_THAT(rowSteps(), ElementsAre(254, 54, 54));
 }
 
 TEST_F(DevicesPage, ACapturedButtonAndTriggerReachTheSettingsFile) {

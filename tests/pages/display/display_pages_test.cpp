@@ -172,6 +172,24 @@ TEST_F(DisplayPages, TheRealPixelViewShowsTheRenderOneToOne) {
     }
 }
 
+TEST_F(DisplayPages, ALongCaptionKeepsToTwoLinesAndTheViewToItsShare) {
+    launcher->monitors[0].name =
+        "Front monitor on the long arm of the desk, the one with the camera clipped on top, beside the lamp and the "
+        "plant that stands by the window";
+    const Rectangle view = launcher.open(Page::Display).widget("preview-view").rect;
+    const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+    const auto first = std::ranges::find_if(texts, [](const auto& text) { return text.text.starts_with("Real pix"); });
+    ASSERT_LT(std::distance(texts.begin(), first) + 1, std::ssize(texts));
+    const ui::DrawnText& second = first[1];
+    EXPECT_NEAR(second.rect.y - first->rect.y, 12 * 1.35f, 0.01f);
+    EXPECT_THAT(second.text, testing::EndsWith("..."));
+
+    const float cardBottom = launcher->ui.logicalHeight - 48;
+    EXPECT_LE(ui::bottomOf(second.rect), cardBottom - 10);
+    const float cardHeight = cardBottom - (view.y - 54);
+    EXPECT_EQ(view.height, std::floor(0.5f * (cardHeight - 126 - 34)));
+}
+
 TEST_F(DisplayPages, TheFullScreenPreviewOpensZoomsAndCloses) {
     const DisplayState& state = launcher->displayPage;
     launcher.open(Page::Display).click("preview-view");

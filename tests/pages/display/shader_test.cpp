@@ -61,6 +61,15 @@ TEST_F(Shading, NearestAtAWholeScaleGivesBackTheSource) {
     }
 }
 
+// Three columns over 1000 pixels: pixel 333 samples 0.0005 past the middle between columns 0 and 1, and pixel 666
+// 0.0005 short of the middle between columns 1 and 2.
+TEST_F(Shading, NearestTakesTheNextTexelFromHalfwayOn) {
+    const OwnedTexture picture = greyPicture(3, 448, [](int x, int) { return 40 + 100 * x; });
+    const OwnedImage image = render(picture, 1000, 448, {});
+    EXPECT_EQ(image.pixel(333, 200).g, 140);
+    EXPECT_EQ(image.pixel(666, 200).g, 140);
+}
+
 double kernelWeight(ShaderFilter filter, double distance) {
     const double d = std::abs(distance);
     if (filter == ShaderFilter::Bilinear) return std::max(1 - d, 0.0);

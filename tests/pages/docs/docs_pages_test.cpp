@@ -41,6 +41,25 @@ TEST(AboutPage, StandsWithoutADocument) {
     EXPECT_THAT(launcher.click("how-open").text(), HasSubstr("this build has no copy of it."));
 }
 
+const ui::DrawnText& drawnText(const UiDriver& launcher, std::string_view start) {
+    const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+    const auto found =
+        std::ranges::find_if(texts, [&](const ui::DrawnText& text) { return text.text.starts_with(start); });
+    if (found == texts.end()) throw std::runtime_error(format("no text begins with \"%s\"", std::string(start)));
+    return *found;
+}
+
+TEST(AboutPage, KeysStandCloserBelow900UnitsAndTheCreditKeepsToOneLine) {
+    UiDriver launcher{sampleInstall(), {.page = "about"}};
+    const auto keyStep = [&] {
+        return drawnText(launcher, "The PS2 power button").rect.y - drawnText(launcher, "Leaves full screen").rect.y;
+    };
+    EXPECT_EQ(keyStep(), 22);
+    EXPECT_THAT(drawnText(launcher, "Designed by ").text, AllOf(EndsWith("..."), Not(HasSubstr("(WIP)"))));
+    launcher.resize(1280, 1000).frame();
+    EXPECT_GE(keyStep(), 26);
+}
+
 TEST(HowPage, TheSideListJumpsToEachSectionAndThenFollowsTheReader) {
     UiDriver launcher{TempFolder{}, {.page = "how"}};
     for (int index = kSections - 1; index >= 0; --index) {
