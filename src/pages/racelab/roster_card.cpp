@@ -82,8 +82,7 @@ bool drawRows(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectan
     RenameAction action = RenameAction::None;
     int toRename = -1;
     const float offset = ui.beginScroll("rl-roster", view);
-    const int end = std::min(layout.rowAt(offset + view.height) + 1, layout.count);
-    for (int index = layout.rowAt(offset); index < end; ++index) {
+    const auto drawRow = [&](int index) {
         const bool edited = index == roster.renameIndex;
         const Rectangle row{view.x + 4, view.y - offset + layout.top(index), view.width - 8, layout.pitch(index) - 6};
         ui.fillRounded(row, 8, edited ? fade(colour::kAccent, 0.12f) : colour::kControl);
@@ -93,7 +92,12 @@ bool drawRows(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectan
         } else if (drawDriver(ui, roster.drivers[index], index, !context.gameBusy, row)) {
             toRename = index;
         }
-    }
+    };
+    const int first = layout.rowAt(offset);
+    const int end = std::min(layout.rowAt(offset + view.height) + 1, layout.count);
+    for (int index = first; index < end; ++index) drawRow(index);
+    // Scrolled out of view, the row being edited still takes Enter and Escape.
+    if (roster.renaming() && (roster.renameIndex < first || roster.renameIndex >= end)) drawRow(roster.renameIndex);
     ui.endScroll("rl-roster", layout.contentHeight());
 
     const bool changed = apply(action, state);

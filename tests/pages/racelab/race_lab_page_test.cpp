@@ -90,6 +90,12 @@ TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
         launcher.key(KEY_ESCAPE);
     }
     EXPECT_EQ(textOf(driversFile), raceLabDriversJson(drivers, 0));
+
+    // Scrolled out of view, a rename still ends with Enter.
+    scrollToAndClick(launcher, "rl-rename-0", 1);
+    launcher.type(" Jr").wheel(ui::centreOf(launcher.widget("rl-roster").rect), -50).key(KEY_ENTER);
+    EXPECT_TRUE(launcher.has("rl-rename-39"));
+    EXPECT_EQ(savedDrivers().at(0).name, "Driver 1 Jr");
 }
 
 TEST_F(RaceLabPage, ARenameEndsUnsavedWithCancelEscapeOrAnotherTab) {
