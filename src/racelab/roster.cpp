@@ -36,7 +36,7 @@ RosterFileStamp stampOf(const PathInfo& info, std::int64_t now) {
     return {info.kind, info.size, info.writeTime, info.kind == PathKind::Missing || timeIsOld};
 }
 
-const std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
+std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
     if (file.read && !file.drivers) file.drivers = parseRaceLabDrivers(file.text);
     return file.drivers;
 }
@@ -45,8 +45,9 @@ const std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
 bool agrees(RosterFile& file, const RaceLabRoster& roster) {
     if (file.info.kind == PathKind::Missing) return true;
     if (file.read && file.text == roster.storedText) return true;
+    // Written in another way, the same drivers are no loss either. Only a rare load or save comes this far.
     const std::optional<RaceLabDrivers>& drivers = driversOf(file);
-    return drivers && (drivers->empty() || *drivers == roster.stored);
+    return drivers && (drivers->empty() || drivers == parseRaceLabDrivers(roster.storedText));
 }
 
 bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
@@ -83,12 +84,11 @@ bool setAsideVersion(const Path& path, Path& keptAs, std::string& error) {
 }
 
 void takeFile(RaceLabRoster& roster, RosterFile& file) {
-    const std::optional<RaceLabDrivers>& drivers = driversOf(file);
-    roster.stored = drivers.value_or(RaceLabDrivers{});
+    std::optional<RaceLabDrivers>& drivers = driversOf(file);
     roster.storedText = drivers ? std::move(file.text) : std::string{};
     roster.fileAgrees = drivers || file.info.kind == PathKind::Missing;
-    roster.driversFromFile = !roster.stored.empty();
-    roster.drivers = roster.driversFromFile ? roster.stored : builtInRaceLabDrivers();
+    roster.driversFromFile = drivers && !drivers->empty();
+    roster.drivers = roster.driversFromFile ? std::move(*drivers) : builtInRaceLabDrivers();
     ++roster.revision;
 }
 
@@ -164,7 +164,6 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
     save.saved = (mayOverwrite(path, roster) || setAsideVersion(path, save.setAside, save.error)) &&
                  writeFileAtomic(path, text, save.error);
     if (save.saved) {
-        roster.stored = parseRaceLabDrivers(text).value_or(RaceLabDrivers{});  // writing rounds the pace
         roster.storedText = text;
         roster.fileAgrees = true;
     }

@@ -28,15 +28,14 @@ struct RosterFileStamp {
 
 struct RaceLabRoster {
     RaceLabDrivers drivers;
-    RaceLabDrivers stored;         // what the file held at the last load or save
     bool driversFromFile = false;  // otherwise they are the built-in ones, or unsaved
     bool unsaved = false;          // the last save failed
     int renameIndex = -1;
     std::string renameText;
 
+    std::string storedText;      // what drivers.json held at the last load or save, if it made sense
     RosterFileStamp stamp;       // of the file as last seen
-    std::string storedText;      // that file's bytes, when it held `stored`
-    bool fileAgrees = true;      // that file held `stored`, or nothing that a save would lose
+    bool fileAgrees = true;      // that file held `storedText`, or nothing that a save would lose
     std::uint64_t revision = 0;  // counts the changes of `drivers`, for what is made from them
 
     bool renaming() const { return renameIndex >= 0; }

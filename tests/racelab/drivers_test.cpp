@@ -9,6 +9,7 @@
 #include "support/test_files.h"
 #include "util/dates.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -137,6 +138,8 @@ TEST_F(Roster, AFileRewrittenDuringARenameIsKeptButOurOwnIsNot) {
     putFile(file, R"({"drivers": [{"name": "Rounded", "pace": 0.987}]})");
     load();
     ASSERT_TRUE(save() && save());
+    putFile(file, replaceAll(textOf(file), ",", ", "));  // the same drivers, written by another program
+    ASSERT_TRUE(save());
     EXPECT_TRUE(isMissing(kept));
 
     roster.beginRename(0);
