@@ -94,6 +94,13 @@ void takeFile(RaceLabRoster& roster, RosterFile& file) {
 
 std::string fileName(const Path& path) { return pathToUtf8(path.filename()); }
 
+std::string unusedDriverId(const RaceLabDrivers& drivers, std::int64_t now) {
+    for (;; ++now) {
+        std::string id = format("d%llx", now);
+        if (std::ranges::count(drivers, id, &RaceLabDriver::id) == 0) return id;
+    }
+}
+
 }  // namespace
 
 void RaceLabRoster::beginRename(int index) {
@@ -120,12 +127,8 @@ void RaceLabRoster::removeRenamedDriver() {
 }
 
 void RaceLabRoster::addDriver(std::int64_t now) {
-    std::string id;
-    for (;; ++now) {
-        id = format("d%llx", now);
-        if (std::ranges::count(drivers, id, &RaceLabDriver::id) == 0) break;
-    }
-    drivers.push_back({.id = std::move(id), .name = "New driver", .speedPct = 2, .brakeM = 2, .mistakes = 1});
+    drivers.push_back(
+        {.id = unusedDriverId(drivers, now), .name = "New driver", .speedPct = 2, .brakeM = 2, .mistakes = 1});
     ++revision;
     beginRename(static_cast<int>(drivers.size()) - 1);
 }
@@ -159,12 +162,12 @@ std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& 
 
 RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now) {
     const Path path = raceLabDriversPath(root);
-    const std::string text = raceLabDriversJson(roster.drivers, now);
+    std::string text = raceLabDriversJson(roster.drivers, now);
     RosterSave save{.afterFailure = roster.unsaved};
     save.saved = (mayOverwrite(path, roster) || setAsideVersion(path, save.setAside, save.error)) &&
                  writeFileAtomic(path, text, save.error);
     if (save.saved) {
-        roster.storedText = text;
+        roster.storedText = std::move(text);
         roster.fileAgrees = true;
     }
     // Whatever is there now is looked at again by the next load: a file just written has no settled time.
@@ -178,13 +181,12 @@ std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save) {
     const std::string kept = save.setAside.empty() ? "" : fileName(save.setAside);
     if (!save.saved) {
         std::string message = "Couldn't save the drivers: " + save.error;
-        if (!kept.empty()) message += format(". Another program's drivers.json is kept as %s beside it", kept);
+        if (!kept.empty()) message += format(". The drivers.json that was there is kept as %s beside it", kept);
         return RaceLabOutcome{.message = message};
     }
     std::string message = save.afterLoad || save.afterFailure ? "Your drivers are saved now." : "";
     if (!kept.empty()) {
-        message += format("%sAnother program had changed drivers.json since it was read: its version is kept as %s "
-                          "beside it.",
+        message += format("%sThe drivers.json that was there, which this list did not show, is kept as %s beside it.",
                           message.empty() ? "" : " ", kept);
     }
     if (message.empty()) return std::nullopt;

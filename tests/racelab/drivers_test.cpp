@@ -212,8 +212,8 @@ TEST_F(Roster, AnUnsavedRosterOutlivesAnotherProgramsRewrite) {
     ASSERT_TRUE(saved && saved->saved && saved->afterLoad);
     EXPECT_EQ(saved->setAside, kept);
     EXPECT_EQ(rosterSaveMessage(*saved)->message,
-              "Your drivers are saved now. Another program had changed drivers.json since it was read: its version "
-              "is kept as drivers.json.bad beside it.");
+              "Your drivers are saved now. The drivers.json that was there, which this list did not show, is kept as "
+              "drivers.json.bad beside it.");
     EXPECT_EQ(textOf(kept), ownRoster);
     EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers);
     EXPECT_EQ(roster.drivers.at(0).name, "Mine, unsaved");
@@ -277,11 +277,11 @@ TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
         {{.saved = true}, ""},
         {{.saved = true, .afterFailure = true}, "ok: Your drivers are saved now."},
         {{.saved = true, .setAside = kept3},
-         "ok: Another program had changed drivers.json since it was read: its version is kept as "
-         "drivers.json.bad3 beside it."},
+         "ok: The drivers.json that was there, which this list did not show, is kept as drivers.json.bad3 beside "
+         "it."},
         {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)"},
         {{.error = "cannot replace x (error 5)", .setAside = kept3},
-         "error: Couldn't save the drivers: cannot replace x (error 5). Another program's drivers.json is kept as "
+         "error: Couldn't save the drivers: cannot replace x (error 5). The drivers.json that was there is kept as "
          "drivers.json.bad3 beside it"},
     };
     for (const auto& [save, message] : cases) EXPECT_EQ(messageOf(save), message);
