@@ -1,31 +1,104 @@
 #include "racelab/roster.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/file_changes.h"
-#include "platform/files.h"
 #include "racelab/folders.h"
+#include "util/dates.h"
+#include "util/format.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
-std::optional<RaceLabDrivers> readDrivers(const Path& path) {
+// Longer than any file system's resolution of write times.
+constexpr std::chrono::seconds kStampSettlesAfter{3};
+
+// The file as it was read. `drivers` is empty unless the text made sense.
+struct RosterFile {
+    PathInfo info;
+    bool read = false;
     std::string text;
-    return readTextFile(path, text) ? parseRaceLabDrivers(text) : std::nullopt;
+    std::optional<RaceLabDrivers> drivers;
+};
+
+// The path is inspected before it is read: a change in between then shows at the next look.
+RosterFile readRosterFile(const Path& path) {
+    RosterFile file{.info = inspectPath(path)};
+    file.read = readTextFile(path, file.text);
+    return file;
 }
+
+RosterFileStamp stampOf(const PathInfo& info, std::int64_t now) {
+    const bool timeIsOld = info.writeTime + kStampSettlesAfter < timeToFileTime(now);
+    return {info.kind, info.size, info.writeTime, info.kind == PathKind::Missing || timeIsOld};
+}
+
+std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
+    if (file.read && !file.drivers) file.drivers = parseRaceLabDrivers(file.text);
+    return file.drivers;
+}
+
+// Whether writing over the file loses nothing that the roster does not hold.
+bool agrees(RosterFile& file, const RaceLabRoster& roster) {
+    if (file.info.kind == PathKind::Missing) return true;
+    if (file.read && file.text == roster.storedText) return true;
+    // Written in another way, the same drivers are no loss either. Only a rare load or save comes this far.
+    const std::optional<RaceLabDrivers>& drivers = driversOf(file);
+    return drivers && (drivers->empty() || drivers == parseRaceLabDrivers(roster.storedText));
+}
+
+bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
+    if (roster.stamp.sameFile(inspectPath(path))) return roster.fileAgrees;
+    RosterFile file = readRosterFile(path);
+    return agrees(file, roster);
+}
+
+Path keptVersionPath(const Path& path, int number) {
+    return Path{path} += utf8ToPath(number == 1 ? ".bad" : format(".bad%d", number));
+}
+
+// Into the first free name, or else into the name of the oldest version kept, which goes.
+bool setAsideVersion(const Path& path, Path& keptAs, std::string& error) {
+    if (isMissing(path)) return true;
+    Path oldest;
+    FileTime oldestTime = FileTime::max();
+    for (int number = 1; number <= kMostKeptVersions && keptAs.empty(); ++number) {
+        const Path kept = keptVersionPath(path, number);
+        const PathInfo info = inspectPath(kept);
+        if (info.kind == PathKind::Missing) keptAs = kept;
+        if (info.writeTime < oldestTime) {
+            oldest = kept;
+            oldestTime = info.writeTime;
+        }
+    }
+    std::error_code code;
+    if (keptAs.empty()) code = removeFile(keptAs = oldest);
+    if (!code) code = movePath(path, keptAs);
+    if (!code) return true;
+    error = format("cannot set aside %s (error %d)", pathToUtf8(path), code.value());
+    keptAs.clear();
+    return false;
+}
+
+void takeFile(RaceLabRoster& roster, RosterFile& file) {
+    std::optional<RaceLabDrivers>& drivers = driversOf(file);
+    roster.storedText = drivers ? std::move(file.text) : std::string{};
+    roster.fileAgrees = drivers || file.info.kind == PathKind::Missing;
+    roster.driversFromFile = drivers && !drivers->empty();
+    roster.drivers = roster.driversFromFile ? std::move(*drivers) : builtInRaceLabDrivers();
+    ++roster.revision;
+}
+
+std::string fileName(const Path& path) { return pathToUtf8(path.filename()); }
 
 std::string unusedDriverId(const RaceLabDrivers& drivers, std::int64_t now) {
     for (;; ++now) {
         std::string id = format("d%llx", now);
         if (std::ranges::count(drivers, id, &RaceLabDriver::id) == 0) return id;
     }
-}
-
-// A file that reads well now may have been locked at the load, or the Race Lab program may have rewritten it since.
-bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
-    const std::optional<RaceLabDrivers> stored = readDrivers(path);
-    return stored && (stored->empty() || *stored == roster.stored);
 }
 
 }  // namespace
@@ -43,44 +116,81 @@ bool RaceLabRoster::commitRename(AiCarNames& picks) {
     // An empty pick is a car without a driver, not a car with the nameless one.
     if (!driver.name.empty()) std::ranges::replace(picks, driver.name, name);
     driver.name = name;
+    ++revision;
     return true;
 }
 
 void RaceLabRoster::removeRenamedDriver() {
     drivers.erase(drivers.begin() + renameIndex);
     endRename();
+    ++revision;
 }
 
 void RaceLabRoster::addDriver(std::int64_t now) {
     drivers.push_back(
         {.id = unusedDriverId(drivers, now), .name = "New driver", .speedPct = 2, .brakeM = 2, .mistakes = 1});
+    ++revision;
     beginRename(static_cast<int>(drivers.size()) - 1);
 }
 
 void RaceLabRoster::restoreDefaults() {
     drivers = builtInRaceLabDrivers();
+    ++revision;
     endRename();
 }
 
-void loadRaceLabDrivers(RaceLabRoster& roster, const Path& root) {
-    if (roster.renaming()) return;
-    const std::optional<RaceLabDrivers> stored = readDrivers(raceLabDriversPath(root));
-    if (roster.unsaved && (!stored || *stored == roster.stored)) return;
-    roster.stored = stored.value_or(RaceLabDrivers{});
-    roster.unsaved = false;
-    roster.driversFromFile = !roster.stored.empty();
-    roster.drivers = roster.driversFromFile ? roster.stored : builtInRaceLabDrivers();
+std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, bool maySave) {
+    if (roster.renaming()) return std::nullopt;
+    const Path path = raceLabDriversPath(root);
+    if (roster.stamp.sameFile(inspectPath(path))) return std::nullopt;
+
+    RosterFile file = readRosterFile(path);
+    // A file that could not be read is tried again at the next load.
+    roster.stamp = file.read || file.info.kind == PathKind::Missing ? stampOf(file.info, now) : RosterFileStamp{};
+    if (!roster.unsaved) {
+        if (!file.read || file.text != roster.storedText || roster.storedText.empty()) takeFile(roster, file);
+        return std::nullopt;
+    }
+    // The roster on screen is the user's, and only a file that now holds more than it did may change that.
+    roster.fileAgrees = agrees(file, roster);
+    const std::optional<RaceLabDrivers>& drivers = driversOf(file);
+    if (roster.fileAgrees || !drivers || !maySave) return std::nullopt;
+    RosterSave save = saveRaceLabDrivers(roster, root, now);
+    save.afterLoad = true;
+    return save;
 }
 
-bool saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, std::string& error) {
+RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now) {
     const Path path = raceLabDriversPath(root);
-    const std::string text = raceLabDriversJson(roster.drivers, now);
-    const bool saved =
-        (mayOverwrite(path, roster) || setAsideBadFile(path, error)) && writeFileAtomic(path, text, error);
-    if (saved) roster.stored = parseRaceLabDrivers(text).value_or(RaceLabDrivers{});  // writing rounds the pace
-    roster.driversFromFile = saved;
-    roster.unsaved = !saved;
-    return saved;
+    std::string text = raceLabDriversJson(roster.drivers, now);
+    RosterSave save{.afterFailure = roster.unsaved};
+    save.saved = (mayOverwrite(path, roster) || setAsideVersion(path, save.setAside, save.error)) &&
+                 writeFileAtomic(path, text, save.error);
+    if (save.saved) {
+        roster.storedText = std::move(text);
+        roster.fileAgrees = true;
+    }
+    // Whatever is there now is looked at again by the next load: a file just written has no settled time.
+    roster.stamp = {};
+    roster.driversFromFile = save.saved;
+    roster.unsaved = !save.saved;
+    return save;
+}
+
+std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save) {
+    const std::string kept = save.setAside.empty() ? "" : fileName(save.setAside);
+    if (!save.saved) {
+        std::string message = "Couldn't save the drivers: " + save.error;
+        if (!kept.empty()) message += format(". The drivers.json that was there is kept as %s beside it", kept);
+        return RaceLabOutcome{.message = message};
+    }
+    std::string message = save.afterLoad || save.afterFailure ? "Your drivers are saved now." : "";
+    if (!kept.empty()) {
+        message += format("%sThe drivers.json that was there, which this list did not show, is kept as %s beside it.",
+                          message.empty() ? "" : " ", kept);
+    }
+    if (message.empty()) return std::nullopt;
+    return RaceLabOutcome{.message = message, .ok = true};
 }
 
 }  // namespace zrvstock

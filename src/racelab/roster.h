@@ -1,6 +1,8 @@
 // The roster of AI drivers: loading it, editing it and saving it to drivers.json.
 #pragma once
 
+#include "platform/files.h"
+#include "racelab/ai_cars.h"
 #include "racelab/drivers.h"
 #include "util/types.h"
 
@@ -8,14 +10,33 @@ namespace zrvstock {
 
 inline constexpr std::size_t kMostAddedDrivers = 30;  // a longer file is still shown whole
 inline constexpr std::size_t kDriverNameFullAt = 40;  // bytes
+inline constexpr int kMostKeptVersions = 10;          // of drivers.json, set aside as ".bad" to ".bad10"
+
+// What drivers.json looked like when it was last read or written. A file system keeps write times to a resolution of
+// its own (two seconds on FAT), so a stamp counts only once the file was seen later than its time plus that
+// resolution: a rewrite of the same size in the same moment is then never missed.
+struct RosterFileStamp {
+    PathKind kind = PathKind::Unknown;
+    std::uint64_t size = 0;
+    FileTime writeTime;
+    bool settled = false;
+
+    bool sameFile(const PathInfo& info) const {
+        return settled && kind == info.kind && size == info.size && writeTime == info.writeTime;
+    }
+};
 
 struct RaceLabRoster {
     RaceLabDrivers drivers;
-    RaceLabDrivers stored;         // what the file held at the last load or save
     bool driversFromFile = false;  // otherwise they are the built-in ones, or unsaved
     bool unsaved = false;          // the last save failed
     int renameIndex = -1;
     std::string renameText;
+
+    std::string storedText;      // what drivers.json held at the last load or save, if it made sense
+    RosterFileStamp stamp;       // of the file as last seen
+    bool fileAgrees = true;      // that file held `storedText`, or nothing that a save would lose
+    std::uint64_t revision = 0;  // counts the changes of `drivers`, for what is made from them
 
     bool renaming() const { return renameIndex >= 0; }
     void beginRename(int index);
@@ -30,11 +51,27 @@ struct RaceLabRoster {
     void restoreDefaults();
 };
 
-// Leaves the roster alone during a rename, so that the row being edited cannot move. An unsaved one stays until
-// another program changes the file.
-void loadRaceLabDrivers(RaceLabRoster& roster, const Path& root);
+// What became of a save of the roster.
+struct RosterSave {
+    bool saved = false;
+    std::string error;          // when it was not saved
+    Path setAside;              // where another program's drivers.json was moved, if it was
+    bool afterFailure = false;  // the save before it had failed
+    bool afterLoad = false;     // made by a load that found the file changed under an unsaved roster
+};
 
-// A drivers.json that makes no sense, or whose drivers the user has not seen, is first kept under a ".bad" name.
-bool saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, std::string& error);
+// Reads drivers.json only when it changed since it was last seen. Leaves the roster alone during a rename, so that
+// the row being edited cannot move. An unsaved roster is never dropped: when another program has changed the file
+// meanwhile, that version is set aside and the roster is saved at once (unless `maySave` is false), and the result
+// is returned.
+std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now,
+                                             bool maySave = true);
+
+// A drivers.json that makes no sense, or whose drivers the user has not seen, is first set aside under a ".bad"
+// name. Of those the newest `kMostKeptVersions` are kept.
+RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now);
+
+// The page's message for a save. Nothing for a plain one that worked.
+std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save);
 
 }  // namespace zrvstock

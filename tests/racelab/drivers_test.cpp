@@ -8,6 +8,9 @@
 #include "support/file_faults.h"
 #include "support/test_files.h"
 #include "util/dates.h"
+#include "util/format.h"
+#include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -16,6 +19,7 @@ using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
 
@@ -47,10 +51,29 @@ TEST(Drivers, InitialsAreTheFirstTwoAsciiOnes) {
     for (const auto& [name, initials] : cases) EXPECT_EQ(driverInitials(name), initials) << name;
 }
 
+// Later than the files that the tests write, unless they give them a time of their own.
+constexpr std::int64_t kLoadTime = kNow - 1000;
+
 class Roster : public testing::Test {
 protected:
-    void load() { loadRaceLabDrivers(roster, root.path()); }
-    bool save() { return saveRaceLabDrivers(roster, root.path(), kNow, error); }
+    std::optional<RosterSave> load(std::int64_t now = kLoadTime) {
+        return loadRaceLabDrivers(roster, root.path(), now);
+    }
+    bool save() {
+        const RosterSave result = saveRaceLabDrivers(roster, root.path(), kNow);
+        error = result.error;
+        return result.saved;
+    }
+    // A save that fails, as to a folder that has become read-only.
+    void failToSave(std::string name) {
+        const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
+        ASSERT_FALSE(rename(0, std::move(name)) && save());
+        ASSERT_TRUE(roster.unsaved);
+    }
+    // Someone else's drivers.json, written `age` seconds before `kLoadTime`.
+    void putOthers(std::string_view text, std::int64_t age = 600) {
+        setWriteTime(putFile(file, text), timeToFileTime(kLoadTime - age));
+    }
     bool rename(int index, std::string name) {
         roster.beginRename(index);
         roster.renameText = std::move(name);
@@ -115,6 +138,8 @@ TEST_F(Roster, AFileRewrittenDuringARenameIsKeptButOurOwnIsNot) {
     putFile(file, R"({"drivers": [{"name": "Rounded", "pace": 0.987}]})");
     load();
     ASSERT_TRUE(save() && save());
+    putFile(file, replaceAll(textOf(file), ",", ", "));  // the same drivers, written by another program
+    ASSERT_TRUE(save());
     EXPECT_TRUE(isMissing(kept));
 
     roster.beginRename(0);
@@ -133,6 +158,133 @@ TEST_F(Roster, ALoadWaitsForTheRenameToEnd) {
     roster.endRename();
     load();
     EXPECT_THAT(roster.drivers, ElementsAre(RaceLabDriver{.id = "d1", .name = "Mine"}));
+}
+
+TEST_F(Roster, TheFileIsReadAgainOnlyWhenItMayHaveChanged) {
+    int reads = 0;
+    const ScopedFileGate counter{[&](FileStep step, const Path& path) {
+        reads += step == FileStep::Read && path == file;
+        return std::error_code{};
+    }};
+    const auto readsOfLoad = [&](std::int64_t now) {
+        reads = 0;
+        load(now);
+        return reads;
+    };
+    const auto putDriver = [&](std::string_view name, std::int64_t time) {
+        setWriteTime(putFile(file, format(R"({"drivers": [{"name": "%s"}]})", name)), timeToFileTime(time));
+    };
+
+    putDriver("Ada", kNow - 600);
+    EXPECT_EQ(readsOfLoad(kNow), 1);
+    EXPECT_EQ(readsOfLoad(kNow + 3), 0);
+    putDriver("Bea", kNow - 300);  // the same size, a new time
+    EXPECT_EQ(readsOfLoad(kNow + 6), 1);
+    EXPECT_EQ(roster.drivers.at(0).name, "Bea");
+
+    // Rewritten in the moment that it was read, and stamped with the same time: only a later look can tell.
+    putDriver("Cyd", kNow);
+    EXPECT_EQ(readsOfLoad(kNow), 1);
+    putDriver("Dot", kNow);
+    EXPECT_EQ(readsOfLoad(kNow + 1), 1);
+    EXPECT_EQ(roster.drivers.at(0).name, "Dot");
+    EXPECT_EQ(readsOfLoad(kNow + 10), 1);
+    EXPECT_EQ(readsOfLoad(kNow + 13), 0);
+
+    // What the launcher wrote itself is read once more, and then no more.
+    ASSERT_TRUE(rename(0, "Eve") && save());
+    EXPECT_EQ(readsOfLoad(fileTimeToTime(inspectPath(file).writeTime) + 10), 1);
+    EXPECT_EQ(readsOfLoad(fileTimeToTime(inspectPath(file).writeTime) + 20), 0);
+    EXPECT_EQ(roster.drivers.at(0).name, "Eve");
+
+    removeFile(file);
+    EXPECT_EQ(readsOfLoad(kNow + 30), 1);
+    EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
+}
+
+TEST_F(Roster, AnUnsavedRosterOutlivesAnotherProgramsRewrite) {
+    load();
+    failToSave("Mine, unsaved");
+    EXPECT_EQ(load(), std::nullopt);  // nothing new: the roster stays unsaved and is not saved again
+
+    putOthers(ownRoster);
+    const std::optional<RosterSave> saved = load();
+    ASSERT_TRUE(saved && saved->saved && saved->afterLoad);
+    EXPECT_EQ(saved->setAside, kept);
+    EXPECT_EQ(rosterSaveMessage(*saved)->message,
+              "Your drivers are saved now. The drivers.json that was there, which this list did not show, is kept as "
+              "drivers.json.bad beside it.");
+    EXPECT_EQ(textOf(kept), ownRoster);
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers);
+    EXPECT_EQ(roster.drivers.at(0).name, "Mine, unsaved");
+    EXPECT_FALSE(roster.unsaved);
+}
+
+TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
+    const std::string others = R"({"drivers": [{"name": "Theirs"}]})";
+    for (FaultSweep sweep{FaultKind::Fail}; sweep.next();) {
+        removeTree(file.parent_path());
+        roster = {};
+        load();
+        failToSave("Mine");
+        putOthers(others);
+        std::optional<RosterSave> saved = sweep.run([&] { return load(); });
+        EXPECT_EQ(roster.drivers.at(0).name, "Mine") << sweep.where();
+        EXPECT_EQ(roster.unsaved, !(saved && saved->saved)) << sweep.where();
+        EXPECT_THAT(snapshotOf(root.path()), Contains(Pair(_, toBytes(others)))) << sweep.where();
+        if (!saved) saved = load();  // the file could not be read: the next load tries again
+        ASSERT_TRUE(saved) << sweep.where();
+
+        if (saved->saved) {
+            EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers) << sweep.where();
+        }
+        const std::optional<RaceLabOutcome> told = rosterSaveMessage(*saved);
+        ASSERT_TRUE(told) << sweep.where();
+        EXPECT_EQ(told->ok, saved->saved) << sweep.where();
+        if (!saved->setAside.empty()) {
+            EXPECT_THAT(told->message,
+                        HasSubstr(format("kept as %s beside it", pathToUtf8(saved->setAside.filename()))))
+                << sweep.where();
+        }
+    }
+}
+
+TEST_F(Roster, SetAsideVersionsAreBoundedAndTheOldestMakesRoom) {
+    load();
+    const auto keptName = [&](int number) { return Path{kept} += number == 1 ? "" : std::to_string(number); };
+    for (int number = 1; number <= kMostKeptVersions; ++number) {
+        const std::int64_t age = number == 4 ? 9000 : 5000 - number;  // the fourth is the oldest
+        setWriteTime(putFile(keptName(number), format("version %d", number)), timeToFileTime(kNow - age));
+    }
+    const Path beyond = putFile(keptName(kMostKeptVersions + 1), "left alone");
+
+    roster.beginRename(0);
+    putOthers(ownRoster);
+    ASSERT_TRUE(rename(0, "Mine") && save());
+    EXPECT_EQ(textOf(keptName(4)), ownRoster);
+    EXPECT_EQ(listFolder(file.parent_path()).size(), kMostKeptVersions + 2u);
+    EXPECT_EQ(textOf(beyond), "left alone");
+    EXPECT_EQ(textOf(keptName(5)), "version 5");
+}
+
+TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
+    const auto messageOf = [](RosterSave save) {
+        const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
+        return told ? format("%s %s", told->ok ? "ok:" : "error:", told->message) : "";
+    };
+    const Path kept3 = Path{kept} += "3";
+    const std::pair<RosterSave, std::string> cases[] = {
+        {{.saved = true}, ""},
+        {{.saved = true, .afterFailure = true}, "ok: Your drivers are saved now."},
+        {{.saved = true, .setAside = kept3},
+         "ok: The drivers.json that was there, which this list did not show, is kept as drivers.json.bad3 beside "
+         "it."},
+        {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)"},
+        {{.error = "cannot replace x (error 5)", .setAside = kept3},
+         "error: Couldn't save the drivers: cannot replace x (error 5). The drivers.json that was there is kept as "
+         "drivers.json.bad3 beside it"},
+    };
+    for (const auto& [save, message] : cases) EXPECT_EQ(messageOf(save), message);
 }
 
 TEST_F(Roster, PicksFollowARenameButEmptyOnesStayEmpty) {

@@ -7,10 +7,20 @@
 #include "racelab/recordings.h"
 #include "racelab/roster.h"
 #include "ui/interval_timer.h"
+#include "ui/labels.h"
 
 namespace zrvstock {
 
 enum class RaceLabTab { Drivers = 0, Laps = 1, Races = 2, Settings = 3 };
+
+// The AI cars' drop-downs, made again only when the roster or a pick has changed: a roster may be long.
+struct RaceLabDriverChoices {
+    std::uint64_t revision = 0;
+    std::size_t drivers = 0;
+    AiCarNames picks;
+    ui::Labels options;  // empty until they are first made
+    std::array<int, kAiCarCount> selected{};
+};
 
 struct RaceLabState {
     RaceLabTab tab = RaceLabTab::Drivers;
@@ -19,6 +29,7 @@ struct RaceLabState {
 
     RaceLabRoster roster;
     RaceLabAiCars aiCars;
+    RaceLabDriverChoices driverChoices;
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
     RaceLabRecordings recordings;

@@ -16,8 +16,22 @@ constexpr std::string_view kFootnote =
     "pages, and Races here. AI car 1 is the first car in the race that isn't yours, and so on. ZRV's own AI still "
     "drives every car; the drivers' styles (Drivers) don't change how it drives yet.";
 
+const RaceLabDriverChoices& driverChoices(RaceLabState& state) {
+    RaceLabDriverChoices& choices = state.driverChoices;
+    const RaceLabRoster& roster = state.roster;
+    const AiCarNames& picks = state.aiCars.picks;
+    const bool current = choices.options.count() > 0 && choices.revision == roster.revision &&
+                         choices.drivers == roster.drivers.size() && choices.picks == picks;
+    if (current) return choices;
+    const std::vector<std::string> options = driverOptions(roster.drivers, picks);
+    choices = {.revision = roster.revision, .drivers = roster.drivers.size(), .picks = picks, .options = options};
+    for (int car = 0; car < kAiCarCount; ++car) choices.selected[car] = optionOfPick(options, picks[car]);
+    return choices;
+}
+
 void drawCarRows(Ui& ui, RaceLabState& state, bool enabled, Rectangle row) {
-    const std::vector<std::string> options = driverOptions(state.roster.drivers, state.aiCars.picks);
+    const RaceLabDriverChoices& choices = driverChoices(state);
+    const Labels& options = choices.options;
     for (int car = 0; car < kAiCarCount; ++car, row.y += kCarRowPitch) {
         const std::string& lastCar = state.recordings.lastRaceCars[car];
         ui.fillRounded(row, 8, colour::kControl);
@@ -26,7 +40,7 @@ void drawCarRows(Ui& ui, RaceLabState& state, bool enabled, Rectangle row) {
                       colour::kTextDim);
 
         std::string& pick = state.aiCars.picks[car];
-        int option = optionOfPick(options, pick);
+        int option = choices.selected[car];
         if (ui.dropdown(format("rl-car-%d", car + 1), within(row, {176, 10, row.width - 190, 32}), options, option,
                         enabled)) {
             pick = option == 0 ? "" : options[option];

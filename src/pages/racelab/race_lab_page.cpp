@@ -1,4 +1,5 @@
 // The Race Lab page's frame: the data's refresh, the tabs and the way to the browser.
+#include <ctime>
 #include <limits>
 
 #include "app/app.h"
@@ -13,21 +14,36 @@ using namespace ui;
 
 constexpr double kReloadSeconds = 3;
 
-void loadRaceLabData(RaceLabState& state, const Path& root) {
-    loadRaceLabDrivers(state.roster, root);
+// A test mode's roster changes only in memory, so its load never saves.
+std::optional<RosterSave> loadRaceLabData(RaceLabState& state, const Path& root, bool testMode) {
+    std::optional<RosterSave> save = loadRaceLabDrivers(state.roster, root, std::time(nullptr), !testMode);
     loadRaceLabAiCars(state.aiCars, root);
     loadRaceLabRecordings(state.recordings, root);
+    return save;
 }
 
-void refresh(RaceLabState& state, const RaceLabContext& context) {
+// What became of a save that the load made, if it made one.
+std::optional<RosterSave> refresh(RaceLabState& state, const RaceLabContext& context) {
+    std::optional<RosterSave> save;
     if (state.lastLoad.due(clockSeconds(), kReloadSeconds)) {
-        loadRaceLabData(state, context.root);
+        save = loadRaceLabData(state, context.root, context.testMode);
         // A test mode's edits live only in memory, so its timer never runs out by itself.
         if (context.testMode) state.lastLoad.restart(std::numeric_limits<double>::infinity());
     }
     if (state.openFirstDriver && !state.roster.renaming() && !state.roster.drivers.empty()) {
         state.roster.beginRename(0);
         state.roster.renameText += " Jr";
+    }
+    return save;
+}
+
+// On the AI drivers tab; a file set aside, or a save that the user did not make, also in the status line.
+void report(App& app, RaceLabState& state, const std::optional<RosterSave>& save) {
+    const std::optional<RaceLabOutcome> outcome = save ? rosterSaveMessage(*save) : std::nullopt;
+    if (!outcome) return;
+    state.pageMessage = *outcome;
+    if (save->afterLoad || !save->setAside.empty()) {
+        app.setStatus(outcome->message, outcome->ok ? ThemeSlot::Warning : ThemeSlot::Error);
     }
 }
 
@@ -45,10 +61,11 @@ void drawHeader(Ui& ui, RaceLabState& state, const Path& root, Rectangle area) {
     }
 }
 
-void drawRaceLabDriversTab(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle area) {
+std::optional<RosterSave> drawRaceLabDriversTab(Ui& ui, RaceLabState& state, const RaceLabContext& context,
+                                                Rectangle area) {
     const auto [left, right] = splitRaceLabCards(area, 0.56f, 600);
     drawAiCarsCard(ui, state, context, left);
-    drawRosterCard(ui, state, context, right);
+    return drawRosterCard(ui, state, context, right);
 }
 
 }  // namespace
@@ -59,13 +76,13 @@ void App::drawRaceLabPage() {
                   "Lab in your browser).");
     RaceLabState& state = raceLabPage;
     const RaceLabContext context{install.root, editSettings(), isGameBusy(), testMode};
-    refresh(state, context);
+    report(*this, state, refresh(state, context));
     watchRaceLab(state.program, install.programPath);
 
     const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
     drawHeader(ui, state, install.root, area);
     switch (state.tab) {
-        case RaceLabTab::Drivers: drawRaceLabDriversTab(ui, state, context, area); break;
+        case RaceLabTab::Drivers: report(*this, state, drawRaceLabDriversTab(ui, state, context, area)); break;
         case RaceLabTab::Laps: drawRaceLabLapsTab(ui, state, settings.driveLog, area); break;
         case RaceLabTab::Races: drawRaceLabRacesTab(ui, state.recordings, area); break;
         default: return drawRaceLabSettingsTab(ui, state.program, context, area);  // which shows the message itself

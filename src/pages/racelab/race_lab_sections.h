@@ -29,7 +29,9 @@ inline std::pair<Rectangle, Rectangle> splitRaceLabCards(Rectangle area, float s
 }
 
 void drawAiCarsCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card);
-void drawRosterCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card);
+// What became of a save that the card made, if it made one.
+std::optional<RosterSave> drawRosterCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context,
+                                         Rectangle card);
 
 void drawRaceLabLapsTab(ui::Ui& ui, RaceLabState& state, bool recording, Rectangle area);
 void drawLapCharts(ui::Ui& ui, const LapComparison& comparison, Rectangle card);

@@ -1,4 +1,6 @@
 // The AI drivers tab's right card: the roster and its editor.
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "pages/racelab/race_lab_sections.h"
@@ -56,17 +58,33 @@ bool apply(RenameAction action, RaceLabState& state) {
     return action == RenameAction::Remove;
 }
 
+// Every row is kRowPitch high but the one being edited, so a long roster draws only the rows in view.
+struct RowLayout {
+    int count = 0;
+    int edited = -1;
+
+    float extra() const { return edited >= 0 ? kEditedRowPitch - kRowPitch : 0; }
+    float top(int index) const { return static_cast<float>(index) * kRowPitch + (index > edited ? extra() : 0); }
+    float pitch(int index) const { return index == edited ? kEditedRowPitch : kRowPitch; }
+    float contentHeight() const { return static_cast<float>(count) * kRowPitch + (count > edited ? extra() : 0); }
+
+    // The row at a height of the content, between 0 and `count`.
+    int rowAt(float y) const {
+        if (edited >= 0 && y >= top(edited)) y = std::max(y - extra(), top(edited));
+        return std::clamp(static_cast<int>(std::floor(y / kRowPitch)), 0, count);
+    }
+};
+
 // True when the roster has changed, which it does only after every row is drawn.
 bool drawRows(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle view) {
     RaceLabRoster& roster = state.roster;
+    const RowLayout layout{static_cast<int>(roster.drivers.size()), roster.renameIndex};
     RenameAction action = RenameAction::None;
     int toRename = -1;
-    const float top = view.y - ui.beginScroll("rl-roster", view);
-    float y = top;
-    for (int index = 0; index < std::ssize(roster.drivers); ++index) {
+    const float offset = ui.beginScroll("rl-roster", view);
+    const auto drawRow = [&](int index) {
         const bool edited = index == roster.renameIndex;
-        const float pitch = edited ? kEditedRowPitch : kRowPitch;
-        const Rectangle row{view.x + 4, y, view.width - 8, pitch - 6};
+        const Rectangle row{view.x + 4, view.y - offset + layout.top(index), view.width - 8, layout.pitch(index) - 6};
         ui.fillRounded(row, 8, edited ? fade(colour::kAccent, 0.12f) : colour::kControl);
         drawAvatar(ui, roster.drivers[index].name, row);
         if (edited) {
@@ -74,9 +92,13 @@ bool drawRows(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectan
         } else if (drawDriver(ui, roster.drivers[index], index, !context.gameBusy, row)) {
             toRename = index;
         }
-        y += pitch;
-    }
-    ui.endScroll("rl-roster", y - top);
+    };
+    const int first = layout.rowAt(offset);
+    const int end = std::min(layout.rowAt(offset + view.height) + 1, layout.count);
+    for (int index = first; index < end; ++index) drawRow(index);
+    // Scrolled out of view, the row being edited still takes Enter and Escape.
+    if (roster.renaming() && (roster.renameIndex < first || roster.renameIndex >= end)) drawRow(roster.renameIndex);
+    ui.endScroll("rl-roster", layout.contentHeight());
 
     const bool changed = apply(action, state);
     if (toRename >= 0) roster.beginRename(toRename);
@@ -104,7 +126,7 @@ FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rect
 
 }  // namespace
 
-void drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
+std::optional<RosterSave> drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
     RaceLabRoster& roster = state.roster;
     ui.card(card, "Drivers");
     if (roster.renaming() && !context.testMode) editText(ui, roster.renameText, kDriverNameFullAt);
@@ -116,11 +138,8 @@ void drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, 
     const bool edited = drawRows(ui, state, context, within(card, {8, 44, card.width - 16, card.height - 104}));
     if (pressed.add) ui.setScroll("rl-roster", kScrollToEnd);
 
-    if (context.testMode || !(pressed.add || pressed.defaults || edited)) return;
-    std::string error;
-    if (!saveRaceLabDrivers(roster, context.root, std::time(nullptr), error)) {
-        state.pageMessage = {.message = "Couldn't save the drivers: " + error};
-    }
+    if (context.testMode || !(pressed.add || pressed.defaults || edited)) return std::nullopt;
+    return saveRaceLabDrivers(roster, context.root, std::time(nullptr));
 }
 
 }  // namespace zrvstock

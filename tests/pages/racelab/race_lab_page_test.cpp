@@ -7,6 +7,7 @@
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 
 namespace zrvtest {
 namespace {
@@ -54,6 +55,49 @@ TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
     EXPECT_EQ(launcher.restart().open(Page::RaceLab).widget("rl-car-2").label, "Céline Ravaud");
 }
 
+// Turns the wheel over the roster, as a user does, until the widget shows whole; then clicks it.
+void scrollToAndClick(UiDriver& launcher, std::string_view id, float notches) {
+    const Rectangle view = launcher.widget("rl-roster").rect;
+    const auto shows = [&] {
+        if (!launcher.has(id)) return false;
+        const Rectangle rect = launcher.widget(id).rect;
+        return ui::contains(view, {rect.x, rect.y}) && ui::contains(view, {ui::rightOf(rect), ui::bottomOf(rect)});
+    };
+    for (int turn = 0; !shows(); ++turn) {
+        ASSERT_LT(turn, 100) << id << " cannot be reached";
+        launcher.wheel(ui::centreOf(view), notches);
+    }
+    launcher.clickAt(ui::centreOf(launcher.widget(id).rect));
+}
+
+TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
+    RaceLabDrivers drivers;
+    for (int number = 1; number <= 40; ++number) drivers.push_back({.name = format("Driver %d", number)});
+    putFile(driversFile, raceLabDriversJson(drivers, 0));
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height).wait(3.1).wheel(ui::centreOf(launcher.widget("rl-roster").rect), 50);
+        // Only the rows in view are drawn.
+        EXPECT_TRUE(launcher.has("rl-rename-0"));
+        EXPECT_FALSE(launcher.has("rl-rename-20"));
+        for (int index = 0; index < 40; ++index) {
+            scrollToAndClick(launcher, format("rl-rename-%d", index), -1);
+            EXPECT_EQ(launcher.widget("rl-name").label, format("Driver %d", index + 1));
+            launcher.key(KEY_ESCAPE);
+        }
+        scrollToAndClick(launcher, "rl-rename-0", 1);
+        EXPECT_FALSE(launcher.has("rl-rename-39"));
+        launcher.key(KEY_ESCAPE);
+    }
+    EXPECT_EQ(textOf(driversFile), raceLabDriversJson(drivers, 0));
+
+    // Scrolled out of view, a rename still ends with Enter.
+    scrollToAndClick(launcher, "rl-rename-0", 1);
+    launcher.type(" Jr").wheel(ui::centreOf(launcher.widget("rl-roster").rect), -50).key(KEY_ENTER);
+    EXPECT_TRUE(launcher.has("rl-rename-39"));
+    EXPECT_EQ(savedDrivers().at(0).name, "Driver 1 Jr");
+}
+
 TEST_F(RaceLabPage, ARenameEndsUnsavedWithCancelEscapeOrAnotherTab) {
     EXPECT_FALSE(launcher.click("rl-rename-0").type("x").click("rl-cancel-0").has("rl-name"));
     EXPECT_FALSE(launcher.click("rl-rename-0").type("x").key(KEY_ESCAPE).frame().has("rl-name"));
@@ -70,7 +114,9 @@ TEST_F(RaceLabPage, AddsUpToThirtyDriversRemovesOneAndRestoresTheDefaults) {
     EXPECT_FALSE(enabled("rl-add"));
     EXPECT_LE(ui::bottomOf(launcher.widget("rl-done-29").rect), ui::bottomOf(launcher.widget("rl-roster").rect));
 
-    launcher.click("rl-rename-0").click("rl-remove-0");
+    launcher.click("rl-done-29");
+    scrollToAndClick(launcher, "rl-rename-0", 1);
+    launcher.click("rl-remove-0");
     EXPECT_EQ(savedDrivers().at(28).name, "New driver");
     launcher.click("rl-defaults");
     EXPECT_EQ(savedDrivers(), builtInRaceLabDrivers());
@@ -87,6 +133,31 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
     EXPECT_THAT(launcher.click("rl-add").text(), HasSubstr("Shared with"));
     EXPECT_EQ(savedDrivers().at(0).name, "Kenta Varlow II");
     EXPECT_EQ(listFolder(driversFile.parent_path()).size(), 1U);
+}
+
+TEST_F(RaceLabPage, AnotherProgramsVersionIsSetAsideAndTheUserTold) {
+    const std::string others = raceLabDriversJson({{.name = "Theirs"}}, 0);
+    const Path kept = Path{driversFile} += ".bad";
+    launcher.click("rl-defaults");
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
+        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER);
+    }
+    putFile(driversFile, others);
+    EXPECT_THAT(launcher.wait(3.1).text(),
+                AllOf(HasSubstr("Your drivers are saved now."), HasSubstr("kept as drivers.json.bad beside it"),
+                      HasSubstr("Kenta Varlow II"), HasSubstr("Shared with"), Not(HasSubstr("Couldn't save"))));
+    EXPECT_THAT(launcher->statusText, HasSubstr("kept as drivers.json.bad beside"));
+    EXPECT_EQ(savedDrivers().at(0).name, "Kenta Varlow II");
+    EXPECT_EQ(textOf(kept), others);
+
+    // Rewritten while a rename keeps the roster from being loaded.
+    launcher.click("rl-rename-1");
+    putFile(driversFile, others);
+    launcher.type(" II").key(KEY_ENTER);
+    EXPECT_THAT(launcher->statusText, HasSubstr("kept as drivers.json.bad2 beside it"));
+    EXPECT_EQ(savedDrivers().at(1).name, "Signe Halvorsk II");
+    EXPECT_EQ(textOf(Path{kept} += "2"), others);
 }
 
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
