@@ -96,18 +96,30 @@ std::error_code movePath(const Path& from, const Path& to) {
     return take(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
 }
 
-bool setAsideBadFile(const Path& path, std::string& error) {
-    constexpr int kMostKept = 999;
+bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
     if (isMissing(path)) return true;
-    std::error_code code = std::make_error_code(std::errc::file_exists);
-    for (int number = 1; number <= kMostKept; ++number) {
+    Path free;
+    Path oldest;
+    FileTime oldestTime = FileTime::max();
+    for (int number = 1; number <= kMostSetAsideCopies && free.empty(); ++number) {
         const Path kept = withSuffix(path, number == 1 ? ".bad" : format(".bad%d", number));
-        if (!isMissing(kept)) continue;
-        code = movePath(path, kept);
-        break;
+        const PathInfo info = inspectPath(kept);
+        if (info.kind == PathKind::Missing) {
+            free = kept;
+        } else if (info.writeTime < oldestTime) {
+            oldest = kept;
+            oldestTime = info.writeTime;
+        }
     }
-    if (code) error = withNumber("cannot set aside " + pathToUtf8(path), code);
-    return !code;
+    std::error_code code;
+    if (free.empty()) code = removeFile(free = oldest);
+    if (!code) code = movePath(path, free);
+    if (code) {
+        error = withNumber("cannot set aside " + pathToUtf8(path), code);
+        return false;
+    }
+    if (keptAs) *keptAs = free;
+    return true;
 }
 
 std::error_code createFolders(const Path& folder) {

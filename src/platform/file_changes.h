@@ -22,9 +22,12 @@ std::error_code writeNewFile(const Path& path, ByteSpan bytes);
 // Renames a file or a folder, never over another.
 std::error_code movePath(const Path& from, const Path& to);
 
-// Renames a file that could not be understood to "<path>.bad" (or ".bad2" and so on), so that the user keeps it when
-// a new one is written. True when the path is free afterwards.
-bool setAsideBadFile(const Path& path, std::string& error);
+// Renames a file that could not be understood, or that a write would otherwise lose, to "<path>.bad" (or ".bad2" up
+// to ".bad10"), so that the user keeps it when a new one is written. When all of those are taken, the oldest of them
+// makes room, so that setting aside never starts to fail. True when the path is free afterwards; `keptAs` then names
+// the copy, and stays empty when there was nothing to set aside.
+inline constexpr int kMostSetAsideCopies = 10;
+bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs = nullptr);
 
 // What is already there, or already gone, is no error.
 std::error_code createFolders(const Path& folder);

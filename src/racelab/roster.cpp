@@ -56,33 +56,6 @@ bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
     return agrees(file, roster);
 }
 
-Path keptVersionPath(const Path& path, int number) {
-    return Path{path} += utf8ToPath(number == 1 ? ".bad" : format(".bad%d", number));
-}
-
-// Into the first free name, or else into the name of the oldest version kept, which goes.
-bool setAsideVersion(const Path& path, Path& keptAs, std::string& error) {
-    if (isMissing(path)) return true;
-    Path oldest;
-    FileTime oldestTime = FileTime::max();
-    for (int number = 1; number <= kMostKeptVersions && keptAs.empty(); ++number) {
-        const Path kept = keptVersionPath(path, number);
-        const PathInfo info = inspectPath(kept);
-        if (info.kind == PathKind::Missing) keptAs = kept;
-        if (info.writeTime < oldestTime) {
-            oldest = kept;
-            oldestTime = info.writeTime;
-        }
-    }
-    std::error_code code;
-    if (keptAs.empty()) code = removeFile(keptAs = oldest);
-    if (!code) code = movePath(path, keptAs);
-    if (!code) return true;
-    error = format("cannot set aside %s (error %d)", pathToUtf8(path), code.value());
-    keptAs.clear();
-    return false;
-}
-
 void takeFile(RaceLabRoster& roster, RosterFile& file) {
     std::optional<RaceLabDrivers>& drivers = driversOf(file);
     roster.storedText = drivers ? std::move(file.text) : std::string{};
@@ -164,7 +137,7 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
     const Path path = raceLabDriversPath(root);
     std::string text = raceLabDriversJson(roster.drivers, now);
     RosterSave save{.afterFailure = roster.unsaved};
-    save.saved = (mayOverwrite(path, roster) || setAsideVersion(path, save.setAside, save.error)) &&
+    save.saved = (mayOverwrite(path, roster) || setAsideBadFile(path, save.error, &save.setAside)) &&
                  writeFileAtomic(path, text, save.error);
     if (save.saved) {
         roster.storedText = std::move(text);

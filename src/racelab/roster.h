@@ -10,7 +10,6 @@ namespace zrvstock {
 
 inline constexpr std::size_t kMostAddedDrivers = 30;  // a longer file is still shown whole
 inline constexpr std::size_t kDriverNameFullAt = 40;  // bytes
-inline constexpr int kMostKeptVersions = 10;          // of drivers.json, set aside as ".bad" to ".bad10"
 
 // What drivers.json looked like when it was last read or written. A file system keeps write times to a resolution of
 // its own (two seconds on FAT), so a stamp counts only once the file was seen later than its time plus that
@@ -68,7 +67,7 @@ std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& 
                                              bool maySave = true);
 
 // A drivers.json that makes no sense, or whose drivers the user has not seen, is first set aside under a ".bad"
-// name. Of those the newest `kMostKeptVersions` are kept.
+// name. Of those the newest `kMostSetAsideCopies` are kept.
 RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now);
 
 // The page's message for a save. Nothing for a plain one that worked.

@@ -252,17 +252,17 @@ TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
 TEST_F(Roster, SetAsideVersionsAreBoundedAndTheOldestMakesRoom) {
     load();
     const auto keptName = [&](int number) { return Path{kept} += number == 1 ? "" : std::to_string(number); };
-    for (int number = 1; number <= kMostKeptVersions; ++number) {
+    for (int number = 1; number <= kMostSetAsideCopies; ++number) {
         const std::int64_t age = number == 4 ? 9000 : 5000 - number;  // the fourth is the oldest
         setWriteTime(putFile(keptName(number), format("version %d", number)), timeToFileTime(kNow - age));
     }
-    const Path beyond = putFile(keptName(kMostKeptVersions + 1), "left alone");
+    const Path beyond = putFile(keptName(kMostSetAsideCopies + 1), "left alone");
 
     roster.beginRename(0);
     putOthers(ownRoster);
     ASSERT_TRUE(rename(0, "Mine") && save());
     EXPECT_EQ(textOf(keptName(4)), ownRoster);
-    EXPECT_EQ(listFolder(file.parent_path()).size(), kMostKeptVersions + 2u);
+    EXPECT_EQ(listFolder(file.parent_path()).size(), kMostSetAsideCopies + 2u);
     EXPECT_EQ(textOf(beyond), "left alone");
     EXPECT_EQ(textOf(keptName(5)), "version 5");
 }
