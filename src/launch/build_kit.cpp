@@ -31,6 +31,7 @@ LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned 
     spec.program = kit / kBuildKitProgram;
     spec.workingFolder = kit;
     spec.logFile = kit / "build.log";
+    spec.childrenEndWithIt = true;  // a kit runs compilers and tools of its own
     spec.arguments = {"build"};
     const auto add = [&](const char* option, const std::string& value) {
         spec.arguments.insert(spec.arguments.end(), {option, value});

@@ -13,6 +13,7 @@ LaunchSpec shaderRunLaunchSpec(const InstallPaths& install, const Settings& sett
     spec.setVariable("HVR_RENDERER", "vk");
     spec.variables.emplace_back("HVR_VKGL_PREPARE", "1");
     spec.logFile = install.root / "logs" / "prepare-shaders.log";
+    spec.childrenEndWithIt = true;
     return spec;
 }
 

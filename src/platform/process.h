@@ -17,7 +17,7 @@ class SystemProcess;
 // (name, value) pairs in the order in which they are set.
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
-// A started program. Dropping the record leaves the program running.
+// A started program. Dropping the record leaves the program running, with whatever it started.
 struct ChildProcess {
     std::shared_ptr<SystemProcess> handle;  // null before a start and after the exit was collected
     std::uint32_t processId = 0;
@@ -29,7 +29,8 @@ struct ChildProcess {
     bool pollExit(int& exitCode);
     // Asks the program to quit, as closing its windows would.
     void closeWindows();
-    // Ends the program at once with exit code 1; a later pollExit reports it.
+    // Ends the program at once with exit code 1, and every program it started when its spec says so; a later
+    // pollExit reports it.
     void kill();
 
     // Whole minutes since the start.
@@ -44,6 +45,9 @@ struct LaunchSpec {
     // Inherited variables of these families never reach the child; only `variables` can set them.
     std::vector<std::string> dropPrefixes{"HVR_", "KIRX_", "ZRV_", "VNT_"};
     Path logFile;  // receives standard output and standard error; empty: none
+    // Whatever the child starts ends with it: at `kill`, and when its exit is collected. A Windows job object holds
+    // them, elsewhere a process group. For workers that the launcher stops; the game is left to its own children.
+    bool childrenEndWithIt = false;
 
     // Gives every variable of exactly this name the value, or appends one.
     void setVariable(std::string_view name, std::string_view value);

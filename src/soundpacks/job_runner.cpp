@@ -31,6 +31,7 @@ LaunchSpec pythonLaunch(const Path& python, const Path& script, const SoundPackJ
     launch.arguments.insert(launch.arguments.end(), job.request.arguments.begin(), job.request.arguments.end());
     launch.workingFolder = script.parent_path();
     launch.logFile = job.outputFile;
+    launch.childrenEndWithIt = true;  // the script's ffmpeg, and the real Python behind a py.exe
     return launch;
 }
 

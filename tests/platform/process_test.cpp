@@ -134,6 +134,31 @@ TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
         eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
 }
 
+TEST_F(Child, ThatEndsWithItsChildrenTakesThemAlongWhenKilledAndWhenItEnds) {
+    spec.childrenEndWithIt = true;
+    for (const bool killed : {true, false}) {
+        start({.endsAtOnce = !killed, .startsHelper = true});
+        const std::uint32_t helper = standInHelperId(folder.path());
+        EXPECT_TRUE(isListed(helper));
+        if (killed) child.kill();
+        EXPECT_EQ(awaitExit(child), killed ? 1 : 0);
+        EXPECT_TRUE(eventually([&] { return !isListed(helper); })) << "killed: " << killed;
+    }
+}
+
+TEST_F(Child, ThatEndsWithItsChildrenLeavesThemRunningWhenItsRecordIsDropped) {
+    spec.childrenEndWithIt = true;
+    start({.startsHelper = true});
+    const std::uint32_t id = std::exchange(child, {}).processId;
+    const std::uint32_t helper = standInHelperId(folder.path());
+
+    stopStandIn(folder.path());
+    EXPECT_TRUE(eventually([&] { return !isListed(id); }));
+    EXPECT_TRUE(isListed(helper));
+    stopStandIn(folder / "helper");
+    EXPECT_TRUE(eventually([&] { return !isListed(helper); }));
+}
+
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {
     for (const Path& program : {folder / "missing.exe", putFile(folder / "text.exe", "not a program")}) {
         spec.program = program;

@@ -120,7 +120,11 @@ TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
     putFile(pendingGarageChangePath(card.location.backupsFolder), "backup=old.zip\r\n");
     EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore old.zip first"));
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-    EXPECT_THAT(refusal(shown, 0), HasSubstr("the note of an earlier Garage change cannot be read"));
+    EXPECT_EQ(refusal(shown, 0),
+              "Nothing was changed: the note of an earlier Garage change cannot be read (" +
+                  pathToUtf8(pendingGarageChangePath(card.location.backupsFolder)) +
+                  "). To go on, restore the backup made before that change (Saves > Restore) or check your save on the "
+                  "Saves page, and then remove that note.");
 }
 
 TEST(ChangeCommit, NeverChangesASaveOfTheGamesOwn) {

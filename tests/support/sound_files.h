@@ -14,6 +14,7 @@ Bytes engineWav(double fromRpm, double toRpm, double seconds, double level = 0.2
 
 // The stand-in Python, started in `packsFolder`, will print `output` and exit with this code.
 inline constexpr int kPythonHangs = -1;
+inline constexpr int kPythonHangsWithAHelper = -2;  // started as ffmpeg would be (support/stand_ins.h)
 Path standInPython(const Path& packsFolder, int exitCode, std::string_view output = {});
 
 // What it was last started with.

@@ -1,5 +1,6 @@
 #include "support/stand_ins.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "platform/system_machine.h"
 #include "support/test_files.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -16,6 +18,9 @@ namespace zrvtest {
 namespace {
 
 constexpr const char* kScriptName = "stand-in.txt";
+constexpr const char* kStopName = "stand-in.stop";
+constexpr const char* kHelperFolder = "helper";
+constexpr const char* kHelperIdName = "helper-id.txt";
 
 // A record is a list of texts that end in a NUL, each behind a letter that tells its kind.
 constexpr char kFolderTag = 'F';
@@ -29,16 +34,43 @@ Path recordPath(const Path& folder, std::string_view screenName) {
 }  // namespace
 
 void writeStandInScript(const Path& folder, const StandInScript& script) {
-    putFile(folder / kScriptName,
-            format("%d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose, script.omitsProgram));
+    putFile(folder / kScriptName, format("%d %d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose,
+                                         script.omitsProgram, script.startsHelper));
 }
 
 std::optional<StandInScript> readStandInScript(const Path& folder) {
     std::string text;
     if (!readTextFile(folder / kScriptName, text)) return std::nullopt;
     StandInScript script;
-    std::istringstream(text) >> script.exitCode >> script.endsAtOnce >> script.ignoresClose >> script.omitsProgram;
+    std::istringstream(text) >> script.exitCode >> script.endsAtOnce >> script.ignoresClose >> script.omitsProgram >>
+        script.startsHelper;
     return script;
+}
+
+bool standInStopped(const Path& folder) { return isFile(folder / kStopName); }
+
+void stopStandIn(const Path& folder) { putFile(folder / kStopName, ""); }
+
+void startStandInHelper(const Path& folder) {
+    const Path helper = std::filesystem::absolute(folder / kHelperFolder);
+    writeStandInScript(helper, {});
+    // Its output goes to a file: one that kept the test's own open would hold up whoever reads it to the end.
+    const LaunchSpec spec{.program = testProgram("stand_in_game"), .workingFolder = helper, .logFile = helper / "log"};
+    ChildProcess child;
+    std::string error;
+    if (!spec.start(child, error)) throw std::runtime_error{error};
+    std::filesystem::rename(putFile(folder / "helper-id.part", std::to_string(child.processId)),
+                            folder / kHelperIdName);
+}
+
+bool processRuns(std::uint32_t id) {
+    return std::ranges::count(SystemMachine{}.processes().entries, id, &ProcessList::Entry::id) > 0;
+}
+
+std::uint32_t standInHelperId(const Path& folder) {
+    std::string text;
+    if (!readTextFile(folder / kHelperIdName, text)) throw std::runtime_error{"no helper in " + pathToUtf8(folder)};
+    return static_cast<std::uint32_t>(std::stoul(text));
 }
 
 std::optional<std::string> StandInRecord::variable(std::string_view name) const {

@@ -15,10 +15,13 @@ struct StandInScript {
     bool endsAtOnce = false;    // the game, which otherwise runs until it is closed (a --headless run never does)
     bool ignoresClose = false;  // the game
     bool omitsProgram = false;  // the kit reports success without having made ZRV.exe
+    bool startsHelper = false;  // the game starts one of its own (startStandInHelper) before it writes its record
 };
 
 void writeStandInScript(const Path& folder, const StandInScript& script);
 std::optional<StandInScript> readStandInScript(const Path& folder);
+// Whether stopStandIn was called for the folder.
+bool standInStopped(const Path& folder);
 
 struct StandInRecord {
     Path folder;
@@ -33,6 +36,18 @@ void writeStandInRecord();
 
 // Waits for the record, which the game writes once it can be closed, and takes it away. Throws when none comes.
 StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName = "CENTER");
+
+// Has the game in `folder` end as if it were closed, whatever its script says.
+void stopStandIn(const Path& folder);
+
+// Starts a game in `folder`/helper that runs until it is stopped, as a program's own child would, and notes its id
+// there. Throws when it cannot be started.
+void startStandInHelper(const Path& folder);
+// The id of the helper that a program started in `folder`. Throws when none was noted.
+std::uint32_t standInHelperId(const Path& folder);
+
+// Whether a process of that id runs, on the real machine whatever machine the program sees.
+bool processRuns(std::uint32_t id);
 
 // Polls in real time, for other processes' sake. False when it has not come true after a generous while.
 bool eventually(const std::function<bool()>& condition);

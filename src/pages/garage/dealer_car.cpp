@@ -116,7 +116,9 @@ void drawCounter(Ui& ui, GarageFrame& frame, const GarageChange& request, Rectan
             FontStyle::Bold);
     frame.settings.checkbox(ui, "dealer-pay", body.x, body.y + 32, frame.settings->dealerPay, "Pay with my credits");
 
-    const std::string refusal = frame.blockedReason.empty() ? paymentNote(frame.garage, request) : frame.blockedReason;
+    const std::string refusal = frame.blockedReason.empty() ? paymentNote(frame.garage, request)
+                                : frame.blockedReasonAbove  ? "No car can be bought or added now: see above."
+                                                            : frame.blockedReason;
     ui.textFitted(refusal.empty() ? creditsAfter(frame.garage, request) : refusal, body.x, bottomOf(body) - 17,
                   body.width, 13, refusal.empty() ? colour::kTextSecondary : colour::kWarning);
 

@@ -45,12 +45,21 @@ void drawPlayer(Ui& ui, const GarageView& garage, float right) {
                   colour::kTextSecondary, FontStyle::Regular, Align::Right);
 }
 
-// One line on a tinted strip. Returns what is left of the area below it.
+// A tinted strip, as tall as its text needs. Returns what is left of the area below it.
 Rectangle withNotice(Ui& ui, Icon icon, std::string_view text, Color tone, Rectangle area) {
-    const auto [strip, rest] = splitRows(area, kNoticeHeight, 12);
+    constexpr float kSize = 13.5f;
+    const float textWidth = area.width - 50;
+    const bool oneLine = ui.measureText(text, kSize) <= textWidth;
+    const float height = oneLine ? kNoticeHeight : ui.wrappedHeight(text, textWidth, kSize) + 20;
+    const auto [strip, rest] = splitRows(area, height, 12);
     ui.panel(strip, 8, fade(tone, 0.1f), fade(tone, 0.4f));
-    ui.icon(icon, {strip.x + 12, centreOf(strip).y - 8, 16, 16}, tone);
-    ui.textFitted(text, strip.x + 38, centredTextTop(strip, 13.5f) + 1, strip.width - 50, 13.5f);
+    if (oneLine) {
+        ui.icon(icon, {strip.x + 12, centreOf(strip).y - 8, 16, 16}, tone);
+        ui.text(text, strip.x + 38, centredTextTop(strip, kSize) + 1, kSize);
+    } else {
+        ui.icon(icon, {strip.x + 12, strip.y + 12, 16, 16}, tone);
+        ui.textWrapped(text, strip.x + 38, strip.y + 10, textWidth, kSize);
+    }
     return rest;
 }
 
@@ -106,6 +115,11 @@ void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
     if (frame.state.tab == GarageTab::Prizes) {
         refreshPrizeTable(app);
         return drawPrizesTab(app.ui, frame, area);
+    }
+    // Where the note is and what settles it is too long for the dealer's counter.
+    if (app.pendingChange.state == PendingState::Unreadable && !frame.blockedReason.empty()) {
+        area = withNotice(app.ui, Icon::WarningSign, frame.blockedReason, colour::kWarning, area);
+        frame.blockedReasonAbove = true;
     }
     if (const std::string problem = extraCarsProblem(app.discData); !problem.empty()) {
         area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + problem, colour::kWarning,

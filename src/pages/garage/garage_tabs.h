@@ -20,7 +20,8 @@ struct GarageFrame {
     const GameNames* names;  // like the catalogue, null until it has been read
     const CarCatalogue* catalogue;
     CarPictures pictures;
-    std::string blockedReason;  // why the save cannot be changed now
+    std::string blockedReason;        // why the save cannot be changed now
+    bool blockedReasonAbove = false;  // it is shown whole over the tab, which need not repeat it
 
     // What the user asked for. The page acts on it once the tab is drawn.
     std::optional<GarageChange> request = {};

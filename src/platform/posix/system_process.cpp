@@ -33,11 +33,11 @@ std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
 
 class PosixProcess final : public SystemProcess {
 public:
-    explicit PosixProcess(pid_t id) : id_(id) {}
+    PosixProcess(pid_t id, bool leadsGroup) : id_(id), leadsGroup_(leadsGroup) {}
     PosixProcess(const PosixProcess&) = delete;
     PosixProcess& operator=(const PosixProcess&) = delete;
 
-    // A child that nobody watches any more runs on, and must not stay behind as a zombie.
+    // A child that nobody watches any more runs on, with its group, and must not stay behind as a zombie.
     ~PosixProcess() override {
         if (!exitCode()) std::thread(posix::waitForExit, id_).detach();
     }
@@ -46,22 +46,30 @@ public:
 
     std::optional<int> exitCode() override {
         if (exitCode_) return exitCode_;
+        // The group is ended while its leader is a zombie: until it is reaped, its id names nobody else's group.
+        if (leadsGroup_ && hasEnded()) ::kill(-id_, SIGKILL);
         int status = 0;
         const pid_t ended = waitpid(id_, &status, WNOHANG);
         if (ended != 0) exitCode_ = ended == id_ ? exitCodeOf(status) : kUnknownExitCode;
         return exitCode_;
     }
 
-    void requestClose() override { send(SIGTERM); }
-    void terminate() override { send(SIGKILL); }
+    void requestClose() override { send(id_, SIGTERM); }
+    void terminate() override { send(leadsGroup_ ? -id_ : id_, SIGKILL); }
 
 private:
+    bool hasEnded() const {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(id_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+    }
+
     // Once the child is reaped its id may be another program's.
-    void send(int signal) const {
-        if (!exitCode_) ::kill(id_, signal);
+    void send(pid_t target, int signal) const {
+        if (!exitCode_) ::kill(target, signal);
     }
 
     pid_t id_;
+    bool leadsGroup_;  // the child's id is also that of the group of all it starts
     std::optional<int> exitCode_;
 };
 
@@ -84,9 +92,17 @@ int posix::spawn(const LaunchSpec& spec, Redirection redirection, pid_t& child) 
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     if (!spec.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.workingFolder.c_str());
 
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (spec.childrenEndWithIt) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
+
     // As on Windows, a relative program is meant from the launcher's folder and not from the child's.
-    const int error = posix_spawn(&child, absolutePath(spec.program).c_str(), &actions, nullptr,
+    const int error = posix_spawn(&child, absolutePath(spec.program).c_str(), &actions, &attributes,
                                   nullTerminated(arguments).data(), nullTerminated(environment).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error;
 }
@@ -107,7 +123,7 @@ std::shared_ptr<SystemProcess> startSystemProcess(const LaunchSpec& spec, std::s
         error = format("could not start %s (%s)", pathToUtf8(spec.program), std::strerror(code));
         return nullptr;
     }
-    return std::make_shared<PosixProcess>(child);
+    return std::make_shared<PosixProcess>(child, spec.childrenEndWithIt);
 }
 
 }  // namespace zrvstock

@@ -12,9 +12,23 @@
 namespace zrvstock {
 namespace {
 
+bool setKillOnClose(HANDLE job, bool on) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = on ? JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE : 0;
+    return SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+}
+
 class WindowsProcess final : public SystemProcess {
 public:
-    WindowsProcess(win32::OwnedHandle handle, DWORD id) : handle_(std::move(handle)), id_(id) {}
+    WindowsProcess(win32::OwnedHandle handle, DWORD id, win32::OwnedHandle job)
+        : handle_(std::move(handle)), job_(std::move(job)), id_(id) {}
+    WindowsProcess(const WindowsProcess&) = delete;
+    WindowsProcess& operator=(const WindowsProcess&) = delete;
+
+    // Closing the job ends what is left in it. A child whose record is dropped while it runs keeps its own.
+    ~WindowsProcess() override {
+        if (job_ && !exitCode()) setKillOnClose(job_.get(), false);
+    }
 
     std::uint32_t id() const override { return id_; }
 
@@ -28,10 +42,13 @@ public:
         for (const HWND window : win32::visibleWindowsOf(id_)) PostMessageW(window, WM_CLOSE, 0, 0);
     }
 
-    void terminate() override { TerminateProcess(handle_.get(), kKilledExitCode); }
+    void terminate() override {
+        if (!job_ || !TerminateJobObject(job_.get(), kKilledExitCode)) TerminateProcess(handle_.get(), kKilledExitCode);
+    }
 
 private:
     win32::OwnedHandle handle_;
+    win32::OwnedHandle job_;  // null: the child is on its own
     DWORD id_;
 };
 
@@ -49,6 +66,20 @@ win32::OwnedHandle openLog(const Path& file) {
                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+// A job that ends all of its processes when its last handle closes, also when the launcher dies; null when Windows
+// makes none.
+win32::OwnedHandle newJob() {
+    win32::OwnedHandle job(CreateJobObjectW(nullptr, nullptr));
+    return job && setKillOnClose(job.get(), true) ? std::move(job) : nullptr;
+}
+
+// The child is still suspended, so that nothing it starts can be outside the job. When it cannot be put in one (an
+// older Windows may refuse a job inside the launcher's own), it runs on its own rather than not at all.
+win32::OwnedHandle jobFor(HANDLE process) {
+    win32::OwnedHandle job = newJob();
+    return job && AssignProcessToJobObject(job.get(), process) ? std::move(job) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<SystemProcess> startSystemProcess(const LaunchSpec& spec, std::string& error) {
@@ -63,16 +94,25 @@ std::shared_ptr<SystemProcess> startSystemProcess(const LaunchSpec& spec, std::s
         startup.hStdOutput = startup.hStdError = log.get();
     }
 
+    const DWORD flags = CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | (spec.childrenEndWithIt ? CREATE_SUSPENDED : 0);
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(spec.program.c_str(), commandLine.data(), nullptr, nullptr, log != nullptr,
-                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                        spec.workingFolder.empty() ? nullptr : spec.workingFolder.c_str(), &startup, &started)) {
+    if (!CreateProcessW(spec.program.c_str(), commandLine.data(), nullptr, nullptr, log != nullptr, flags,
+                        environment.data(), spec.workingFolder.empty() ? nullptr : spec.workingFolder.c_str(), &startup,
+                        &started)) {
         const DWORD code = GetLastError();
         error = format("could not start %s (Windows error %lu)", pathToUtf8(spec.program), code);
         return nullptr;
     }
-    CloseHandle(started.hThread);
-    return std::make_shared<WindowsProcess>(win32::own(started.hProcess), started.dwProcessId);
+    win32::OwnedHandle process = win32::own(started.hProcess);
+    const win32::OwnedHandle thread = win32::own(started.hThread);
+    win32::OwnedHandle job = spec.childrenEndWithIt ? jobFor(process.get()) : nullptr;
+    if (spec.childrenEndWithIt && ResumeThread(thread.get()) == static_cast<DWORD>(-1)) {
+        const DWORD code = GetLastError();
+        TerminateProcess(process.get(), kKilledExitCode);
+        error = format("could not start %s (Windows error %lu)", pathToUtf8(spec.program), code);
+        return nullptr;
+    }
+    return std::make_shared<WindowsProcess>(std::move(process), started.dwProcessId, std::move(job));
 }
 
 }  // namespace zrvstock

@@ -103,8 +103,8 @@ private:
         // Read once: a second look that failed would pass a half-done change off as none.
         const PendingGarageChange note = classifyPendingGarageChange(location_.backupsFolder);
         if (note.state == PendingState::Unreadable) {
-            return refuseUntouched("the note of an earlier Garage change cannot be read",
-                                   pathToUtf8(pendingGarageChangePath(location_.backupsFolder)));
+            return refuse(format("Nothing was changed: the note of an earlier Garage change cannot be read (%s). %s",
+                                 pathToUtf8(pendingGarageChangePath(location_.backupsFolder)), kUnreadableNoteWayOut));
         }
         if (note.state == PendingState::Half) {
             return refuse("A Garage change was cut off earlier and your save is half changed: restore " +

@@ -1,6 +1,8 @@
 #include "save/change/change_target.h"
 
 #include "platform/files.h"
+#include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -29,9 +31,12 @@ CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source) 
     return location;
 }
 
-std::string pendingChangeObstacle(const PendingGarageChange& note) {
+std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder) {
     if (note.state == PendingState::Half) return "An earlier Garage change was cut off: restore its backup first.";
-    if (note.state == PendingState::Unreadable) return "The note of an earlier Garage change cannot be read.";
+    if (note.state == PendingState::Unreadable) {
+        return format("The note of an earlier Garage change cannot be read: %s. %s",
+                      pathToUtf8(pendingGarageChangePath(backupsFolder)), kUnreadableNoteWayOut);
+    }
     return {};
 }
 

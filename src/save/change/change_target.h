@@ -12,7 +12,7 @@ namespace zrvstock {
 // The save at `source`, a card folder or a save folder. One on a card file is never found: those are not changed.
 CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source);
 
-// Empty unless the note of an earlier change forbids another.
-std::string pendingChangeObstacle(const PendingGarageChange& note);
+// Empty unless the note of an earlier change, kept in `backupsFolder`, forbids another.
+std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder);
 
 }  // namespace zrvstock

@@ -30,6 +30,11 @@ struct PendingGarageChange {
 
 Path pendingGarageChangePath(const Path& backupsFolder);
 
+// While the note cannot be read nobody can tell how far that change got, so only the user can settle it.
+inline constexpr std::string_view kUnreadableNoteWayOut =
+    "To go on, restore the backup made before that change (Saves > Restore) or check your save on the Saves page, "
+    "and then remove that note.";
+
 // The note's text and back. The parser skips what it does not understand and leaves `state` alone.
 std::string pendingGarageChangeText(const PendingGarageChange& note);
 PendingGarageChange parsePendingGarageChange(std::string_view text);

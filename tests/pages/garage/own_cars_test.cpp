@@ -1,8 +1,11 @@
 #include <future>
 
 #include "garage_fixture.h"
+#include "platform/file_changes.h"
+#include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -64,6 +67,30 @@ TEST_F(GaragePage, NothingIsChangedWhileTheGameRuns) {
     openTab("Car Dealers").click("dealer-pay");
     EXPECT_FALSE(enabled("dealer-buy"));
     EXPECT_THAT(shown(), HasSubstr("ZRV is running"));
+}
+
+TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
+    const Path note = putFile(pendingGarageChangePath(launcher.install / "backups"), "title=Wash?\r\n");
+    {
+        const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
+        launcher->refreshSave(true);
+    }
+    const std::string text = shown();
+    EXPECT_THAT(text, AllOf(HasSubstr("The note of an earlier Garage change cannot be read: " + pathToUtf8(note)),
+                            HasSubstr("restore the backup made before that change (Saves > Restore)"),
+                            HasSubstr("and then remove that note.")));
+    EXPECT_FALSE(enabled(service(GarageChangeKind::Wash)));
+    openTab("Car Dealers").click("dealer-pay");
+    EXPECT_FALSE(enabled("dealer-buy"));
+    EXPECT_THAT(shown(),
+                AllOf(HasSubstr(pathToUtf8(note)), HasSubstr("No car can be bought or added now: see above.")));
+
+    // Once the user has removed it, the save may be changed again.
+    removeFile(note);
+    launcher->refreshSave(true);
+    openTab("My garage").click(row(kSampleDirtySlot));
+    EXPECT_THAT(shown(), Not(HasSubstr("cannot be read")));
+    EXPECT_TRUE(enabled(service(GarageChangeKind::Wash)));
 }
 
 TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {

@@ -47,6 +47,13 @@ TEST_F(ShaderRun, FailsAsTheExitCodeSays) {
     EXPECT_FALSE(ready());
 }
 
+TEST_F(ShaderRun, LeavesNothingThatTheProgramStartedRunning) {
+    writeStandInScript(root(), {.startsHelper = true});
+    app().startShaderPreparation();
+    launcher.waitUntil([&] { return !app().shaderRun; });
+    EXPECT_TRUE(eventually([&] { return !processRuns(standInHelperId(root())); }));
+}
+
 TEST_F(ShaderRun, SaysWhyItDoesNotStart) {
     putFile(in("ZRV.exe"), "not a program");
     app().startShaderPreparation();
@@ -93,6 +100,12 @@ TEST_F(Build, TurnsADevelopmentTreeIntoAPackage) {
     ASSERT_EQ(launcher.restart()->install.installKind, "development tree");
     pressBuild({});
     EXPECT_EQ(app().install.installKind, "Package");
+}
+
+TEST_F(Build, LeavesNothingThatTheKitStartedRunning) {
+    pressBuild({.startsHelper = true});
+    EXPECT_TRUE(app().build.built);
+    EXPECT_TRUE(eventually([&] { return !processRuns(standInHelperId(in("build-kit"))); }));
 }
 
 TEST_F(Build, SaysWhyItDoesNotStart) {

@@ -10,6 +10,7 @@
 int main() {
     using namespace zrvtest;
     const StandInScript script = readStandInScript(".").value_or(StandInScript{});
+    if (script.startsHelper) startStandInHelper(std::filesystem::current_path());
     writeStandInRecord();
 
     const std::vector<std::string> arguments = commandLineArgs();

@@ -72,11 +72,12 @@ int main() {
     std::fputs("stand-in errors\n", stderr);
     std::fflush(stderr);
     if (waits) listenForClose();
+    if (script.startsHelper) startStandInHelper(std::filesystem::current_path());
     writeStandInRecord();
 
     // A scripted one gives up in the end, so that a failed test leaves no game behind.
     const Clock::time_point giveUp = given ? Clock::now() + std::chrono::minutes(3) : Clock::time_point::max();
-    while (waits && (!wasAskedToClose() || script.ignoresClose) && Clock::now() < giveUp) {
+    while (waits && (!wasAskedToClose() || script.ignoresClose) && !standInStopped(".") && Clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return script.exitCode;

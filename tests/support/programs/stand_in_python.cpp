@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 #include "support/sound_files.h"
+#include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "util/text.h"
 
@@ -19,6 +20,9 @@ int main() {
     std::FILE* stream = exitCode == 0 ? stdout : stderr;
     std::fputs(orders.substr(orders.find('\n') + 1).c_str(), stream);
     std::fflush(stream);
-    if (exitCode == kPythonHangs) std::this_thread::sleep_for(std::chrono::minutes{2});
+    if (exitCode == kPythonHangsWithAHelper) startStandInHelper(std::filesystem::current_path());
+    if (exitCode == kPythonHangs || exitCode == kPythonHangsWithAHelper) {
+        std::this_thread::sleep_for(std::chrono::minutes{2});
+    }
     return exitCode;
 }
