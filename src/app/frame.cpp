@@ -6,6 +6,29 @@ namespace zrvstock {
 
 using namespace ui;
 
+namespace {
+
+constexpr float kStatusSize = 13;
+constexpr float kWholeStatusWidth = 760;
+constexpr float kWholeStatusPadding = 12;
+
+// A status too long for the footer, such as where a restore kept the old card, is shown whole above it while the
+// pointer rests on it.
+void drawStatusLine(Ui& ui, std::string_view text, Color colour, Rectangle line) {
+    const float drawn = ui.textFitted(text, line.x, line.y, line.width, kStatusSize, colour);
+    if (ui.measureText(text, kStatusSize) <= line.width || !ui.hovered({line.x, line.y - 4, drawn, 24})) {
+        return;
+    }
+    const float width = std::min(ui.logicalWidth - line.x - kPageMargin, kWholeStatusWidth);
+    const float textWidth = width - 2 * kWholeStatusPadding;
+    const float height = ui.wrappedHeight(text, textWidth, kStatusSize) + 2 * kWholeStatusPadding;
+    const Rectangle box{line.x - kWholeStatusPadding, line.y - 8 - height, width, height};
+    ui.panel(box, 8, colour::kControl);
+    ui.textWrapped(text, box.x + kWholeStatusPadding, box.y + kWholeStatusPadding, textWidth, kStatusSize, colour);
+}
+
+}  // namespace
+
 void App::drawFrame(int width, int height, const FrameInput& input) {
     ui.beginFrame(width, height, input);
     ui.fillRect(ui.window(), colour::kBackground);
@@ -57,7 +80,7 @@ void App::drawFooter() {
     const float y = ui.logicalHeight - 32;
     const float width = ui.logicalWidth - 564;
     if (!statusText.empty()) {
-        ui.textFitted(statusText, kPageLeft, y, width, 13, theme(statusSlot));
+        drawStatusLine(ui, statusText, theme(statusSlot), {kPageLeft, y, width, kStatusSize});
     } else {
         const std::string line =
             "Settings: " + relativePathUtf8(install.settingsPath, install.root) + "  (ZRV.exe reads it at start)";
