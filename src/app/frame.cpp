@@ -23,6 +23,7 @@ void drawStatusLine(Ui& ui, std::string_view text, Color colour, Rectangle line)
     const float textWidth = width - 2 * kWholeStatusPadding;
     const float height = ui.wrappedHeight(text, textWidth, kStatusSize) + 2 * kWholeStatusPadding;
     const Rectangle box{line.x - kWholeStatusPadding, line.y - 8 - height, width, height};
+    ui.fillRounded(moved(box, 2, 4), 8, withAlpha(colour::kBlack, 89));
     ui.panel(box, 8, colour::kControl);
     ui.textWrapped(text, box.x + kWholeStatusPadding, box.y + kWholeStatusPadding, textWidth, kStatusSize, colour);
 }
