@@ -125,6 +125,19 @@ TEST_F(GaragePage, TheSelectedCarOfALongGarageIsKeptInView) {
         const float offset = launcher->ui.scrollOffset("garage-list");
         EXPECT_EQ(launcher.wait(0.5)->ui.scrollOffset("garage-list"), offset);
     }
+
+    // The chooser of a compared car lists every car: its last one is reached with the wheel.
+    openTab("Compare cars").click("compare-car-0");
+    const int entries = launcher->garagePage.sorted.choices.count();
+    ASSERT_EQ(entries, added + 1) << "no car, then every car";
+    const auto row = std::ranges::find_if(launcher->ui.record.widgets, [](const ui::DrawnWidget& widget) {
+        return widget.id == "compare-car-0" && widget.part >= 0;
+    });
+    ASSERT_NE(row, launcher->ui.record.widgets.end()) << "the list is open";
+    launcher.wheel(ui::centreOf(row->rect), -100);
+    launcher.clickAt(ui::centreOf(launcher.widget("compare-car-0", entries - 1).rect)).frame();
+    const std::size_t lastCar = launcher->garagePage.sorted.order.back();
+    EXPECT_EQ(launcher->settings.compareCars.at(0), launcher->garageView.cars.at(lastCar).slot);
 }
 
 TEST_F(GaragePage, TheComparedCarsAndUnitsAreKept) {
