@@ -131,8 +131,8 @@ TEST_F(DisplayPages, TheAutomaticPresetFollowsTheMonitorUntilAScaleIsPicked) {
 TEST_F(DisplayPages, EveryMonitorOfALongListCanBeChosenAndTheChosenOneIsShown) {
     launcher->monitors.clear();
     for (int index = 0; index < 7; ++index) {
-        launcher->monitors.push_back({index, format("Screen %d", index + 1), 1280 * index, 0, 1280, 720, 60, 1280,
-                                      720, index == 0});
+        launcher->monitors.push_back(
+            {index, format("Screen %d", index + 1), 1280 * index, 0, 1280, 720, 60, 1280, 720, index == 0});
     }
     settings().monitor = {.chosen = true, .x = 7680, .y = 0, .name = "Screen 7"};
     openTab("Resolution");
