@@ -23,6 +23,9 @@ constexpr float kPackRowPitch = 48;
 constexpr float kPackListGap = 8;  // between the list's last row and the buttons
 constexpr float kScrollbarRoom = 12;
 constexpr std::string_view kPackListScroll = "sound-packs";
+constexpr std::string_view kLogScroll = "sound-pack-log";
+constexpr float kLogLineSpacing = 17.0f / 12;  // a line every 17
+constexpr float kLogLineHeight = 17;
 
 bool canStartJob(const SoundState& state) { return !state.runner.soundPackJob.running && !state.library.demo; }
 
@@ -179,13 +182,29 @@ void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     const std::string title = log.title + (state.runner.soundPackJob.running ? "  (working)" : "");
     ui.text(ui.ellipsize(title, column.width, 12.5f, FontStyle::Semibold, Cut::Middle), column.x, y, 12.5f,
             log.isError ? colour::kWarning : colour::kTextDim, FontStyle::Semibold);
-    y += 20;
-    for (const std::string& line : log.lines) {
-        if (y + 16 > bottomOf(column) - 8) break;
-        ui.textFitted(line, column.x, y, column.width, 12, log.isError ? colour::kWarning : colour::kTextSecondary,
-                      FontStyle::Mono);
-        y += 17;
+
+    // A long report scrolls, and its long lines wrap, so that nothing of it is out of reach. Each new report is
+    // shown from its first line.
+    const Rectangle view{column.x, y + 20, column.width + 10, std::max(bottomOf(column) - 8 - (y + 20), 0.0f)};
+    const Color ink = log.isError ? colour::kWarning : colour::kTextSecondary;
+    ui.keepInView(kLogScroll, view.height, format("%s\n%zu", log.title, log.lines.size()), 0, kLogLineHeight);
+    const float offset = ui.beginScroll(kLogScroll, view);
+    float line = view.y - offset;
+    for (const std::string& text : log.lines) {
+        // A line that fits keeps its indent, which wrapping would drop.
+        const bool fits = ui.measureText(text, 12, FontStyle::Mono) <= column.width;
+        const float height =
+            fits ? kLogLineHeight : ui.wrappedHeight(text, column.width, 12, FontStyle::Mono, kLogLineSpacing);
+        if (line + height > view.y && line < bottomOf(view)) {
+            if (fits) {
+                ui.text(text, column.x, line, 12, ink, FontStyle::Mono);
+            } else {
+                ui.textWrapped(text, column.x, line, column.width, 12, ink, FontStyle::Mono, kLogLineSpacing);
+            }
+        }
+        line += height;
     }
+    ui.endScroll(kLogScroll, line + offset - view.y);
 }
 
 }  // namespace

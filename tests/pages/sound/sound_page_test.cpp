@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "launch/launch_environment.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
@@ -171,6 +173,32 @@ TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
     const Rectangle list = launcher->ui.scrollStates.at("sound-packs").view;
     EXPECT_TRUE(ui::contains(list, ui::centreOf(launcher.widget("pack-" + made).rect)));
     EXPECT_TRUE(launcher.widget("pack-" + made).selected);
+}
+
+TEST_F(SoundPage, ALongReportScrollsAndItsLongLinesWrap) {
+    std::string longLine = "  PROBLEM:";
+    for (int number = 1; number <= 10; ++number) longLine += format(" loop %d does not end where it began,", number);
+    std::vector<std::string> lines{longLine};  // the script's last 9 lines are kept
+    for (int number = 1; number <= 8; ++number) lines.push_back(format("  note %d", number));
+    usePython(standInPython(packs, 1, join(lines, "\n")));
+    openPacks().click("pack-check");
+    finishJob();
+
+    const auto wholeInView = [&](std::string_view line) {
+        const Rectangle log = launcher.frame()->ui.scrollStates.at("sound-pack-log").view;
+        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
+            return text.text == line && ui::contains(log, {text.rect.x, text.rect.y}) &&
+                   ui::contains(log, {text.rect.x, ui::bottomOf(text.rect)});
+        });
+    };
+    EXPECT_TRUE(wholeInView(longLine)) << "wrapped, not cut";
+    EXPECT_FALSE(wholeInView("  note 8"));
+    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("sound-pack-log").view), -30);
+    EXPECT_TRUE(wholeInView("  note 8"));
+
+    // The next report starts at its top.
+    launcher.click("pack-check");
+    EXPECT_TRUE(wholeInView("Working..."));
 }
 
 TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
