@@ -6,6 +6,36 @@ namespace zrvstock {
 
 using namespace ui;
 
+namespace {
+
+constexpr float kWholeLineWidth = 760;
+constexpr float kWholeLinePadding = 12;
+
+struct FooterLine {
+    std::string_view text;
+    float size;
+    Color colour;
+    Cut cut;  // where a line too long for the footer is shortened
+};
+
+// A line too long for the footer, such as a restore's status that tells where the old card was kept, is shown
+// whole above it while the pointer rests on it.
+void drawFooterLine(Ui& ui, const FooterLine& line, Vector2 at, float width) {
+    const std::string shown = ui.ellipsize(line.text, width, line.size, FontStyle::Regular, line.cut);
+    const float drawn = ui.text(shown, at.x, at.y, line.size, line.colour);
+    if (shown == line.text || !ui.hovered({at.x, at.y - 4, drawn, 24})) return;
+
+    const float boxWidth = std::min(ui.logicalWidth - at.x - kPageMargin, kWholeLineWidth);
+    const float textWidth = boxWidth - 2 * kWholeLinePadding;
+    const float height = ui.wrappedHeight(line.text, textWidth, line.size) + 2 * kWholeLinePadding;
+    const Rectangle box{at.x - kWholeLinePadding, at.y - 8 - height, boxWidth, height};
+    ui.fillRounded(moved(box, 2, 4), 8, withAlpha(colour::kBlack, 89));
+    ui.panel(box, 8, colour::kControl);
+    ui.textWrapped(line.text, box.x + kWholeLinePadding, box.y + kWholeLinePadding, textWidth, line.size, line.colour);
+}
+
+}  // namespace
+
 void App::drawFrame(int width, int height, const FrameInput& input) {
     ui.beginFrame(width, height, input);
     ui.fillRect(ui.window(), colour::kBackground);
@@ -57,12 +87,11 @@ void App::drawFooter() {
     const float y = ui.logicalHeight - 32;
     const float width = ui.logicalWidth - 564;
     if (!statusText.empty()) {
-        ui.textFitted(statusText, kPageLeft, y, width, 13, theme(statusSlot));
+        drawFooterLine(ui, {statusText, 13, theme(statusSlot), Cut::End}, {kPageLeft, y}, width);
     } else {
         const std::string line =
             "Settings: " + relativePathUtf8(install.settingsPath, install.root) + "  (ZRV.exe reads it at start)";
-        ui.text(ui.ellipsize(line, width, 12.5f, FontStyle::Regular, Cut::Middle), kPageLeft, y, 12.5f,
-                colour::kTextDim);
+        drawFooterLine(ui, {line, 12.5f, colour::kTextDim, Cut::Middle}, {kPageLeft, y}, width);
     }
 
     float right = ui.logicalWidth - kPageMargin;

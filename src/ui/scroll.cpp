@@ -23,6 +23,20 @@ float Ui::scrollOffset(std::string_view id) const {
 
 void Ui::setScroll(std::string_view id, float offset) { scrollState(id).offset = std::max(offset, 0.0f); }
 
+void Ui::keepInView(std::string_view id, float viewHeight, std::string_view key, float top, float bottom) {
+    ScrollState& state = scrollState(id);
+    if (state.shownKey == key && state.shownTop == top) return;
+    state.shownKey = key;
+    state.shownTop = top;
+    // A row added in this frame lies beyond the content that the last frame measured.
+    state.contentHeight = std::max(state.contentHeight, bottom);
+    if (top < state.offset) {
+        state.offset = top;
+    } else if (bottom > state.offset + viewHeight) {
+        state.offset = std::min(top, bottom - viewHeight);
+    }
+}
+
 float Ui::beginScroll(std::string_view id, Rectangle rect) {
     ScrollState& state = scrollState(id);
     state.view = rect;

@@ -54,6 +54,8 @@ struct ScrollState {
     float offset = 0;
     float contentHeight = 0;
     Rectangle view{};
+    std::string shownKey;  // what `keepInView` last brought into view, and where it stood
+    float shownTop = -1;
 };
 
 struct PopupLayout {
@@ -173,6 +175,10 @@ public:
     void endScroll(std::string_view id, float contentHeight);
     float scrollOffset(std::string_view id) const;
     void setScroll(std::string_view id, float offset);
+    // Called before `beginScroll`: brings the content from `top` to `bottom` into a view `viewHeight` high whenever
+    // `key` (the selection) or `top` (where it stands now) differs from the last call's, and leaves the user's own
+    // scrolling alone in between. So a new selection, or a new order of the rows, shows the selected row.
+    void keepInView(std::string_view id, float viewHeight, std::string_view key, float top, float bottom);
 
     // ---- Controls. A press counts when the button goes down.
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/ui/ui_driver.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -40,6 +43,18 @@ TEST(Frame, TheStatusLineStandsInForTheSettingsLine) {
     EXPECT_THAT(launcher.frame().text(), AllOf(HasSubstr("All is well."), Not(HasSubstr("reads it at start"))));
     launcher->setStatus("", ui::ThemeSlot::Ok);
     EXPECT_THAT(launcher.frame().text(), HasSubstr("(ZRV.exe reads it at start)"));
+}
+
+TEST(Frame, ASettingsPathTooLongForTheFooterIsShownWholeUnderThePointer) {
+    TempFolder folder;
+    const Path settings = folder / "a folder whose name is long enough to fill half of the footer on its own" /
+                          "and another one that is just as long as the first, or longer" / "zrv-start.env";
+    UiDriver launcher{std::move(folder), {.settings = settings}};
+    const std::string whole = "Settings: " + relativePathUtf8(settings, launcher->install.root);
+    EXPECT_THAT(launcher.frame().text(), AllOf(HasSubstr("..."), Not(HasSubstr(whole))));
+    std::string shown = launcher.hover({400, launcher->ui.logicalHeight - 25}).text();
+    std::ranges::replace(shown, '\n', ' ');
+    EXPECT_THAT(shown, HasSubstr(whole + "  (ZRV.exe reads it at start)"));
 }
 
 TEST(Dialogs, BlockThePageUntilTheyAreClosed) {

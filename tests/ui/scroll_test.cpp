@@ -108,5 +108,30 @@ TEST_F(Scroll, TheThumbIsDraggedFromWhereItWasGrabbedOrJumpsToThePress) {
     EXPECT_EQ(canvas.widget("area#bar").rect.height, 28);
 }
 
+TEST_F(Scroll, ASelectionIsBroughtIntoViewWhenItOrItsPlaceChanges) {
+    // The view is 400 high; the selection is a row 40 high, in content units.
+    std::string key;
+    float top = 0;
+    canvas.show([&] {
+        ui.keepInView("area", 400, key, top, top + 40);
+        offset = ui.beginScroll("area", {0, 100, 300, 400});
+        ui.endScroll("area", 1000);
+    });
+    const auto select = [&](std::string_view selected, float at) {
+        key = selected;
+        top = at;
+        canvas.frame();
+        return offset;
+    };
+    EXPECT_EQ(select("near the top", 120), 0) << "already in view";
+    EXPECT_EQ(select("far down", 900), 540) << "its bottom at the view's bottom";
+    EXPECT_EQ(select("far down", 900), 540);
+    canvas.wheel({50, 200}, 3);
+    EXPECT_EQ(offset, 372) << "the user's wheel is not undone while nothing changes";
+    EXPECT_EQ(select("far down", 900), 372);
+    EXPECT_EQ(select("far down", 200), 200) << "sorted anew: its top at the view's top";
+    EXPECT_EQ(select("a row just added", 1000), 640) << "beyond the content of the last frame";
+}
+
 }  // namespace
 }  // namespace zrvtest

@@ -10,8 +10,9 @@ using namespace ui;
 
 namespace {
 
-constexpr std::size_t kMostRows = 5;
+constexpr float kRowsInView = 5;
 constexpr float kRowHeight = 44;
+constexpr float kScrollbarRoom = 8;
 
 Color activityColour(const GameDevice& device) {
     if (!device.live) return colour::kTextDim;
@@ -46,11 +47,18 @@ void drawConnectedCard(Ui& ui, const GameDeviceScanner& scanner, Rectangle card)
     ui.card(card, "Connected", scanner.status);
     if (scanner.devices.empty()) return drawNoDevices(ui, scanner, card);
 
-    Rectangle row = within(card, {0, 50, card.width, kRowHeight});
-    for (const GameDevice& device : GameDevices(scanner.devices).first(std::min(scanner.devices.size(), kMostRows))) {
-        drawDeviceRow(ui, device, row);
-        row.y += kRowHeight;
+    // Five rows show at once; any more scroll.
+    const Rectangle list = within(card, {0, 50, card.width, std::min(card.height - 58, kRowsInView * kRowHeight)});
+    const std::size_t count = scanner.devices.size();
+    const float total = kRowHeight * static_cast<float>(count);
+    const float offset = ui.beginScroll("devices-list", list);
+    const float width = list.width - (total > list.height ? kScrollbarRoom : 0);
+    for (auto index = static_cast<std::size_t>(offset / kRowHeight); index < count; ++index) {
+        const Rectangle row{list.x, list.y - offset + kRowHeight * static_cast<float>(index), width, kRowHeight};
+        if (row.y >= bottomOf(list)) break;
+        drawDeviceRow(ui, scanner.devices[index], row);
     }
+    ui.endScroll("devices-list", total);
 }
 
 }  // namespace zrvstock

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kMostMonitorRows = 4;
 constexpr float kMonitorRowPitch = 40;
+constexpr float kMonitorBarRoom = 10;
 
 struct ScreenModeText {
     std::string_view label;
@@ -47,6 +48,28 @@ bool drawMonitorRow(Ui& ui, const MonitorEntry& monitor, Rectangle row, bool sel
     return pressed;
 }
 
+// Four rows show at once; more monitors scroll, and the chosen one is kept in view.
+void drawMonitorRows(Ui& ui, const DisplayChoices& choices, Rectangle list, bool enabled) {
+    const SettingsEditor& settings = choices.settings;
+    const std::span<const MonitorEntry> monitors = choices.monitors;
+    const float total = kMonitorRowPitch * static_cast<float>(monitors.size());
+    if (const MonitorEntry* chosen = choices.monitor()) {
+        const float top = kMonitorRowPitch * static_cast<float>(chosen - monitors.data());
+        ui.keepInView("mon-list", list.height, format("%d", chosen->index), top, top + kMonitorRowPitch);
+    }
+    const float offset = ui.beginScroll("mon-list", list);
+    const float width = list.width - (total > list.height + 0.5f ? kMonitorBarRoom : 0);
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const Rectangle row{list.x, list.y - offset + kMonitorRowPitch * static_cast<float>(index), width, 36};
+        if (bottomOf(row) < list.y || row.y >= bottomOf(list)) continue;
+        const MonitorEntry& monitor = monitors[index];
+        if (drawMonitorRow(ui, monitor, row, &monitor == choices.monitor(), enabled)) {
+            settings.markIf(selectMonitor(choices.monitors, monitor.index, settings->monitor));
+        }
+    }
+    ui.endScroll("mon-list", total - (kMonitorRowPitch - 36));
+}
+
 void drawWindowSizeRow(Ui& ui, const DisplayChoices& choices, Rectangle card, float y) {
     const SettingsEditor& settings = choices.settings;
     ChoiceList<WindowSize> sizes;
@@ -65,8 +88,8 @@ void drawWindowSizeRow(Ui& ui, const DisplayChoices& choices, Rectangle card, fl
 float drawDisplayCard(Ui& ui, const DisplayChoices& choices, Rectangle card) {
     const SettingsEditor& settings = choices.settings;
     const ScreenMode mode = screenModeOf(*settings);
-    const auto listed = choices.monitors.first(std::min(choices.monitors.size(), kMostMonitorRows));
-    const float rowsHeight = kMonitorRowPitch * std::max(static_cast<float>(listed.size()), 1.0f);
+    const std::size_t rowsInView = std::clamp(choices.monitors.size(), std::size_t{1}, kMostMonitorRows);
+    const float rowsHeight = kMonitorRowPitch * static_cast<float>(rowsInView);
     const bool warns = mode == ScreenMode::FullScreen && !choices.supports(&GameProgramFeatures::exclusiveFullScreen);
     const float warningHeight = warns ? 18 : 0;
     card.height = rowsHeight + warningHeight + (mode == ScreenMode::Window ? 206.0f : 156.0f);
@@ -86,13 +109,8 @@ float drawDisplayCard(Ui& ui, const DisplayChoices& choices, Rectangle card) {
 
     const float rowsTop = card.y + 142 + warningHeight;
     ui.text("Monitor", innerLeft(card), rowsTop - 20, kNoteSize, colour::kTextDim, FontStyle::Bold);
-    Rectangle row{card.x + 12, rowsTop, card.width - 24, 36};
-    for (const MonitorEntry& monitor : listed) {
-        if (drawMonitorRow(ui, monitor, row, &monitor == choices.monitor(), mode != ScreenMode::AcrossMonitors)) {
-            settings.markIf(selectMonitor(choices.monitors, monitor.index, settings->monitor));
-        }
-        row.y += kMonitorRowPitch;
-    }
+    drawMonitorRows(ui, choices, {card.x + 12, rowsTop, card.width - 24, rowsHeight},
+                    mode != ScreenMode::AcrossMonitors);
     if (mode == ScreenMode::Window) drawWindowSizeRow(ui, choices, card, rowsTop + rowsHeight + 10);
     return card.height;
 }

@@ -79,6 +79,8 @@ void drawDealersTab(Ui& ui, GarageFrame& frame, Rectangle area) {
         std::ranges::find(offers, dealers.car, [](const DealerOffer& offer) { return offer.car->label; });
     const DealerOffer& selected = named == offers.end() ? offers.front() : *named;
     const Rectangle list = within(card, {8, 94, card.width - 16, card.height - 102});
+    const float top = kCarListRowHeight * static_cast<float>(&selected - offers.data());
+    ui.keepInView("dealer-list", list.height, selected.car->label, top, top + kCarListRowHeight);
     drawRowsInView(ui, "dealer-list", list, offers.size(), kCarListRowHeight, [&](std::size_t index, Rectangle rect) {
         const DealerOffer& offer = offers[index];
         if (drawCarListRow(ui, frame.pictures, rowOf(catalogue, offer, &offer == &selected), rect)) {

@@ -15,11 +15,18 @@ using namespace ui;
 HudColumn::HudColumn(const HudTab& tab, std::string_view id, Rectangle panel, const HudColumnStyle& style)
     : x(panel.x + 16), width(panel.width - 32), ui_(tab.ui), settings_(tab.settings), id_(id), style_(style) {
     ui_.panel(panel, 12, colour::kCard);
-    contentTop_ = panel.y - ui_.beginScroll(id, inset(panel, 0, 8));
+    const Rectangle view = inset(panel, 0, 8);
+    viewHeight_ = view.height;
+    contentTop_ = panel.y - ui_.beginScroll(id, view);
     y = contentTop_ + style.firstRow;
 }
 
 HudColumn::~HudColumn() { ui_.endScroll(id_, y - contentTop_); }
+
+void HudColumn::keepInView(std::string_view key, float top, float bottom) {
+    // The content starts at the panel's top, 8 above the view's.
+    ui_.keepInView(id_, viewHeight_, key, top - contentTop_ - 8, bottom - contentTop_ - 8);
+}
 
 void HudColumn::title(std::string_view text, Color colour) {
     ui_.text(text, x, y, 15, colour, FontStyle::Semibold);

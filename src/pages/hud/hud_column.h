@@ -55,6 +55,10 @@ public:
         return settings_.sliderRow(ui_, takeSliderRow(id, text, std::move(valueText), range, enabled), value);
     }
 
+    // From the next frame on, whenever `key` changes: scrolls the column so that the stretch of rows from `top` to
+    // `bottom` (values of `y`) can be seen.
+    void keepInView(std::string_view key, float top, float bottom);
+
     // The Position, Across, Down and Size rows of a box on the Radar and Timing tabs.
     void placementRows(const std::string& idPrefix, const HudScene& scene, HudBox which);
 
@@ -78,6 +82,7 @@ private:
     std::string_view id_;
     HudColumnStyle style_;
     float contentTop_ = 0;
+    float viewHeight_ = 0;
 };
 
 }  // namespace zrvstock

@@ -86,8 +86,12 @@ void drawLayoutColumn(const HudTab& tab, const HudScene& scene, Rectangle panel)
 
     tab.ui.fillRect({column.x, column.y + 8, column.width, 1}, colour::kBorder);
     column.y += 20;
-    if (const std::optional<HudItem> picked = tab.state.hudLayoutSelection)
+    if (const std::optional<HudItem> picked = tab.state.hudLayoutSelection) {
+        // An item picked on the picture has its rows below the list, where they may lie out of view.
+        const float top = column.y;
         drawItemDetails(tab, scene, column, *picked);
+        column.keepInView(format("%s %s", picked->isBox() ? "box" : "part", picked->key()), top, column.y);
+    }
     column.y += 6;
     drawLayoutButtons(tab, column);
 }

@@ -18,6 +18,14 @@ using namespace ui;
 constexpr float kGap = 8;
 constexpr float kButtonHeight = 34;
 constexpr float kControlsHeight = 330;  // kept free below the list for the buttons and the log
+constexpr float kPackRowHeight = 44;
+constexpr float kPackRowPitch = 48;
+constexpr float kPackListGap = 8;  // between the list's last row and the buttons
+constexpr float kScrollbarRoom = 12;
+constexpr std::string_view kPackListScroll = "sound-packs";
+constexpr std::string_view kLogScroll = "sound-pack-log";
+constexpr float kLogLineSpacing = 17.0f / 12;  // a line every 17
+constexpr float kLogLineHeight = 17;
 
 bool canStartJob(const SoundState& state) { return !state.runner.soundPackJob.running && !state.library.demo; }
 
@@ -62,19 +70,28 @@ void drawPackRow(Ui& ui, SoundState& state, const SoundPackInfo& pack, Rectangle
 float drawPackList(Ui& ui, SoundState& state, Rectangle column, float y) {
     const float listBottom = std::max(bottomOf(column) - kControlsHeight, y + 100);
     const std::vector<SoundPackInfo>& packs = state.library.soundPacks;
-    std::size_t shown = 0;
-    for (; shown < packs.size() && y + 46 <= listBottom; ++shown, y += 48) {
-        drawPackRow(ui, state, packs[shown], {column.x - 10, y, column.width + 20, 44});
-    }
     if (packs.empty()) {
         ui.textWrapped("No packs yet. Choose Add sounds and pick the folder that holds one car's recordings.", column.x,
                        y, column.width, 13, colour::kTextSecondary);
-        y += 40;
-    } else if (shown < packs.size()) {
-        ui.text(format("and %zu more", packs.size() - shown), column.x, y, 12, colour::kTextDim);
-        y += 20;
+        return std::max(listBottom, y + 46);
     }
-    return std::max(listBottom, y + 6);
+
+    const Rectangle list{column.x - 10, y, column.width + 20, listBottom - kPackListGap - y};
+    const auto selected = std::ranges::find(packs, state.library.selectedSoundPack, &SoundPackInfo::folder);
+    if (selected != packs.end()) {
+        const float top = kPackRowPitch * static_cast<float>(selected - packs.begin());
+        ui.keepInView(kPackListScroll, list.height, selected->folder, top, top + kPackRowHeight);
+    }
+    const float total = kPackRowPitch * static_cast<float>(packs.size()) - (kPackRowPitch - kPackRowHeight);
+    const float offset = ui.beginScroll(kPackListScroll, list);
+    const float width = list.width - (total > list.height ? kScrollbarRoom : 0);
+    for (auto index = static_cast<std::size_t>(offset / kPackRowPitch); index < packs.size(); ++index) {
+        const Rectangle row{list.x, list.y - offset + kPackRowPitch * static_cast<float>(index), width, kPackRowHeight};
+        if (row.y >= bottomOf(list)) break;
+        drawPackRow(ui, state, packs[index], row);
+    }
+    ui.endScroll(kPackListScroll, total);
+    return listBottom;
 }
 
 void askForSoundsFolder(SoundState& state) {
@@ -165,13 +182,29 @@ void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     const std::string title = log.title + (state.runner.soundPackJob.running ? "  (working)" : "");
     ui.text(ui.ellipsize(title, column.width, 12.5f, FontStyle::Semibold, Cut::Middle), column.x, y, 12.5f,
             log.isError ? colour::kWarning : colour::kTextDim, FontStyle::Semibold);
-    y += 20;
-    for (const std::string& line : log.lines) {
-        if (y + 16 > bottomOf(column) - 8) break;
-        ui.textFitted(line, column.x, y, column.width, 12, log.isError ? colour::kWarning : colour::kTextSecondary,
-                      FontStyle::Mono);
-        y += 17;
+
+    // A long report scrolls, and its long lines wrap, so that nothing of it is out of reach. Each new report is
+    // shown from its first line.
+    const Rectangle view{column.x, y + 20, column.width + 10, std::max(bottomOf(column) - 8 - (y + 20), 0.0f)};
+    const Color ink = log.isError ? colour::kWarning : colour::kTextSecondary;
+    ui.keepInView(kLogScroll, view.height, format("%s\n%zu", log.title, log.lines.size()), 0, kLogLineHeight);
+    const float offset = ui.beginScroll(kLogScroll, view);
+    float line = view.y - offset;
+    for (const std::string& text : log.lines) {
+        // A line that fits keeps its indent, which wrapping would drop.
+        const bool fits = ui.measureText(text, 12, FontStyle::Mono) <= column.width;
+        const float height =
+            fits ? kLogLineHeight : ui.wrappedHeight(text, column.width, 12, FontStyle::Mono, kLogLineSpacing);
+        if (line + height > view.y && line < bottomOf(view)) {
+            if (fits) {
+                ui.text(text, column.x, line, 12, ink, FontStyle::Mono);
+            } else {
+                ui.textWrapped(text, column.x, line, column.width, 12, ink, FontStyle::Mono, kLogLineSpacing);
+            }
+        }
+        line += height;
     }
+    ui.endScroll(kLogScroll, line + offset - view.y);
 }
 
 }  // namespace

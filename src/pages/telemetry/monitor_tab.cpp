@@ -10,6 +10,9 @@ using namespace ui;
 
 namespace {
 
+constexpr float kReportRowHeight = 55;
+constexpr float kReportRowPitch = 64;
+
 void putWindowOn(const TeleFrame& frame, const PlannedMonitor& monitor) {
     frame.settings.set(frame.settings->telemetryScreen, monitor.number);
     frame.settings.set(frame.settings->telemetryMonitor, telemetryMonitorText(monitor));
@@ -127,12 +130,18 @@ void drawReportCard(const TeleFrame& frame, Rectangle card) {
     const Rectangle inner = inset(card, 20, 0);
     const float ruleY = bottomOf(card) - 150;
     ui.card(card, "As Windows reports them");
-    Rectangle row{inner.x, card.y + 48, inner.width, 55};
-    for (const PlannedMonitor& monitor : frame.plan.monitors) {
-        if (bottomOf(row) > ruleY) break;
-        drawReportRow(ui, monitor, row);
-        row.y += 64;
+    // As many as fit show at once; any more scroll.
+    const Rectangle list{inner.x, card.y + 48, inner.width + 14, std::max(ruleY - 8 - (card.y + 48), 0.0f)};
+    const std::vector<PlannedMonitor>& monitors = frame.plan.monitors;
+    const float total = kReportRowPitch * static_cast<float>(monitors.size()) - (kReportRowPitch - kReportRowHeight);
+    const float offset = ui.beginScroll("tele-monitors", list);
+    for (auto index = static_cast<std::size_t>(offset / kReportRowPitch); index < monitors.size(); ++index) {
+        const Rectangle row{inner.x, list.y - offset + kReportRowPitch * static_cast<float>(index), inner.width,
+                            kReportRowHeight};
+        if (row.y >= bottomOf(list)) break;
+        drawReportRow(ui, monitors[index], row);
     }
+    ui.endScroll("tele-monitors", total);
     ui.fillRect({inner.x, ruleY, inner.width, 1}, colour::kBorder);
 
     float y = ruleY + 10;

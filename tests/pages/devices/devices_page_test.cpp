@@ -6,6 +6,7 @@
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -117,6 +118,24 @@ TEST_F(DevicesPage, TheMappingCardsSliderRowsShareItsWidthAndKeepItsHelpInside) 
 
     launcher.resize(1280, 1000).frame();
     EXPECT_THAT(rowSteps(), ElementsAre(254, 54, 54));
+}
+
+TEST_F(DevicesPage, EveryConnectedDeviceCanBeScrolledTo) {
+    for (int number = 1; number <= 8; ++number) {
+        plug(format("Pad %d", number), format("1234:%04d", number), DeviceType::Gamepad);
+    }
+    const auto wholeInView = [&](std::string_view name) {
+        const Rectangle list = launcher.frame()->ui.scrollStates.at("devices-list").view;
+        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
+            return text.text == name && ui::contains(list, {text.rect.x, text.rect.y}) &&
+                   ui::contains(list, {text.rect.x, ui::bottomOf(text.rect)});
+        });
+    };
+    EXPECT_TRUE(wholeInView("Pad 1"));
+    EXPECT_FALSE(wholeInView("Pad 8"));
+    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("devices-list").view), -5);
+    EXPECT_TRUE(wholeInView("Pad 8"));
+    EXPECT_FALSE(wholeInView("Pad 1"));
 }
 
 TEST_F(DevicesPage, ACapturedButtonAndTriggerReachTheSettingsFile) {

@@ -128,6 +128,32 @@ TEST_F(DisplayPages, TheAutomaticPresetFollowsTheMonitorUntilAScaleIsPicked) {
     EXPECT_THAT(launcher.text(), HasSubstr("Races fill 2080 × 1170 of the screen's 2080 × 1280"));
 }
 
+TEST_F(DisplayPages, EveryMonitorOfALongListCanBeChosenAndTheChosenOneIsShown) {
+    launcher->monitors.clear();
+    for (int index = 0; index < 7; ++index) {
+        launcher->monitors.push_back(
+            {index, format("Screen %d", index + 1), 1280 * index, 0, 1280, 720, 60, 1280, 720, index == 0});
+    }
+    settings().monitor = {.chosen = true, .x = 7680, .y = 0, .name = "Screen 7"};
+    openTab("Resolution");
+    EXPECT_TRUE(launcher.has("mon-list#bar"));
+    EXPECT_TRUE(launcher.has("mon-6") && selected("mon-6")) << "the chosen one is scrolled to";
+    EXPECT_FALSE(launcher.has("mon-0"));
+
+    const Rectangle list = launcher->ui.scrollStates.at("mon-list").view;
+    const auto clickWhole = [&](std::string_view id) {
+        const Rectangle row = launcher.widget(id).rect;
+        EXPECT_TRUE(ui::contains(list, {row.x, row.y}) && ui::contains(list, {row.x, ui::bottomOf(row)})) << id;
+        launcher.clickAt(ui::centreOf(row));
+    };
+    launcher.wheel(ui::centreOf(list), 5);
+    clickWhole("mon-0");
+    EXPECT_THAT(savedSettings(), HasSubstr("\nZRV_MONITOR=0,0 Screen 1"));
+    launcher.wheel(ui::centreOf(list), -5);
+    clickWhole("mon-6");
+    EXPECT_THAT(savedSettings(), HasSubstr("\nZRV_MONITOR=7680,0 Screen 7"));
+}
+
 TEST_F(DisplayPages, TheSetsOfViewsAndStatisticsAreNeverEmpty) {
     settings().cameraViews = kViewRoof;
     settings().cameraLock = kViewRoof;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <future>
 
 #include "garage_fixture.h"
@@ -21,8 +22,10 @@ std::string row(int slot) { return format("garage-slot-%d", slot); }
 
 TEST_F(GaragePage, ShowsTheDrivenCarFirstAndKeepsItSelectedThroughTheSorts) {
     EXPECT_EQ(drawn("garage-slot-").front(), "1");
-    EXPECT_EQ(launcher.choose("garage-sort", "Name").widget(row(11)).rect.y, launcher.widget("garage-list").rect.y + 1)
-        << "the Brezza";
+    // A new order keeps the selected car in view; the first car of the order is at the list's top.
+    const Rectangle list = launcher.widget("garage-list").rect;
+    launcher.choose("garage-sort", "Name").wheel(ui::centreOf(list), 20);
+    EXPECT_EQ(launcher.widget(row(11)).rect.y, list.y + 1) << "the Brezza";
     launcher.choose("garage-sort", "Power");
     EXPECT_THAT(drawn("garage-slot-"), ElementsAre("1", "10", "4", "2", "5", "11", "8", "7", "0"));
     EXPECT_TRUE(launcher.widget(row(kSampleDrivenSlot)).selected);
@@ -107,6 +110,61 @@ TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {
     launcher->ui.setScroll("garage-list", ui::kScrollToEnd);
     EXPECT_THAT(drawn("garage-slot-"), AllOf(testing::SizeIs(9), Contains("999")));
     EXPECT_EQ(launcher.click(row(999))->selectedGarageSlot, 999);
+}
+
+// 200 cars, a car bought at the dealers and a new order, at both window sizes.
+TEST_F(GaragePage, TheSelectedCarOfALongGarageIsKeptInView) {
+    const std::vector<DiscCar>& models = sampleDiscContents().cars;
+    SaveBuilder builder;
+    builder.credits(100'000'000);
+    for (std::size_t slot = 0; slot < 200; ++slot) builder.car({.carId = models[slot % models.size()].id});
+    useSave(builder.files());
+    const auto wholeInView = [&](int slot) {
+        if (!launcher.frame().has(row(slot))) return false;
+        const Rectangle list = launcher->ui.scrollStates.at("garage-list").view;
+        const Rectangle rect = launcher.widget(row(slot)).rect;
+        return ui::contains(list, {rect.x, rect.y}) && ui::contains(list, {rect.x, ui::bottomOf(rect)});
+    };
+
+    int added = 200;
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height);
+        openTab("My garage").choose("garage-sort", "ZRV's order")->ui.setScroll("garage-list", 0);
+        openTab("Car Dealers").choose("dealer-view", "Prize Cars").click("dealer-car-mazdaspeed_6_05");
+        launcher.click("dealer-buy").click("change-go").click("change-ok");
+        ASSERT_EQ(launcher->selectedGarageSlot, added);
+        openTab("My garage");
+        EXPECT_TRUE(wholeInView(added)) << "the car just added";
+        EXPECT_TRUE(launcher.widget(row(added++)).selected);
+
+        // The car of the first rows whose name comes last moves far down when the list is sorted by name.
+        launcher->ui.setScroll("garage-list", 0);
+        std::vector<std::string> names;
+        for (int slot = 0; slot < 8; ++slot) names.push_back(launcher->garageView.findCar(slot)->name);
+        const int last = static_cast<int>(std::ranges::max_element(names) - names.begin());
+        launcher.click(row(last)).choose("garage-sort", "Name");
+        EXPECT_TRUE(wholeInView(last)) << "the selected car after a new sort";
+        EXPECT_GT(launcher->ui.scrollOffset("garage-list"), 0);
+
+        // And the user's own scrolling is not undone.
+        launcher.wheel(ui::centreOf(launcher.widget(row(last)).rect), 2);
+        const float offset = launcher->ui.scrollOffset("garage-list");
+        EXPECT_EQ(launcher.wait(0.5)->ui.scrollOffset("garage-list"), offset);
+    }
+
+    // The chooser of a compared car lists every car: its last one is reached with the wheel.
+    openTab("Compare cars").click("compare-car-0");
+    const int entries = launcher->garagePage.sorted.choices.count();
+    ASSERT_EQ(entries, added + 1) << "no car, then every car";
+    const auto row = std::ranges::find_if(launcher->ui.record.widgets, [](const ui::DrawnWidget& widget) {
+        return widget.id == "compare-car-0" && widget.part >= 0;
+    });
+    ASSERT_NE(row, launcher->ui.record.widgets.end()) << "the list is open";
+    launcher.wheel(ui::centreOf(row->rect), -100);
+    launcher.clickAt(ui::centreOf(launcher.widget("compare-car-0", entries - 1).rect)).frame();
+    const std::size_t lastCar = launcher->garagePage.sorted.order.back();
+    EXPECT_EQ(launcher->settings.compareCars.at(0), launcher->garageView.cars.at(lastCar).slot);
 }
 
 TEST_F(GaragePage, TheComparedCarsAndUnitsAreKept) {

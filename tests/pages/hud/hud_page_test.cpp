@@ -75,6 +75,29 @@ TEST_F(RaceHudPage, APartAndABoxWithOneKeyAreEditedApart) {
     EXPECT_FALSE(launcher.widget("hud-g-size").enabled);
 }
 
+TEST_F(RaceHudPage, AnItemPickedOnThePictureShowsItsRowsInTheSideColumn) {
+    const auto wholeInView = [&](std::string_view id) {
+        const Rectangle column = launcher->ui.scrollStates.at("racehud-col").view;
+        const Rectangle rect = launcher.frame().widget(id).rect;
+        return ui::contains(column, {rect.x, rect.y}) && ui::contains(column, {rect.x, ui::bottomOf(rect)});
+    };
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height).frame()->ui.setScroll("racehud-col", 0);
+        launcher.clickAt(centreOfPart(HudElement::Clock)).frame();
+        ASSERT_EQ(state().hudLayoutSelection, partItem(HudElement::Clock));
+        EXPECT_TRUE(wholeInView("hud-g-size"));
+
+        launcher.clickAt(centreOfBox(HudBox::Radar)).frame();
+        ASSERT_EQ(state().hudLayoutSelection, boxItem(HudBox::Radar));
+        EXPECT_TRUE(wholeInView("hud-w-size"));
+
+        // Scrolling back up is the user's own, and stays.
+        launcher.wheel(centreOf(launcher->ui.scrollStates.at("racehud-col").view), 20);
+        EXPECT_EQ(launcher.wait(0.5)->ui.scrollOffset("racehud-col"), 0);
+    }
+}
+
 TEST_F(RaceHudPage, NothingIsEditedBehindADialogOrAnOpenList) {
     const Settings before = settings();
     launcher->modal = Modal::Message;

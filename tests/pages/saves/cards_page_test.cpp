@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 
@@ -53,6 +54,35 @@ TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
     EXPECT_TRUE(snapshotOf(card) == before);
     EXPECT_EQ(launcher->garageView.credits, 186'450u);
     EXPECT_THAT(shown(), HasSubstr("Slot 1 · folder card · before a restore"));
+}
+
+TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
+    launcher.click("backup-1");
+    const Path made = launcher->cardScan.backups.at(0).path;
+    for (int day = 1; day < 60; ++day) {
+        std::filesystem::copy_file(
+            made, made.parent_path() / format("ZRV-mc0-2025-%02d-%02d_1200-00.zip", day / 28 + 1, day % 28 + 1));
+    }
+    launcher.open(Page::Play).open(Page::Saves);
+    ASSERT_EQ(launcher->cardScan.backups.size(), 60u);
+    EXPECT_FALSE(launcher.has("restore-59"));
+
+    const Rectangle list = launcher->ui.scrollStates.at("backups-list").view;
+    launcher.wheel(ui::centreOf(list), -100);
+    const Rectangle last = launcher.widget("restore-59").rect;
+    EXPECT_TRUE(ui::contains(list, {last.x, last.y}) && ui::contains(list, {last.x, ui::bottomOf(last)}));
+    launcher.clickAt(ui::centreOf(last)).click("restore-go");
+
+    // The footer has room for the start of the message only; resting the pointer on it shows it whole.
+    const std::string message = launcher->statusText;
+    ASSERT_THAT(message, HasSubstr("The previous card folder is kept in backups\\replaced\\"));
+    EXPECT_THAT(shown(), Not(HasSubstr(message)));
+    launcher.hover({ui::kDesignWidth / 2 - 200, launcher->ui.logicalHeight - 25});
+    std::string whole = shown();
+    std::ranges::replace(whole, '\n', ' ');
+    EXPECT_THAT(whole, HasSubstr(message));
+    launcher.hover({ui::kDesignWidth / 2, 300});
+    EXPECT_THAT(shown(), Not(HasSubstr(message)));
 }
 
 TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "launch/launch_environment.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
@@ -127,10 +129,80 @@ TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
     EXPECT_THAT(openPacks().click("sound-mode-2").text(), HasSubstr("memory card slot 2's save: none found."));
 }
 
-TEST_F(SoundPage, CountsThePacksThatDoNotFitAndNoticesWhenAllAreGone) {
-    for (int number = 1; number <= 11; ++number) addPack(format("pack %d", number));
-    EXPECT_THAT(openPacks().text(), HasSubstr("and 10 more"));
+// The list has room for two rows at 1280 x 800; the window's logical height stays 800 at 1920 x 1080 too.
+TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
+    usePython(standInPython(packs, 0));
+    for (int number = 1; number <= 11; ++number) addPack(format("pack %02d", number));
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height);
+        openPacks()->ui.setScroll("sound-packs", 0);
+        const std::string first = "pack-" + pathToUtf8(packs / "pack 01");
+        const std::string twelfth = "pack-" + samplePack;  // "Straight six" comes after "pack 11"
+        EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("more")));
+        EXPECT_TRUE(launcher.has("sound-packs#bar"));
+        EXPECT_FALSE(launcher.has(twelfth));
 
+        launcher.wheel(ui::centreOf(launcher.widget(first).rect), -30);
+        const ui::DrawnWidget row = launcher.widget(twelfth);
+        const Rectangle list = launcher->ui.scrollStates.at("sound-packs").view;
+        EXPECT_TRUE(ui::contains(list, {row.rect.x, row.rect.y}) &&
+                    ui::contains(list, {row.rect.x, ui::bottomOf(row.rect)}))
+            << "the whole row can be seen";
+        launcher.clickAt(ui::centreOf(row.rect)).frame();
+        EXPECT_TRUE(launcher.widget(twelfth).selected);
+        launcher.click("pack-check");
+        finishJob();
+        EXPECT_THAT(standInPythonArguments(packs), Contains(samplePack));
+
+        const Rectangle bar = launcher.widget("sound-packs#bar").rect;
+        launcher.drag(ui::centreOf(bar), {ui::centreOf(bar).x, list.y - 50}).frame();
+        EXPECT_TRUE(launcher.has(first));
+        EXPECT_FALSE(launcher.has(twelfth));
+    }
+
+    // A pack just made is selected, and comes into view.
+    const Path recordings = launcher.install / "Zonda sounds";
+    putFile(recordings / "on_3000.wav", engineWav(3000, 3000, 0.2));
+    launcher.machine.dialogAnswers = {recordings};
+    launcher.click("pack-add");
+    const std::string made = runner().soundPackJob.request.folder;
+    putFile(utf8ToPath(made) / "pack.json", R"({"format": 1, "layers": [{"load": "on"}]})");
+    finishJob().frame();
+    EXPECT_EQ(launcher->soundPage.library.selectedSoundPack, made);
+    const Rectangle list = launcher->ui.scrollStates.at("sound-packs").view;
+    EXPECT_TRUE(ui::contains(list, ui::centreOf(launcher.widget("pack-" + made).rect)));
+    EXPECT_TRUE(launcher.widget("pack-" + made).selected);
+}
+
+TEST_F(SoundPage, ALongReportScrollsAndItsLongLinesWrap) {
+    std::string longLine = "  PROBLEM:";
+    for (int number = 1; number <= 10; ++number) longLine += format(" loop %d does not end where it began,", number);
+    std::vector<std::string> lines{longLine};  // the script's last 9 lines are kept
+    for (int number = 1; number <= 8; ++number) lines.push_back(format("  note %d", number));
+    usePython(standInPython(packs, 1, join(lines, "\n")));
+    openPacks().click("pack-check");
+    finishJob();
+
+    const auto wholeInView = [&](std::string_view line) {
+        const Rectangle log = launcher.frame()->ui.scrollStates.at("sound-pack-log").view;
+        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
+            return text.text == line && ui::contains(log, {text.rect.x, text.rect.y}) &&
+                   ui::contains(log, {text.rect.x, ui::bottomOf(text.rect)});
+        });
+    };
+    EXPECT_TRUE(wholeInView(longLine)) << "wrapped, not cut";
+    EXPECT_FALSE(wholeInView("  note 8"));
+    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("sound-pack-log").view), -30);
+    EXPECT_TRUE(wholeInView("  note 8"));
+
+    // The next report starts at its top.
+    launcher.click("pack-check");
+    EXPECT_TRUE(wholeInView("Working..."));
+}
+
+TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
+    openPacks();
     std::filesystem::remove_all(packs);
     EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
     EXPECT_FALSE(enabled("pack-check"));

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/environment.h"
 #include "support/outside_tools.h"
 #include "support/stand_ins.h"
 #include "telemetry_fixture.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -27,6 +29,25 @@ TEST_F(TelemetryPage, OnlyAFreeMonitorTakesTheWindow) {
     EXPECT_THAT(savedSettings(), HasSubstr("\nZRV_PAGES=off"));
     launcher.click("tele-mirror-screen");
     EXPECT_THAT(savedSettings(), HasSubstr("\nZRV_MIRROR=page"));
+}
+
+TEST_F(TelemetryPage, EveryMonitorThatWindowsReportsCanBeScrolledTo) {
+    for (int number = 3; number <= 8; ++number) {
+        launcher.machine.displayList.push_back(
+            {format("DISPLAY%d", number), format("Wall %d", number), 2560 * number, 0, 1920, 1080, 60});
+    }
+    openTab("Monitor");
+    const auto wholeInView = [&](std::string_view name) {
+        const Rectangle list = launcher.frame()->ui.scrollStates.at("tele-monitors").view;
+        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
+            return text.text == name && ui::contains(list, {text.rect.x, text.rect.y}) &&
+                   ui::contains(list, {text.rect.x, ui::bottomOf(text.rect)});
+        });
+    };
+    EXPECT_TRUE(wholeInView("Desk"));
+    EXPECT_FALSE(wholeInView("Wall 8"));
+    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("tele-monitors").view), -10);
+    EXPECT_TRUE(wholeInView("Wall 8"));
 }
 
 TEST_F(TelemetryPage, AnUnpluggedMonitorIsMissedUntilItIsBack) {
