@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "pages/sound/sound_sections.h"
 #include "platform/file_changes.h"
@@ -156,6 +159,61 @@ SoundPackLog demoLog() {
                       "  note: no pops: backfires will use the built-in ones", "  OK"}};
 }
 
+constexpr float kLogTextSize = 12;
+constexpr float kLogRowHeight = 17;
+
+// One line of the log as rows within the column: broken between words and, where a word such as a path is wider
+// than the column, inside it. Rows after the first stand under the line's text, clear of its indent.
+struct LogLine {
+    std::vector<std::string> rows;
+    float indent = 0;
+};
+
+float logWidth(Ui& ui, std::string_view text) { return ui.measureText(text, kLogTextSize, FontStyle::Mono); }
+
+// The bytes of the longest start of `text` that fits, and at least its first character.
+std::size_t fittingStart(Ui& ui, std::string_view text, float width) {
+    std::size_t fits = 0;
+    for (std::size_t end = 1; end <= text.size(); ++end) {
+        if (end < text.size() && isUtf8Continuation(text[end])) continue;
+        if (fits > 0 && logWidth(ui, text.substr(0, end)) > width) break;
+        fits = end;
+    }
+    return fits;
+}
+
+LogLine logLine(Ui& ui, std::string_view line, float width) {
+    const std::size_t textStart = std::min(line.find_first_not_of(' '), line.size());
+    LogLine laid{.indent = logWidth(ui, line.substr(0, textStart))};
+    const float room = width - laid.indent;
+    for (std::string row : ui.wrapLines(line.substr(textStart), room, kLogTextSize, FontStyle::Mono)) {
+        while (logWidth(ui, row) > room) {
+            const std::size_t cut = fittingStart(ui, row, room);
+            laid.rows.push_back(row.substr(0, cut));
+            row.erase(0, cut);
+        }
+        laid.rows.push_back(std::move(row));
+    }
+    laid.rows.front().insert(0, line.substr(0, textStart));
+    return laid;
+}
+
+// The lines that fit in `rowsFree`, the last ones first: a job's outcome and its error are what it prints last.
+std::vector<LogLine> fittingLogLines(Ui& ui, const std::vector<std::string>& lines, float width, std::size_t rowsFree) {
+    std::vector<LogLine> shown;
+    for (auto line = lines.rbegin(); line != lines.rend() && rowsFree > 0; ++line) {
+        LogLine laid = logLine(ui, *line, width);
+        if (laid.rows.size() > rowsFree) {
+            if (!shown.empty()) break;
+            laid.rows.resize(rowsFree);  // one line alone is longer than the room: its start names what it is about
+        }
+        rowsFree -= laid.rows.size();
+        shown.push_back(std::move(laid));
+    }
+    std::ranges::reverse(shown);
+    return shown;
+}
+
 void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     const SoundPackLog& kept = state.runner.soundPackLog;
     const SoundPackLog log = state.library.demo && kept.lines.empty() ? demoLog() : kept;
@@ -166,11 +224,15 @@ void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     ui.text(ui.ellipsize(title, column.width, 12.5f, FontStyle::Semibold, Cut::Middle), column.x, y, 12.5f,
             log.isError ? colour::kWarning : colour::kTextDim, FontStyle::Semibold);
     y += 20;
-    for (const std::string& line : log.lines) {
-        if (y + 16 > bottomOf(column) - 8) break;
-        ui.textFitted(line, column.x, y, column.width, 12, log.isError ? colour::kWarning : colour::kTextSecondary,
-                      FontStyle::Mono);
-        y += 17;
+
+    // A row is drawn while it ends 8 above the card's bottom.
+    const float room = bottomOf(column) - 8 - 16 - y;
+    const std::size_t rowsFree = room < 0 ? 0 : static_cast<std::size_t>(room / kLogRowHeight) + 1;
+    const Color colour = log.isError ? colour::kWarning : colour::kTextSecondary;
+    for (const LogLine& line : fittingLogLines(ui, log.lines, column.width, rowsFree)) {
+        for (std::size_t row = 0; row < line.rows.size(); ++row, y += kLogRowHeight) {
+            ui.text(line.rows[row], column.x + (row == 0 ? 0 : line.indent), y, kLogTextSize, colour, FontStyle::Mono);
+        }
     }
 }
 
