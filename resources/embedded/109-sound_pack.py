@@ -102,15 +102,38 @@ class PackBuild:
     def commit(self, pack):
         """Returns the path of the pack.json written."""
         write_pack(self.folder, pack)
+        manifest = os.path.join(self.out, PACK_FILE)
         if not os.path.exists(self.out):
             with suppress(OSError):
                 os.rename(self.folder, self.out)
-        if os.path.exists(self.folder):
-            os.makedirs(self.out, exist_ok=True)
-            for name in sorted(os.listdir(self.folder), key=lambda name: name == PACK_FILE):
-                os.replace(self.path(name), os.path.join(self.out, name))
-            os.rmdir(self.folder)
-        return os.path.join(self.out, PACK_FILE)
+                return manifest
+        os.makedirs(self.out, exist_ok=True)
+        self.move_in(sorted(os.listdir(self.folder), key=lambda name: (name == PACK_FILE, name)))
+        return manifest
+
+    def move_in(self, names):
+        """A file of the pack that cannot be replaced (one that the game holds open, say) puts back every file that
+        was replaced before it. The files replaced go where this build was made, and with it."""
+        replaced_folder = self.path(".replaced")
+        os.mkdir(replaced_folder)
+        moved = []
+        try:
+            for name in names:
+                target = os.path.join(self.out, name)
+                replaced = os.path.lexists(target)
+                if replaced:
+                    os.replace(target, os.path.join(replaced_folder, name))
+                moved.append((name, replaced))
+                os.replace(self.path(name), target)
+        except OSError:
+            for name, replaced in reversed(moved):
+                target = os.path.join(self.out, name)
+                with suppress(OSError):
+                    if replaced:
+                        os.replace(os.path.join(replaced_folder, name), target)
+                    else:
+                        os.remove(target)
+            raise
 
     def discard(self):
         shutil.rmtree(self.folder, ignore_errors=True)

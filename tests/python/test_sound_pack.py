@@ -165,7 +165,10 @@ class Reading(ScriptTest):
             (wav_bytes(b"\0\0", channels=0), ["a.wav: unsupported WAV format (tag 1, 16-bit)", no_ffmpeg]),
             (wav_bytes(bytes(99), rate=1), ["a.wav: a sample rate of 1 Hz is not plausible (4000 to 768000 work)"]),
             (wav_bytes(struct.pack("<f", math.nan), tag=3, bits=32), ["a.wav: some of its samples are not numbers"]),
-            (wav_bytes(pcm16(engine(3000, 3000, 0.4))), ["a.wav: recording is too short to loop (needs about half a second)"]),
+            (
+                wav_bytes(pcm16(engine(3000, 3000, 0.4))),
+                ["a.wav: recording is too short to loop (needs about half a second)"],
+            ),
         ):
             with self.subTest(lines[0]):
                 # The loop made of the first file before the second failed goes too.
@@ -388,7 +391,7 @@ class Sweeping(ScriptTest):
         before = files_of(self.pack)
         take = self.sound("take.wav", engine(2500, 6500, 10, cylinders=6))
 
-        real_fsync = os.fsync
+        real_fsync, real_replace = os.fsync, os.replace
         flushed = []
 
         def full_at_the_second(descriptor):
@@ -397,10 +400,22 @@ class Sweeping(ScriptTest):
                 raise OSError(28, "No space left on device")
             real_fsync(descriptor)
 
-        with mock.patch.object(os, "fsync", full_at_the_second):
-            lines = self.run_script("sweep", take, "--out", self.pack, *options, expect=1)
-        self.assertEqual(files_of(self.pack), before)
-        self.assertEqual(lines[-1], "sweep_on_4500.wav: No space left on device")
+        held = self.pack / "sweep_on_4500.wav"
+
+        def held_open(source, target):
+            if Path(source) == held:
+                raise PermissionError(13, "Permission denied", source)
+            real_replace(source, target)
+
+        for fault, patch, message in (
+            ("a full disk", mock.patch.object(os, "fsync", full_at_the_second), f"{held.name}: No space left on device"),
+            ("a loop the game holds open", mock.patch.object(os, "replace", held_open), f"{held}: Permission denied"),
+        ):
+            with self.subTest(fault):
+                with patch:
+                    lines = self.run_script("sweep", take, "--out", self.pack, *options, expect=1)
+                self.assertEqual(files_of(self.pack), before)
+                self.assertEqual(lines[-1], message)
 
         command = [sys.executable, "-I", SCRIPT, "sweep", take, "--out", self.pack, *map(str, options)]
         with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as job:
