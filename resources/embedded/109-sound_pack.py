@@ -522,7 +522,7 @@ def review_pack(folder, pack):
                 by_rpm.setdefault(layer["rpm"], []).append(str(layer["file"]))
         for names in by_rpm.values():
             if len(names) > 1:
-                problems.append(f"{' and '.join(names)} share the same rpm and load")
+                problems.append(f"two loops share the same rpm and load: {' and '.join(names)}")
     if len(on) == 1:
         notes.append("only one on-throttle loop: it works, but 3 to 6 across the rev range sound much better")
     if not off:

@@ -306,7 +306,7 @@ class Checking(ScriptTest):
                 "  PROBLEM: needs at least one on-throttle loop",
                 "  PROBLEM: missing file gone.wav",
                 "  PROBLEM: here.wav: no rpm (put it in the file name, e.g. on_4000.wav)",
-                "  PROBLEM: here.wav and gone.wav share the same rpm and load",
+                "  PROBLEM: two loops share the same rpm and load: here.wav and gone.wav",
                 "  note: no pops: backfires will use the built-in ones",
                 "  5 problem(s)",
             ],
