@@ -228,10 +228,10 @@ void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     // A row is drawn while it ends 8 above the card's bottom.
     const float room = bottomOf(column) - 8 - 16 - y;
     const std::size_t rowsFree = room < 0 ? 0 : static_cast<std::size_t>(room / kLogRowHeight) + 1;
-    const Color colour = log.isError ? colour::kWarning : colour::kTextSecondary;
+    const Color tint = log.isError ? colour::kWarning : colour::kTextSecondary;
     for (const LogLine& line : fittingLogLines(ui, log.lines, column.width, rowsFree)) {
         for (std::size_t row = 0; row < line.rows.size(); ++row, y += kLogRowHeight) {
-            ui.text(line.rows[row], column.x + (row == 0 ? 0 : line.indent), y, kLogTextSize, colour, FontStyle::Mono);
+            ui.text(line.rows[row], column.x + (row == 0 ? 0 : line.indent), y, kLogTextSize, tint, FontStyle::Mono);
         }
     }
 }
