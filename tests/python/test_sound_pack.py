@@ -417,6 +417,7 @@ class Sweeping(ScriptTest):
                 self.assertEqual(files_of(self.pack), before)
                 self.assertEqual(lines[-1], message)
 
+        # Stopped while it cuts its second loop, as the launcher stops a job at its time limit.
         command = [sys.executable, "-I", SCRIPT, "sweep", take, "--out", self.pack, *map(str, options)]
         with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as job:
             self.assertEqual(job.stdout.readline()[:30], "  followed the revs from about")
