@@ -76,10 +76,76 @@ def replacing(path, mode):
             file.flush()
             os.fsync(file.fileno())
         os.replace(sibling, path)
-    except BaseException:
+    except BaseException as error:
         with suppress(OSError):
             os.remove(sibling)
+        if isinstance(error, OSError) and not error.filename:
+            error.filename = os.path.basename(path)  # a full disk says nothing of the file it could not write
         raise
+
+
+class PackBuild:
+    """What a command adds to a pack, made in a folder beside it: a command that fails or is stopped leaves the pack
+    as it was, since nothing reaches the pack before `commit`. A new pack arrives whole, in one rename; an existing
+    one gets its new files first and its pack.json last."""
+
+    def __init__(self, out):
+        self.out = os.path.abspath(out)
+        parent, name = os.path.split(self.out)
+        self.folder = os.path.join(parent, f".{name}.building")
+        shutil.rmtree(self.folder, ignore_errors=True)  # left by a command that was stopped
+        os.makedirs(self.folder)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def commit(self, pack):
+        """Returns the path of the pack.json written."""
+        write_pack(self.folder, pack)
+        manifest = os.path.join(self.out, PACK_FILE)
+        if not os.path.exists(self.out):
+            with suppress(OSError):
+                os.rename(self.folder, self.out)
+                return manifest
+        os.makedirs(self.out, exist_ok=True)
+        self.move_in(sorted(os.listdir(self.folder), key=lambda name: (name == PACK_FILE, name)))
+        return manifest
+
+    def move_in(self, names):
+        """A file of the pack that cannot be replaced (one that the game holds open, say) puts back every file that
+        was replaced before it. The files replaced go where this build was made, and with it."""
+        replaced_folder = self.path(".replaced")
+        os.mkdir(replaced_folder)
+        moved = []
+        try:
+            for name in names:
+                target = os.path.join(self.out, name)
+                replaced = os.path.lexists(target)
+                if replaced:
+                    os.replace(target, os.path.join(replaced_folder, name))
+                moved.append((name, replaced))
+                os.replace(self.path(name), target)
+        except OSError:
+            for name, replaced in reversed(moved):
+                target = os.path.join(self.out, name)
+                with suppress(OSError):
+                    if replaced:
+                        os.replace(os.path.join(replaced_folder, name), target)
+                    else:
+                        os.remove(target)
+            raise
+
+    def discard(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+@contextmanager
+def building(out):
+    build = PackBuild(out)
+    try:
+        yield build
+    finally:
+        build.discard()
 
 
 # ---- Sound files ----------------------------------------------------------------------------------------------------
@@ -237,10 +303,10 @@ def middle(samples, length):
     return samples[start : start + length]
 
 
-def make_loop(samples):
+def make_loop(samples, name):
     """Fades the sound's tail into its head at equal power, so that the end runs into the start without a click."""
     if len(samples) < 3 * CROSSFADE_SAMPLES:
-        raise Stop("recording is too short to loop (needs about half a second)")
+        raise Stop(f"{name}: recording is too short to loop (needs about half a second)")
     samples = middle(samples, LOOP_SAMPLES + CROSSFADE_SAMPLES)
     loop, tail = list(samples[:-CROSSFADE_SAMPLES]), samples[-CROSSFADE_SAMPLES:]
     for i in range(CROSSFADE_SAMPLES):
@@ -450,9 +516,13 @@ def review_pack(folder, pack):
         review_loop(folder, loop, problems, notes)
     problems.extend(filter(None, (file_name_problem(pop["file"]) for pop in pops)))
     for layers in (on, off):
-        rpms = [layer["rpm"] for layer in layers if layer.get("rpm")]
-        if len(set(rpms)) < len(rpms):
-            problems.append("two loops share the same rpm and load")
+        by_rpm = {}
+        for layer in layers:
+            if layer.get("rpm"):
+                by_rpm.setdefault(layer["rpm"], []).append(str(layer["file"]))
+        for names in by_rpm.values():
+            if len(names) > 1:
+                problems.append(f"two loops share the same rpm and load: {' and '.join(names)}")
     if len(on) == 1:
         notes.append("only one on-throttle loop: it works, but 3 to 6 across the rev range sound much better")
     if not off:
@@ -529,7 +599,7 @@ def import_pop(pack, wav_path, samples):
 
 def import_loop(pack, wav_path, samples, role):
     name = os.path.basename(wav_path)
-    loop = level_loop(make_loop(samples))
+    loop = level_loop(make_loop(samples, name))
     write_wav(wav_path, loop)
     rpm = role.rpm or guess_rpm(loop, pack["cylinders"])
     layer = {"file": name, "rpm": rpm}
@@ -550,29 +620,41 @@ def import_loop(pack, wav_path, samples, role):
 
 def recordings_inside(folder, paths):
     """The names, in lower case, of the recordings that lie in the pack's own folder: no loop may take their place."""
+    if not os.path.isdir(folder):
+        return set()
     real_paths = map(os.path.realpath, paths)
     return {os.path.basename(path).lower() for path in real_paths if os.path.samefile(os.path.dirname(path), folder)}
 
 
+@contextmanager
+def naming(path):
+    """Says which file a value that cannot be used came from."""
+    try:
+        yield
+    except (TypeError, ValueError, ArithmeticError) as error:
+        raise Stop(f"{os.path.basename(path)}: cannot be used: {error}") from error
+
+
 def run_import(options):
-    os.makedirs(options.out, exist_ok=True)
     pack = new_pack(options)
     used = recordings_inside(options.out, options.files)
-    for path in options.files:
-        role, samples = classify(path), load_sound(path)
-        wav_path = os.path.join(options.out, claim_wav_name(path, used))
-        if role.kind == "pop":
-            import_pop(pack, wav_path, samples)
-        else:
-            import_loop(pack, wav_path, samples, role)
-    print(f"Wrote {write_pack(options.out, pack)}")
+    with building(options.out) as build:
+        for path in options.files:
+            with naming(path):
+                role, samples = classify(path), load_sound(path)
+                wav_path = build.path(claim_wav_name(path, used))
+                if role.kind == "pop":
+                    import_pop(pack, wav_path, samples)
+                else:
+                    import_loop(pack, wav_path, samples, role)
+        print(f"Wrote {build.commit(pack)}")
     return check_pack(options.out, pack)
 
 
 # ---- sweep ----------------------------------------------------------------------------------------------------------
 
 
-def cut_loop(samples, curve, target):
+def cut_loop(samples, curve, target, name):
     """The levelled loop at one rpm; None, after saying why, when the recording does not hold one."""
     centre = curve.position_of(target)
     if centre is None:
@@ -582,43 +664,46 @@ def cut_loop(samples, curve, target):
     if len(steady) < RATE // 2:
         print(f"  {target} rpm: the revs went through too fast here, skipped (sweep more slowly)")
         return None
-    return level_loop(make_loop(steady))
+    return level_loop(make_loop(steady, name))
 
 
-def add_sweep_layer(pack, options, rpm, loop):
+def add_sweep_layer(pack, build, options, rpm, loop):
     name = f"sweep_{options.load}_{rpm}.wav"
-    write_wav(os.path.join(options.out, name), loop)
+    write_wav(build.path(name), loop)
     pack["layers"] = [layer for layer in pack["layers"] if (layer["load"], layer.get("rpm")) != (options.load, rpm)]
     pack["layers"].append({"file": name, "rpm": rpm, "load": options.load, "from_sweep": True})
     print(f"  {options.load}-throttle {name}  {len(loop) / RATE:.1f} s loop")
 
 
 def run_sweep(options):
+    recording = os.path.basename(options.recording)
     samples = load_sound(options.recording)
     curve = RevCurve(follow_revs(samples, Engine(options.cylinders, options.rpm_min, options.rpm_max)))
     if len(curve.rpms) < 10:
         raise Stop(
-            "Couldn't follow the revs in this recording. Check --cylinders, "
+            f"{recording}: Couldn't follow the revs in this recording. Check --cylinders, "
             "or record a slower, cleaner sweep with less wind and tyre noise."
         )
     lowest, highest = min(curve.rpms), max(curve.rpms)
     print(f"  followed the revs from about {lowest:.0f} to {highest:.0f} rpm")
     covered = [rpm for rpm in range(1500, HIGHEST_RPM + 1, 1500) if 1.04 * lowest <= rpm <= 0.96 * highest]
 
-    os.makedirs(options.out, exist_ok=True)
     pack = read_pack(options.out) if os.path.exists(os.path.join(options.out, PACK_FILE)) else new_pack(options)
     pack["cylinders"] = options.cylinders
     made = 0
-    for target in options.points or covered:
-        loop = cut_loop(samples, curve, target)
-        if loop:
-            add_sweep_layer(pack, options, target, loop)
-            made += 1
-    print(f"Made {made} loops. Wrote {write_pack(options.out, pack)}")
-    code = check_pack(options.out, pack)
-    if not made:
-        raise Stop("No loop could be cut from this recording: sweep more slowly, across more of the rev range.")
-    return code
+    with building(options.out) as build:
+        for target in options.points or covered:
+            loop = cut_loop(samples, curve, target, recording)
+            if loop:
+                add_sweep_layer(pack, build, options, target, loop)
+                made += 1
+        if not made:
+            raise Stop(
+                f"{recording}: No loop could be cut from this recording: sweep more slowly, across more of the rev "
+                "range."
+            )
+        print(f"Made {made} loops. Wrote {build.commit(pack)}")
+    return check_pack(options.out, pack)
 
 
 # ---- preview --------------------------------------------------------------------------------------------------------
@@ -832,16 +917,19 @@ def make_parser():
 def main(arguments):
     """Runs one command and returns the exit code."""
     options = make_parser().parse_args(arguments)
+    # What is left once the sound files name themselves: values of the pack's own file.
+    manifest = os.path.join(getattr(options, "pack", None) or options.out, PACK_FILE)
     try:
         return options.run(options)
     except Stop as error:
         message = str(error)
     except OSError as error:
-        message = f"{error.filename2 or error.filename}: {error.strerror}" if error.filename else str(error)
+        named = error.filename2 or error.filename
+        message = f"{named}: {error.strerror or error.args[0]}" if named else str(error)
     except KeyError as error:
-        message = f"{PACK_FILE} lacks the key {error}"
+        message = f"{manifest} lacks the key {error}"
     except (TypeError, ValueError, AttributeError, ArithmeticError) as error:
-        message = f"a value in {PACK_FILE} or a sound file cannot be used: {error}"
+        message = f"a value in {manifest} cannot be used: {error}"
     print(message, file=sys.stderr)
     return 1
 

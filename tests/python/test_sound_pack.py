@@ -2,6 +2,7 @@
 
 import cmath
 import contextlib
+import hashlib
 import importlib.util
 import io
 import json
@@ -55,6 +56,12 @@ def samples_of(path):
     with wave.open(str(path)) as wav:
         assert (wav.getnchannels(), wav.getsampwidth(), wav.getframerate()) == (1, 2, RATE)
         return [value / 32767 for value in array("h", wav.readframes(wav.getnframes()))]
+
+
+def files_of(folder):
+    """Every file under the folder by its relative path, with a digest of its bytes."""
+    files = (path for path in folder.rglob("*") if path.is_file())
+    return {path.relative_to(folder).as_posix(): hashlib.sha256(path.read_bytes()).hexdigest() for path in files}
 
 
 def rms(samples):
@@ -148,7 +155,8 @@ class Reading(ScriptTest):
         samples, rate = sound_pack.read_wav(str(path))
         self.assertEqual((list(samples), rate), ([0.25, -0.25], RATE))
 
-    def test_bad_files_stop_with_their_reason(self):
+    def test_bad_files_stop_with_their_reason_and_leave_no_pack(self):
+        good = self.sound("on_3000.wav", engine(3000, 3000, 0.5))
         no_ffmpeg = "a.wav: only WAV works without ffmpeg. Install ffmpeg or convert the file to WAV first."
         for content, lines in (
             (b"", ["a.wav: not a WAV file", no_ffmpeg]),
@@ -157,11 +165,15 @@ class Reading(ScriptTest):
             (wav_bytes(b"\0\0", channels=0), ["a.wav: unsupported WAV format (tag 1, 16-bit)", no_ffmpeg]),
             (wav_bytes(bytes(99), rate=1), ["a.wav: a sample rate of 1 Hz is not plausible (4000 to 768000 work)"]),
             (wav_bytes(struct.pack("<f", math.nan), tag=3, bits=32), ["a.wav: some of its samples are not numbers"]),
-            (wav_bytes(pcm16(engine(3000, 3000, 0.4))), ["recording is too short to loop (needs about half a second)"]),
+            (
+                wav_bytes(pcm16(engine(3000, 3000, 0.4))),
+                ["a.wav: recording is too short to loop (needs about half a second)"],
+            ),
         ):
             with self.subTest(lines[0]):
-                self.assertEqual(self.import_files(self.file("a.wav", content), expect=1), lines)
-                self.assertEqual(os.listdir(self.pack), [])
+                # The loop made of the first file before the second failed goes too.
+                self.assertEqual(self.import_files(good, self.file("a.wav", content), expect=1)[1:], lines)
+                self.assertEqual(sorted(os.listdir(self.folder)), ["a.wav", "on_3000.wav"])
 
     def test_other_formats_go_through_ffmpeg(self):
         source = self.sound("4500_off.ogg", engine(4500, 4500, 0.5))
@@ -277,7 +289,7 @@ class Importing(ScriptTest):
             raise OSError("disk full")
 
         with mock.patch.object(json, "dump", half_written):
-            self.assertEqual(self.import_files(source, expect=1)[-1], "disk full")
+            self.assertEqual(self.import_files(source, expect=1)[-1], "pack.json: disk full")
         self.assertEqual(self.manifest(), before)
         self.assertEqual(sorted(os.listdir(self.pack)), ["on_3000.wav", "pack.json"])
 
@@ -294,7 +306,7 @@ class Checking(ScriptTest):
                 "  PROBLEM: needs at least one on-throttle loop",
                 "  PROBLEM: missing file gone.wav",
                 "  PROBLEM: here.wav: no rpm (put it in the file name, e.g. on_4000.wav)",
-                "  PROBLEM: two loops share the same rpm and load",
+                "  PROBLEM: two loops share the same rpm and load: here.wav and gone.wav",
                 "  note: no pops: backfires will use the built-in ones",
                 "  5 problem(s)",
             ],
@@ -323,6 +335,7 @@ class Checking(ScriptTest):
                 self.file("pack.json", text.encode())
                 (line,) = self.run_script("check", self.folder, expect=1)
                 self.assertIn(reason, line)
+                self.assertIn(str(self.folder / "pack.json"), line)
 
 
 class Sweeping(ScriptTest):
@@ -353,16 +366,75 @@ class Sweeping(ScriptTest):
         cut = {"file": "sweep_on_4500.wav", "rpm": 4500, "load": "on", "from_sweep": True}
         self.assertEqual(self.manifest(), {"format": 1, "name": "Mine", "cylinders": 6, "layers": kept + [cut]})
 
-    def test_making_no_loop_fails_even_when_the_pack_is_sound(self):
-        self.import_files(self.sound("on_2000.wav", engine(2000, 2000, 0.5)))
-        lines = self.sweep(engine(2000, 7000, 1.6), "--cylinders", 6, "--points", "3000", expect=1)
-        self.assertIn("  3000 rpm: the revs went through too fast here, skipped (sweep more slowly)", lines)
-        self.assertIn("  OK", lines)
+    def test_making_no_loop_fails_and_changes_nothing(self):
+        for existing in (False, True):
+            with self.subTest(existing=existing):
+                if existing:
+                    self.import_files(self.sound("on_2000.wav", engine(2000, 2000, 0.5)))
+                recording = engine(2000, 7000, 1.6)
+                self.sound("take.wav", recording)
+                before = sorted(os.listdir(self.folder)), self.pack.exists() and files_of(self.pack)
+                lines = self.sweep(recording, "--cylinders", 6, "--points", "3000", expect=1)
+                self.assertEqual(
+                    lines[-2:],
+                    [
+                        "  3000 rpm: the revs went through too fast here, skipped (sweep more slowly)",
+                        "take.wav: No loop could be cut from this recording: sweep more slowly, across more of the "
+                        "rev range.",
+                    ],
+                )
+                self.assertEqual((sorted(os.listdir(self.folder)), self.pack.exists() and files_of(self.pack)), before)
+
+    def test_a_resweep_that_fails_or_is_stopped_leaves_the_pack_as_it_was(self):
+        options = "--cylinders", 6, "--points", "3000,4500,6000"
+        self.sweep(engine(2000, 7000, 10), *options)
+        before = files_of(self.pack)
+        take = self.sound("take.wav", engine(2500, 6500, 10, cylinders=6))
+
+        real_fsync, real_replace = os.fsync, os.replace
+        flushed = []
+
+        def full_at_the_second(descriptor):
+            flushed.append(descriptor)
+            if len(flushed) == 2:
+                raise OSError(28, "No space left on device")
+            real_fsync(descriptor)
+
+        held = self.pack / "sweep_on_4500.wav"
+
+        def held_open(source, target):
+            if Path(source) == held:
+                raise PermissionError(13, "Permission denied", source)
+            real_replace(source, target)
+
+        for fault, patch, message in (
+            ("a full disk", mock.patch.object(os, "fsync", full_at_the_second), f"{held.name}: No space left on device"),
+            ("a loop the game holds open", mock.patch.object(os, "replace", held_open), f"{held}: Permission denied"),
+        ):
+            with self.subTest(fault):
+                with patch:
+                    lines = self.run_script("sweep", take, "--out", self.pack, *options, expect=1)
+                self.assertEqual(files_of(self.pack), before)
+                self.assertEqual(lines[-1], message)
+
+        # Stopped while it cuts its second loop, as the launcher stops a job at its time limit.
+        command = [sys.executable, "-I", SCRIPT, "sweep", take, "--out", self.pack, *map(str, options)]
+        with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as job:
+            self.assertEqual(job.stdout.readline()[:30], "  followed the revs from about")
+            self.assertEqual(job.stdout.readline().split()[:2], ["on-throttle", "sweep_on_3000.wav"])
+            job.kill()
+        self.assertEqual(files_of(self.pack), before)
+
+        self.run_script("sweep", take, "--out", self.pack, *options)
+        after = files_of(self.pack)
+        self.assertEqual(after.keys(), before.keys())
+        self.assertTrue(all(after[name] != before[name] for name in after if name.endswith(".wav")))
+        self.assertEqual(sorted(os.listdir(self.folder)), ["pack", "take.wav"])
 
     def test_noise_cannot_be_followed(self):
         noise = random.Random(1)
         (line,) = self.sweep([noise.uniform(-0.5, 0.5) for _ in range(2 * RATE)], "--cylinders", 6, expect=1)
-        self.assertIn("Couldn't follow the revs in this recording.", line)
+        self.assertTrue(line.startswith("take.wav: Couldn't follow the revs in this recording."), line)
         self.assertFalse(self.pack.exists())
 
     def test_a_stretch_heard_an_octave_high_is_brought_back(self):

@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/program_search.h"
 #include "soundpacks/pack_actions.h"
 #include "support/fake_machine.h"
 #include "support/file_faults.h"
@@ -169,6 +172,66 @@ TEST_F(PackJobs, AJobIsStoppedAfterTwoMinutes) {
     int exitCode = 0;
     pollUntil([&] { return exitCode != 0 || runner.soundPackJob.process.pollExit(exitCode); });
     EXPECT_EQ(exitCode, 1);
+}
+
+// Every file under the folder by its relative path.
+std::map<std::string, Bytes> filesOf(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[pathToUtf8(entry.path().lexically_relative(folder))] = bytesOf(entry.path());
+        }
+    }
+    return files;
+}
+
+TEST_F(PackJobs, AResweepStoppedAtTheTimeLimitLeavesThePackAsItWas) {
+    runner.pythonPath = findOnPath();
+    if (runner.pythonPath.empty()) GTEST_SKIP() << "no Python on the PATH, as under Wine";
+    const Path pack = utf8ToPath(samplePack.folder);
+    const auto before = filesOf(pack);
+    const Path recording = putFile(root / "sweep.wav", engineWav(2000, 7000, 10));
+
+    addSoundsFromRecording(runner, packs, recording, samplePack.folder, {});
+    // The first loop is made, and the time runs out while the next one is cut.
+    pollUntil([&] { return textOf(root / "zrv-sound-pack-job.txt").find("sweep_on_3000.wav") != std::string::npos; });
+    clock.advance(121);
+    runner.pollSoundPackJob(library);
+    ASSERT_THAT(log.lines, ElementsAre("Python took more than two minutes and was stopped."));
+    int exitCode = 0;
+    pollUntil([&] { return exitCode != 0 || runner.soundPackJob.process.pollExit(exitCode); });
+    EXPECT_TRUE(filesOf(pack) == before);
+
+    addSoundsFromRecording(runner, packs, recording, samplePack.folder, {});
+    finish();
+    EXPECT_FALSE(log.isError) << join(log.lines, "\n");
+    EXPECT_EQ(filesOf(pack).size(), before.size() + 3);
+    library.refreshSoundPacks(true);
+    ASSERT_EQ(library.soundPacks.size(), 1);
+    EXPECT_EQ(library.soundPacks[0].onThrottleLoops, samplePack.onThrottleLoops + 2);  // its loop at 6000 is replaced
+    std::vector<std::string> folders;
+    for (const FolderEntry& entry : listFolder(packs)) folders.push_back(pathToUtf8(entry.path.filename()));
+    EXPECT_THAT(folders, testing::UnorderedElementsAre("straight-six", "sound_pack.py", "python-orders.txt"))
+        << "what a stopped job left beside the pack is gone once another has finished";
+}
+
+TEST_F(PackJobs, AFailedImportLeavesNoFolderToTakeTheNextOnesName) {
+    runner.pythonPath = findOnPath();
+    if (runner.pythonPath.empty()) GTEST_SKIP() << "no Python on the PATH, as under Wine";
+    const Path sounds = root / "V8";
+    putFile(sounds / "on_3000.wav", engineWav(3000, 3000, 1));
+    putFile(sounds / "on_5000.wav", engineWav(5000, 5000, 0.3));
+    addSoundsFromFiles(runner, packs, sounds);
+    finish();
+    EXPECT_TRUE(log.isError);
+    EXPECT_THAT(log.lines.back(), StartsWith("on_5000.wav: recording is too short to loop"));
+    EXPECT_TRUE(isMissing(packs / "V8"));
+
+    std::filesystem::remove(sounds / "on_5000.wav");
+    addSoundsFromFiles(runner, packs, sounds);
+    EXPECT_EQ(log.title, "Made V8 from 1 files");
+    finish();
+    EXPECT_EQ(library.selectedSoundPack, inPacks("V8"));
 }
 
 TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "pages/sound/sound_sections.h"
 #include "platform/file_changes.h"
@@ -24,8 +27,6 @@ constexpr float kPackListGap = 8;  // between the list's last row and the button
 constexpr float kScrollbarRoom = 12;
 constexpr std::string_view kPackListScroll = "sound-packs";
 constexpr std::string_view kLogScroll = "sound-pack-log";
-constexpr float kLogLineSpacing = 17.0f / 12;  // a line every 17
-constexpr float kLogLineHeight = 17;
 
 bool canStartJob(const SoundState& state) { return !state.runner.soundPackJob.running && !state.library.demo; }
 
@@ -173,6 +174,45 @@ SoundPackLog demoLog() {
                       "  note: no pops: backfires will use the built-in ones", "  OK"}};
 }
 
+constexpr float kLogTextSize = 12;
+constexpr float kLogRowHeight = 17;
+
+// One line of the log as rows within the column: broken between words and, where a word such as a path is wider
+// than the column, inside it. Rows after the first stand under the line's text, clear of its indent.
+struct LogLine {
+    std::vector<std::string> rows;
+    float indent = 0;
+};
+
+float logWidth(Ui& ui, std::string_view text) { return ui.measureText(text, kLogTextSize, FontStyle::Mono); }
+
+// The bytes of the longest start of `text` that fits, and at least its first character.
+std::size_t fittingStart(Ui& ui, std::string_view text, float width) {
+    std::size_t fits = 0;
+    for (std::size_t end = 1; end <= text.size(); ++end) {
+        if (end < text.size() && isUtf8Continuation(text[end])) continue;
+        if (fits > 0 && logWidth(ui, text.substr(0, end)) > width) break;
+        fits = end;
+    }
+    return fits;
+}
+
+LogLine logLine(Ui& ui, std::string_view line, float width) {
+    const std::size_t textStart = std::min(line.find_first_not_of(' '), line.size());
+    LogLine laid{.indent = logWidth(ui, line.substr(0, textStart))};
+    const float room = width - laid.indent;
+    for (std::string row : ui.wrapLines(line.substr(textStart), room, kLogTextSize, FontStyle::Mono)) {
+        while (logWidth(ui, row) > room) {
+            const std::size_t cut = fittingStart(ui, row, room);
+            laid.rows.push_back(row.substr(0, cut));
+            row.erase(0, cut);
+        }
+        laid.rows.push_back(std::move(row));
+    }
+    laid.rows.front().insert(0, line.substr(0, textStart));
+    return laid;
+}
+
 void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     const SoundPackLog& kept = state.runner.soundPackLog;
     const SoundPackLog log = state.library.demo && kept.lines.empty() ? demoLog() : kept;
@@ -182,29 +222,28 @@ void drawLog(Ui& ui, const SoundState& state, Rectangle column, float y) {
     const std::string title = log.title + (state.runner.soundPackJob.running ? "  (working)" : "");
     ui.text(ui.ellipsize(title, column.width, 12.5f, FontStyle::Semibold, Cut::Middle), column.x, y, 12.5f,
             log.isError ? colour::kWarning : colour::kTextDim, FontStyle::Semibold);
-
-    // A long report scrolls, and its long lines wrap, so that nothing of it is out of reach. Each new report is
-    // shown from its first line.
+    // A long report scrolls, and its long lines wrap, so that nothing of it is out of reach. Whenever the report
+    // grows, or a new one starts, its end is brought into view: a job prints its outcome and its error last.
     const Rectangle view{column.x, y + 20, column.width + 10, std::max(bottomOf(column) - 8 - (y + 20), 0.0f)};
     const Color ink = log.isError ? colour::kWarning : colour::kTextSecondary;
-    ui.keepInView(kLogScroll, view.height, format("%s\n%zu", log.title, log.lines.size()), 0, kLogLineHeight);
-    const float offset = ui.beginScroll(kLogScroll, view);
-    float line = view.y - offset;
+    std::vector<LogLine> lines;
+    std::size_t rows = 0;
     for (const std::string& text : log.lines) {
-        // A line that fits keeps its indent, which wrapping would drop.
-        const bool fits = ui.measureText(text, 12, FontStyle::Mono) <= column.width;
-        const float height =
-            fits ? kLogLineHeight : ui.wrappedHeight(text, column.width, 12, FontStyle::Mono, kLogLineSpacing);
-        if (line + height > view.y && line < bottomOf(view)) {
-            if (fits) {
-                ui.text(text, column.x, line, 12, ink, FontStyle::Mono);
-            } else {
-                ui.textWrapped(text, column.x, line, column.width, 12, ink, FontStyle::Mono, kLogLineSpacing);
-            }
-        }
-        line += height;
+        lines.push_back(logLine(ui, text, column.width));
+        rows += lines.back().rows.size();
     }
-    ui.endScroll(kLogScroll, line + offset - view.y);
+    const float height = kLogRowHeight * static_cast<float>(rows);
+    ui.keepInView(kLogScroll, view.height, format("%s\n%zu", log.title, log.lines.size()), height - kLogRowHeight,
+                  height);
+    const float offset = ui.beginScroll(kLogScroll, view);
+    float top = view.y - offset;
+    for (const LogLine& line : lines) {
+        for (std::size_t row = 0; row < line.rows.size(); ++row, top += kLogRowHeight) {
+            if (top + kLogRowHeight <= view.y || top >= bottomOf(view)) continue;
+            ui.text(line.rows[row], column.x + (row == 0 ? 0 : line.indent), top, kLogTextSize, ink, FontStyle::Mono);
+        }
+    }
+    ui.endScroll(kLogScroll, height);
 }
 
 }  // namespace

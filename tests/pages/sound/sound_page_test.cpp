@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "launch/launch_environment.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
 #include "support/file_faults.h"
@@ -175,32 +176,6 @@ TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
     EXPECT_TRUE(launcher.widget("pack-" + made).selected);
 }
 
-TEST_F(SoundPage, ALongReportScrollsAndItsLongLinesWrap) {
-    std::string longLine = "  PROBLEM:";
-    for (int number = 1; number <= 10; ++number) longLine += format(" loop %d does not end where it began,", number);
-    std::vector<std::string> lines{longLine};  // the script's last 9 lines are kept
-    for (int number = 1; number <= 8; ++number) lines.push_back(format("  note %d", number));
-    usePython(standInPython(packs, 1, join(lines, "\n")));
-    openPacks().click("pack-check");
-    finishJob();
-
-    const auto wholeInView = [&](std::string_view line) {
-        const Rectangle log = launcher.frame()->ui.scrollStates.at("sound-pack-log").view;
-        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
-            return text.text == line && ui::contains(log, {text.rect.x, text.rect.y}) &&
-                   ui::contains(log, {text.rect.x, ui::bottomOf(text.rect)});
-        });
-    };
-    EXPECT_TRUE(wholeInView(longLine)) << "wrapped, not cut";
-    EXPECT_FALSE(wholeInView("  note 8"));
-    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("sound-pack-log").view), -30);
-    EXPECT_TRUE(wholeInView("  note 8"));
-
-    // The next report starts at its top.
-    launcher.click("pack-check");
-    EXPECT_TRUE(wholeInView("Working..."));
-}
-
 TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
     openPacks();
     std::filesystem::remove_all(packs);
@@ -215,6 +190,83 @@ TEST_F(SoundPage, TellsOfAMissingPython) {
     usePython({});
     EXPECT_THAT(openPacks().text(), HasSubstr("Python is not installed: Add sounds"));
     EXPECT_THAT(launcher.click("pack-check").text(), HasSubstr("Packs you already have still work: ZRV reads"));
+}
+
+// The log's texts: those below the pack buttons and within the column they span, each checked to end inside it.
+std::string logText(const UiDriver& launcher) {
+    const Rectangle left = launcher.widget("pack-check").rect;
+    const float right = ui::rightOf(launcher.widget("pack-folder").rect);
+    std::string shown;
+    for (const ui::DrawnText& drawn : launcher->ui.record.texts) {
+        if (drawn.rect.y < ui::bottomOf(left) || drawn.rect.x < left.x || drawn.rect.x >= right) continue;
+        EXPECT_LE(ui::rightOf(drawn.rect), right + 0.5f) << drawn.text;
+        shown += drawn.text + "\n";
+    }
+    return shown;
+}
+
+// Rows of a line broken between words have lost the spaces there.
+std::string withoutSpaces(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
+TEST_F(SoundPage, ALongReportScrollsAndItsLongLinesWrap) {
+    std::string longLine = "  PROBLEM:";
+    for (int number = 1; number <= 10; ++number) longLine += format(" loop %d does not end where it began,", number);
+    std::vector<std::string> lines{longLine};  // the script's last 9 lines are kept
+    for (int number = 1; number <= 8; ++number) lines.push_back(format("  note %d", number));
+    usePython(standInPython(packs, 1, join(lines, "\n")));
+    openPacks().click("pack-check");
+    finishJob();
+
+    const auto wholeInView = [&](std::string_view start) {
+        const Rectangle log = launcher.frame()->ui.scrollStates.at("sound-pack-log").view;
+        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
+            return text.text.starts_with(start) && ui::contains(log, {text.rect.x, text.rect.y}) &&
+                   ui::contains(log, {text.rect.x, ui::bottomOf(text.rect)});
+        });
+    };
+    EXPECT_TRUE(wholeInView("  note 8")) << "the end of a report, where its outcome is, shows first";
+    EXPECT_FALSE(wholeInView("  PROBLEM:"));
+    launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("sound-pack-log").view), 30);
+    EXPECT_TRUE(wholeInView("  PROBLEM:"));
+    EXPECT_THAT(withoutSpaces(logText(launcher.frame())), HasSubstr(withoutSpaces(longLine))) << "wrapped, not cut";
+
+    // The next report is shown from where it stands.
+    launcher.click("pack-check");
+    EXPECT_TRUE(wholeInView("Working..."));
+}
+
+TEST_F(SoundPage, ShowsEveryMessageOfTheLogWholeWithinTheCard) {
+    const auto expectWhole = [&] {
+        ASSERT_FALSE(runner().soundPackLog.lines.empty());
+        const std::string shown = withoutSpaces(logText(launcher.frame()));
+        for (const std::string& line : runner().soundPackLog.lines) EXPECT_THAT(shown, HasSubstr(withoutSpaces(line)));
+    };
+    const Path folder = launcher.install / "recordings of the red car" / std::string(90, 'x');
+    createFolders(folder);
+    launcher.machine.dialogAnswers = {folder};
+    openPacks().click("pack-add");  // a folder without sound files, and a path wider than the card
+    expectWhole();
+
+    usePython({});
+    launcher.click("pack-check");
+    expectWhole();
+}
+
+TEST_F(SoundPage, KeepsTheLastLinesOfALongLogInView) {
+    std::string output;
+    for (int line = 1; line <= 9; ++line) {
+        output += format("  line %d: %s\n", line, join(std::vector<std::string>(12, "a long word"), " "));
+    }
+    output += "sweep_on_3000.wav: recording is too short to loop\n";
+    usePython(standInPython(packs, 1, output));
+    openPacks().click("pack-check");
+    const std::string shown = logText(finishJob());
+    EXPECT_THAT(shown, HasSubstr("sweep_on_3000.wav: recording is too short to loop\n"));
+    EXPECT_THAT(shown, Not(HasSubstr("line 2:")));
+    EXPECT_THAT(shown, HasSubstr("  line 9: a long word"));
 }
 
 TEST_F(SoundPage, LocksItsActionsWhileAJobRunsAndStopsItAtTheLimit) {
