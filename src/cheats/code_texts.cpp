@@ -9,7 +9,10 @@ using zrvstock::format;
 bool isFixedMission(const Code& code, const CheatSettings& switches) { return code.isMission() && switches.missionfix; }
 
 std::string_view effectText(const Code& code, const CheatSettings& switches) {
-    return isFixedMission(code, switches) ? "Passes the highlighted mission (our fix). No money." : code.effect;
+    if (!code.isMission()) return code.effect;
+    return switches.missionfix
+               ? "Passes the highlighted mission (our fix). No money."
+               : "Gives 10,000,000 credits, probably by mistake: we think it was meant to pass a mission.";
 }
 
 std::string_view dayEffectText(const Code& code, const CheatSettings& switches) {
@@ -34,6 +37,23 @@ std::string_view extraNoteText(const Code& code, const CheatSettings& switches) 
 }
 
 std::string pressCountText(const Code& code) { return format("%d presses", code.pressCount()); }
+
+std::string_view placeShortText(const Code& code) {
+    if (code.id == "event") return "An event's race list, a race highlighted";
+    if (code.id == "credits") return "ZR Mode map screen";
+    if (code.id == "licence") return "Licence Center, a licence highlighted";
+    if (code.id == "mission") return "Mission Hall";
+    if (code.id == "test") return "A licence's test list, a test highlighted";
+    return "Options screen, controller 2";
+}
+
+std::string historyText(const Code& code) {
+    std::string text{code.history};
+    if (code.id == "event") text += " Each race still needs the code on its own for the game %.";
+    if (code.id == "options") text += " On the USA disc it really ignores controller 1.";
+    if (code.id == "credits") text += " He tried it on a save moved past 365 days.";
+    return text;
+}
 
 std::string doesLine(const Code& code, const CheatSettings& switches) {
     std::string line = format("Does: %s", effectText(code, switches));

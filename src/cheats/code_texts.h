@@ -22,6 +22,10 @@ std::string_view controllerText(const Code& code, const CheatSettings& switches)
 std::string_view extraNoteText(const Code& code, const CheatSettings& switches);
 std::string pressCountText(const Code& code);
 
+// What the views show of the place and the history, in place of the record's own.
+std::string_view placeShortText(const Code& code);
+std::string historyText(const Code& code);
+
 // For the sheet.
 std::string doesLine(const Code& code, const CheatSettings& switches);
 

@@ -49,7 +49,7 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// Objects are numbered from 1 as they are begun.
+// Objects are numbered from 1; entry 0 of the offset table stands for the free entry and is never used.
 class PdfWriter {
 public:
     // The comment of high bytes tells readers that the file is binary.
@@ -57,23 +57,24 @@ public:
 
     void append(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
 
-    void beginObject() {
-        offsets_.push_back(out_.size());
-        append(format("%zu 0 obj\n", offsets_.size()));
+    void beginObject(std::size_t number) {
+        if (offsets_.size() <= number) offsets_.resize(number + 1);
+        offsets_[number] = out_.size();
+        append(format("%zu 0 obj\n", number));
     }
 
-    void addObject(std::string_view dictionary) {
-        beginObject();
+    void addObject(std::size_t number, std::string_view dictionary) {
+        beginObject(number);
         append(dictionary);
         append("\nendobj\n");
     }
 
     Bytes finish() {
         const std::size_t tableOffset = out_.size();
-        const std::size_t entries = offsets_.size() + 1;
+        const std::size_t entries = offsets_.size();
         append(format("xref\n0 %zu\n", entries));
         append("0000000000 65535 f \n");
-        for (const std::size_t offset : offsets_) append(format("%010zu 00000 n \n", offset));
+        for (std::size_t number = 1; number < entries; ++number) append(format("%010zu 00000 n \n", offsets_[number]));
         append(format("trailer\n<< /Size %zu /Root 1 0 R /Info 3 0 R >>\nstartxref\n%zu\n%%%%EOF\n", entries,
                       tableOffset));
         return std::move(out_);
@@ -81,7 +82,7 @@ public:
 
 private:
     Bytes out_;
-    std::vector<std::size_t> offsets_;
+    std::vector<std::size_t> offsets_ = std::vector<std::size_t>(1);
 };
 
 // After the catalogue, the page tree and the information, each page has three objects: itself, its content and its
@@ -95,16 +96,17 @@ bool hasPixels(const PdfPage& page) {
 
 void addPage(PdfWriter& pdf, const PdfPage& page, std::size_t number, ByteSpan picture) {
     const std::size_t self = objectOfPage(number);
-    pdf.addObject(format("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %.2f %.2f] /Resources << /XObject << /Im%zu %zu "
+    pdf.addObject(self,
+                  format("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %.2f %.2f] /Resources << /XObject << /Im%zu %zu "
                          "0 R >> >> /Contents %zu 0 R >>",
                          page.widthInPoints, page.heightInPoints, number, self + 2, self + 1));
 
     const std::string content =
         format("q %.2f 0 0 %.2f 0 0 cm /Im%zu Do Q\n", page.widthInPoints, page.heightInPoints, number);
-    pdf.beginObject();
+    pdf.beginObject(self + 1);
     pdf.append(format("<< /Length %zu >>\nstream\n%sendstream\nendobj\n", content.size(), content));
 
-    pdf.beginObject();
+    pdf.beginObject(self + 2);
     pdf.append(format("<< /Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceRGB /BitsPerComponent "
                       "8 /Filter /FlateDecode /Length %zu >>\nstream\n",
                       page.width, page.height, picture.size()));
@@ -119,9 +121,9 @@ std::optional<Bytes> writePdf(std::span<const PdfPage> pages, std::string_view t
     for (std::size_t number = 1; number <= pages.size(); ++number) kids += format("%zu 0 R ", objectOfPage(number));
 
     PdfWriter pdf;
-    pdf.addObject("<< /Type /Catalog /Pages 2 0 R >>");
-    pdf.addObject(format("<< /Type /Pages /Kids [ %s] /Count %zu >>", kids, pages.size()));
-    pdf.addObject(format("<< /Title (%s) /Producer (ZRV Vedezorivavar launcher) >>", escaped(title)));
+    pdf.addObject(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    pdf.addObject(2, format("<< /Type /Pages /Kids [ %s] /Count %zu >>", kids, pages.size()));
+    pdf.addObject(3, format("<< /Title (%s) /Producer (ZRV Vedezorivavar launcher) >>", escaped(title)));
     for (std::size_t number = 1; const PdfPage& page : pages) {
         const std::optional<Bytes> picture = hasPixels(page) ? zlibStream(page.pixels) : std::nullopt;
         if (!picture) return std::nullopt;

@@ -14,38 +14,30 @@ constexpr std::array kWatchedButtons{Circle, Cross,  Start,    Select, L1,   R1,
 constexpr double kDoneSeconds = 2;
 constexpr double kWrongSeconds = 0.6;
 
-}  // namespace
-
-void Trainer::update(PadMask held, double now) {
-    const int pressed = held & ~held_;
-    held_ = held;
-
-    Flash shown = Flash::None;
-    for (const zrvstock::Ps2Button button : kWatchedButtons) {
-        if ((pressed & maskOf(button)) == 0) continue;
-        const Flash flash = match(maskOf(button));
-        if (flash == Flash::Done || shown == Flash::None) shown = flash;
-    }
-    if (shown == Flash::None) return;
-    flash_ = shown;
-    flashTime_ = now;
-}
-
 // A wrong press is spent: it is not tried again as the code's first.
-Flash Trainer::match(PadMask press) {
-    const bool right = press == code_->maskAt(progress_);
-    if (right && ++progress_ < code_->pressCount()) return Flash::None;
-    progress_ = 0;
+Flash matchPress(const Code& code, int& progress, PadMask press) {
+    const bool right = progress < code.pressCount() && press == code.maskAt(progress);
+    if (right && ++progress < code.pressCount()) return Flash::None;
+    progress = 0;
     return right ? Flash::Done : Flash::Wrong;
 }
 
-void Trainer::startOver() {
-    progress_ = 0;
-    flash_ = Flash::None;
+}  // namespace
+
+// A finished code outranks a wrong press; of two wrong presses the first stays.
+PressMatch matchPresses(const Code& code, int progress, PadMask held, PadMask previous) {
+    const int pressed = held & ~previous;
+    PressMatch match{progress};
+    for (const zrvstock::Ps2Button button : kWatchedButtons) {
+        if ((pressed & maskOf(button)) == 0) continue;
+        const Flash flash = matchPress(code, match.progress, maskOf(button));
+        if (flash == Flash::Done || match.flash == Flash::None) match.flash = flash;
+    }
+    return match;
 }
 
-Flash Trainer::flashAt(double now) const {
-    return now - flashTime_ < (flash_ == Flash::Done ? kDoneSeconds : kWrongSeconds) ? flash_ : Flash::None;
+Flash shownFlash(Flash flash, double age) {
+    return age < (flash == Flash::Done ? kDoneSeconds : kWrongSeconds) ? flash : Flash::None;
 }
 
 }  // namespace zrvcheats

@@ -7,29 +7,17 @@ namespace zrvcheats {
 
 enum class Flash { None = 0, Done = 1, Wrong = 2 };
 
-class Trainer {
-public:
-    // What is held at the start counts only once it is pressed anew.
-    explicit Trainer(const Code& code, PadMask held = 0) : code_(&code), held_(held) {}
-
-    // Takes the buttons that are down in this frame. `now` is in seconds.
-    void update(PadMask held, double now);
-    void startOver();
-
-    // The right presses so far. A finished code starts over, so this stays below the code's length.
-    int progress() const { return progress_; }
-
-    // The last finished code or wrong press, for as long as it shows.
-    Flash flashAt(double now) const;
-
-private:
-    Flash match(PadMask press);
-
-    const Code* code_;
-    PadMask held_;
-    int progress_ = 0;
-    Flash flash_ = Flash::None;
-    double flashTime_ = 0;
+// What one frame's presses leave behind.
+struct PressMatch {
+    int progress = 0;           // the right presses so far; a finished code starts over at 0
+    Flash flash = Flash::None;  // None leaves the last flash as it was
 };
+
+// Matches the buttons that went down since the last frame (down in `held`, up in `previous`) against the code, from
+// `progress` right presses. A button held across frames counts once.
+PressMatch matchPresses(const Code& code, int progress, PadMask held, PadMask previous);
+
+// The flash as it shows `age` seconds after it began: a finished code for 2 seconds, a wrong press for 0.6.
+Flash shownFlash(Flash flash, double age);
 
 }  // namespace zrvcheats

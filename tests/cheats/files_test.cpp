@@ -70,6 +70,12 @@ TEST(PdfWriter, ItsTableFindsEveryObjectAndZlibUnpacksItsPictures) {
     }
 }
 
+TEST(PdfWriter, WithoutPagesStillWritesTheCatalogueThePageTreeAndTheInformation) {
+    const std::string pdf{asText(writePdf({}, "").value())};
+    EXPECT_THAT(pdf, AllOf(HasSubstr("\n3 0 obj\n"), Not(HasSubstr("\n4 0 obj\n")), HasSubstr("/Kids [ ] /Count 0"),
+                           HasSubstr("xref\n0 4\n"), HasSubstr("/Size 4 ")));
+}
+
 TEST(PdfWriter, RefusesAPageThatLacksItsPixels) {
     const Bytes pixels(11);
     EXPECT_FALSE(writePdf(std::array{PdfPage{}}, "").has_value());

@@ -14,22 +14,32 @@ using enum Ps2Button;
 constexpr std::array kPresses{maskOf(Cross), maskOf(Cross), maskOf(Circle)};
 constexpr Code kCode{.masks = kPresses};
 
+struct Practice {
+    int progress = 0;
+    Flash flash = Flash::None;
+};
+
+PadMask maskOf(std::initializer_list<Ps2Button> buttons) {
+    PadMask mask = 0;
+    for (const Ps2Button button : buttons) mask |= zrvcheats::maskOf(button);
+    return mask;
+}
+
 // Each entry is the buttons of one frame, and they are let go in the next.
-Trainer after(std::initializer_list<std::initializer_list<Ps2Button>> frames) {
-    Trainer trainer{kCode};
+Practice after(std::initializer_list<std::initializer_list<Ps2Button>> frames) {
+    Practice practice;
     for (const auto& buttons : frames) {
-        PadMask held = 0;
-        for (const Ps2Button button : buttons) held |= maskOf(button);
-        trainer.update(held, 10);
-        trainer.update(0, 10);
+        const PressMatch match = matchPresses(kCode, practice.progress, maskOf(buttons), 0);
+        practice.progress = match.progress;
+        if (match.flash != Flash::None) practice.flash = match.flash;
     }
-    return trainer;
+    return practice;
 }
 
 TEST(Trainer, MatchesPressesAsTheGameDoes) {
     const struct {
         const char* what;
-        Trainer trainer;
+        Practice practice;
         int progress;
         Flash flash;
     } cases[] = {
@@ -42,30 +52,25 @@ TEST(Trainer, MatchesPressesAsTheGameDoes) {
         {"wrong, then right, in one frame", after({{Cross, Circle}}), 1, Flash::Wrong},
         {"done, then wrong, in one frame", after({{Cross}, {Cross}, {Circle, Left}}), 0, Flash::Done},
     };
-    for (const auto& [what, trainer, progress, flash] : cases) {
-        EXPECT_EQ(trainer.progress(), progress) << what;
-        EXPECT_EQ(trainer.flashAt(10), flash) << what;
+    for (const auto& [what, practice, progress, flash] : cases) {
+        EXPECT_EQ(practice.progress, progress) << what;
+        EXPECT_EQ(practice.flash, flash) << what;
     }
 }
 
-TEST(Trainer, AHeldButtonCountsOnceAndNotAtAllFromBeforeTheStart) {
-    Trainer trainer{kCode, maskOf(Cross)};
-    trainer.update(maskOf(Cross), 0);
-    EXPECT_EQ(trainer.progress(), 0);
-    trainer.update(0, 0);
-    trainer.update(maskOf(Cross), 0);
-    trainer.update(maskOf(Cross), 0);
-    EXPECT_EQ(trainer.progress(), 1);
+TEST(Trainer, AHeldButtonCountsOnce) {
+    const PadMask cross = maskOf({Cross});
+    EXPECT_EQ(matchPresses(kCode, 0, cross, cross).progress, 0);
+    EXPECT_EQ(matchPresses(kCode, 1, cross | maskOf({Circle}), cross).progress, 0);
+    EXPECT_EQ(matchPresses(kCode, 1, cross, 0).progress, 2);
 }
 
 TEST(Trainer, FlashesFade) {
-    Trainer done = after({{Cross}, {Cross}, {Circle}});
-    EXPECT_EQ(done.flashAt(11.9), Flash::Done);
-    EXPECT_EQ(done.flashAt(12.1), Flash::None);
-    EXPECT_EQ(after({{Up}}).flashAt(10.5), Flash::Wrong);
-    EXPECT_EQ(after({{Up}}).flashAt(10.7), Flash::None);
-    done.startOver();
-    EXPECT_EQ(done.flashAt(10), Flash::None);
+    EXPECT_EQ(shownFlash(Flash::Done, 1.9), Flash::Done);
+    EXPECT_EQ(shownFlash(Flash::Done, 2.1), Flash::None);
+    EXPECT_EQ(shownFlash(Flash::Wrong, 0.5), Flash::Wrong);
+    EXPECT_EQ(shownFlash(Flash::Wrong, 0.7), Flash::None);
+    EXPECT_EQ(shownFlash(Flash::Done, 100), Flash::None);
 }
 
 TEST(PracticePad, ATriggerTakesHoldAtTenAndLetsGoAtFour) {

@@ -1,7 +1,7 @@
 // What the Cheats page and its dialogs keep between frames.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "cheats/practice_pad.h"
@@ -23,8 +23,15 @@ enum class CheatCardAction {
 struct CheatsState {
     int selectedCheat = 0;  // in the catalogue
 
-    std::optional<zrvcheats::Trainer> practice;  // while practice is on
+    // The practice trainer. Presses are read and matched only while practiceOn is set.
+    bool practiceOn = false;
+    const zrvcheats::Code* practiceCode = nullptr;  // what the presses are matched against
+    std::uint8_t practiceProgress = 0;              // right presses so far
+    zrvcheats::PadMask practicePrevMask = 0;        // the buttons down when the pad was last read
+    zrvcheats::Flash practiceFlash = zrvcheats::Flash::None;
+    double practiceFlashTime = -100;  // on the frame clock; long ago, so that nothing flashes
     TriggerLatches practiceTriggerLatch{};
+    int practiceShotProgress = 6;  // the test modes read no pad and show a code part of the way through
 
     CheatCardAction cheatCardAction = CheatCardAction::None;
     bool cheatInkSaver = true;

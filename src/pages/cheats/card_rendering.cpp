@@ -56,7 +56,7 @@ void drawCard(Ui& ui, const Code& code, const CheatSettings& switches) {
     y += drawCodeButtons(ui, code, {kLeft, y}, kContentWidth, {.look = {px(112)}, .centred = true}) + px(26);
     y += drawMemoryAid(pen, code, y) + px(24);
     y += pen.paragraph(howToText(code, switches), {kLeft, y}, kContentWidth, {px(26)}) + px(8);
-    pen.paragraph(code.history, {kLeft, y}, kContentWidth, {px(24), colour::kTextSecondary});
+    pen.paragraph(historyText(code), {kLeft, y}, kContentWidth, {px(24), colour::kTextSecondary});
 
     ui.text("ZRV Vedezorivavar  ·  cheat card  ·  Zorvane (USA, KVRA-40215)", px(960), px(982), px(22),
             colour::kTextDim, FontStyle::Regular, Align::Centre);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cheats/code_texts.h"
 #include "pages/cheats/cheat_sections.h"
 #include "util/format.h"
 
@@ -27,7 +28,7 @@ bool codeCard(const CheatsView& view, const zrvcheats::Code& code, Rectangle car
     const float y = card.y + std::floor((card.height - 59) / 2 + 4.5f);
     const float textWidth = rightOf(card) - 46 - x;
     ui.textFitted(code.title, x, y, textWidth, 15, colour::kText, FontStyle::Semibold);
-    ui.textFitted(code.placeShort, x, y + 21, textWidth, 12, colour::kTextSecondary);
+    ui.textFitted(zrvcheats::placeShortText(code), x, y + 21, textWidth, 12, colour::kTextSecondary);
     drawStatusBadge(ui, view.situation.statusOf(code), {x, bottomOf(card) - 26}, 10.5f, fill);
 
     const bool ticked =

@@ -33,7 +33,7 @@ void drawChips(const DetailBody& body, float top) {
     Ui& ui = body.pen.ui;
     const CheatSettings& switches = body.view.situation.switches;
     const std::string presses = pressCountText(body.code);
-    const std::array<std::string_view, 4> chips{body.code.placeShort, controllerText(body.code, switches),
+    const std::array<std::string_view, 4> chips{placeShortText(body.code), controllerText(body.code, switches),
                                                 dayEffectText(body.code, switches), presses};
 
     const float room = drawOnCardTick(body, top + 1) - 12;
@@ -79,7 +79,7 @@ float history(const DetailBody& body, Rectangle column) {
     };
     body.pen.line("A little history", {column.x, column.y}, kHeading);
     float y = column.y + 24;
-    y += paragraph(body.code.history, y, colour::kTextSecondary);
+    y += paragraph(historyText(body.code), y, colour::kTextSecondary);
     if (body.fit.sideNote)
         y += 6 + paragraph(extraNoteText(body.code, body.view.situation.switches), y + 6, colour::kTextDim);
     return y - column.y;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cheats/code_texts.h"
 #include "pages/cheats/detail_body.h"
 
 namespace zrvstock {
@@ -94,7 +95,8 @@ float hiddenMenuBody(const DetailBody& body, float top) {
     y += pen.buttons(body.code, {body.x, y}, body.width, {body.fit.buttonSize}) + 8;
     if (body.fit.memoryAid != AidForm::None) y += memoryAidLine(body, y) + 8;
     y += inputLine(body, y);
-    if (body.fit.history) y += pen.paragraph(body.code.history, {body.x, y}, body.width, {.colour = colour::kTextDim});
+    if (body.fit.history)
+        y += pen.paragraph(historyText(body.code), {body.x, y}, body.width, {.colour = colour::kTextDim});
     return y - top;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "app/app.h"
 #include "devices/usb_ids.h"
@@ -73,17 +74,32 @@ std::optional<std::string> practiceInputName(const App& app) {
 
 void startCheatPractice(App& app, bool practise) {
     CheatsState& state = app.cheatsPage;
-    state.practice.reset();
+    state.practiceOn = practise && !app.isGameBusy();
+    state.practiceCode = &zrvcheats::codeAt(state.selectedCheat);
+    state.practiceProgress = 0;
+    state.practiceFlash = zrvcheats::Flash::None;
+    state.practiceFlashTime = -100;
     state.practiceTriggerLatch = {};
-    if (practise && !app.isGameBusy())
-        state.practice.emplace(zrvcheats::codeAt(state.selectedCheat), readPracticePad(app));
+    if (state.practiceOn && !app.testMode) state.practicePrevMask = readPracticePad(app);
 }
 
 void updateCheatPractice(App& app) {
-    std::optional<zrvcheats::Trainer>& practice = app.cheatsPage.practice;
-    if (!practice || app.testMode) return;
-    if (app.isGameBusy()) return practice.reset();
-    practice->update(readPracticePad(app), clockSeconds());
+    CheatsState& state = app.cheatsPage;
+    if (!state.practiceOn || app.testMode) return;
+    if (app.isGameBusy()) {
+        state.practiceOn = false;
+        return;
+    }
+    const zrvcheats::PadMask held = readPracticePad(app);
+    const zrvcheats::PadMask previous = std::exchange(state.practicePrevMask, held);
+    if (state.practiceCode == nullptr) return;
+
+    const zrvcheats::PressMatch match =
+        zrvcheats::matchPresses(*state.practiceCode, state.practiceProgress, held, previous);
+    state.practiceProgress = static_cast<std::uint8_t>(match.progress);
+    if (match.flash == zrvcheats::Flash::None) return;
+    state.practiceFlash = match.flash;
+    state.practiceFlashTime = clockSeconds();
 }
 
 PracticeInput describePracticeInput(const App& app) {

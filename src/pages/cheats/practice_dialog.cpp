@@ -19,19 +19,17 @@ using zrvcheats::kSeparator;
 
 namespace {
 
-// The test modes read no pad, and show a code part of the way through.
-constexpr int kPracticeShotProgress = 6;
-
 struct Progress {
     int done = kNoCurrentPress;
     Flash flash = Flash::None;
 };
 
-Progress shownProgress(const App& app) {
-    const std::optional<zrvcheats::Trainer>& practice = app.cheatsPage.practice;
-    if (!practice) return {};
-    if (app.testMode) return {kPracticeShotProgress};
-    return {practice->progress(), practice->flashAt(clockSeconds())};
+Progress shownProgress(const App& app, const Code& code) {
+    const CheatsState& state = app.cheatsPage;
+    if (!state.practiceOn) return {};
+    if (app.testMode) return {std::min(state.practiceShotProgress, code.pressCount())};
+    return {state.practiceProgress,
+            zrvcheats::shownFlash(state.practiceFlash, clockSeconds() - state.practiceFlashTime)};
 }
 
 void drawHead(Ui& ui, const Code& code, const CheatSettings& switches, Rectangle content) {
@@ -104,8 +102,10 @@ void drawPractisingRow(App& app, Rectangle row) {
     ui.dot(row.x + 6, row.y + 20, colour::kOk);
     ui.textFitted(reading, row.x + 20, row.y + 11, row.width - 340, 13.5f, colour::kTextSecondary);
     ui.textFitted(input.legend, row.x + 20, row.y + 31, row.width - 340, 12.5f, colour::kTextDim);
-    if (ui.button("cheat-restart", {rightOf(row) - 300, row.y + 4, 140, 38}, "Start over"))
-        app.cheatsPage.practice->startOver();
+    if (ui.button("cheat-restart", {rightOf(row) - 300, row.y + 4, 140, 38}, "Start over")) {
+        app.cheatsPage.practiceProgress = 0;
+        app.cheatsPage.practiceFlash = Flash::None;
+    }
 }
 
 void drawViewingRow(App& app, Rectangle row) {
@@ -130,10 +130,10 @@ void App::drawCheatPractice() {
         drawDialogFrame(ui, std::min(ui.logicalWidth - 60, 1180.0f), std::min(ui.logicalHeight - 40, 640.0f), 16);
     const Rectangle content = inset(box, 36, 0);
     drawHead(ui, code, zrvcheats::effectiveSwitches(settings.cheats, gameFeatures), content);
-    drawCode(ui, code, shownProgress(*this), content);
+    drawCode(ui, code, shownProgress(*this, code), content);
 
     const Rectangle row{content.x, bottomOf(box) - 70, content.width, 70};
-    if (cheatsPage.practice) {
+    if (cheatsPage.practiceOn) {
         drawPractisingRow(*this, row);
     } else {
         drawViewingRow(*this, row);
@@ -144,7 +144,7 @@ void App::drawCheatPractice() {
 
     if (ui.keyPressed(KEY_ESCAPE)) {
         modal = Modal::None;
-        cheatsPage.practice.reset();
+        cheatsPage.practiceOn = false;
     }
 }
 

@@ -119,7 +119,7 @@ float boxContent(const Sheet& sheet, const Pen& pen, const Code& code, Vector2 c
     y += pen.paragraph(format("Remember it as: %s", code.memoryAid), {x, y}, width,
                        {15.5f * s, palette.ink, FontStyle::Semibold}) +
          7.2f * s;
-    y += pen.paragraph(code.history, {x, y}, width, {13.4f * s, palette.secondary}) + 17.6f * s;
+    y += pen.paragraph(historyText(code), {x, y}, width, {13.4f * s, palette.secondary}) + 17.6f * s;
     return y - corner.y;
 }
 

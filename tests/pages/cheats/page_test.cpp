@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "cheats/code_texts.h"
 #include "cheats_fixture.h"
 #include "support/save_builder.h"
 #include "util/format.h"
@@ -83,6 +86,16 @@ TEST_F(CheatsPage, NamesTheControllerThatCanTypeTheHiddenCode) {
                 AllOf(HasSubstr("Ready: on controller 2"), HasSubstr("Controller 2 now: Second pad (")));
     app().gameFeatures.player2 = false;
     EXPECT_THAT(launcher.frame().text(), HasSubstr("Needs controller 2"));
+}
+
+TEST_F(CheatsPage, SaysWhereEachCodeIsTypedAndHowItBecameKnownInItsOwnWords) {
+    launcher.resize(1280, 900).frame();
+    for (const zrvcheats::Code& code : zrvcheats::catalogue) {
+        std::string shown = launcher.click(format("cheat-code-%s", code.id)).text();
+        std::ranges::replace(shown, '\n', ' ');
+        EXPECT_THAT(shown, AllOf(HasSubstr(zrvcheats::placeShortText(code)), HasSubstr(zrvcheats::historyText(code))))
+            << code.id;
+    }
 }
 
 TEST_F(CheatsPage, EveryCodeEndsAboveItsButtonsOrScrolls) {
