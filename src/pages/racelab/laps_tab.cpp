@@ -2,6 +2,7 @@
 #include "pages/racelab/race_lab_sections.h"
 #include "racelab/recording_texts.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -30,16 +31,20 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
                        card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
     const auto bestTimes = bestTimesByCourse(laps);
-    const Rectangle view = within(card, {8, 44, card.width - 16, card.height - 52});
-    Rectangle row = within(view, {4, -ui.beginScroll("rl-laps", view), view.width - 8, 40});
-    for (int index = 0; index < std::ssize(laps); ++index, row.y += kRowPitch) {
-        const RaceLabLap& lap = laps[index];
-        if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {
-            recordings.selectedLap = index;
-        }
-        if (ui.inView(row)) drawLap(ui, lap, lap.lapTimeMs == bestTimes.at(lap.course), row);
-    }
-    ui.endScroll("rl-laps", kRowPitch * static_cast<float>(laps.size()));
+    const RecordingRows rows{.id = "rl-laps",
+                             .count = static_cast<int>(laps.size()),
+                             .pitch = kRowPitch,
+                             .firstRow = {4, 0, card.width - 24, 40},
+                             .selected = recordings.selectedLap,
+                             .selectedKey = laps.empty() ? "" : pathToUtf8(laps[recordings.selectedLap].path)};
+    drawRecordingRows(ui, rows, within(card, {8, 44, card.width - 16, card.height - 52}),
+                      [&](int index, Rectangle row) {
+                          const RaceLabLap& lap = laps[index];
+                          if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {
+                              recordings.selectedLap = index;
+                          }
+                          drawLap(ui, lap, lap.lapTimeMs == bestTimes.at(lap.course), row);
+                      });
 }
 
 void drawLegend(Ui& ui, const RaceLabLap& selected, const RaceLabLap* other, Rectangle card) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "app/settings_editor.h"
@@ -32,6 +33,19 @@ void drawAiCarsCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& conte
 // What became of a save that the card made, if it made one.
 std::optional<RosterSave> drawRosterCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context,
                                          Rectangle card);
+
+// A list card's scroll area of equal rows, which keeps the selected row in view whenever the selection, or the
+// recording that it stands on, changes. Only the rows in view are drawn.
+struct RecordingRows {
+    std::string_view id;
+    int count = 0;
+    float pitch = 0;
+    Rectangle firstRow{};  // within the view, before scrolling; the content is `pitch` x `count` high
+    int selected = -1;
+    std::string selectedKey;  // what the selected row shows, such as its file
+};
+void drawRecordingRows(ui::Ui& ui, const RecordingRows& rows, Rectangle view,
+                       const std::function<void(int index, Rectangle row)>& drawRow);
 
 void drawRaceLabLapsTab(ui::Ui& ui, RaceLabState& state, bool recording, Rectangle area);
 void drawLapCharts(ui::Ui& ui, const LapComparison& comparison, Rectangle card);

@@ -3,11 +3,15 @@
 #include "racelab/recording_texts.h"
 #include "ui/page_widgets.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
 using namespace ui;
+
+constexpr float kRaceRowPitch = 50;
+constexpr std::string_view kResultScroll = "rl-result";
 
 // The first two columns by their left edge, the times by their right one.
 struct ResultColumns {
@@ -30,15 +34,22 @@ void drawRaceList(Ui& ui, RaceLabRecordings& recordings, Rectangle card) {
             "No races recorded yet: with Settings > Record my laps on, every race is kept with all its cars.",
             card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
-    Rectangle row = within(card, {10, 48, card.width - 20, 46});
-    for (int index = 0; index < std::ssize(recordings.races) && row.y < bottomOf(card) - 50; ++index, row.y += 50) {
-        const RaceLabRace& race = recordings.races[index];
-        if (ui.selectable(format("rl-race-%d", index), row, index == recordings.selectedRace)) {
-            recordings.selectedRace = index;
-        }
-        ui.text(raceLabCourseName(race.course), row.x + 12, row.y + 5, 14, colour::kText, FontStyle::Semibold);
-        ui.text(raceSummaryText(race), row.x + 12, row.y + 25, 12, colour::kTextDim);
-    }
+    const std::vector<RaceLabRace>& races = recordings.races;
+    const RecordingRows rows{.id = "rl-races",
+                             .count = static_cast<int>(races.size()),
+                             .pitch = kRaceRowPitch,
+                             .firstRow = {2, 4, card.width - 20, 46},
+                             .selected = recordings.selectedRace,
+                             .selectedKey = races.empty() ? "" : pathToUtf8(races[recordings.selectedRace].path)};
+    drawRecordingRows(
+        ui, rows, within(card, {8, 44, card.width - 16, card.height - 52}), [&](int index, Rectangle row) {
+            const RaceLabRace& race = races[index];
+            if (ui.selectable(format("rl-race-%d", index), row, index == recordings.selectedRace)) {
+                recordings.selectedRace = index;
+            }
+            ui.text(raceLabCourseName(race.course), row.x + 12, row.y + 5, 14, colour::kText, FontStyle::Semibold);
+            ui.text(raceSummaryText(race), row.x + 12, row.y + 25, 12, colour::kTextDim);
+        });
 }
 
 void drawCaptions(Ui& ui, const ResultColumns& columns, float x, float y) {
@@ -63,21 +74,29 @@ void drawCar(Ui& ui, const RaceLabRace& race, const RaceLabRaceCar& car, const R
     ui.text(raceFinishText(race, car), columns.time, row.y + 11, 13, colour::kText, FontStyle::Regular, Align::Right);
 }
 
+// Under the captions, the rows and the note scroll when the window is too short for them. Another race's result
+// starts at its top.
 void drawResult(Ui& ui, const RaceLabRace& race, Rectangle card) {
     const float x = card.x + 20;
     const ResultColumns columns{card};
     ui.text(format("%s · %s", raceLabCourseName(race.course), raceDateText(race.stamp)), x, card.y + 48, 14,
             colour::kTextSecondary);
     drawCaptions(ui, columns, x, card.y + 76);
-    Rectangle row = within(card, {10, 98, card.width - 20, 38});
+
+    const Rectangle view = within(card, {8, 94, card.width - 16, card.height - 102});
+    ui.keepInView(kResultScroll, view.height, pathToUtf8(race.path), 0, 0);
+    const float offset = ui.beginScroll(kResultScroll, view);
+    Rectangle row{card.x + 10, view.y + 4 - offset, card.width - 20, 38};
     for (const RaceLabRaceCar& car : race.cars) {
-        drawCar(ui, race, car, columns, row);
+        if (ui.inView(row)) drawCar(ui, race, car, columns, row);
         row.y += 42;
     }
-    ui.textWrapped(race.hasDrivers ? "Drivers as the Race Lab named them for this race (AI car 1 is the first car that "
-                                     "isn't yours, and so on)."
-                                   : "Recorded before drivers were kept with each race: car names only.",
-                   x, row.y + 8, card.width - 40, 12, colour::kTextDim);
+    const float noteHeight =
+        ui.textWrapped(race.hasDrivers ? "Drivers as the Race Lab named them for this race (AI car 1 is the first car "
+                                         "that isn't yours, and so on)."
+                                       : "Recorded before drivers were kept with each race: car names only.",
+                       x, row.y + 8, card.width - 40, 12, colour::kTextDim);
+    ui.endScroll(kResultScroll, row.y + 8 + noteHeight + 4 - (view.y - offset));
 }
 
 }  // namespace

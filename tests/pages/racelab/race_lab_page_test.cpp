@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/files.h"
 #include "racelab/folders.h"
 #include "support/file_faults.h"
@@ -55,19 +58,39 @@ TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
     EXPECT_EQ(launcher.restart().open(Page::RaceLab).widget("rl-car-2").label, "Céline Ravaud");
 }
 
-// Turns the wheel over the roster, as a user does, until the widget shows whole; then clicks it.
-void scrollToAndClick(UiDriver& launcher, std::string_view id, float notches) {
-    const Rectangle view = launcher.widget("rl-roster").rect;
-    const auto shows = [&] {
-        if (!launcher.has(id)) return false;
-        const Rectangle rect = launcher.widget(id).rect;
-        return ui::contains(view, {rect.x, rect.y}) && ui::contains(view, {ui::rightOf(rect), ui::bottomOf(rect)});
-    };
-    for (int turn = 0; !shows(); ++turn) {
-        ASSERT_LT(turn, 100) << id << " cannot be reached";
+bool holds(Rectangle outer, Rectangle inner) {
+    return ui::contains(outer, {inner.x, inner.y}) && ui::contains(outer, {ui::rightOf(inner), ui::bottomOf(inner)});
+}
+
+// Turns the wheel over a scroll area, as a user does, until `shows` holds for the area's rectangle.
+void scrollUntil(UiDriver& launcher, std::string_view area, float notches,
+                 const std::function<bool(Rectangle view)>& shows, std::string_view what) {
+    const Rectangle view = launcher.widget(area).rect;
+    for (int turn = 0; !shows(view); ++turn) {
+        ASSERT_LT(turn, 100) << what << " cannot be reached in " << area;
         launcher.wheel(ui::centreOf(view), notches);
     }
+}
+
+// Scrolls until the widget shows whole, then clicks it.
+void scrollToAndClick(UiDriver& launcher, std::string_view id, float notches, std::string_view area = "rl-roster") {
+    scrollUntil(
+        launcher, area, notches,
+        [&](Rectangle view) { return launcher.has(id) && holds(view, launcher.widget(id).rect); }, id);
     launcher.clickAt(ui::centreOf(launcher.widget(id).rect));
+}
+
+// The text shows whole, inside the area and inside the window.
+bool showsText(const UiDriver& launcher, std::string_view text, Rectangle view) {
+    const Rectangle window{0, 0, launcher->ui.logicalWidth, launcher->ui.logicalHeight};
+    return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& drawn) {
+        return drawn.text == text && drawn.inView && holds(view, drawn.rect) && holds(window, drawn.rect);
+    });
+}
+
+void scrollToText(UiDriver& launcher, std::string_view text, float notches, std::string_view area) {
+    scrollUntil(
+        launcher, area, notches, [&](Rectangle view) { return showsText(launcher, text, view); }, text);
 }
 
 TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
@@ -194,6 +217,93 @@ TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     std::filesystem::remove_all(raceLabLapsFolder(root));
     EXPECT_THAT(launcher.wait(3.1).text(), HasSubstr("No races recorded yet"));
     EXPECT_THAT(openTab("Laps").text(), HasSubstr("No laps yet. Turn on Settings"));
+}
+
+// Twenty laps and twenty races, newer than the sample's, each race with a full grid of named drivers.
+std::string driverOf(int race, int car) { return format("Rider %d-%d", race, car); }
+
+void putManyRecordings(const Path& root) {
+    for (int number = 0; number < 20; ++number) {
+        const std::string stamp = format("20270201-1200%02d", number);
+        putLap(root, {.stamp = stamp,
+                      .course = 7,
+                      .car = format("Car %d", number),
+                      .lap = 1,
+                      .lapTimeMs = 80'000u + static_cast<std::uint32_t>(number)});
+        RaceLabRace race{.stamp = stamp, .course = 81, .laps = number + 1, .hasDrivers = true};
+        for (int car = 0; car < kMostRaceCars; ++car) {
+            race.cars.push_back({.car = car,
+                                 .position = car + 1,
+                                 .lapsDone = number + 1,
+                                 .isPlayer = car == 0,
+                                 .finished = true,
+                                 .role = car == 0 ? "you" : format("ai%d", car),
+                                 .driverName = driverOf(number, car),
+                                 .carName = format("Grid car %d", car),
+                                 .bestLapMs = 60'000u + static_cast<std::uint32_t>(car),
+                                 .raceTimeMs = 300'000u + static_cast<std::uint32_t>(car) * 1000});
+        }
+        putRace(root, race);
+    }
+}
+
+TEST_F(RaceLabPage, EveryLapAndRaceOfLongListsCanBeReachedAndChosen) {
+    putManyRecordings(root);
+    const int laps = 29;  // with the sample's nine
+    const int races = static_cast<int>(kMostListedRaces);
+    // The last window is short enough that a full result needs its scrollbar.
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}, std::pair{960, 300}}) {
+        SCOPED_TRACE(height);
+        launcher.resize(width, height).wait(3.1);
+        openTab("Laps").wheel(ui::centreOf(launcher.widget("rl-laps").rect), 50);
+        ASSERT_THAT(launcher.text(), HasSubstr(format("Your laps (%d)", laps)));
+        for (int index = 0; index < laps; ++index) {
+            scrollToAndClick(launcher, format("rl-lap-%d", index), -1, "rl-laps");
+            EXPECT_TRUE(launcher.frame().widget(format("rl-lap-%d", index)).selected);
+        }
+        // Only the rows in view are drawn.
+        EXPECT_FALSE(launcher.has("rl-lap-0"));
+
+        openTab("Races");
+        for (int index = 0; index < races; ++index) {
+            scrollToAndClick(launcher, format("rl-race-%d", index), -1, "rl-races");
+            EXPECT_TRUE(launcher.frame().widget(format("rl-race-%d", index)).selected);
+            // Newest first: the listed races are the last twelve written. A newly chosen result starts at its top.
+            const int race = 19 - index;
+            EXPECT_TRUE(showsText(launcher, "You", launcher.widget("rl-result").rect));
+            for (int car = 1; car < kMostRaceCars; ++car) scrollToText(launcher, driverOf(race, car), -1, "rl-result");
+        }
+        scrollToAndClick(launcher, "rl-race-0", 1, "rl-races");
+        EXPECT_TRUE(launcher.frame().widget("rl-race-0").selected);
+    }
+}
+
+// A new recording enters at the top, so the selection moves on to another lap or race: that one is brought into view.
+TEST_F(RaceLabPage, ASelectionMovedByANewRecordingIsScrolledIntoView) {
+    putManyRecordings(root);
+    launcher.wait(3.1);
+    const auto showsWhole = [&](std::string_view area, std::string_view id) {
+        return launcher.has(id) && holds(launcher.widget(area).rect, launcher.widget(id).rect);
+    };
+    const auto pickLastThenScrollAway = [&](std::string_view tab, std::string_view area, const std::string& last) {
+        openTab(tab);
+        scrollToAndClick(launcher, last, -1, area);
+        launcher.wheel(ui::centreOf(launcher.widget(area).rect), 50);
+        ASSERT_FALSE(showsWhole(area, last));
+    };
+    pickLastThenScrollAway("Laps", "rl-laps", "rl-lap-28");
+    pickLastThenScrollAway("Races", "rl-races", "rl-race-11");
+
+    putLap(root, {.stamp = "20270301-120000", .course = 7, .lap = 1, .lapTimeMs = 79'000});
+    putRace(root, {.stamp = "20270301-120000", .course = 7, .cars = {{.isPlayer = true, .carName = "Newest"}}});
+    launcher.wait(3.1);
+    for (const auto& [tab, area, id] :
+         {std::tuple{"Races", "rl-races", "rl-race-11"}, std::tuple{"Laps", "rl-laps", "rl-lap-28"}}) {
+        SCOPED_TRACE(id);
+        openTab(tab);
+        ASSERT_TRUE(showsWhole(area, id));
+        EXPECT_TRUE(launcher.widget(id).selected);
+    }
 }
 
 TEST_F(RaceLabPage, DrawsATraceThatHoldsImpossibleNumbers) {
