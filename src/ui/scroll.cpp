@@ -26,8 +26,7 @@ void Ui::setScroll(std::string_view id, float offset) { scrollState(id).offset =
 void Ui::keepInView(std::string_view id, float viewHeight, std::string_view key, float top, float bottom) {
     ScrollState& state = scrollState(id);
     if (state.shownKey == key && state.shownTop == top) return;
-    state.shownKey = key;
-    state.shownTop = top;
+    takeAsShown(id, key, top);
     // A row added in this frame lies beyond the content that the last frame measured.
     state.contentHeight = std::max(state.contentHeight, bottom);
     if (top < state.offset) {
@@ -35,6 +34,12 @@ void Ui::keepInView(std::string_view id, float viewHeight, std::string_view key,
     } else if (bottom > state.offset + viewHeight) {
         state.offset = std::min(top, bottom - viewHeight);
     }
+}
+
+void Ui::takeAsShown(std::string_view id, std::string_view key, float top) {
+    ScrollState& state = scrollState(id);
+    state.shownKey = key;
+    state.shownTop = top;
 }
 
 float Ui::beginScroll(std::string_view id, Rectangle rect) {

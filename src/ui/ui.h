@@ -179,6 +179,9 @@ public:
     // `key` (the selection) or `top` (where it stands now) differs from the last call's, and leaves the user's own
     // scrolling alone in between. So a new selection, or a new order of the rows, shows the selected row.
     void keepInView(std::string_view id, float viewHeight, std::string_view key, float top, float bottom);
+    // Takes `key` at `top` as shown, without scrolling: for a selection made inside the area itself, where the user
+    // is looking, so that the rows under the pointer stay where they are.
+    void takeAsShown(std::string_view id, std::string_view key, float top);
 
     // ---- Controls. A press counts when the button goes down.
 

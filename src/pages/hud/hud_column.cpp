@@ -28,6 +28,8 @@ void HudColumn::keepInView(std::string_view key, float top, float bottom) {
     ui_.keepInView(id_, viewHeight_, key, top - contentTop_ - 8, bottom - contentTop_ - 8);
 }
 
+void HudColumn::takeAsShown(std::string_view key, float top) { ui_.takeAsShown(id_, key, top - contentTop_ - 8); }
+
 void HudColumn::title(std::string_view text, Color colour) {
     ui_.text(text, x, y, 15, colour, FontStyle::Semibold);
     y += 28;

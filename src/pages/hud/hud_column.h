@@ -58,6 +58,8 @@ public:
     // From the next frame on, whenever `key` changes: scrolls the column so that the stretch of rows from `top` to
     // `bottom` (values of `y`) can be seen.
     void keepInView(std::string_view key, float top, float bottom);
+    // The same stretch, picked in the column itself: the column stays where it is.
+    void takeAsShown(std::string_view key, float top);
 
     // The Position, Across, Down and Size rows of a box on the Radar and Timing tabs.
     void placementRows(const std::string& idPrefix, const HudScene& scene, HudBox which);

@@ -77,6 +77,7 @@ void drawLayoutButtons(const HudTab& tab, HudColumn& column) {
 
 void drawLayoutColumn(const HudTab& tab, const HudScene& scene, Rectangle panel) {
     HudColumn column(tab, "racehud-col", panel, kLayoutColumnStyle);
+    const std::optional<HudItem> before = tab.state.hudLayoutSelection;
     column.title("Boxes", colour::kText);
     column.caption("YOURS");
     drawBoxRows(tab, column);
@@ -87,10 +88,16 @@ void drawLayoutColumn(const HudTab& tab, const HudScene& scene, Rectangle panel)
     tab.ui.fillRect({column.x, column.y + 8, column.width, 1}, colour::kBorder);
     column.y += 20;
     if (const std::optional<HudItem> picked = tab.state.hudLayoutSelection) {
-        // An item picked on the picture has its rows below the list, where they may lie out of view.
+        // An item picked on the picture has its rows below the list, where they may lie out of view. One picked in
+        // the list leaves the list as it is, so that the rows under the pointer do not move.
         const float top = column.y;
         drawItemDetails(tab, scene, column, *picked);
-        column.keepInView(format("%s %s", picked->isBox() ? "box" : "part", picked->key()), top, column.y);
+        const std::string key = format("%s %s", picked->isBox() ? "box" : "part", picked->key());
+        if (picked == before) {
+            column.keepInView(key, top, column.y);
+        } else {
+            column.takeAsShown(key, top);
+        }
     }
     column.y += 6;
     drawLayoutButtons(tab, column);

@@ -98,6 +98,22 @@ TEST_F(RaceHudPage, AnItemPickedOnThePictureShowsItsRowsInTheSideColumn) {
     }
 }
 
+// A pick in the side column's own list leaves the list where it is: the next click lands where the user aims.
+TEST_F(RaceHudPage, APickInTheSideColumnsListDoesNotMoveTheList) {
+    launcher.resize(1280, 800).frame()->ui.setScroll("racehud-col", 0);
+    const Rectangle view = launcher.frame()->ui.scrollStates.at("racehud-col").view;
+    for (const char* id : {"hud-tick-radar", "hud-row-pedals", "hud-tick-lap", "hud-zrv-map", "hud-zrv-row-panel"}) {
+        SCOPED_TRACE(id);
+        const Rectangle before = launcher.frame().widget(id).rect;
+        ASSERT_TRUE(ui::contains(view, centreOf(before)));
+        launcher.click(id).frame();
+        EXPECT_EQ(launcher->ui.scrollOffset("racehud-col"), 0);
+        EXPECT_EQ(launcher.widget(id).rect.y, before.y);
+    }
+    EXPECT_EQ(state().hudLayoutSelection, partItem(HudElement::Panel));
+    EXPECT_FALSE(box(HudBox::Radar).on) << "the first tick turned the radar off";
+}
+
 TEST_F(RaceHudPage, NothingIsEditedBehindADialogOrAnOpenList) {
     const Settings before = settings();
     launcher->modal = Modal::Message;
