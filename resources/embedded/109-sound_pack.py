@@ -113,7 +113,9 @@ class PackBuild:
 
     def move_in(self, names):
         """A file of the pack that cannot be replaced (one that the game holds open, say) puts back every file that
-        was replaced before it. The files replaced go where this build was made, and with it."""
+        was replaced before it. Each new file replaces its old one in a single rename, so that a command stopped
+        here leaves every file of the pack in place, old or new; what puts an old one back is a second name for it
+        (or a copy) where this build was made, and goes with it."""
         replaced_folder = self.path(".replaced")
         os.mkdir(replaced_folder)
         moved = []
@@ -122,7 +124,7 @@ class PackBuild:
                 target = os.path.join(self.out, name)
                 replaced = os.path.lexists(target)
                 if replaced:
-                    os.replace(target, os.path.join(replaced_folder, name))
+                    keep_copy(target, os.path.join(replaced_folder, name))
                 moved.append((name, replaced))
                 os.replace(self.path(name), target)
         except OSError:
@@ -137,6 +139,14 @@ class PackBuild:
 
     def discard(self):
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def keep_copy(path, copy):
+    """Gives the file a second name, or where links cannot be made, a copy: the file itself stays where it is."""
+    try:
+        os.link(path, copy)
+    except OSError:
+        shutil.copy2(path, copy)
 
 
 @contextmanager

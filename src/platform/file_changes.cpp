@@ -111,9 +111,10 @@ bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
             oldestTime = info.writeTime;
         }
     }
-    std::error_code code;
-    if (free.empty()) code = removeFile(free = oldest);
-    if (!code) code = movePath(path, free);
+    // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
+    const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
+    if (free.empty()) free = oldest;
+    const std::error_code code = take(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
     if (code) {
         error = withNumber("cannot set aside " + pathToUtf8(path), code);
         return false;

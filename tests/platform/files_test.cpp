@@ -9,6 +9,7 @@
 #include "support/test_files.h"
 #include "support/zlib_reference.h"
 #include "util/dates.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -116,6 +117,35 @@ TEST(FileChanges, NewFilesAndMovesNeverReplaceAnything) {
     std::string error;
     EXPECT_TRUE(setAsideBadFile(folder / "a", error));
     EXPECT_EQ(snapshotOf(folder.path()), (FolderSnapshot{{"a.bad", toBytes("earlier")}, {"a.bad2", toBytes("a")}}));
+}
+
+// With every name taken, a file that cannot be moved (one that another program holds open, say) must not cost the
+// oldest copy, however often it is tried; once it moves, it takes exactly that copy's name.
+TEST(FileChanges, SettingAsideWithEveryNameTakenLosesACopyOnlyToTheNewOne) {
+    const TempFolder folder;
+    const FileTime now = FileTime::clock::now();
+    for (int number = 1; number <= kMostSetAsideCopies; ++number) {
+        const Path kept = folder / (number == 1 ? std::string("a.bad") : format("a.bad%d", number));
+        putFile(kept, format("copy %d", number));
+        setWriteTime(kept, now - std::chrono::hours(number == 3 ? 100 : number));  // the third is the oldest
+    }
+    putFile(folder / "a", "a");
+    const FolderSnapshot before = snapshotOf(folder.path());
+    std::string error;
+    {
+        const ScopedFileGate held = failSteps({FileStep::Rename});
+        for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(setAsideBadFile(folder / "a", error));
+    }
+    EXPECT_THAT(error, testing::HasSubstr("cannot set aside"));
+    EXPECT_EQ(snapshotOf(folder.path()), before);
+
+    Path keptAs;
+    EXPECT_TRUE(setAsideBadFile(folder / "a", error, &keptAs));
+    EXPECT_EQ(keptAs, folder / "a.bad3");
+    FolderSnapshot after = before;
+    after.erase("a");
+    after["a.bad3"] = toBytes("a");
+    EXPECT_EQ(snapshotOf(folder.path()), after);
 }
 
 TEST(Compression, IsReadByZlib) {

@@ -403,8 +403,8 @@ class Sweeping(ScriptTest):
         held = self.pack / "sweep_on_4500.wav"
 
         def held_open(source, target):
-            if Path(source) == held:
-                raise PermissionError(13, "Permission denied", source)
+            if held in (Path(source), Path(target)):
+                raise PermissionError(13, "Permission denied", str(source), None, str(target))
             real_replace(source, target)
 
         for fault, patch, message in (
@@ -416,6 +416,17 @@ class Sweeping(ScriptTest):
                     lines = self.run_script("sweep", take, "--out", self.pack, *options, expect=1)
                 self.assertEqual(files_of(self.pack), before)
                 self.assertEqual(lines[-1], message)
+
+        # Stopped as it moves the new loops in: every file of the pack is still there, and the pack.json is the old one.
+        def stopped_moving_in(source, target):
+            if Path(target).parent == self.pack and Path(source).parent != self.pack:
+                raise KeyboardInterrupt
+            real_replace(source, target)
+
+        with mock.patch.object(os, "replace", stopped_moving_in), contextlib.redirect_stdout(io.StringIO()):
+            with self.assertRaises(KeyboardInterrupt):
+                sound_pack.main(["sweep", str(take), "--out", str(self.pack), *map(str, options)])
+        self.assertEqual(files_of(self.pack), before)
 
         # Stopped while it cuts its second loop, as the launcher stops a job at its time limit.
         command = [sys.executable, "-I", SCRIPT, "sweep", take, "--out", self.pack, *map(str, options)]
