@@ -56,6 +56,13 @@ std::vector<SoundPackInfo> demoPacks(const Path& folder) {
     return packs;
 }
 
+// The script builds a job's loops in ".<pack>.building" beside the pack and moves them in only when the job has
+// succeeded; a job that was stopped leaves that folder until the next job for the same pack.
+bool isPackBeingBuilt(const Path& folder) {
+    const std::string name = pathToUtf8(folder.filename());
+    return name.starts_with('.') && name.ends_with(".building");
+}
+
 }  // namespace
 
 SoundPackInfo readSoundPack(const std::string& folder) {
@@ -74,7 +81,7 @@ SoundPackInfo readSoundPack(const std::string& folder) {
 std::vector<SoundPackInfo> listSoundPacks(const std::string& folder) {
     std::vector<SoundPackInfo> packs;
     for (const FolderEntry& entry : listFolder(utf8ToPath(folder))) {
-        if (entry.kind == PathKind::Folder && isFile(entry.path / kPackFile)) {
+        if (entry.kind == PathKind::Folder && !isPackBeingBuilt(entry.path) && isFile(entry.path / kPackFile)) {
             packs.push_back(readSoundPack(pathToUtf8(entry.path)));
         }
     }

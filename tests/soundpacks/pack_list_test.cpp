@@ -76,6 +76,7 @@ TEST(SoundPackList, HoldsOnlyPacksSortedByNameWithoutCase) {
     putFile(folder / "no pack/on_3000.wav", "");
     putFile(folder / "odd/pack.json/inside", "");
     putFile(folder / "cars.txt", "");
+    putPack(folder / ".Ab.building", packNamed("Ab, half made"));  // what a stopped job leaves
 
     EXPECT_THAT(namesOf(listSoundPacks(pathToUtf8(folder.path()))), ElementsAre("Ab", "abc", "ABD", "broken", "Öl"));
     EXPECT_TRUE(listSoundPacks(pathToUtf8(folder / "missing")).empty());
