@@ -124,13 +124,7 @@ TEST_F(DevicesPage, EveryConnectedDeviceCanBeScrolledTo) {
     for (int number = 1; number <= 8; ++number) {
         plug(format("Pad %d", number), format("1234:%04d", number), DeviceType::Gamepad);
     }
-    const auto wholeInView = [&](std::string_view name) {
-        const Rectangle list = launcher.frame()->ui.scrollStates.at("devices-list").view;
-        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
-            return text.text == name && ui::contains(list, {text.rect.x, text.rect.y}) &&
-                   ui::contains(list, {text.rect.x, ui::bottomOf(text.rect)});
-        });
-    };
+    const auto wholeInView = [&](std::string_view name) { return launcher.frame().showsWhole("devices-list", name); };
     EXPECT_TRUE(wholeInView("Pad 1"));
     EXPECT_FALSE(wholeInView("Pad 8"));
     launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("devices-list").view), -5);

@@ -37,13 +37,7 @@ TEST_F(TelemetryPage, EveryMonitorThatWindowsReportsCanBeScrolledTo) {
             {format("DISPLAY%d", number), format("Wall %d", number), 2560 * number, 0, 1920, 1080, 60});
     }
     openTab("Monitor");
-    const auto wholeInView = [&](std::string_view name) {
-        const Rectangle list = launcher.frame()->ui.scrollStates.at("tele-monitors").view;
-        return std::ranges::any_of(launcher->ui.record.texts, [&](const ui::DrawnText& text) {
-            return text.text == name && ui::contains(list, {text.rect.x, text.rect.y}) &&
-                   ui::contains(list, {text.rect.x, ui::bottomOf(text.rect)});
-        });
-    };
+    const auto wholeInView = [&](std::string_view name) { return launcher.frame().showsWhole("tele-monitors", name); };
     EXPECT_TRUE(wholeInView("Desk"));
     EXPECT_FALSE(wholeInView("Wall 8"));
     launcher.wheel(ui::centreOf(launcher->ui.scrollStates.at("tele-monitors").view), -10);

@@ -1,5 +1,6 @@
 #include "support/ui/ui_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -90,6 +91,14 @@ DrawnWidget UiDriver::widget(std::string_view id, int part) const {
     const DrawnWidget* found = app_->ui.record.find(id, part);
     if (!found) throw std::runtime_error{format("no widget \"%s\" (part %d); shown:\n%s", id, part, text())};
     return *found;
+}
+
+bool UiDriver::showsWhole(std::string_view area, std::string_view text) const {
+    const Rectangle view = app_->ui.scrollStates.at(std::string(area)).view;
+    return std::ranges::any_of(app_->ui.record.texts, [&](const DrawnText& drawn) {
+        return drawn.text == text && contains(view, {drawn.rect.x, drawn.rect.y}) &&
+               contains(view, {drawn.rect.x, bottomOf(drawn.rect)});
+    });
 }
 
 DrawnWidget UiDriver::reveal(std::string_view id, int part) {

@@ -67,6 +67,8 @@ public:
     bool has(std::string_view id) const { return app_->ui.record.find(id) != nullptr; }
     ui::DrawnWidget widget(std::string_view id, int part = ui::DrawnWidget::kWhole) const;
     std::string text() const { return app_->ui.record.allText(); }
+    // Whether `text` was drawn whole inside the view of the scroll area `area`, from its first line to its last.
+    bool showsWhole(std::string_view area, std::string_view text) const;
 
     // These draw one more frame.
     ui::OwnedImage picture();
