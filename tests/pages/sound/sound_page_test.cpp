@@ -233,9 +233,12 @@ TEST_F(SoundPage, ALongReportScrollsAndItsLongLinesWrap) {
     EXPECT_TRUE(wholeInView("  PROBLEM:"));
     EXPECT_THAT(withoutSpaces(logText(launcher.frame())), HasSubstr(withoutSpaces(longLine))) << "wrapped, not cut";
 
-    // The next report is shown from where it stands.
+    // The next report is shown from where it stands; this job runs until its time runs out.
+    usePython(standInPython(packs, kPythonHangs));
     launcher.click("pack-check");
     EXPECT_TRUE(wholeInView("Working..."));
+    launcher.clock.advance(121);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("Python took more than two minutes"));
 }
 
 TEST_F(SoundPage, ShowsEveryMessageOfTheLogWholeWithinTheCard) {
