@@ -209,9 +209,9 @@ def decode_frames(data, tag, bits, channels):
     return array("d", ((frame - offset) / scale for frame in frames))
 
 
-def read_wav(path):
-    """Returns (mono samples, sample rate)."""
-    name = os.path.basename(path)
+def read_wav(path, name=None):
+    """Returns (mono samples, sample rate). Its messages begin with `name`, by default the file's."""
+    name = name or os.path.basename(path)
     with open(path, "rb") as file:
         content = file.read()
     if content[:4] != b"RIFF" or content[8:12] != b"WAVE":
@@ -246,14 +246,18 @@ def write_wav(path, samples):
 
 
 def read_with_ffmpeg(ffmpeg, path):
+    """The user knows the file by its own name, never by that of the WAV that ffmpeg made of it."""
+    name = os.path.basename(path)
     with tempfile.TemporaryDirectory() as folder:
         converted = os.path.join(folder, "converted.wav")
         command = [ffmpeg, "-loglevel", "error", "-y", "-i", os.path.abspath(path)]
         command += ["-ac", "1", "-ar", str(RATE), "-c:a", "pcm_s16le", converted]
         code = subprocess.call(command, stdin=subprocess.DEVNULL)
         if code != 0:
-            raise Stop(f"{os.path.basename(path)}: ffmpeg could not convert it (exit code {code})")
-        return read_wav(converted)
+            raise Stop(f"{name}: ffmpeg could not convert it (exit code {code})")
+        if not os.path.isfile(converted):
+            raise Stop(f"{name}: ffmpeg wrote no WAV of it")
+        return read_wav(converted, f"{name} as ffmpeg converted it")
 
 
 def read_sound(path):
@@ -607,9 +611,9 @@ def import_pop(pack, wav_path, samples):
     print(f"  pop      {name}")
 
 
-def import_loop(pack, wav_path, samples, role):
+def import_loop(pack, wav_path, samples, role, source):
     name = os.path.basename(wav_path)
-    loop = level_loop(make_loop(samples, name))
+    loop = level_loop(make_loop(samples, os.path.basename(source)))
     write_wav(wav_path, loop)
     rpm = role.rpm or guess_rpm(loop, pack["cylinders"])
     layer = {"file": name, "rpm": rpm}
@@ -656,7 +660,7 @@ def run_import(options):
                 if role.kind == "pop":
                     import_pop(pack, wav_path, samples)
                 else:
-                    import_loop(pack, wav_path, samples, role)
+                    import_loop(pack, wav_path, samples, role, path)
         print(f"Wrote {build.commit(pack)}")
     return check_pack(options.out, pack)
 

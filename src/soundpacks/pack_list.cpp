@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "soundpacks/key_scanner.h"
+#include "soundpacks/loop_files.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -18,11 +21,14 @@ constexpr double kRefreshSeconds = 3;
 
 // How far behind its key a value is looked for. Without a bound, a file made of keys alone would take quadratic time.
 constexpr std::size_t kValueReach = 256;
+// A file's name may be longer: 255 characters, each of them written as a \u escape.
+constexpr std::size_t kFileNameReach = kValueReach + 255 * 6;
 
 std::string lastElement(const std::string& folder) { return pathToUtf8(utf8ToPath(folder).filename()); }
 
 // The value of every `key` inside the array named `array`.
-std::vector<std::string> valuesInArray(std::string_view text, std::string_view array, std::string_view key) {
+std::vector<std::string> valuesInArray(std::string_view text, std::string_view array, std::string_view key,
+                                       std::size_t reach = kValueReach) {
     std::vector<std::string> values;
     std::size_t open = 0;
     std::size_t close = 0;
@@ -30,9 +36,34 @@ std::vector<std::string> valuesInArray(std::string_view text, std::string_view a
 
     const std::string quoted = format("\"%s\"", key);
     for (std::size_t at = text.find(quoted, open); at < close; at = text.find(quoted, at + quoted.size())) {
-        values.push_back(jsonTextValue(text.substr(at, kValueReach), key));
+        values.push_back(jsonTextValue(text.substr(at, reach), key));
     }
     return values;
+}
+
+// The "file" of the object that `key` holds, as in "idle": {"file": "idle.wav"}; nothing when it holds none.
+std::optional<std::string> fileOfObject(std::string_view text, std::string_view key) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::string quoted = format("\"%s\"", key);
+    for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+        const std::size_t colon = text.find_first_not_of(kSpace, at + quoted.size());
+        if (colon == std::string_view::npos || text[colon] != ':') continue;  // a value, not a key
+        const std::size_t open = text.find_first_not_of(kSpace, colon + 1);
+        if (open == std::string_view::npos || text[open] != '{') return std::nullopt;
+        const std::string_view object = text.substr(open, text.find('}', open) - open);
+        if (object.find("\"file\"") == std::string_view::npos) return std::nullopt;
+        return jsonTextValue(object, "file");
+    }
+    return std::nullopt;
+}
+
+// The loops in the order that pack.json names them: the layers, then the idle and the limiter.
+std::vector<std::string> loopFiles(std::string_view text) {
+    std::vector<std::string> files = valuesInArray(text, "layers", "file", kFileNameReach);
+    for (const std::string_view key : {"idle", "limiter"}) {
+        if (std::optional<std::string> file = fileOfObject(text, key)) files.push_back(std::move(*file));
+    }
+    return files;
 }
 
 // Fills in what the text says and returns the reason why the pack cannot be used, if there is one.
@@ -44,7 +75,23 @@ std::string scanPackFile(std::string_view text, SoundPackInfo& pack) {
     }
     pack.pops = static_cast<int>(valuesInArray(text, "pops", "file").size());
     pack.bassDb = std::strtod(jsonTextValue(text, "bass_db").c_str(), nullptr);
-    return pack.onThrottleLoops > 0 ? "" : "no on-throttle loop";
+    if (pack.onThrottleLoops == 0) return "no on-throttle loop";
+
+    // The game would be handed a pack that it cannot play. A loop that several layers share is looked at once.
+    std::set<std::string> seen;
+    for (const std::string& file : loopFiles(text)) {
+        if (!seen.insert(file).second) continue;
+        if (std::string problem = loopFileProblem(utf8ToPath(pack.folder), file); !problem.empty()) return problem;
+    }
+    return "";
+}
+
+std::string packFileProblem(ReadResult read, const Path& packFile) {
+    switch (read) {
+        case ReadResult::Missing: return "no pack.json";
+        case ReadResult::TooLarge: return "pack.json is larger than 1 MB";
+        default: return isFolder(packFile) ? "pack.json is a folder" : "pack.json cannot be read";
+    }
 }
 
 std::vector<SoundPackInfo> demoPacks(const Path& folder) {
@@ -68,12 +115,9 @@ bool isPackBeingBuilt(const Path& folder) {
 SoundPackInfo readSoundPack(const std::string& folder) {
     SoundPackInfo pack{.folder = folder, .name = lastElement(folder)};
     std::string text;
-    const ReadResult read = readWholeFile(utf8ToPath(folder) / kPackFile, text, kMaxPackFileSize);
-    if (read == ReadResult::Ok) {
-        pack.error = scanPackFile(text, pack);
-    } else {
-        pack.error = read == ReadResult::TooLarge ? "pack.json is larger than 1 MB" : "no pack.json";
-    }
+    const Path packFile = utf8ToPath(folder) / kPackFile;
+    const ReadResult read = readWholeFile(packFile, text, kMaxPackFileSize);
+    pack.error = read == ReadResult::Ok ? scanPackFile(text, pack) : packFileProblem(read, packFile);
     pack.usable = pack.error.empty();
     return pack;
 }
@@ -81,7 +125,8 @@ SoundPackInfo readSoundPack(const std::string& folder) {
 std::vector<SoundPackInfo> listSoundPacks(const std::string& folder) {
     std::vector<SoundPackInfo> packs;
     for (const FolderEntry& entry : listFolder(utf8ToPath(folder))) {
-        if (entry.kind == PathKind::Folder && !isPackBeingBuilt(entry.path) && isFile(entry.path / kPackFile)) {
+        // A pack.json that is there but cannot be read still makes a pack, which says why it cannot be used.
+        if (entry.kind == PathKind::Folder && !isPackBeingBuilt(entry.path) && !isMissing(entry.path / kPackFile)) {
             packs.push_back(readSoundPack(pathToUtf8(entry.path)));
         }
     }

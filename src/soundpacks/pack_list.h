@@ -21,7 +21,8 @@ struct SoundPackInfo {
 
 SoundPackInfo readSoundPack(const std::string& folder);
 
-// Sorted by name. A folder without a pack.json is no pack.
+// Sorted by name. A folder without a pack.json is no pack; one whose pack.json cannot be read is one that cannot be
+// used.
 std::vector<SoundPackInfo> listSoundPacks(const std::string& folder);
 bool soundPackNameLess(const SoundPackInfo& first, const SoundPackInfo& second);
 

@@ -98,6 +98,22 @@ class ScriptTest(unittest.TestCase):
     def sound(self, name, samples):
         return self.file(name, wav_bytes(pcm16(samples)))
 
+    def put_ffmpeg(self):
+        """A stand-in that checks its command line and copies the file, which is a WAV already. A file whose name holds
+        "broken" fails, "junk" comes out as no WAV and "lost" as no file at all."""
+        stand_in = f"""#!{sys.executable}
+import shutil, sys
+assert sys.argv[1:5] + sys.argv[6:-1] == "-loglevel error -y -i -ac 1 -ar 44100 -c:a pcm_s16le".split()
+source, converted = sys.argv[5], sys.argv[-1]
+if "broken" in source:
+    sys.exit(3)
+if "junk" in source:
+    open(converted, "wb").write(b"junk")
+elif "lost" not in source:
+    shutil.copy(source, converted)
+"""
+        self.file("ffmpeg", stand_in.encode()).chmod(0o755)
+
     def sox(self, name, encoding, effects):
         if not self.sox_program:
             self.skipTest("sox is not installed")
@@ -177,17 +193,31 @@ class Reading(ScriptTest):
 
     def test_other_formats_go_through_ffmpeg(self):
         source = self.sound("4500_off.ogg", engine(4500, 4500, 0.5))
-        stand_in = f"""#!{sys.executable}
-import shutil, sys
-assert sys.argv[1:5] + sys.argv[6:-1] == "-loglevel error -y -i -ac 1 -ar 44100 -c:a pcm_s16le".split()
-sys.exit(3) if "broken" in sys.argv[5] else shutil.copy(sys.argv[5], sys.argv[-1])
-"""
-        self.file("ffmpeg", stand_in.encode()).chmod(0o755)
+        self.put_ffmpeg()
         self.assertEqual(self.import_files(source, expect=1)[0], "  off-throttle 4500_off.wav  rpm 4500")
         self.assertEqual(
             self.import_files(self.file("broken.mp3", b""), expect=1),
             ["broken.mp3: ffmpeg could not convert it (exit code 3)"],
         )
+
+    def test_errors_name_the_recording_as_the_user_named_it(self):
+        """Not the loop that it would have become, nor the file that ffmpeg made of it."""
+        self.put_ffmpeg()
+        short = wav_bytes(pcm16(engine(3000, 3000, 0.4)))
+        (self.folder / "other").mkdir()
+        too_short = "recording is too short to loop (needs about half a second)"
+        for files, line in (
+            (["My Car (on) 5000!.wav"], f"My Car (on) 5000!.wav: {too_short}"),
+            (["on_3000.ogg"], f"on_3000.ogg: {too_short}"),
+            (["on_3000.wav", "other/on_3000.wav"], f"on_3000.wav: {too_short}"),  # the second would be on_3000_1.wav
+            (["junk.ogg"], "junk.ogg as ffmpeg converted it: not a WAV file"),
+            (["lost.ogg"], "lost.ogg: ffmpeg wrote no WAV of it"),
+        ):
+            with self.subTest(files[-1]):
+                self.file("on_3000.wav", wav_bytes(pcm16(engine(3000, 3000, 0.5))))
+                paths = [self.file(name, short) for name in files[-1:]]
+                lines = self.import_files(*[self.folder / name for name in files[:-1]], *paths, expect=1)
+                self.assertEqual(lines[-1], line)
 
 
 class Importing(ScriptTest):

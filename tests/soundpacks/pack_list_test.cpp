@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <system_error>
+
+#include "platform/file_changes.h"
 #include "soundpacks/key_scanner.h"
+#include "support/file_faults.h"
 #include "support/manual_clock.h"
+#include "support/sound_files.h"
 #include "support/test_files.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -19,6 +25,14 @@ std::string putPack(const Path& folder, std::string_view text) {
 
 std::string packNamed(const std::string& name) {
     return R"({"format": 1, "name": ")" + name + R"(", "layers": [{"load": "on"}]})";
+}
+
+// A pack whose on-throttle layers name these files, in this order.
+std::string packOfLoops(const std::vector<std::string>& files, std::string_view moreKeys = {}) {
+    std::vector<std::string> layers;
+    for (const std::string& file : files)
+        layers.push_back(format(R"({"file": "%s", "rpm": 3000, "load": "on"})", file));
+    return format(R"({"format": 1, "layers": [%s]%s})", join(layers, ", "), moreKeys);
 }
 
 std::vector<std::string> namesOf(const std::vector<SoundPackInfo>& packs) {
@@ -61,6 +75,7 @@ TEST(SoundPack, IsDescribedByWhatItsFileHolds) {
     };
     const TempFolder folder;
     EXPECT_EQ(readSoundPack(pathToUtf8(folder.path())).error, "no pack.json");
+    putFile(folder / "i", engineWav(900, 900, 0.1));  // the idle loop of the first
     for (const auto& [text, description] : cases) {
         EXPECT_EQ(describeSoundPack(readSoundPack(putPack(folder.path(), text))), description) << text.substr(0, 200);
     }
@@ -74,12 +89,78 @@ TEST(SoundPackList, HoldsOnlyPacksSortedByNameWithoutCase) {
     putPack(folder / "Öl", packNamed(""));
     putPack(folder / "broken", "{}");
     putFile(folder / "no pack/on_3000.wav", "");
-    putFile(folder / "odd/pack.json/inside", "");
     putFile(folder / "cars.txt", "");
     putPack(folder / ".Ab.building", packNamed("Ab, half made"));  // what a stopped job leaves
 
     EXPECT_THAT(namesOf(listSoundPacks(pathToUtf8(folder.path()))), ElementsAre("Ab", "abc", "ABD", "broken", "Öl"));
     EXPECT_TRUE(listSoundPacks(pathToUtf8(folder / "missing")).empty());
+}
+
+TEST(SoundPack, CannotBeUsedWhenALoopItNamesCannotBePlayed) {
+    const TempFolder folder;
+    const std::string wav{asText(engineWav(3000, 3000, 0.1))};  // its header is 44 bytes long
+    std::string withList = wav;
+    withList.insert(12, std::string_view{"LIST\3\0\0\0abc\0", 12});  // an odd size, and the pad byte after it
+    putFile(folder / "good.wav", wav);
+    putFile(folder / "list.wav", withList);
+    putFile(folder / "öl.wav", wav);
+    putFile(folder / "empty.wav", "");
+    putFile(folder / "text.wav", "ID3, and then an MP3");
+    putFile(folder / "header cut.wav", wav.substr(0, 30));
+    putFile(folder / "data cut.wav", wav.substr(0, wav.size() - 1));
+    putFile(folder / "no data.wav", wav.substr(0, 36));
+    putFile(folder / "silent.wav", asText(engineWav(3000, 3000, 0)));
+    std::string longName;  // 50 letters, each written as an escape of six characters
+    std::string onDisk;
+    for (int letter = 0; letter < 50; ++letter) {
+        longName += R"(\u00f6)";
+        onDisk += "ö";
+    }
+    putFile(folder / (onDisk + ".wav"), wav);
+    longName += ".wav";
+    createFolders(folder / "folder.wav");
+
+    const std::pair<std::string, std::string_view> cases[] = {
+        {packOfLoops({"good.wav", "list.wav", R"(\u00f6l.wav)"}, R"(, "idle": null, "pops": [{"file": "x"}])"), ""},
+        {packOfLoops({longName, "good.wav", "gone.wav", "empty.wav"}), "gone.wav is missing"},
+        {packOfLoops({"folder.wav"}), "folder.wav is a folder"},
+        {packOfLoops({"empty.wav"}), "empty.wav is empty"},
+        {packOfLoops({"text.wav"}), "text.wav is not a WAV file"},
+        {packOfLoops({"header cut.wav"}), "header cut.wav is cut short"},
+        {packOfLoops({"data cut.wav"}), "data cut.wav is cut short"},
+        {packOfLoops({"no data.wav"}), "no data.wav has no fmt or data chunk"},
+        {packOfLoops({"silent.wav"}), "silent.wav holds no sound"},
+        {packOfLoops({"../good.wav"}), R"("../good.wav" is not a plain file name)"},
+        {packOfLoops({"good.wav"}, R"(, "idle": {"file": "good.wav"}, "limiter": {"file": "gone.wav"})"),
+         "gone.wav is missing"},
+    };
+    for (const auto& [text, error] : cases) {
+        const SoundPackInfo pack = readSoundPack(putPack(folder.path(), text));
+        EXPECT_EQ(pack.error, error) << text;
+        EXPECT_EQ(pack.usable, error.empty()) << text;
+    }
+
+    putPack(folder.path(), packOfLoops({"good.wav"}));
+    const auto fault = failSteps({FileStep::Read}, "good.wav");
+    EXPECT_EQ(readSoundPack(pathToUtf8(folder.path())).error, "good.wav cannot be read");
+}
+
+TEST(SoundPackList, HoldsAPackWhosePackJsonCannotBeRead) {
+    const TempFolder folder;
+    putPack(folder / "locked", packNamed("Locked"));
+    createFolders(folder / "folder/pack.json");
+    createFolders(folder / "loop");
+    std::error_code noLinks;
+    std::filesystem::create_symlink("pack.json", folder / "loop/pack.json", noLinks);
+
+    const auto fault = failSteps({FileStep::Read}, "locked");
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const SoundPackInfo& pack : listSoundPacks(pathToUtf8(folder.path())))
+        listed.emplace_back(pack.name, pack.error);
+    std::vector<std::pair<std::string, std::string>> expected{{"folder", "pack.json is a folder"},
+                                                              {"locked", "pack.json cannot be read"}};
+    if (!noLinks) expected.emplace_back("loop", "pack.json cannot be read");
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(SoundPackLibrary, ReadsTheDiskOnceInThreeSecondsAndKeepsItsSelection) {

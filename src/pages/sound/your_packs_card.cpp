@@ -64,8 +64,10 @@ void drawPackRow(Ui& ui, SoundState& state, const SoundPackInfo& pack, Rectangle
     }
     ui.textFitted(pack.name, row.x + 14, row.y + 5, row.width - 30, 14,
                   selected ? colour::kText : colour::kTextSecondary, FontStyle::Semibold);
-    ui.textFitted(describeSoundPack(pack), row.x + 14, row.y + 25, row.width - 30, 12,
-                  pack.usable ? colour::kTextDim : colour::kWarning);
+    // Cut in the middle, so that what is wrong with a loop shows after however long a name.
+    const Cut cut = pack.usable ? Cut::End : Cut::Middle;
+    ui.text(ui.ellipsize(describeSoundPack(pack), row.width - 30, 12, FontStyle::Regular, cut), row.x + 14, row.y + 25,
+            12, pack.usable ? colour::kTextDim : colour::kWarning);
 }
 
 float drawPackList(Ui& ui, SoundState& state, Rectangle column, float y) {

@@ -48,6 +48,10 @@ protected:
         return pathToUtf8(packs / name);
     }
 
+    static std::string packWithLoop(const std::string& file) {
+        return format(R"({"format": 1, "layers": [{"file": "%s", "rpm": 3000, "load": "on"}]})", file);
+    }
+
     UiDriver launcher;
     const Path packs = launcher.install / "sound-packs";
     const std::string samplePack = pathToUtf8(packs / "straight-six");
@@ -98,6 +102,23 @@ TEST_F(SoundPage, OffersOnlyAUsablePackToTheCars) {
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("\nZRV_SOUND_PACK=" + samplePack + "\r\n"));
     EXPECT_FALSE(enabled("pack-all-use"));
     EXPECT_THAT(launcher.click("pack-all-none").wait(0.5).settingsFile(), HasSubstr("\nZRV_SOUND_PACK=off"));
+}
+
+TEST_F(SoundPage, ListsAPackWhoseLoopIsBrokenAsOneThatCannotBeUsed) {
+    EXPECT_THAT(openPacks().text(), HasSubstr("Straight six\n2 on-throttle, 1 off-throttle loops, built-in pops"));
+    const Path loop = packs / "straight-six" / "on_6000.wav";
+    std::filesystem::resize_file(loop, inspectPath(loop).size - 1);  // as a copy that stopped short would leave it
+    const std::string longName = std::string(120, 'x') + "_on_3000.wav";
+    const std::string broken = pathToUtf8(packs / "broken");
+    putFile(packs / "broken" / "pack.json", packWithLoop(longName));
+    putFile(packs / "broken" / longName, "");
+
+    launcher.wait(3).click("pack-" + samplePack).click("sound-mode-1");
+    EXPECT_THAT(launcher.text(), HasSubstr("Straight six\ncannot be used: on_6000.wav is cut short"));
+    for (const char* id : {"pack-preview", "pack-all-use"}) EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled("pack-check"));
+    EXPECT_THAT(launcher.click("pack-" + broken).text(), HasSubstr("cannot be used: xxxx"));
+    EXPECT_THAT(launcher.text(), HasSubstr("_on_3000.wav is empty")) << "what is wrong shows, however long the name";
 }
 
 TEST_F(SoundPage, PerCarChoicesReachTheMapFileAndTheGame) {
@@ -263,11 +284,11 @@ TEST_F(SoundPage, KeepsTheLastLinesOfALongLogInView) {
     for (int line = 1; line <= 9; ++line) {
         output += format("  line %d: %s\n", line, join(std::vector<std::string>(12, "a long word"), " "));
     }
-    output += "sweep_on_3000.wav: recording is too short to loop\n";
+    output += "take 2.wav: recording is too short to loop\n";
     usePython(standInPython(packs, 1, output));
     openPacks().click("pack-check");
     const std::string shown = logText(finishJob());
-    EXPECT_THAT(shown, HasSubstr("sweep_on_3000.wav: recording is too short to loop\n"));
+    EXPECT_THAT(shown, HasSubstr("take 2.wav: recording is too short to loop\n"));
     EXPECT_THAT(shown, Not(HasSubstr("line 2:")));
     EXPECT_THAT(shown, HasSubstr("  line 9: a long word"));
 }
