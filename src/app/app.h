@@ -135,6 +135,9 @@ public:
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
     void refreshSave(bool force);
+    // The note of an earlier change, which the user may remove or mend at any time. Unless forced, it is read only when
+    // a look at it says that it may tell something new.
+    void refreshPendingChange(bool force);
     void refreshSaveDay(bool force);
     void refreshExtraCarsInSaves();
 
@@ -304,6 +307,7 @@ private:
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastCardScan_;
+    ui::IntervalTimer lastPendingNoteLook_;
 
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;

@@ -17,6 +17,7 @@ constexpr std::chrono::milliseconds kMinimisedPause{100};
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
 constexpr double kCardScanPeriod = 5;
+constexpr double kPendingNotePeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
 
 }  // namespace
@@ -73,6 +74,7 @@ void App::pollBackgroundWork() {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
     if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
+    if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
 }
 

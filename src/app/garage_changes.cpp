@@ -57,7 +57,8 @@ std::string App::garageChangeBlockedReason() const {
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {
     if (shaderRun) return "ZRV is preparing its shaders: wait until it has finished.";
     if (isGameBusy()) return "ZRV is running: close it before changing your save.";
-    if (std::string obstacle = pendingChangeObstacle(pendingChange, backupsFolder()); !obstacle.empty())
+    if (std::string obstacle = pendingChangeObstacle(pendingChange, backupsFolder(), cardScan.backups);
+        !obstacle.empty())
         return obstacle;
     return target.found ? std::string{} : target.message;
 }

@@ -34,8 +34,15 @@ void App::refreshSave(bool force) {
     const zrvsave::SaveData save = zrvsave::loadSaveAt(source.path, names ? names->spec.get() : nullptr);
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
-    if (testSaveCopy.empty()) pendingChange = classifyPendingGarageChange(backupsFolder());
+    refreshPendingChange(true);
     correctCarChoices(*this);
+}
+
+void App::refreshPendingChange(bool force) {
+    if (!testSaveCopy.empty()) return;  // that save has no note
+    const Path folder = backupsFolder();
+    if (force || pendingGarageChangeMayDiffer(pendingChange, folder))
+        pendingChange = classifyPendingGarageChange(folder);
 }
 
 void App::refreshSaveDay(bool force) { refreshSlotDay(slot1Day, currentCardPlaces().slot(1), cardScan, force); }

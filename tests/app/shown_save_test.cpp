@@ -103,6 +103,62 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     EXPECT_THAT(app.extraCarSlots[0].garageSlots, ElementsAre(0));
 }
 
+TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {
+    const Path note = pendingGarageChangePath(app.backupsFolder());
+    const auto readsOnALook = [this] {
+        bool read = false;
+        const ScopedFileGate gate{[&](FileStep step, const Path&) {
+            read |= step != FileStep::Inspect;
+            return std::error_code{};
+        }};
+        app.refreshPendingChange(false);
+        return read;
+    };
+    const FileTime past = FileTime::clock::now() - std::chrono::minutes{5};
+    const auto write = [&](std::string_view text, FileTime time) {
+        putFile(note, text);
+        std::filesystem::last_write_time(note, time);
+    };
+
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_FALSE(readsOnALook());
+    write("title=Wash?\r\n", past);
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_EQ(app.pendingChange.state, PendingState::Half);
+    EXPECT_FALSE(readsOnALook());
+
+    write("title=Oil?\r\n", past);  // the same time, but another size
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_EQ(app.pendingChange.title, "Oil?");
+    EXPECT_FALSE(readsOnALook());
+
+    // A rewrite of the same size in the same tick of a coarse clock would look the same, so a fresh note is read at
+    // every look until its time is older than any such tick.
+    write("title=Tea?\r\n", FileTime::clock::now());
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_EQ(app.pendingChange.title, "Tea?");
+    // A time ahead of this machine's clock, as a copy from another may have, is not that of a write a moment ago.
+    write("title=Tea?\r\n", FileTime::clock::now() + std::chrono::hours{1});
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_FALSE(readsOnALook());
+
+    std::filesystem::remove(note);
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_EQ(app.pendingChange.state, PendingState::NoNote);
+    EXPECT_FALSE(readsOnALook());
+
+    // Another program may hold the note for a while, and nothing about it changes when it lets go.
+    write("title=Wash?\r\n", past);
+    {
+        const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
+        app.refreshPendingChange(false);
+        EXPECT_EQ(app.pendingChange.state, PendingState::Unreadable);
+    }
+    EXPECT_TRUE(readsOnALook());
+    EXPECT_EQ(app.pendingChange.state, PendingState::Half);
+}
+
 TEST_F(ShownSave, NewDiscDataShowsEvenAtTheOldDatasAddress) {
     play(saveOnDay(0, {7}));
     const auto names = std::make_shared<GameNames>();

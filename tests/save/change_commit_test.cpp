@@ -120,11 +120,17 @@ TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
     putFile(pendingGarageChangePath(card.location.backupsFolder), "backup=old.zip\r\n");
     EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore old.zip first"));
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-    EXPECT_EQ(refusal(shown, 0),
-              "Nothing was changed: the note of an earlier Garage change cannot be read (" +
-                  pathToUtf8(pendingGarageChangePath(card.location.backupsFolder)) +
-                  "). To go on, restore the backup made before that change (Saves > Restore) or check your save on the "
-                  "Saves page, and then remove that note.");
+    const std::string unreadable = "Nothing was changed: the note of an earlier Garage change cannot be read (" +
+                                   pathToUtf8(pendingGarageChangePath(card.location.backupsFolder)) + "). ";
+    // Only a backup made before a change can take that change back.
+    putFile(card.location.backupsFolder / "ZRV-mc0-2026-10-08_0315-07-before-restore.zip", "zip");
+    EXPECT_EQ(refusal(shown, 0), unreadable +
+                                     "To go on, check your save on the Saves page, and then remove that note. (No "
+                                     "backup made before a Garage change is there to restore.)");
+    putFile(card.location.backupsFolder / "ZRV-mc0-2026-10-08_0315-08-before-edit.zip", "zip");
+    EXPECT_EQ(refusal(shown, 0), unreadable +
+                                     "To go on, restore the backup made before that change (Saves > Restore) or check "
+                                     "your save on the Saves page, and then remove that note.");
 }
 
 TEST(ChangeCommit, NeverChangesASaveOfTheGamesOwn) {

@@ -5,6 +5,7 @@
 #include "pages/saves/save_sections.h"
 #include "platform/file_changes.h"
 #include "platform/shell.h"
+#include "save/change/change_target.h"
 #include "util/dates.h"
 #include "util/format.h"
 #include "util/numbers.h"
@@ -55,6 +56,18 @@ void drawBackupRow(App& app, std::size_t index, Rectangle row) {
     ui.textFitted(pathToUtf8(backup.path.filename()), row.x, row.y + 28, width, 13, colour::kTextDim);
 }
 
+// The way out of a note that cannot be read leads through this list, so the note is told above it. Returns the room
+// left below.
+Rectangle withUnreadableNote(App& app, Rectangle area) {
+    if (app.pendingChange.state != PendingState::Unreadable) return area;
+    Flow flow{app.ui, area};
+    flow.marked(Icon::WarningSign, colour::kWarning,
+                pendingChangeObstacle(app.pendingChange, app.backupsFolder(), app.cardScan.backups), colour::kText);
+    flow.gap(12);
+    const float used = area.height - flow.heightLeft();
+    return {area.x, area.y + used, area.width, area.height - used};
+}
+
 }  // namespace
 
 void drawBackupsCard(App& app, Rectangle card) {
@@ -65,12 +78,16 @@ void drawBackupsCard(App& app, Rectangle card) {
         if (!app.testMode) createFolders(app.backupsFolder());
         shellOpen(app.backupsFolder());
     }
+    const Rectangle room{card.x + 20, card.y + 50, card.width - 40, card.height - 60};
+    const Rectangle list = withUnreadableNote(app, room);
     if (app.cardScan.backups.empty()) {
-        return drawEmptyState(ui, card, Icon::Download, "No backups yet",
+        const bool noted = list.y > room.y;
+        return drawEmptyState(ui, noted ? Rectangle{card.x, list.y, card.width, bottomOf(card) - list.y} : card,
+                              Icon::Download, "No backups yet",
                               "Back up keeps a dated copy of a whole card. The launcher also makes one before every "
                               "restore and before every change to a save.");
     }
-    Flow::scrolled(ui, "backups-list", {card.x + 20, card.y + 50, card.width - 40, card.height - 60}, [&](Flow& flow) {
+    Flow::scrolled(ui, "backups-list", list, [&](Flow& flow) {
         flow.rows(app.cardScan.backups.size(), kRowHeight,
                   [&](std::size_t index, Rectangle row) { drawBackupRow(app, index, row); });
     });

@@ -104,7 +104,8 @@ private:
         const PendingGarageChange note = classifyPendingGarageChange(location_.backupsFolder);
         if (note.state == PendingState::Unreadable) {
             return refuse(format("Nothing was changed: the note of an earlier Garage change cannot be read (%s). %s",
-                                 pathToUtf8(pendingGarageChangePath(location_.backupsFolder)), kUnreadableNoteWayOut));
+                                 pathToUtf8(pendingGarageChangePath(location_.backupsFolder)),
+                                 unreadableNoteWayOut(listBackups(location_.backupsFolder))));
         }
         if (note.state == PendingState::Half) {
             return refuse("A Garage change was cut off earlier and your save is half changed: restore " +

@@ -31,11 +31,12 @@ CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source) 
     return location;
 }
 
-std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder) {
+std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder,
+                                  const std::vector<BackupEntry>& backups) {
     if (note.state == PendingState::Half) return "An earlier Garage change was cut off: restore its backup first.";
     if (note.state == PendingState::Unreadable) {
         return format("The note of an earlier Garage change cannot be read: %s. %s",
-                      pathToUtf8(pendingGarageChangePath(backupsFolder)), kUnreadableNoteWayOut);
+                      pathToUtf8(pendingGarageChangePath(backupsFolder)), unreadableNoteWayOut(backups));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cards/card_places.h"
 #include "save/change/pending_change.h"
@@ -12,7 +13,9 @@ namespace zrvstock {
 // The save at `source`, a card folder or a save folder. One on a card file is never found: those are not changed.
 CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source);
 
-// Empty unless the note of an earlier change, kept in `backupsFolder`, forbids another.
-std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder);
+// Empty unless the note of an earlier change, kept in `backupsFolder`, forbids another. `backups` are those that the
+// Saves page offers to restore.
+std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder,
+                                  const std::vector<BackupEntry>& backups);
 
 }  // namespace zrvstock

@@ -1,6 +1,7 @@
 #include "save/change/pending_change.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace zrvstock {
 namespace {
 
 constexpr std::size_t kLargestNote = 1 << 20;
+
+// Longer than any file system's resolution of write times.
+constexpr std::chrono::seconds kLookSettlesAfter{3};
 
 // The name is joined to the backups folder and restored over the card, so it must not lead anywhere else.
 bool isBareFileName(std::string_view name) {
@@ -43,6 +47,35 @@ PendingState compareWithCard(const PendingGarageChange& note) {
 
 Path pendingGarageChangePath(const Path& backupsFolder) { return backupsFolder / "garage-change-pending.txt"; }
 
+PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder) {
+    Path path = pendingGarageChangePath(backupsFolder);
+    const PathInfo info = inspectPath(path);
+    // A time far from now, even one ahead of this machine's clock, is not that of a write a moment ago.
+    const auto age = FileTime::clock::now() - info.writeTime;
+    const bool recent = age < kLookSettlesAfter && age > -kLookSettlesAfter;
+    return {.path = std::move(path),
+            .kind = info.kind,
+            .size = info.size,
+            .writeTime = info.writeTime,
+            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent)};
+}
+
+bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder) {
+    return note.state == PendingState::Unreadable || !note.look.sameNote(lookAtPendingGarageChange(backupsFolder));
+}
+
+std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups) {
+    const auto madeBeforeAChange = [](const BackupEntry& backup) {
+        return contains(pathToUtf8(backup.path.filename()), kBeforeEditSuffix);
+    };
+    if (std::ranges::any_of(backups, madeBeforeAChange)) {
+        return "To go on, restore the backup made before that change (Saves > Restore) or check your save on the "
+               "Saves page, and then remove that note.";
+    }
+    return "To go on, check your save on the Saves page, and then remove that note. (No backup made before a Garage "
+           "change is there to restore.)";
+}
+
 std::string pendingGarageChangeText(const PendingGarageChange& note) {
     return format("# A Garage change of the ZRV Vedezorivavar launcher in progress. If this file is still here, the\r\n"
                   "# change was cut off: the launcher compares the save with the lines below when it starts and offers "
@@ -65,6 +98,8 @@ PendingGarageChange parsePendingGarageChange(std::string_view text) {
 
 PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
     PendingGarageChange note;
+    // Looked at first, so that a change during the read shows at the next look.
+    PendingNoteLook look = lookAtPendingGarageChange(backupsFolder);
     std::string text;
     const ReadResult read = readWholeFile(pendingGarageChangePath(backupsFolder), text, kLargestNote);
     if (read == ReadResult::Ok) {
@@ -73,6 +108,7 @@ PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
     } else if (read != ReadResult::Missing) {
         note.state = PendingState::Unreadable;
     }
+    note.look = std::move(look);
     return note;
 }
 

@@ -3,7 +3,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cards/backups_folder.h"
+#include "platform/files.h"
 #include "save/change/save_folder.h"
 #include "util/types.h"
 
@@ -17,6 +20,21 @@ enum class PendingState {
     Half         // anything else: the user must restore the backup
 };
 
+// What the note looked like on the disk when it was read. A file system keeps write times to a resolution of its own
+// (two seconds on FAT), so a look counts only once the note's time is further from now than that resolution: a
+// rewrite of the same size in the same moment is then never missed.
+struct PendingNoteLook {
+    Path path;
+    PathKind kind = PathKind::Unknown;
+    std::uint64_t size = 0;
+    FileTime writeTime;
+    bool settled = false;
+
+    bool sameNote(const PendingNoteLook& now) const {
+        return settled && path == now.path && kind == now.kind && size == now.size && writeTime == now.writeTime;
+    }
+};
+
 struct PendingGarageChange {
     bool present = false;  // a note was found and read
     std::string title;
@@ -26,14 +44,21 @@ struct PendingGarageChange {
     std::string before;  // the save folder's fingerprint without the change
     std::string after;   // and with it
     PendingState state = PendingState::NoNote;
+    PendingNoteLook look;  // of the note before it was read
 };
 
 Path pendingGarageChangePath(const Path& backupsFolder);
 
-// While the note cannot be read nobody can tell how far that change got, so only the user can settle it.
-inline constexpr std::string_view kUnreadableNoteWayOut =
-    "To go on, restore the backup made before that change (Saves > Restore) or check your save on the Saves page, "
-    "and then remove that note.";
+// Looks at the note without reading it.
+PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder);
+
+// Whether the note may tell something else than it did when `note` was read from it: it has appeared, changed or
+// gone since, or it could not be read then (another program may have held it). Reads nothing.
+bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder);
+
+// While the note cannot be read nobody can tell how far that change got, so only the user can settle it. The backups
+// may hold none made before a change, when they were moved away or the note is not the launcher's.
+std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups);
 
 // The note's text and back. The parser skips what it does not understand and leaves `state` alone.
 std::string pendingGarageChangeText(const PendingGarageChange& note);

@@ -73,11 +73,12 @@ TEST_F(GaragePage, NothingIsChangedWhileTheGameRuns) {
 }
 
 TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
+    putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
+    launcher->scanCards();
+    // It appears while the page is open.
     const Path note = putFile(pendingGarageChangePath(launcher.install / "backups"), "title=Wash?\r\n");
-    {
-        const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-        launcher->refreshSave(true);
-    }
+    const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
+    launcher.wait(2);
     const std::string text = shown();
     EXPECT_THAT(text, AllOf(HasSubstr("The note of an earlier Garage change cannot be read: " + pathToUtf8(note)),
                             HasSubstr("restore the backup made before that change (Saves > Restore)"),
@@ -88,10 +89,10 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     EXPECT_THAT(shown(),
                 AllOf(HasSubstr(pathToUtf8(note)), HasSubstr("No car can be bought or added now: see above.")));
 
-    // Once the user has removed it, the save may be changed again.
-    removeFile(note);
-    launcher->refreshSave(true);
+    // Once the user has removed it, the save may be changed again, without a look at another page.
     openTab("My garage").click(row(kSampleDirtySlot));
+    removeFile(note);
+    launcher.wait(2);
     EXPECT_THAT(shown(), Not(HasSubstr("cannot be read")));
     EXPECT_TRUE(enabled(service(GarageChangeKind::Wash)));
 }
