@@ -224,6 +224,7 @@ public:
     void card(Rectangle rect, std::string_view title = {}, std::string_view note = {});
     float badge(float x, float y, std::string_view label, Color fill, Color textColour, float size = 12);  // its width
     float badgeWidth(std::string_view label, float size = 12);
+    float badgeHeight(float size = 12) const { return lineHeight(size) + 8; }
     float keyCap(float x, float y, std::string_view label, float size);  // its width
     void progressBar(Rectangle rect, float fraction, Color colour = colour::kAccent) const;
     void centreBar(Rectangle rect, float value, Color colour = colour::kAccent) const;  // -1 to 1
