@@ -88,6 +88,7 @@ PopupLayout Ui::popupRect() const {
 }
 
 void Ui::endFrame() {
+    drawWholeText();
     if (openPopupId.empty()) return;
     const PopupLayout layout = popupRect();
     scrollPopup(layout);
