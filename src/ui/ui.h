@@ -266,7 +266,7 @@ private:
     void recordText(std::string_view text, Rectangle place, Color colour);
 
     ScrollState& scrollState(std::string_view id);
-    void scrollbar(std::string_view id, ScrollState& state);
+    void scrollbar(std::string_view id, ScrollState& state, bool inPopup = false);
     bool moveSlider(std::string_view id, Rectangle rect, float& value, SliderRange range, bool enabled);
 
     void drawWholeText();
@@ -274,7 +274,8 @@ private:
     bool takePick(std::string_view id, const Labels& options, int& selected);
     void drawDropdownBox(Rectangle rect, std::string_view label, bool open, bool enabled, float size);
     void scrollPopup(const PopupLayout& layout);
-    bool popupRow(int item, Rectangle row);
+    bool popupScrollbar(const PopupLayout& layout);
+    bool popupRow(int item, Rectangle row, bool mayPick);
 
     struct WholeText {
         std::string text;
