@@ -104,7 +104,8 @@ void Ui::drawWholeText() {
     constexpr float kPadding = 12;
     constexpr float kWidest = 760;
     constexpr float kWindowMargin = 8;
-    const float boxWidth = std::min(logicalWidth - whole.at.x - kWindowMargin + kPadding, kWidest);
+    const float room = std::min(logicalWidth - whole.at.x - kWindowMargin + kPadding, kWidest);
+    const float boxWidth = std::min(measureText(whole.text, whole.size, whole.style) + 2 * kPadding + 1, room);
     const float textWidth = boxWidth - 2 * kPadding;
     const float height = wrappedHeight(whole.text, textWidth, whole.size, whole.style) + 2 * kPadding;
     float top = whole.at.y - 8 - height;
