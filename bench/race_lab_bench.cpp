@@ -60,13 +60,20 @@ Path putLongRoster(const Path& root) {
     return file;
 }
 
-void raceLabLongRosterFrame(benchmark::State& state) {
+void timeLongRosterFrames(benchmark::State& state, bool listOpen) {
     UiDriver launcher{sampleInstall(), {}, [](UiDriver& launcher) { putLongRoster(launcher.install.path()); }};
     launcher->ui.record.keepTexts = false;
     launcher.open(Page::RaceLab).frame().wait(1);
     if (launcher->raceLabPage.roster.drivers.size() != kLongRoster) throw std::runtime_error{"the roster was not read"};
+    if (listOpen && launcher.click("rl-car-1")->ui.openPopupId != "rl-car-1")
+        throw std::runtime_error{"the list did not open"};
     timeFrames(state, [&] { launcher.frame(); });
 }
+
+void raceLabLongRosterFrame(benchmark::State& state) { timeLongRosterFrames(state, false); }
+
+// The drop-down of an AI car open on all of the drivers.
+void raceLabLongRosterListFrame(benchmark::State& state) { timeLongRosterFrames(state, true); }
 
 // What a change of the file costs the frame that sees it.
 void raceLabLongRosterChanged(benchmark::State& state) {
@@ -83,11 +90,13 @@ void raceLabLongRosterChanged(benchmark::State& state) {
 BENCHMARK(raceLabReload);
 BENCHMARK(raceLabCompare);
 BENCHMARK(raceLabLongRosterFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(raceLabLongRosterListFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(raceLabLongRosterChanged)->Unit(benchmark::kMillisecond);
 
 const Goal reloadGoal = atMostMilliseconds("raceLabReload", 16);
 const Goal compareGoal = atMostMilliseconds("raceLabCompare", 16);
 const Goal longRosterGoal = atMostMilliseconds("raceLabLongRosterFrame", 4);
+const Goal longRosterListGoal = atMostMilliseconds("raceLabLongRosterListFrame", 4);
 
 }  // namespace
 }  // namespace zrvtest

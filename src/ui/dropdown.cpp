@@ -20,13 +20,6 @@ Rectangle rowRect(const PopupLayout& layout, int row) {
             layout.rowHeight};
 }
 
-Rectangle thumbRect(const PopupLayout& layout, int firstRow, int itemCount) {
-    const float track = layout.rect.height - 2 * kMargin;
-    const float length = std::max(static_cast<float>(layout.rows) * track / static_cast<float>(itemCount), 18.0f);
-    const float top = static_cast<float>(firstRow) * (track - length) / static_cast<float>(itemCount - layout.rows);
-    return {rightOf(layout.rect) - 6, layout.rect.y + kMargin + top, 3, length};
-}
-
 }  // namespace
 
 bool Ui::dropdown(std::string_view id, Rectangle rect, const Labels& options, int& selected, bool enabled, float size) {
@@ -38,10 +31,16 @@ bool Ui::dropdown(std::string_view id, Rectangle rect, const Labels& options, in
 
     const bool opening = enabled && clicked(rect);
     if (open || opening) {
+        // A value that changes while the list is open, as when new options move it, stays in view.
+        const bool moved = open && selected != popupSelected_ && options.has(selected);
         popupAnchor_ = rect;
         popupItems_ = options;
         popupSelected_ = selected;
         popupFontSize_ = size;
+        if (moved) {
+            const int rows = popupRect().rows;
+            popupFirstRow = std::clamp(popupFirstRow, selected - rows + 1, selected);
+        }
     }
     if (opening) {
         openPopupId = id;
@@ -88,16 +87,17 @@ PopupLayout Ui::popupRect() const {
 }
 
 void Ui::endFrame() {
+    drawWholeText();
     if (openPopupId.empty()) return;
     const PopupLayout layout = popupRect();
     scrollPopup(layout);
 
     fillRounded(moved(layout.rect, 2, 4), 8, withAlpha(kBlack, 89));
     panel(layout.rect, 8, kControl);
-    if (popupItems_.count() > layout.rows)
-        fillRounded(thumbRect(layout, popupFirstRow, popupItems_.count()), 1.5f, kTextDim);
+    const bool barHeld = popupScrollbar(layout);
+    // Only the rows in view are drawn, however long the list.
     bool picked = false;
-    for (int row = 0; row < layout.rows; ++row) picked |= popupRow(popupFirstRow + row, rowRect(layout, row));
+    for (int row = 0; row < layout.rows; ++row) picked |= popupRow(popupFirstRow + row, rowRect(layout, row), !barHeld);
 
     const bool pressed = !std::exchange(popupJustOpened, false) && input.valid && input.leftPressed;
     const bool outside = !contains(layout.rect, mouse()) && !contains(popupAnchor_, mouse());
@@ -112,7 +112,21 @@ void Ui::scrollPopup(const PopupLayout& layout) {
     popupFirstRow = std::clamp(popupFirstRow, 0, popupItems_.count() - layout.rows);
 }
 
-bool Ui::popupRow(int item, Rectangle row) {
+// A list longer than its rows has the scroll areas' bar, which pages through it in whole rows. True while it is held.
+bool Ui::popupScrollbar(const PopupLayout& layout) {
+    const int hidden = popupItems_.count() - layout.rows;
+    if (hidden <= 0) return false;
+    const std::string id = openPopupId + "#bar";
+    ScrollState state{.offset = static_cast<float>(popupFirstRow) * layout.rowHeight,
+                      .contentHeight = layout.rect.height + static_cast<float>(hidden) * layout.rowHeight,
+                      .view = layout.rect};
+    scrollbar(id, state, true);
+    if (dragId != id) return false;
+    popupFirstRow = std::clamp(static_cast<int>(std::lround(state.offset / layout.rowHeight)), 0, hidden);
+    return true;
+}
+
+bool Ui::popupRow(int item, Rectangle row, bool mayPick) {
     nameArea(openPopupId, row).describe(popupItems_[item], item == popupSelected_, item);
     const bool underMouse = !popupJustOpened && input.valid && contains(row, mouse());
     if (item == popupSelected_) {
@@ -122,7 +136,7 @@ bool Ui::popupRow(int item, Rectangle row) {
     }
     textFitted(popupItems_[item], row.x + 10, centredTextTop(row, popupFontSize_), row.width - 20, popupFontSize_);
 
-    if (!underMouse || !input.leftPressed) return false;
+    if (!mayPick || !underMouse || !input.leftPressed) return false;
     popupPicked_ = item;
     popupPickedId_ = openPopupId;
     return true;

@@ -20,7 +20,7 @@ void Ui::card(Rectangle rect, std::string_view title, std::string_view note) {
 float Ui::badgeWidth(std::string_view label, float size) { return measureText(label, size, FontStyle::Semibold) + 18; }
 
 float Ui::badge(float x, float y, std::string_view label, Color fill, Color textColour, float size) {
-    const Rectangle pill{x, y, badgeWidth(label, size), lineHeight(size) + 8};
+    const Rectangle pill{x, y, badgeWidth(label, size), badgeHeight(size)};
     fillRounded(pill, pill.height / 2, fill);
     text(label, x + 9, y + 4, size, textColour, FontStyle::Semibold);
     return pill.width;

@@ -71,7 +71,7 @@ void Ui::endScroll(std::string_view id, float contentHeight) {
     if (scrolls(state)) scrollbar(std::string(id) + "#bar", state);
 }
 
-void Ui::scrollbar(std::string_view id, ScrollState& state) {
+void Ui::scrollbar(std::string_view id, ScrollState& state, bool inPopup) {
     const Rectangle view = state.view;
     const Rectangle track{rightOf(view) - 7, view.y + 4, 5, view.height - 8};
     const float range = state.contentHeight - view.height;
@@ -82,7 +82,11 @@ void Ui::scrollbar(std::string_view id, ScrollState& state) {
     nameArea(id, thumb);
 
     const float mouseY = mouse().y;
-    if (clicked({track.x - 6, track.y, 15, track.height})) {
+    // The open list takes every press that lands on it away from the page, its own bar's included.
+    const Rectangle grab{track.x - 6, track.y, 15, track.height};
+    const bool grabbed =
+        inPopup ? !popupJustOpened && input.valid && input.leftPressed && contains(grab, mouse()) : clicked(grab);
+    if (grabbed) {
         dragId = id;
         dragGrab_ = mouseY >= thumb.y && mouseY <= bottomOf(thumb) ? mouseY - thumb.y : length / 2;
         clickConsumed = true;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "ui/fonts.h"
 #include "ui/ui.h"
@@ -84,6 +85,35 @@ float Ui::text(std::string_view text, float x, float y, float size, Color colour
 float Ui::textFitted(std::string_view text, float x, float y, float maxWidth, float size, Color colour, FontStyle style,
                      Align align) {
     return this->text(ellipsize(text, maxWidth, size, style), x, y, size, colour, style, align);
+}
+
+float Ui::textFittedShowingWhole(std::string_view text, float x, float y, float maxWidth, float size, Color colour,
+                                 FontStyle style, Cut cut) {
+    const std::string shown = ellipsize(text, maxWidth, size, style, cut);
+    const float width = this->text(shown, x, y, size, colour, style);
+    if (shown != text && hovered({x, y, width, lineHeight(size)})) {
+        wholeText_ = WholeText{std::string(text), {x, y}, size, colour, style};
+    }
+    return width;
+}
+
+// Above the shortened text and starting where it starts, or below it when there is no room above.
+void Ui::drawWholeText() {
+    if (!wholeText_) return;
+    const WholeText whole = *std::exchange(wholeText_, std::nullopt);
+    constexpr float kPadding = 12;
+    constexpr float kWidest = 760;
+    constexpr float kWindowMargin = 8;
+    const float room = std::min(logicalWidth - whole.at.x - kWindowMargin + kPadding, kWidest);
+    const float boxWidth = std::min(measureText(whole.text, whole.size, whole.style) + 2 * kPadding + 1, room);
+    const float textWidth = boxWidth - 2 * kPadding;
+    const float height = wrappedHeight(whole.text, textWidth, whole.size, whole.style) + 2 * kPadding;
+    float top = whole.at.y - 8 - height;
+    if (top < kWindowMargin) top = whole.at.y + lineHeight(whole.size) + 8;
+    const Rectangle box{whole.at.x - kPadding, top, boxWidth, height};
+    fillRounded(moved(box, 2, 4), 8, withAlpha(colour::kBlack, 89));
+    panel(box, 8, colour::kControl);
+    textWrapped(whole.text, whole.at.x, top + kPadding, textWidth, whole.size, whole.colour, whole.style);
 }
 
 void Ui::textSpaced(std::string_view text, float x, float y, float gap, float size, Color colour, FontStyle style) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,7 +87,7 @@ public:
     // ---- Frames and fonts
 
     void beginFrame(int widthInPixels, int heightInPixels, const FrameInput& frameInput);
-    void endFrame();  // draws and answers the open drop-down list, above everything else
+    void endFrame();  // draws a shortened text shown whole, then the open drop-down list, above everything else
 
     void findFonts();
     void unloadFonts();  // before the window closes
@@ -154,6 +155,11 @@ public:
     float textFitted(std::string_view text, float x, float y, float maxWidth, float size, Color colour = colour::kText,
                      FontStyle style = FontStyle::Regular, Align align = Align::Left);
     float measureText(std::string_view text, float size, FontStyle style = FontStyle::Regular);
+    // `textFitted`; while the pointer rests on a text that had to be shortened, the whole text is shown in a box
+    // above it, over everything else that the frame draws.
+    float textFittedShowingWhole(std::string_view text, float x, float y, float maxWidth, float size,
+                                 Color colour = colour::kText, FontStyle style = FontStyle::Regular,
+                                 Cut cut = Cut::End);
 
     std::string ellipsize(std::string_view text, float maxWidth, float size, FontStyle style = FontStyle::Regular,
                           Cut cut = Cut::End);
@@ -224,6 +230,7 @@ public:
     void card(Rectangle rect, std::string_view title = {}, std::string_view note = {});
     float badge(float x, float y, std::string_view label, Color fill, Color textColour, float size = 12);  // its width
     float badgeWidth(std::string_view label, float size = 12);
+    float badgeHeight(float size = 12) const { return lineHeight(size) + 8; }
     float keyCap(float x, float y, std::string_view label, float size);  // its width
     void progressBar(Rectangle rect, float fraction, Color colour = colour::kAccent) const;
     void centreBar(Rectangle rect, float value, Color colour = colour::kAccent) const;  // -1 to 1
@@ -259,15 +266,27 @@ private:
     void recordText(std::string_view text, Rectangle place, Color colour);
 
     ScrollState& scrollState(std::string_view id);
-    void scrollbar(std::string_view id, ScrollState& state);
+    void scrollbar(std::string_view id, ScrollState& state, bool inPopup = false);
     bool moveSlider(std::string_view id, Rectangle rect, float& value, SliderRange range, bool enabled);
+
+    void drawWholeText();
 
     bool takePick(std::string_view id, const Labels& options, int& selected);
     void drawDropdownBox(Rectangle rect, std::string_view label, bool open, bool enabled, float size);
     void scrollPopup(const PopupLayout& layout);
-    bool popupRow(int item, Rectangle row);
+    bool popupScrollbar(const PopupLayout& layout);
+    bool popupRow(int item, Rectangle row, bool mayPick);
+
+    struct WholeText {
+        std::string text;
+        Vector2 at{};  // where its shortened form was drawn
+        float size = 0;
+        Color colour{};
+        FontStyle style = FontStyle::Regular;
+    };
 
     std::unique_ptr<FontCache> fonts_;
+    std::optional<WholeText> wholeText_;  // to be drawn at the end of the frame
     std::string scrollAreaId_;
     float dragGrab_ = 0;  // where on the scrollbar's thumb the drag began
 

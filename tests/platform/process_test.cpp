@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/environment.h"
+#include "platform/file_changes.h"
 #include "platform/machine.h"
 #include "platform/running_programs.h"
 #include "support/stand_ins.h"
@@ -157,6 +161,37 @@ TEST_F(Child, ThatEndsWithItsChildrenLeavesThemRunningWhenItsRecordIsDropped) {
     EXPECT_TRUE(isListed(helper));
     stopStandIn(folder / "helper");
     EXPECT_TRUE(eventually([&] { return !isListed(helper); }));
+}
+
+// The stand-in launcher runs a job whose children end with it. Ended by force, it can neither stop the job nor tidy
+// up, and the job runs on; asked to stop it, it ends the job's child and that child's own.
+TEST_F(Child, ThatEndsWithItsChildrenOutlivesALauncherEndedByForceButNotAStop) {
+    for (const bool launcherKilled : {true, false}) {
+        const Path round = folder / (launcherKilled ? "killed" : "stopped");
+        const LaunchSpec launcherSpec{.program = testProgram("stand_in_launcher"), .workingFolder = round};
+        createFolders(round);
+        ChildProcess launcher;
+        std::string error;
+        ASSERT_TRUE(launcherSpec.start(launcher, error)) << error;
+        const Path game = round / "helper";
+        takeStandInRecord(game);
+        const std::uint32_t ids[] = {standInHelperId(round), standInHelperId(game)};
+
+        if (launcherKilled) {
+            launcher.kill();
+            EXPECT_EQ(awaitExit(launcher), 1);
+            EXPECT_TRUE(eventually([&] { return !isListed(launcher.processId); }));
+            // What a closed job would end goes in the moment that its last handle closes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            for (const std::uint32_t id : ids) EXPECT_TRUE(isListed(id)) << id;
+            stopStandIn(game);
+            stopStandIn(game / "helper");
+        } else {
+            stopStandIn(round);
+            EXPECT_EQ(awaitExit(launcher), 1);
+        }
+        for (const std::uint32_t id : ids) EXPECT_TRUE(eventually([&] { return !isListed(id); })) << id;
+    }
 }
 
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {

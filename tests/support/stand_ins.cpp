@@ -51,16 +51,20 @@ bool standInStopped(const Path& folder) { return isFile(folder / kStopName); }
 
 void stopStandIn(const Path& folder) { putFile(folder / kStopName, ""); }
 
-void startStandInHelper(const Path& folder) {
+ChildProcess startStandInHelper(const Path& folder, const StandInScript& script, bool childrenEndWithIt) {
     const Path helper = std::filesystem::absolute(folder / kHelperFolder);
-    writeStandInScript(helper, {});
+    writeStandInScript(helper, script);
     // Its output goes to a file: one that kept the test's own open would hold up whoever reads it to the end.
-    const LaunchSpec spec{.program = testProgram("stand_in_game"), .workingFolder = helper, .logFile = helper / "log"};
+    const LaunchSpec spec{.program = testProgram("stand_in_game"),
+                          .workingFolder = helper,
+                          .logFile = helper / "log",
+                          .childrenEndWithIt = childrenEndWithIt};
     ChildProcess child;
     std::string error;
     if (!spec.start(child, error)) throw std::runtime_error{error};
     std::filesystem::rename(putFile(folder / "helper-id.part", std::to_string(child.processId)),
                             folder / kHelperIdName);
+    return child;
 }
 
 bool processRuns(std::uint32_t id) {

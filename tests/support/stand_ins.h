@@ -42,7 +42,7 @@ void stopStandIn(const Path& folder);
 
 // Starts a game in `folder`/helper that runs until it is stopped, as a program's own child would, and notes its id
 // there. Throws when it cannot be started.
-void startStandInHelper(const Path& folder);
+ChildProcess startStandInHelper(const Path& folder, const StandInScript& script = {}, bool childrenEndWithIt = false);
 // The id of the helper that a program started in `folder`. Throws when none was noted.
 std::uint32_t standInHelperId(const Path& folder);
 

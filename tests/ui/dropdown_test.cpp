@@ -60,6 +60,39 @@ TEST_F(Dropdown, TheWheelMovesThreeRowsANotchWithinTheList) {
     }
 }
 
+TEST_F(Dropdown, ALongListHasABarThatReachesItsEndWithoutPicking) {
+    constexpr int kCount = 20'000;
+    for (int i = 30; i < kCount; ++i) options.add("Entry " + std::to_string(i));
+    canvas.click("list");
+    const auto rowsDrawn = [&] {
+        return std::ranges::count_if(ui.record.widgets, [](const DrawnWidget& row) { return row.id == "list"; }) - 1;
+    };
+    EXPECT_EQ(rowsDrawn(), 14);
+
+    const Rectangle thumb = canvas.widget("list#bar").rect;
+    const Rectangle list = ui.popupRect().rect;
+    canvas.press(centreOf(thumb)).dragTo({centreOf(thumb).x, bottomOf(list) + 200});
+    EXPECT_EQ(ui.popupFirstRow, kCount - 14);
+    canvas.release();
+    EXPECT_EQ(ui.openPopupId, "list");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(rowsDrawn(), 14);
+    EXPECT_EQ(canvas.widget("list#bar").rect.y + thumb.height, bottomOf(list) - 4);
+
+    canvas.click("list", kCount - 1);
+    EXPECT_EQ(selected, kCount - 1);
+}
+
+TEST_F(Dropdown, AValueThatMovesWhileTheListIsOpenStaysInView) {
+    canvas.click("list");
+    for (const int moved : {29, 0, 13}) {
+        selected = moved;
+        canvas.frame();
+        EXPECT_TRUE(canvas.widget("list", moved).selected) << moved;
+    }
+    EXPECT_EQ(ui.popupFirstRow, 0) << "a value that is in view moves nothing";
+}
+
 TEST_F(Dropdown, TheListLiesBelowElseAboveElseAtTheBottomEdge) {
     for (const auto& [boxTop, listTop] : {std::pair{100.0f, 134.0f}, {700.0f, 312.0f}, {385.0f, 410.0f}}) {
         box.y = boxTop;

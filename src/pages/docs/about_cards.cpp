@@ -21,6 +21,7 @@ namespace {
 constexpr float kPadding = 18;
 constexpr float kRowsTop = 50;
 constexpr float kTallWindow = 900;
+constexpr float kBadgeGap = 2;  // between the key badges of two rows
 
 struct AboutRow {
     std::string_view label;
@@ -117,8 +118,9 @@ float drawKeysCard(App& app, Rectangle card, float roominess) {
     if (app.gameFeatures.inGameCard) {
         keys.emplace(keys.begin(), app.settings.cheats.cardKey, "The cheat card, when it is on (Cheats page)");
     }
-    // A short window takes the rows closer together than its roominess alone would.
-    const float step = app.ui.logicalHeight < kTallWindow ? 22 : 26 + 4 * roominess;
+    // A short window takes the rows as close together as their badges allow, with a little air between them.
+    const float closest = std::ceil(app.ui.badgeHeight() + kBadgeGap);
+    const float step = app.ui.logicalHeight < kTallWindow ? closest : std::max(closest, 26 + 4 * roominess);
     card.height = std::floor(static_cast<float>(keys.size()) * step + 56);
     app.ui.card(card, "In the game");
     float y = card.y + kRowsTop;

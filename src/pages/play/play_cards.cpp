@@ -112,7 +112,7 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
     ui.icon(row.icon, {area.x, y + 2, 20, 20}, colour::kTextSecondary);
     ui.text(row.label, area.x + 32, y - 2, 12.5f, colour::kTextDim);
     const float width = area.width - 32;
-    ui.textFitted(row.value, area.x + 32, y + 16, width, wholeValueSize(ui, row.value, width), row.colour);
+    ui.textFittedShowingWhole(row.value, area.x + 32, y + 16, width, wholeValueSize(ui, row.value, width), row.colour);
     return pressed;
 }
 

@@ -12,12 +12,6 @@
 namespace zrvstock {
 namespace {
 
-bool setKillOnClose(HANDLE job, bool on) {
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = on ? JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE : 0;
-    return SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-}
-
 class WindowsProcess final : public SystemProcess {
 public:
     WindowsProcess(win32::OwnedHandle handle, DWORD id, win32::OwnedHandle job)
@@ -25,17 +19,20 @@ public:
     WindowsProcess(const WindowsProcess&) = delete;
     WindowsProcess& operator=(const WindowsProcess&) = delete;
 
-    // Closing the job ends what is left in it. A child whose record is dropped while it runs keeps its own.
-    ~WindowsProcess() override {
-        if (job_ && !exitCode()) setKillOnClose(job_.get(), false);
-    }
+    // The job's processes end only when told to, at `terminate` and once the child has ended, and never because the
+    // job's last handle closed: a launcher that dies, or drops the record of a child that still runs, leaves the child
+    // running with everything it started.
+    ~WindowsProcess() override { exitCode(); }
 
     std::uint32_t id() const override { return id_; }
 
     std::optional<int> exitCode() override {
         if (WaitForSingleObject(handle_.get(), 0) != WAIT_OBJECT_0) return std::nullopt;
         DWORD code = 0;
-        return GetExitCodeProcess(handle_.get(), &code) ? static_cast<int>(code) : kUnknownExitCode;
+        const int exitCode = GetExitCodeProcess(handle_.get(), &code) ? static_cast<int>(code) : kUnknownExitCode;
+        // Whatever the child left behind ends with it.
+        if (job_) TerminateJobObject(std::exchange(job_, nullptr).get(), kKilledExitCode);
+        return exitCode;
     }
 
     void requestClose() override {
@@ -48,7 +45,7 @@ public:
 
 private:
     win32::OwnedHandle handle_;
-    win32::OwnedHandle job_;  // null: the child is on its own
+    win32::OwnedHandle job_;  // null: the child is on its own, or has ended
     DWORD id_;
 };
 
@@ -66,17 +63,12 @@ win32::OwnedHandle openLog(const Path& file) {
                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// A job that ends all of its processes when its last handle closes, also when the launcher dies; null when Windows
-// makes none.
-win32::OwnedHandle newJob() {
-    win32::OwnedHandle job(CreateJobObjectW(nullptr, nullptr));
-    return job && setKillOnClose(job.get(), true) ? std::move(job) : nullptr;
-}
-
-// The child is still suspended, so that nothing it starts can be outside the job. When it cannot be put in one (an
-// older Windows may refuse a job inside the launcher's own), it runs on its own rather than not at all.
+// The child is still suspended, so that nothing it starts can be outside the job. The job sets no limits: it ends its
+// processes only at `terminate` and once the child's exit is seen, never because its last handle closed. When the
+// child cannot be put in one (an older Windows may refuse a job inside the launcher's own), it runs on its own rather
+// than not at all.
 win32::OwnedHandle jobFor(HANDLE process) {
-    win32::OwnedHandle job = newJob();
+    win32::OwnedHandle job(CreateJobObjectW(nullptr, nullptr));
     return job && AssignProcessToJobObject(job.get(), process) ? std::move(job) : nullptr;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "hud/geometry.h"
 #include "pages/hud/hud_textures.h"
 #include "pages/hud/samples/vector_kit.h"
@@ -124,8 +126,17 @@ TEST_F(Samples, TextsShrinkOrLoseTheirEndToFit) {
         drawSampleText(font, "1'01.069", {.at = {200, 100}, .size = 80, .maxWidth = 100});
     });
     EXPECT_NEAR(inkedPart(shrunk).width, 100, 8);
-    EXPECT_EQ(fitSampleText(font, "Ana Lind", 20, measureSampleText(font, "Ana ", 20)), "Ana");
-    EXPECT_EQ(fitSampleText(font, "Wide", 20, 1), "W");
+    const auto width = [&](const char* text) { return measureSampleText(font, text, 20); };
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"Ana Lind", width("Ana Lind"), "Ana Lind"},
+        {"VW Beetle 1100 Standard '49", width("VW Beetle 1100 Standard..."), "VW Beetle 1100 Standard..."},
+        {"VW Beetle 1100 Standard '49", width("VW Beetle 1100 Standard...") - 1, "VW Beetle 1100 Standar..."},
+        {"Ana Lind", width("Ana..."), "Ana..."},
+        {"J\xC3\xB6rg", width("J..."), "J..."},
+        {"\xC3\x85sa", 1, "\xC3\x85..."},
+        {"Wide", 1, "W..."},
+    };
+    for (const auto& [text, maxWidth, fitted] : cases) EXPECT_EQ(fitSampleText(font, text, 20, maxWidth), fitted);
 }
 
 }  // namespace

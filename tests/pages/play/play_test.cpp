@@ -193,6 +193,19 @@ TEST_F(Play, ALongSettingShowsWholeInItsRow) {
     EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
 }
 
+TEST_F(Play, ASettingTooLongForItsRowShowsWholeUnderThePointer) {
+    app().monitors = {{0, "Generic Non-PnP Monitor on the second output of the docking station", 0, 0, 1920, 1080, 60,
+                       1920, 1040, true}};
+    const std::string whole = "Full screen on Generic Non-PnP Monitor on the second output of the docking station · "
+                              "1920×1080, picture fills the screen";
+    launcher.open(Page::Play);
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Full screen on Generic"), Not(HasSubstr(whole))));
+
+    const Rectangle row = launcher.widget("sum-Screen").rect;
+    EXPECT_THAT(launcher.hover({row.x + 60, row.y + 30}).text(), HasSubstr(whole));
+    EXPECT_THAT(launcher.hover({row.x + 60, row.y + 8}).text(), Not(HasSubstr(whole))) << "over the label";
+}
+
 TEST_F(Play, TheExtraCarsPackIsLookedAtEvery120Frames) {
     ASSERT_EQ(app().discData.extraCarsKey, "");
     putFile(app().extraCarsPackPath(), "not a pack");

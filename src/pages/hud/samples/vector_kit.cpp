@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "ui/theme.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
 constexpr float kLetterSpacing = 1;
+constexpr const char* kEllipsis = "...";
 
 struct Vertex {
     Vector2 at;
@@ -157,9 +159,17 @@ void drawSampleText(const Font& font, const std::string& text, const SampleText&
 }
 
 std::string fitSampleText(const Font& font, std::string text, float size, float maxWidth) {
-    while (text.size() > 1 && measureSampleText(font, text, size) > maxWidth) text.pop_back();
-    while (text.ends_with(' ')) text.pop_back();
-    return text;
+    if (text.empty() || measureSampleText(font, text, size) <= maxWidth) return text;
+    std::string_view rest = text;
+    takeUtf8(rest);
+    const std::size_t first = text.size() - rest.size();
+    std::string kept = text;
+    while (kept.size() > first) {
+        eraseLastUtf8Char(kept);
+        while (kept.size() > first && kept.ends_with(' ')) kept.pop_back();
+        if (measureSampleText(font, kept + kEllipsis, size) <= maxWidth) break;
+    }
+    return kept + kEllipsis;
 }
 
 }  // namespace zrvstock

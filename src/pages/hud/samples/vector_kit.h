@@ -56,7 +56,8 @@ struct SampleText {
 float measureSampleText(const Font& font, const std::string& text, float size);
 void drawSampleText(const Font& font, const std::string& text, const SampleText& style);
 
-// For a text that must keep its size: it loses characters from its end, but never its first.
+// For a text that must keep its size: it loses whole characters from its end, but never its first, and then ends in
+// "...".
 std::string fitSampleText(const Font& font, std::string text, float size, float maxWidth);
 
 }  // namespace zrvstock
