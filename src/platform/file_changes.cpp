@@ -67,15 +67,69 @@ std::string withNumber(const std::string& text, std::error_code code) {
     return format("%s (error %lu)", text, code.value());
 }
 
+// Moves the file to the first free one of its set-aside names, or else over the oldest of them. `keptAs` stays empty
+// when there is no file.
+std::error_code setAside(const Path& path, Path& keptAs) {
+    if (isMissing(path)) return {};
+    Path free;
+    Path oldest;
+    FileTime oldestTime = FileTime::max();
+    for (int number = 1; number <= kMostSetAsideCopies && free.empty(); ++number) {
+        const Path kept = withSuffix(path, number == 1 ? ".bad" : format(".bad%d", number));
+        const PathInfo info = inspectPath(kept);
+        if (info.kind == PathKind::Missing) {
+            free = kept;
+        } else if (info.writeTime < oldestTime) {
+            oldest = kept;
+            oldestTime = info.writeTime;
+        }
+    }
+    // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
+    const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
+    if (free.empty()) free = oldest;
+    const std::error_code code = take(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
+    if (!code) keptAs = free;
+    return code;
+}
+
+std::string setAsideError(const Path& path, std::error_code code) {
+    return withNumber("cannot set aside " + pathToUtf8(path), code);
+}
+
 }  // namespace
 
-bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error) {
+FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) {
     createFolders(path.parent_path());
-    const Failure failure = replaceDurably(path, bytes);
-    if (!failure.code) return true;
-    error = describe(failure, path);
-    if (failure.step == FileStep::Rename) error = withNumber(error, failure.code);
-    return false;
+    const Path sibling = temporarySibling(path);
+    if (const Failure failure = writeToDisk(sibling, bytes, IfPresent::Replace); failure.code) {
+        return {failure.code, describe(failure, path)};
+    }
+    FileReplacement done;
+    if (setAsideOld) {
+        if (const std::error_code code = setAside(path, done.setAside)) {
+            removeFile(sibling);
+            return {code, setAsideError(path, code)};
+        }
+    }
+    // Once the old file has moved, a file that another program writes meanwhile is not replaced either.
+    const IfPresent ifPresent = setAsideOld ? IfPresent::Fail : IfPresent::Replace;
+    const auto code = take(FileStep::Rename, path, [&] { return native::rename(sibling, path, ifPresent); });
+    if (!code) return done;
+    removeFile(sibling);
+    if (!done.setAside.empty() && !movePath(done.setAside, path)) done.setAside.clear();  // back in its place
+    return {code, withNumber(describe({FileStep::Rename, code}, path), code), done.setAside};
+}
+
+FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld) {
+    return replaceFile(path, asBytes(text), setAsideOld);
+}
+
+bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
+
+bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error) {
+    FileReplacement replaced = replaceFile(path, bytes);
+    if (!replaced) error = std::move(replaced.error);
+    return static_cast<bool>(replaced);
 }
 
 bool writeFileAtomic(const Path& path, std::string_view text, std::string& error) {
@@ -97,29 +151,12 @@ std::error_code movePath(const Path& from, const Path& to) {
 }
 
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
-    if (isMissing(path)) return true;
-    Path free;
-    Path oldest;
-    FileTime oldestTime = FileTime::max();
-    for (int number = 1; number <= kMostSetAsideCopies && free.empty(); ++number) {
-        const Path kept = withSuffix(path, number == 1 ? ".bad" : format(".bad%d", number));
-        const PathInfo info = inspectPath(kept);
-        if (info.kind == PathKind::Missing) {
-            free = kept;
-        } else if (info.writeTime < oldestTime) {
-            oldest = kept;
-            oldestTime = info.writeTime;
-        }
-    }
-    // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
-    const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
-    if (free.empty()) free = oldest;
-    const std::error_code code = take(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
-    if (code) {
-        error = withNumber("cannot set aside " + pathToUtf8(path), code);
+    Path kept;
+    if (const std::error_code code = setAside(path, kept)) {
+        error = setAsideError(path, code);
         return false;
     }
-    if (keptAs) *keptAs = free;
+    if (keptAs) *keptAs = kept;
     return true;
 }
 

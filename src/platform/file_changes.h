@@ -16,6 +16,22 @@ bool writeFileAtomic(const Path& path, std::string_view text, std::string& error
 // This one, for the files of a save, does not, and names the system's error in every message.
 bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error);
 
+// What became of a replacement.
+struct FileReplacement {
+    std::error_code failure;  // none when the path holds the new file
+    std::string error;        // for the user, as writeFileAtomic words it
+    Path setAside;            // where the old file is kept, if it was set aside
+
+    explicit operator bool() const { return !failure; }
+};
+// Replaces a file as writeFileAtomic does. With `setAsideOld`, what was at the path is kept as setAsideBadFile keeps
+// it. The new file is written before the old one moves, so a write that fails, as on a full disk, leaves the path as
+// it was; should the new file then not take the path, the old one is put back.
+FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld = false);
+FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
+
+bool isDiskFull(std::error_code error);
+
 // Writes and flushes a file that must not exist yet; a failure leaves no part of it.
 std::error_code writeNewFile(const Path& path, ByteSpan bytes);
 

@@ -40,15 +40,14 @@ void applyHeaderLine(RaceLabLap& lap, std::string_view line) {
 }
 
 // Enough of a file's beginning to hold every line that may be a header line.
-Bytes readHead(const InputFile& file) {
+bool readHead(const InputFile& file, Bytes& head) {
     constexpr std::uint64_t kFirstTry = 4096;
     constexpr std::uint64_t kLongestHead = 1 << 20;
-    Bytes head;
     for (std::uint64_t count = kFirstTry; count <= kLongestHead; count *= 16) {
-        if (!file.read(0, std::min(count, file.size()), head)) return {};
+        if (!file.read(0, std::min(count, file.size()), head)) return false;
         if (count >= file.size() || std::ranges::count(head, '\n') >= kMostHeaderLines) break;
     }
-    return head;
+    return true;
 }
 
 std::vector<Sample> parseSamples(std::string_view text) {
@@ -89,11 +88,14 @@ RaceLabLap parseLapHeader(std::string_view text) {
     return lap;
 }
 
-RaceLabLap readLapHeader(const Path& path) {
-    const Bytes head = readHead(InputFile{path});
-    RaceLabLap lap = parseLapHeader(asText(head));
+ReadResult readLapHeader(const Path& path, RaceLabLap& lap) {
+    const InputFile file{path};
+    if (!file.isOpen()) return isMissing(path) ? ReadResult::Missing : ReadResult::Unreadable;
+    Bytes head;
+    if (!readHead(file, head)) return ReadResult::Unreadable;
+    lap = parseLapHeader(asText(head));
     lap.path = path;
-    return lap;
+    return ReadResult::Ok;
 }
 
 LapTrace parseLapTrace(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -34,9 +35,10 @@ struct LapTrace {
     bool empty() const { return distanceM.empty(); }
 };
 
-// Both leave the stamp to the caller. The second reads no more of the file than its header needs.
+// Both leave the stamp to the caller. The second reads no more of the file than its header needs, and fills `lap`
+// only when that was read.
 RaceLabLap parseLapHeader(std::string_view text);
-RaceLabLap readLapHeader(const Path& path);
+ReadResult readLapHeader(const Path& path, RaceLabLap& lap);
 
 // The samples from one crossing of the line to the next; a file may hold a little of the laps around.
 LapTrace parseLapTrace(std::string_view text);

@@ -76,14 +76,15 @@ void applyEntry(CarsByIndex& cars, std::string_view line) {
     if (car.carName.empty()) car.carName = fields[entry::kCarName];
 }
 
-std::optional<std::string> readLastRows(const Path& path) {
+ReadResult readLastRows(const Path& path, std::string& rows) {
     const InputFile file{path};
+    if (!file.isOpen()) return isMissing(path) ? ReadResult::Missing : ReadResult::Unreadable;
     const std::uint64_t skipped = file.size() - std::min(file.size(), kRaceTailBytes);
     Bytes tail;
-    if (!file.isOpen() || !file.read(skipped, file.size() - skipped, tail)) return std::nullopt;
-    std::string rows{asText(tail)};
+    if (!file.read(skipped, file.size() - skipped, tail)) return ReadResult::Unreadable;
+    rows = asText(tail);
     if (skipped > 0) rows.erase(0, rows.find('\n'));  // the tail may begin inside a line
-    return rows;
+    return ReadResult::Ok;
 }
 
 }  // namespace
@@ -116,12 +117,16 @@ void parseRaceResult(RaceLabRace& race, std::string_view rows, std::optional<std
         race.cars, {}, [](const RaceLabRaceCar& car) { return car.position == 0 ? kPlaceOfUnplaced : car.position; });
 }
 
-void readRaceResult(RaceLabRace& race) {
-    const std::optional<std::string> rows = readLastRows(race.path);
-    if (!rows) return;
+ReadResult readRaceResult(RaceLabRace& race) {
+    std::string rows;
+    const ReadResult read = readLastRows(race.path, rows);
+    race.unreadable = read == ReadResult::Unreadable;
+    if (read != ReadResult::Ok) return read;
     std::string companion;
-    const bool hasCompanion = readTextFile(Path{race.path}.replace_extension() += "-cars.txt", companion);
-    parseRaceResult(race, *rows, hasCompanion ? std::optional<std::string_view>{companion} : std::nullopt);
+    const ReadResult drivers = readWholeFile(Path{race.path}.replace_extension() += "-cars.txt", companion);
+    race.driversUnreadable = drivers != ReadResult::Ok && drivers != ReadResult::Missing;
+    parseRaceResult(race, rows, drivers == ReadResult::Ok ? std::optional<std::string_view>{companion} : std::nullopt);
+    return read;
 }
 
 }  // namespace zrvstock

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -34,6 +35,8 @@ struct RaceLabRace {
     std::int32_t laps = 0;
     bool hasDrivers = false;           // the companion file was read
     std::vector<RaceLabRaceCar> cars;  // by position, those without one last
+    bool unreadable = false;           // its file is there but could not be read, so it has no cars
+    bool driversUnreadable = false;    // likewise its companion file, so it has no drivers
 
     // Both are 0 when there is none.
     std::uint32_t fastestLapMs() const;
@@ -42,7 +45,8 @@ struct RaceLabRace {
 
 void parseRaceResult(RaceLabRace& race, std::string_view rows, std::optional<std::string_view> companion);
 
-// Reads only the last kRaceTailBytes of the race's file, which the game may still be appending to.
-void readRaceResult(RaceLabRace& race);
+// Reads only the last kRaceTailBytes of the race's file, which the game may still be appending to. A file that has
+// gone since it was listed is Missing.
+ReadResult readRaceResult(RaceLabRace& race);
 
 }  // namespace zrvstock

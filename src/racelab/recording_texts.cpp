@@ -47,8 +47,18 @@ std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected) 
 }
 
 std::string raceSummaryText(const RaceLabRace& race) {
+    if (race.unreadable) return format("%s · could not be read", raceDateText(race.stamp));
     return format("%s · %zu cars%s", raceDateText(race.stamp), race.cars.size(),
                   race.laps > 0 ? format(" · %d laps", race.laps) : "");
+}
+
+std::string_view raceDriversNote(const RaceLabRace& race) {
+    if (race.hasDrivers) {
+        return "Drivers as the Race Lab named them for this race (AI car 1 is the first car that isn't yours, and so "
+               "on).";
+    }
+    if (race.driversUnreadable) return "Its file of drivers could not be read: car names only.";
+    return "Recorded before drivers were kept with each race: car names only.";
 }
 
 std::string raceDriverText(const RaceLabRace& race, const RaceLabRaceCar& car) {
@@ -61,6 +71,12 @@ std::string raceFinishText(const RaceLabRace& race, const RaceLabRaceCar& car) {
     if (!car.finished) return format("%d lap%s", car.lapsDone, plural(car.lapsDone));
     const std::uint32_t winnerMs = race.winnerTimeMs();
     return car.position == 1 || winnerMs == 0 ? raceLabTimeText(car.raceTimeMs) : gapText(car.raceTimeMs, winnerMs);
+}
+
+std::string unreadableLapsText(const UnreadableFiles& files) {
+    if (files.count == 0) return "";
+    if (files.count == 1) return "1 lap file is left out, as it could not be read:";
+    return format("%d lap files are left out, as they could not be read. The first of them:", files.count);
 }
 
 }  // namespace zrvstock

@@ -3,6 +3,7 @@
 
 #include "racelab/laps.h"
 #include "racelab/races.h"
+#include "racelab/recordings.h"
 
 namespace zrvstock {
 
@@ -15,8 +16,13 @@ std::string selectedLapLegend(const RaceLabLap& lap);
 std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected);
 
 std::string raceSummaryText(const RaceLabRace& race);
+// Under a race's result: where its drivers come from.
+std::string_view raceDriversNote(const RaceLabRace& race);
 std::string raceDriverText(const RaceLabRace& race, const RaceLabRaceCar& car);
 // The winner's time, a finisher's gap to it, or how far the car came.
 std::string raceFinishText(const RaceLabRace& race, const RaceLabRaceCar& car);
+
+// Why laps are missing from the list, to be followed by the name of the first file; nothing when none is.
+std::string unreadableLapsText(const UnreadableFiles& files);
 
 }  // namespace zrvstock

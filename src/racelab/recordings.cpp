@@ -9,6 +9,7 @@
 #include "racelab/folders.h"
 #include "racelab/text_fields.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -34,10 +35,22 @@ void addRecording(RaceLabRecordings& recordings, const FolderEntry& file) {
     if (name->kind == "race") {
         recordings.races.push_back({.path = file.path, .stamp = name->stamp, .course = name->course});
     } else if (name->kind.starts_with("lap")) {
-        RaceLabLap lap = readLapHeader(file.path);
+        RaceLabLap lap;
+        const ReadResult read = readLapHeader(file.path, lap);
+        if (read == ReadResult::Unreadable) recordings.unreadableLaps.add(file.path);
         lap.stamp = name->stamp;
+        // A lap that was not completed, or a file that the game has only begun, is no fault.
         if (lap.lapTimeMs != 0) recordings.laps.push_back(std::move(lap));
     }
+}
+
+// Only the newest races are read. One whose file has gone is no longer there to list.
+void readRaces(std::vector<RaceLabRace>& races) {
+    std::vector<RaceLabRace> read;
+    for (RaceLabRace& race : races) {
+        if (readRaceResult(race) != ReadResult::Missing) read.push_back(std::move(race));
+    }
+    races = std::move(read);
 }
 
 AiCarNames lastRaceCarsOf(const std::vector<RaceLabRace>& races) {
@@ -58,17 +71,22 @@ void clampSelection(int& selected, std::size_t count) {
 
 }  // namespace
 
+void UnreadableFiles::add(const Path& path) {
+    if (count++ == 0) first = pathToUtf8(path.filename());
+}
+
 void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
     std::vector<RaceLabLap>& laps = recordings.laps;
     std::vector<RaceLabRace>& races = recordings.races;
     laps.clear();
     races.clear();
+    recordings.unreadableLaps = {};
     for (const FolderEntry& file : listFolder(raceLabLapsFolder(root))) addRecording(recordings, file);
 
     std::ranges::stable_sort(laps, std::greater{}, [](const RaceLabLap& lap) { return std::tie(lap.stamp, lap.lap); });
     std::ranges::stable_sort(races, std::greater{}, &RaceLabRace::stamp);
     races.resize(std::min(races.size(), kMostListedRaces));
-    for (RaceLabRace& race : races) readRaceResult(race);
+    readRaces(races);
 
     recordings.lastRaceCars = lastRaceCarsOf(races);
     clampSelection(recordings.selectedLap, laps.size());

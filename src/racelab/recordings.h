@@ -9,15 +9,25 @@ namespace zrvstock {
 
 inline constexpr std::size_t kMostListedRaces = 12;
 
+// Lap files that are there but could not be read.
+struct UnreadableFiles {
+    int count = 0;
+    std::string first;  // the name of the first of them in the folder
+
+    void add(const Path& path);
+};
+
 struct RaceLabRecordings {
     std::vector<RaceLabLap> laps;    // newest first
     std::vector<RaceLabRace> races;  // likewise
     AiCarNames lastRaceCars;         // what each AI car was in the newest race that has drivers
     int selectedLap = 0;
     int selectedRace = 0;
+    UnreadableFiles unreadableLaps;  // left out of `laps`
 };
 
-// Builds the lists anew and keeps the selections inside them. What cannot be read is left out.
+// Builds the lists anew and keeps the selections inside them. A lap file that cannot be read is left out and counted;
+// a race file that cannot be read is listed as such. Files that have gone meanwhile are left out.
 void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root);
 
 }  // namespace zrvstock

@@ -137,8 +137,11 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
     const Path path = raceLabDriversPath(root);
     std::string text = raceLabDriversJson(roster.drivers, now);
     RosterSave save{.afterFailure = roster.unsaved};
-    save.saved = (mayOverwrite(path, roster) || setAsideBadFile(path, save.error, &save.setAside)) &&
-                 writeFileAtomic(path, text, save.error);
+    FileReplacement replaced = replaceFile(path, text, !mayOverwrite(path, roster));
+    save.saved = static_cast<bool>(replaced);
+    save.error = std::move(replaced.error);
+    save.setAside = std::move(replaced.setAside);
+    save.diskFull = isDiskFull(replaced.failure);
     if (save.saved) {
         roster.storedText = std::move(text);
         roster.fileAgrees = true;
@@ -153,8 +156,9 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
 std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save) {
     const std::string kept = save.setAside.empty() ? "" : fileName(save.setAside);
     if (!save.saved) {
-        std::string message = "Couldn't save the drivers: " + save.error;
-        if (!kept.empty()) message += format(". The drivers.json that was there is kept as %s beside it", kept);
+        std::string message = "Couldn't save the drivers: ";
+        message += save.diskFull ? format("the disk is full (%s)", save.error) : save.error;
+        if (!kept.empty()) message += format(". The drivers.json that was there is kept as %s beside it.", kept);
         return RaceLabOutcome{.message = message};
     }
     std::string message = save.afterLoad || save.afterFailure ? "Your drivers are saved now." : "";

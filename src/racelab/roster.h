@@ -57,6 +57,7 @@ struct RosterSave {
     Path setAside;              // where another program's drivers.json was moved, if it was
     bool afterFailure = false;  // the save before it had failed
     bool afterLoad = false;     // made by a load that found the file changed under an unsaved roster
+    bool diskFull = false;      // it was not saved for want of room
 };
 
 // Reads drivers.json only when it changed since it was last seen. Leaves the roster alone during a rename, so that
@@ -66,8 +67,9 @@ struct RosterSave {
 std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now,
                                              bool maySave = true);
 
-// A drivers.json that makes no sense, or whose drivers the user has not seen, is first set aside under a ".bad"
-// name. Of those the newest `kMostSetAsideCopies` are kept.
+// A drivers.json that makes no sense, or whose drivers the user has not seen, is set aside under a ".bad" name once
+// the new one is written, so that a save that fails leaves it where it was. Of those the newest
+// `kMostSetAsideCopies` are kept.
 RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now);
 
 // The page's message for a save. Nothing for a plain one that worked.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "racelab/ai_cars.h"
@@ -232,6 +234,10 @@ TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
         EXPECT_EQ(roster.drivers.at(0).name, "Mine") << sweep.where();
         EXPECT_EQ(roster.unsaved, !(saved && saved->saved)) << sweep.where();
         EXPECT_THAT(snapshotOf(root.path()), Contains(Pair(_, toBytes(others)))) << sweep.where();
+        // The game and the Race Lab program find the old file or the new one, never none.
+        ASSERT_TRUE(isFile(file)) << sweep.where();
+        EXPECT_EQ(textOf(file) == others, !(saved && saved->saved)) << sweep.where();
+        EXPECT_TRUE(isMissing(Path{file} += ".tmp")) << sweep.where();
         if (!saved) saved = load();  // the file could not be read: the next load tries again
         ASSERT_TRUE(saved) << sweep.where();
 
@@ -245,6 +251,48 @@ TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
             EXPECT_THAT(told->message,
                         HasSubstr(format("kept as %s beside it", pathToUtf8(saved->setAside.filename()))))
                 << sweep.where();
+        }
+    }
+}
+
+// The error that the system gives a write to a full disk.
+#ifdef _WIN32
+const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
+#else
+const std::error_code kDiskFull{ENOSPC, std::system_category()};
+#endif
+
+TEST_F(Roster, ASaveOnAFullDiskChangesNoFileAndSaysWhy) {
+    const std::string others = R"({"drivers": [{"name": "Theirs"}]})";
+    for (const bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten);
+        removeTree(file.parent_path());
+        roster = {};
+        putOthers(others);
+        load();
+        failToSave("Mine");
+        if (rewritten) putOthers(ownRoster, 300);
+        const std::string before = textOf(file);
+        std::optional<RosterSave> saved;
+        {
+            const ScopedFileGate full{[](FileStep step, const Path&) {
+                return step == FileStep::Write || step == FileStep::Flush ? kDiskFull : std::error_code{};
+            }};
+            saved = rewritten ? load() : saveRaceLabDrivers(roster, root.path(), kNow);
+        }
+        ASSERT_TRUE(saved && !saved->saved);
+        EXPECT_THAT(snapshotOf(file.parent_path()), ElementsAre(Pair("drivers.json", toBytes(before))));
+        EXPECT_EQ(rosterSaveMessage(*saved)->message,
+                  format("Couldn't save the drivers: the disk is full (write failed: %s.tmp)",
+                         pathToUtf8(raceLabDriversPath(root.path()))));
+        EXPECT_TRUE(roster.unsaved);
+
+        // With room again, the next load saves the roster and keeps the other version.
+        if (rewritten) {
+            saved = load();
+            ASSERT_TRUE(saved && saved->saved);
+            EXPECT_EQ(textOf(kept), ownRoster);
+            EXPECT_EQ(roster.drivers.at(0).name, "Mine");
         }
     }
 }
@@ -282,7 +330,9 @@ TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
         {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)"},
         {{.error = "cannot replace x (error 5)", .setAside = kept3},
          "error: Couldn't save the drivers: cannot replace x (error 5). The drivers.json that was there is kept as "
-         "drivers.json.bad3 beside it"},
+         "drivers.json.bad3 beside it."},
+        {{.error = "write failed: x.tmp", .diskFull = true},
+         "error: Couldn't save the drivers: the disk is full (write failed: x.tmp)"},
     };
     for (const auto& [save, message] : cases) EXPECT_EQ(messageOf(save), message);
 }

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "racelab/lap_comparison.h"
 #include "racelab/recording_texts.h"
+#include "support/file_faults.h"
 #include "support/race_lab_files.h"
 #include "support/test_files.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -62,6 +67,46 @@ TEST_F(Recordings, ListCompletedLapsNewestFirst) {
                                     "1:23.456|Maple Park Short · lap 9 (from the grid)||14 Jan 15:30"));
     EXPECT_EQ(found.selectedLap, 2);
     EXPECT_THAT(found.races, IsEmpty());
+    EXPECT_EQ(found.unreadableLaps.count, 0);  // an unfinished lap, or one without a header, is no fault
+}
+
+// A file that has gone since the folder was listed is left out; one that is there but cannot be read is told of.
+TEST_F(Recordings, TellFilesThatCannotBeReadFromFilesThatHaveGone) {
+    const auto lapOn = [&](std::string stamp, int lap) {
+        return putLap(root.path(), {.stamp = std::move(stamp), .course = 7, .lap = lap, .lapTimeMs = 80'000});
+    };
+    const auto raceOn = [&](std::string stamp) {
+        return putRace(root.path(), {.stamp = std::move(stamp), .hasDrivers = true, .cars = {{.role = "ai1"}}});
+    };
+    const std::vector<Path> held{lapOn("20260101-120000", 2), lapOn("20260101-120000", 3), raceOn("20260101-120000"),
+                                 Path{raceOn("20260102-120000")}.replace_extension() += "-cars.txt"};
+    const std::vector<Path> gone{lapOn("20260103-120000", 1), raceOn("20260103-120000")};
+    lapOn("20260104-120000", 1);
+    {
+        const ScopedFileGate files{[&](FileStep step, const Path& path) {
+            if (step != FileStep::Read) return std::error_code{};
+            if (std::ranges::count(gone, path) > 0) std::filesystem::remove(path);
+            return std::ranges::count(held, path) > 0 ? kInjectedError : std::error_code{};
+        }};
+        load();
+    }
+    ASSERT_EQ(found.laps.size(), 1u);
+    EXPECT_EQ(found.laps[0].stamp, "20260104-120000");
+    EXPECT_EQ(found.unreadableLaps.count, 2);
+    EXPECT_EQ(found.unreadableLaps.first, pathToUtf8(held[0].filename()));
+    EXPECT_EQ(unreadableLapsText(found.unreadableLaps),
+              "2 lap files are left out, as they could not be read. The first of them:");
+
+    ASSERT_EQ(found.races.size(), 2u);
+    const RaceLabRace& withoutDrivers = found.races[0];
+    EXPECT_TRUE(withoutDrivers.driversUnreadable && !withoutDrivers.hasDrivers && !withoutDrivers.unreadable);
+    EXPECT_EQ(raceDriversNote(withoutDrivers), "Its file of drivers could not be read: car names only.");
+    const RaceLabRace& unread = found.races[1];
+    EXPECT_TRUE(unread.unreadable && unread.cars.empty() && !unread.hasDrivers);
+    EXPECT_EQ(raceSummaryText(unread), "1 Jan 12:00 · could not be read");
+
+    EXPECT_EQ(unreadableLapsText({.count = 1, .first = "x"}), "1 lap file is left out, as it could not be read:");
+    EXPECT_EQ(unreadableLapsText({}), "");
 }
 
 TEST_F(Recordings, ListTheTwelveNewestRacesAndTheLastCarsThatHadDrivers) {

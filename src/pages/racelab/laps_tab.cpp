@@ -10,6 +10,9 @@ namespace {
 using namespace ui;
 
 constexpr float kRowPitch = 44;
+constexpr float kNoteSize = 12.5f;
+constexpr float kNoteNameHeight = 18;
+constexpr float kNotePadding = 12;  // below the name, above the card's edge
 constexpr Color kBestMarkColour{182, 124, 240, 255};
 
 void drawLap(Ui& ui, const RaceLabLap& lap, bool best, Rectangle row) {
@@ -22,9 +25,24 @@ void drawLap(Ui& ui, const RaceLabLap& lap, bool best, Rectangle row) {
             Align::Right);
 }
 
+// At the foot of the card: how many lap files could not be read, and the first one's name. Returns its height.
+float drawUnreadableLaps(Ui& ui, const UnreadableFiles& files, Rectangle card) {
+    const std::string text = unreadableLapsText(files);
+    if (text.empty()) return 0;
+    const float width = card.width - 40;
+    const float textHeight = ui.wrappedHeight(text, width, kNoteSize);
+    const float height = textHeight + kNoteNameHeight + kNotePadding;
+    const float y = bottomOf(card) - height;
+    ui.textWrapped(text, card.x + 20, y, width, kNoteSize, colour::kWarning);
+    ui.text(ui.ellipsize(files.first, width, kNoteSize, FontStyle::Regular, Cut::Middle), card.x + 20, y + textHeight,
+            kNoteSize, colour::kTextDim);
+    return height;
+}
+
 void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangle card) {
     const std::vector<RaceLabLap>& laps = recordings.laps;
     ui.card(card, format("Your laps (%zu)", laps.size()));
+    const float noteHeight = drawUnreadableLaps(ui, recordings.unreadableLaps, card);
     if (laps.empty()) {
         ui.textWrapped(recording ? "No laps yet: drive a race in ZRV (F10 stops and starts the recording)."
                                  : "No laps yet. Turn on Settings > Record my laps, then drive a race in ZRV.",
@@ -37,7 +55,7 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
                              .firstRow = {4, 0, card.width - 24, 40},
                              .selected = recordings.selectedLap,
                              .selectedKey = laps.empty() ? "" : pathToUtf8(laps[recordings.selectedLap].path)};
-    drawRecordingRows(ui, rows, within(card, {8, 44, card.width - 16, card.height - 52}),
+    drawRecordingRows(ui, rows, within(card, {8, 44, card.width - 16, card.height - 52 - noteHeight}),
                       [&](int index, Rectangle row) {
                           const RaceLabLap& lap = laps[index];
                           if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {

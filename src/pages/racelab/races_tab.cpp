@@ -48,7 +48,8 @@ void drawRaceList(Ui& ui, RaceLabRecordings& recordings, Rectangle card) {
                 recordings.selectedRace = index;
             }
             ui.text(raceLabCourseName(race.course), row.x + 12, row.y + 5, 14, colour::kText, FontStyle::Semibold);
-            ui.text(raceSummaryText(race), row.x + 12, row.y + 25, 12, colour::kTextDim);
+            ui.text(raceSummaryText(race), row.x + 12, row.y + 25, 12,
+                    race.unreadable ? colour::kWarning : colour::kTextDim);
         });
 }
 
@@ -74,6 +75,16 @@ void drawCar(Ui& ui, const RaceLabRace& race, const RaceLabRaceCar& car, const R
     ui.text(raceFinishText(race, car), columns.time, row.y + 11, 13, colour::kText, FontStyle::Regular, Align::Right);
 }
 
+void drawUnreadableRace(Ui& ui, const RaceLabRace& race, Rectangle card) {
+    const float width = card.width - 40;
+    const float y = card.y + 80;
+    const float height =
+        ui.textWrapped("The file of this race could not be read, so its cars cannot be shown:", card.x + 20, y, width,
+                       13, colour::kWarning);
+    ui.text(ui.ellipsize(pathToUtf8(race.path.filename()), width, 13, FontStyle::Regular, Cut::Middle), card.x + 20,
+            y + height, 13, colour::kTextDim);
+}
+
 // Under the captions, the rows and the note scroll when the window is too short for them. Another race's result
 // starts at its top.
 void drawResult(Ui& ui, const RaceLabRace& race, Rectangle card) {
@@ -81,6 +92,7 @@ void drawResult(Ui& ui, const RaceLabRace& race, Rectangle card) {
     const ResultColumns columns{card};
     ui.text(format("%s · %s", raceLabCourseName(race.course), raceDateText(race.stamp)), x, card.y + 48, 14,
             colour::kTextSecondary);
+    if (race.unreadable) return drawUnreadableRace(ui, race, card);
     drawCaptions(ui, columns, x, card.y + 76);
 
     const Rectangle view = within(card, {8, 94, card.width - 16, card.height - 102});
@@ -91,11 +103,7 @@ void drawResult(Ui& ui, const RaceLabRace& race, Rectangle card) {
         if (ui.inView(row)) drawCar(ui, race, car, columns, row);
         row.y += 42;
     }
-    const float noteHeight =
-        ui.textWrapped(race.hasDrivers ? "Drivers as the Race Lab named them for this race (AI car 1 is the first car "
-                                         "that isn't yours, and so on)."
-                                       : "Recorded before drivers were kept with each race: car names only.",
-                       x, row.y + 8, card.width - 40, 12, colour::kTextDim);
+    const float noteHeight = ui.textWrapped(raceDriversNote(race), x, row.y + 8, card.width - 40, 12, colour::kTextDim);
     ui.endScroll(kResultScroll, row.y + 8 + noteHeight + 4 - (view.y - offset));
 }
 

@@ -11,6 +11,8 @@
 #include "support/stand_ins.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
+#include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -304,6 +306,61 @@ TEST_F(RaceLabPage, ASelectionMovedByANewRecordingIsScrolledIntoView) {
         ASSERT_TRUE(showsWhole(area, id));
         EXPECT_TRUE(launcher.widget(id).selected);
     }
+}
+
+// As files that another program holds open, or that the user may not read.
+TEST_F(RaceLabPage, SaysWhichRecordingsCouldNotBeRead) {
+    const std::string session = "evening-session-at-the-harbour-with-the-whole-club-and-two-guests-from-far";
+    const std::string lapName = format("zrv-7-20270105-120000-%s-lap4.csv", session);
+    const std::string raceName = format("zrv-7-20270105-120000-%s-%s-race.csv", session, session);
+    putFile(raceLabLapsFolder(root) / lapName, lapHeaderText({.course = 7, .lap = 4, .lapTimeMs = 80'000}));
+    putLap(root, {.stamp = "20270105-120000", .course = 7, .lap = 5, .lapTimeMs = 81'000});
+    putFile(raceLabLapsFolder(root) / raceName, raceRow({.course = 7}, {.isPlayer = true, .carName = "Mine"}));
+    {
+        const ScopedFileGate locked{[](FileStep step, const Path& path) {
+            const bool held = step == FileStep::Read && pathToUtf8(path.filename()).starts_with("zrv-7-20270105");
+            return held ? kInjectedError : std::error_code{};
+        }};
+        launcher.wait(3.1);
+    }
+    const std::string lapsNote = "2 lap files are left out, as they could not be read. The first of them:";
+    const std::string raceNote = "The file of this race could not be read, so its cars cannot be shown:";
+    // What is drawn of a file's name: whole, or cut in its middle.
+    const auto nameShown = [&](const std::string& name, Rectangle card) -> std::string {
+        for (const ui::DrawnText& drawn : launcher->ui.record.texts) {
+            const bool cut = drawn.text.starts_with("zrv-7-20270105-120000-e") &&
+                             drawn.text.ends_with(name.substr(name.size() - 9)) && contains(drawn.text, "...");
+            if (drawn.text == name || cut) {
+                EXPECT_TRUE(holds(card, drawn.rect)) << drawn.text;
+                return cut ? "cut" : "whole";
+            }
+        }
+        return "not shown";
+    };
+    for (const auto& [width, height, shown] :
+         {std::tuple{1920, 1080, "whole"}, std::tuple{1280, 800, "cut"}, std::tuple{960, 600, "cut"}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height);
+        const Rectangle window{0, 0, launcher->ui.logicalWidth, launcher->ui.logicalHeight};
+        openTab("Laps");
+        EXPECT_THAT(launcher.text(), HasSubstr("Your laps (9)"));
+        // Below the list, within its card.
+        const Rectangle list = launcher.widget("rl-laps").rect;
+        const Rectangle under{list.x - 8, ui::bottomOf(list), list.width + 16, window.height - 48 - ui::bottomOf(list)};
+        EXPECT_TRUE(showsText(launcher, lapsNote, under));
+        EXPECT_EQ(nameShown(lapName, under), shown);
+
+        openTab("Races");
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("5 Jan 12:00 · could not be read"), Not(HasSubstr("Mine"))));
+        const Rectangle result{ui::rightOf(launcher.widget("rl-races").rect) + 24, 144, 0, window.height - 192};
+        const Rectangle card{result.x, result.y, window.width - 32 - result.x, result.height};
+        EXPECT_TRUE(showsText(launcher, raceNote, card));
+        EXPECT_EQ(nameShown(raceName, card), "cut");
+        EXPECT_TRUE(launcher.widget("rl-race-0").selected);
+    }
+    // Read again once they can be.
+    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("Mine"), Not(HasSubstr("could not be read"))));
+    EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("Your laps (11)"), Not(HasSubstr("left out"))));
 }
 
 TEST_F(RaceLabPage, DrawsATraceThatHoldsImpossibleNumbers) {
