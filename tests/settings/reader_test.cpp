@@ -42,6 +42,16 @@ TEST(SettingsReader, KeepsUnknownLinesExactlyAndInOrder) {
                 ElementsAre("line 12:  hvr_vk_test_7 =1" + dropped, "line 13: ZRV_AI_PILOT=1" + dropped));
 }
 
+TEST(SettingsReader, QuotesBytesThatAreNotUtf8AsReplacementCharacters) {
+    const Loaded loaded = load("ZRV_PICTURE_FIT=caf\xE9\nZRV_CHEATS=\xC0\xAF\nZRV_\xFF=1");
+    EXPECT_THAT(loaded.warnings,
+                ElementsAre("line 1: ZRV_PICTURE_FIT=caf\uFFFD: auto, fill or integer",
+                            "line 2: ZRV_CHEATS=\uFFFD\uFFFD: '\uFFFD\uFFFD' is not a switch on the Cheats page "
+                            "(noday, secret, missionfix): kept as written"));
+    EXPECT_THAT(loaded.settings.cheats.otherWords, ElementsAre("\xC0\xAF"));
+    EXPECT_THAT(loaded.settings.otherSettings, ElementsAre(Pair("ZRV_\xFF", "1")));
+}
+
 TEST(SettingsReader, AnEmptyTextOnlySwitchesTheWheelOff) {
     Settings expected = randomSettings(3);
     Settings settings = expected;

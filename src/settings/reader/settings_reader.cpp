@@ -5,6 +5,7 @@
 #include "settings/setting_lines.h"
 #include "settings/settings_file.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -29,8 +30,9 @@ void parseSettingsText(std::string_view text, Settings& settings, std::vector<st
     settings.markers = {};
     BaseKeyReader baseKeys(settings);
     for (const SettingLine& line : settingLines(text)) {
+        // The warnings are shown and reported as UTF-8, whatever bytes the file holds.
         const WarningCallback warn = [&](std::string_view message) {
-            warnings.push_back(format("line %u: %s=%s: %s", line.number, line.key, line.value, message));
+            warnings.push_back(validUtf8(format("line %u: %s=%s: %s", line.number, line.key, line.value, message)));
         };
         const SettingValue value(line.value, warn);
         if (parseExtendedSetting(line.key, value, settings) || baseKeys.read(line.key, value)) continue;
