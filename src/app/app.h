@@ -232,6 +232,7 @@ public:
     std::vector<std::string> settingsWarnings;
     bool settingsOnDisk = false;
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
+    bool settingsCopyDue = false;     // the file holds lines of the user's that a save drops: it is set aside first
     bool settingsSaveFailed = false;  // tried again after the next change, and at exit
     bool settingsDirty = false;
     double settingsChangedAt = 0;

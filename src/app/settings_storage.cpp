@@ -1,7 +1,9 @@
 // The App's settings on their way from and to the settings file.
 #include "app/app.h"
+#include "platform/file_changes.h"
 #include "settings/settings_file.h"
 #include "util/product.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -9,14 +11,52 @@ namespace {
 
 constexpr const char* kSaveFailed = "Could not save the settings: ";
 
+std::string settingsFileName(const App& app) { return relativePathUtf8(app.install.settingsPath, app.install.root); }
+
+// One line for the footer: the file, then each warning, which names its line and what was taken instead.
+std::string warningsLine(const App& app) {
+    const std::vector<std::string>& warnings = app.settingsWarnings;
+    return settingsFileName(app) + (warnings.front().starts_with("line ") ? " " : ": ") + join(warnings, "; ");
+}
+
+std::string keptCopyLine(const App& app, const Path& keptAs) {
+    const std::string kept = pathToUtf8(keptAs.filename());
+    if (app.settingsWarnings.empty()) {
+        return format("The settings file as it was, with lines that the launcher does not write (such as comments of "
+                      "your own), is kept as %s beside it.",
+                      kept);
+    }
+    return format("The settings file as it was is kept as %s beside it. %s", kept, warningsLine(app));
+}
+
+// A file whose lines the save would drop is set aside first, and put back when the new one cannot be written.
+bool writeKeepingTheUsersLines(App& app, Path& keptAs, std::string& error) {
+    const Path& path = app.install.settingsPath;
+    if (app.settingsCopyDue && !setAsideBadFile(path, error, &keptAs)) return false;
+    if (saveSettingsFile(path, app.settings, product::kVersion, error)) {
+        app.settingsCopyDue = false;
+        return true;
+    }
+    if (keptAs.empty()) return false;
+    if (!movePath(keptAs, path)) {
+        keptAs.clear();  // and set aside again at the next save
+    } else {
+        error += format(". The file as it was is kept as %s beside it", pathToUtf8(keptAs.filename()));
+    }
+    return false;
+}
+
 }  // namespace
 
 void App::loadSettings() {
-    const ReadResult result = loadSettingsFile(install.settingsPath, settings, settingsWarnings);
+    std::vector<std::size_t> dropped;
+    const ReadResult result = loadSettingsFile(install.settingsPath, settings, settingsWarnings, &dropped);
     settingsOnDisk = result == ReadResult::Ok;
     settingsUnreadable = !settingsOnDisk && result != ReadResult::Missing;
+    settingsCopyDue = !dropped.empty();
+    if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
     if (!settingsUnreadable) return;
-    settingsWarnings.push_back(relativePathUtf8(install.settingsPath, install.root) +
+    settingsWarnings.push_back(settingsFileName(*this) +
                                " could not be read: the defaults are shown, and the file is left as it is.");
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
@@ -28,18 +68,22 @@ bool App::saveSettings() {
     // The user's choices are in a file that could not be read; the defaults must not take its place.
     if (settingsUnreadable && isMissing(install.settingsPath)) settingsUnreadable = false;
     std::string error = "the file could not be read, so it is left as it is. Start the launcher again.";
-    settingsSaveFailed =
-        settingsUnreadable || !saveSettingsFile(install.settingsPath, settings, product::kVersion, error);
+    Path keptAs;
+    settingsSaveFailed = settingsUnreadable || !writeKeepingTheUsersLines(*this, keptAs, error);
     if (settingsSaveFailed) {
         setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
         return false;
     }
     settingsOnDisk = true;
     if (statusText.starts_with(kSaveFailed)) statusText.clear();
+    if (!keptAs.empty()) setStatus(keptCopyLine(*this, keptAs), ui::ThemeSlot::Warning);
     writeSoundPackList(*this);
     saveTelemetryLayouts();
 
-    if (options.saveSettings) addReportLine("saved " + pathToUtf8(install.settingsPath));
+    if (options.saveSettings) {
+        if (!keptAs.empty()) addReportLine("kept the file as it was as " + pathToUtf8(keptAs));
+        addReportLine("saved " + pathToUtf8(install.settingsPath));
+    }
     return true;
 }
 

@@ -3,13 +3,15 @@
 
 #include "app/app.h"
 #include "platform/file_changes.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
+// The report is UTF-8 also where a line quotes a name or a value from a file that is not.
 std::string terminated(const std::vector<std::string>& lines, std::string_view lineEnd) {
     std::string text;
-    for (const std::string& line : lines) text.append(line).append(lineEnd);
+    for (const std::string& line : lines) text.append(validUtf8(line)).append(lineEnd);
     return text;
 }
 

@@ -13,17 +13,27 @@ char harmless(char c) {
 
 }  // namespace
 
-std::vector<SettingLine> settingLines(std::string_view text) {
-    std::vector<SettingLine> lines;
-    for (std::size_t number = 1; !text.empty(); ++number) {
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
         std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0 || line.starts_with('#')) continue;
-        lines.push_back({number, line.substr(0, equals), line.substr(equals + 1)});
+        lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<SettingLine> settingLines(std::string_view text) {
+    std::vector<SettingLine> settings;
+    const std::vector<std::string_view> lines = textLines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0 || line.starts_with('#')) continue;
+        settings.push_back({index + 1, line.substr(0, equals), line.substr(equals + 1)});
+    }
+    return settings;
 }
 
 void SettingsText::comment(std::string_view line) { addLine(line); }

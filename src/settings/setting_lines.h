@@ -8,12 +8,18 @@
 
 namespace zrvstock {
 
+// Read past at the beginning of a file, which an editor may have put there.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Key and value are exactly as written: there is no trimming, quoting or escaping.
 struct SettingLine {
     std::size_t number = 0;  // from 1, counting every line
     std::string_view key;
     std::string_view value;
 };
+
+// Every line of a text without its line break, a CR before the LF included. The first is line 1.
+std::vector<std::string_view> textLines(std::string_view text);
 
 // The KEY=VALUE lines of a text, as views into it.
 std::vector<SettingLine> settingLines(std::string_view text);

@@ -1,13 +1,55 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/file_changes.h"
+#include "settings/reader/key_readers.h"
+#include "settings/setting_lines.h"
+#include "settings/writer/sections.h"
+#include "util/product.h"
+#include "util/text.h"
 
 namespace zrvstock {
 
-ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings) {
+std::vector<std::size_t> linesASaveDrops(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    Settings read;
+    std::vector<std::string> warnings;
+    std::vector<std::size_t> warned;
+    parseSettingsText(text, read, warnings, warned);
+
+    // What the save would write, and the comments of a fresh file, which a hand-made change may leave behind.
+    const std::string written = writeSettingsText(read, product::kVersion);
+    const std::string fresh = writeSettingsText(Settings{}, product::kVersion);
+    std::set<std::string_view> launchersOwn;
+    for (const std::string_view line : textLines(written)) launchersOwn.insert(line);
+    for (const std::string_view line : textLines(fresh)) {
+        if (line.starts_with('#')) launchersOwn.insert(line);
+    }
+    std::set<std::size_t> taken;
+    for (const SettingLine& line : settingLines(text)) {
+        if (!std::ranges::binary_search(warned, line.number)) taken.insert(line.number);
+    }
+
+    std::vector<std::size_t> dropped;
+    const std::vector<std::string_view> lines = textLines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const bool kept = trim(line).empty() || launchersOwn.contains(line) || line.starts_with(kWrittenByLead) ||
+                          taken.contains(index + 1);
+        if (!kept) dropped.push_back(index + 1);
+    }
+    return dropped;
+}
+
+ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
+                            std::vector<std::size_t>* dropped) {
     std::string text;
     const ReadResult result = readWholeFile(path, text);
-    if (result == ReadResult::Ok) parseSettingsText(text, settings, warnings);
+    if (result != ReadResult::Ok) return result;
+    parseSettingsText(text, settings, warnings);
+    if (dropped) *dropped = linesASaveDrops(text);
     return result;
 }
 

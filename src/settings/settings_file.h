@@ -17,8 +17,16 @@ void parseSettingsText(std::string_view text, Settings& settings, std::vector<st
 // The whole file, with the launcher's version and the time in its header.
 std::string writeSettingsText(const Settings& settings, std::string_view version);
 
-// Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss.
-ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings);
+// The numbers of the lines of a file, as read, that a save of what was read from it would not write again: a comment
+// that is not one the launcher writes, a line that is neither a setting nor a comment, a setting that gave a warning
+// and is not written back as it stands. Blank lines do not count, nor a value that was taken and is written in
+// another form. A file that the launcher wrote has none.
+std::vector<std::size_t> linesASaveDrops(std::string_view text);
+
+// Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
+// given, it receives the linesASaveDrops of the file.
+ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
+                            std::vector<std::size_t>* dropped = nullptr);
 bool saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, std::string& error);
 
 }  // namespace zrvstock

@@ -53,6 +53,13 @@ std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
+std::string validUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) appendUtf8(valid, takeUtf8(text));
+    return valid;
+}
+
 void eraseLastUtf8Char(std::string& text) {
     if (!text.empty()) text.resize(utf8Prefix(text, text.size() - 1).size());
 }

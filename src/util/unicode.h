@@ -25,6 +25,10 @@ char32_t takeUtf8(std::string_view& text);
 // The longest beginning of at most `maxBytes` bytes that ends between two characters.
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 
+// The text with each piece that is not UTF-8 (a stray byte, a cut or overlong sequence, a surrogate) replaced by
+// U+FFFD, for the texts that quote what a file holds.
+std::string validUtf8(std::string_view text);
+
 // What Backspace does. An empty text stays empty.
 void eraseLastUtf8Char(std::string& text);
 

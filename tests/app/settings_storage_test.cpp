@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "support/file_faults.h"
+#include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -10,6 +12,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view kUsersFile = "ZRV_RADAR_RANGE=60\r\nMY_TOOL=1\r\n";
+// A note and a value that a save would not write again.
+constexpr std::string_view kHandWritten = "# my own note\r\nZRV_RACE_MODE=480p\nZRV_PICTURE_FILTER=garbage\n";
+constexpr std::string_view kPictureFilterWarning =
+    "zrv-start.env line 3: ZRV_PICTURE_FILTER=garbage: nearest, bilinear, bicubic or lanczos: bilinear";
 
 TempFolder installWithSettings() {
     TempFolder folder;
@@ -60,6 +66,65 @@ TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOver) {
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
 }
 
+TEST(SettingsStorage, AHandWrittenFileIsKeptAsItWasBeforeTheFirstSaveAndItsWarningShows) {
+    TempFolder root = sampleInstall();
+    const Path file = putFile(root / "zrv-start.env", kHandWritten);
+    const Path kept = root / "zrv-start.env.bad";
+    UiDriver launcher{std::move(root)};
+    EXPECT_THAT(launcher.text(), HasSubstr("zrv-start.env line 3: ZRV_PICTURE_FILTER=garbage"));
+    EXPECT_EQ(launcher->statusText, kPictureFilterWarning);
+
+    const std::string keptLine =
+        "The settings file as it was is kept as zrv-start.env.bad beside it. " + std::string(kPictureFilterWarning);
+    EXPECT_EQ(changeASetting(launcher).wait(0.5)->statusText, keptLine);
+    EXPECT_EQ(textOf(kept), kHandWritten);
+    EXPECT_THAT(textOf(file), AllOf(HasSubstr("\r\nZRV_PICTURE_FILTER=bilinear\r\n"), Not(HasSubstr("my own note"))));
+    EXPECT_THAT(launcher.text(), HasSubstr(keptLine));
+
+    // What is on disk now is the launcher's own.
+    changeASetting(launcher).wait(0.5).restart().wait(0.5);
+    EXPECT_EQ(launcher->statusText, "");
+    EXPECT_EQ(changeASetting(launcher).wait(0.5)->statusText, "");
+    EXPECT_FALSE(isPresent(launcher.install / "zrv-start.env.bad2"));
+    EXPECT_EQ(textOf(kept), kHandWritten);
+}
+
+// The copies of the file that were set aside, by name.
+std::vector<std::string> copiesBeside(const Path& folder) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.name.starts_with("zrv-start.env.bad")) names.push_back(entry.name);
+    }
+    return names;
+}
+
+TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
+    for (const FaultKind kind : {FaultKind::Fail, FaultKind::StopDead}) {
+        for (FaultSweep sweep{kind, distinctSteps(kind)}; sweep.next();) {
+            const TempFolder folder;
+            const Path file = putFile(folder / "zrv-start.env", kHandWritten);
+            App app;
+            app.install.root = folder.path();
+            app.install.settingsPath = file;
+            app.loadSettings();
+            const bool saved = sweep.run([&] { return app.saveSettings(); });
+            const std::vector<std::string> copies = copiesBeside(folder.path());
+            if (saved) {
+                ASSERT_EQ(copies.size(), 1U) << sweep.where();
+                EXPECT_EQ(textOf(folder / copies[0]), kHandWritten) << sweep.where();
+                EXPECT_THAT(app.statusText, HasSubstr("kept as " + copies[0] + " beside it")) << sweep.where();
+            } else if (kind == FaultKind::Fail) {
+                EXPECT_EQ(textOf(file), kHandWritten) << sweep.where();
+                EXPECT_THAT(copies, testing::IsEmpty()) << sweep.where();
+                EXPECT_TRUE(app.settingsCopyDue) << sweep.where();
+            } else {
+                ASSERT_TRUE(isPresent(file) || copies.size() == 1) << sweep.where();
+                EXPECT_EQ(textOf(isPresent(file) ? file : folder / copies[0]), kHandWritten) << sweep.where();
+            }
+        }
+    }
+}
+
 TEST(SettingsStorage, AnUnattendedModeSavesOnlyWhenAskedTo) {
     const TempFolder folder = installWithSettings();
     const Path file = folder / "zrv-start.env";
@@ -73,6 +138,24 @@ TEST(SettingsStorage, AnUnattendedModeSavesOnlyWhenAskedTo) {
     EXPECT_TRUE(app.saveSettings());
     EXPECT_THAT(textOf(file), HasSubstr("launcher 1.5.0 on "));
     EXPECT_THAT(app.reportLines, testing::ElementsAre(testing::StartsWith("saved ")));
+}
+
+TEST(SettingsStorage, SaveSettingsTellsWhereAFileWithANoteOfTheUsersIsKept) {
+    const std::string_view noted = "# my own note\nZRV_RACE_MODE=480p\n";
+    const TempFolder folder;
+    const Path file = putFile(folder / "zrv-start.env", noted);
+    App app;
+    app.install.root = folder.path();
+    app.install.settingsPath = file;
+    app.testMode = true;
+    app.options.saveSettings = true;
+    app.loadSettings();
+    EXPECT_EQ(app.statusText, "");
+    EXPECT_TRUE(app.saveSettings());
+    EXPECT_THAT(app.reportLines, testing::ElementsAre("kept the file as it was as " + pathToUtf8(file) + ".bad",
+                                                      "saved " + pathToUtf8(file)));
+    EXPECT_THAT(app.statusText, HasSubstr("(such as comments of your own), is kept as zrv-start.env.bad beside it."));
+    EXPECT_EQ(textOf(folder / "zrv-start.env.bad"), noted);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "save/change/pending_change.h"
 #include "support/launcher_program.h"
+#include "support/outside_tools.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
@@ -71,6 +72,22 @@ TEST_F(UnattendedModes, TheReportFileHoldsThePrintedLines) {
     const LauncherRun dry = run({"--dry-run", "--report", pathToUtf8(report)});
     EXPECT_THAT(dry.output, HasSubstr("dry run"));
     EXPECT_EQ(textOf(report), replaceAll(dry.output, "\n", "\r\n"));
+}
+
+TEST_F(UnattendedModes, TheReportIsUtf8WhateverBytesTheSettingsFileHolds) {
+    putFile(settingsFile, "ZRV_PICTURE_FIT=caf\xE9\nZRV_PAD2=joystick:1\nZRVL_PAD2_NAME=Pad \xFF\xFE\n"
+                          "ZRV_CHEATS=noday,\xC0\xAF\nMY_TOOL=\xED\xA0\x80\n");
+    const Path report = install / "report.txt";
+    const LauncherRun dry = run({"--dry-run", "--report", pathToUtf8(report)});
+    EXPECT_THAT(dry.lines(), Contains("settings warning: line 1: ZRV_PICTURE_FIT=caf\uFFFD: auto, fill or integer"));
+    EXPECT_THAT(dry.output, HasSubstr("(Pad \uFFFD\uFFFD)"));
+    const std::string written = textOf(report);
+    EXPECT_EQ(validUtf8(written), written);
+    EXPECT_EQ(written, replaceAll(dry.output, "\n", "\r\n"));
+    if (kOnWindows) return;
+    const std::string read =
+        R"(python3 -c 'open("report.txt", encoding="utf-8", errors="strict").read(); print("ok")')";
+    EXPECT_EQ(outputOf(read, install.path()), "ok\n");
 }
 
 TEST_F(UnattendedModes, AReportFileThatCannotBeWrittenCostsNeitherTheLinesNorTheExitCode) {

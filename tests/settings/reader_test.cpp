@@ -42,6 +42,37 @@ TEST(SettingsReader, KeepsUnknownLinesExactlyAndInOrder) {
                 ElementsAre("line 12:  hvr_vk_test_7 =1" + dropped, "line 13: ZRV_AI_PILOT=1" + dropped));
 }
 
+TEST(SettingsReader, QuotesBytesThatAreNotUtf8AsReplacementCharacters) {
+    const Loaded loaded = load("ZRV_PICTURE_FIT=caf\xE9\nZRV_CHEATS=\xC0\xAF\nZRV_\xFF=1");
+    EXPECT_THAT(loaded.warnings,
+                ElementsAre("line 1: ZRV_PICTURE_FIT=caf\uFFFD: auto, fill or integer",
+                            "line 2: ZRV_CHEATS=\uFFFD\uFFFD: '\uFFFD\uFFFD' is not a switch on the Cheats page "
+                            "(noday, secret, missionfix): kept as written"));
+    EXPECT_THAT(loaded.settings.cheats.otherWords, ElementsAre("\xC0\xAF"));
+    EXPECT_THAT(loaded.settings.otherSettings, ElementsAre(Pair("ZRV_\xFF", "1")));
+}
+
+// Each text is a file as the user left it; `dropped` are the numbers of its lines that a save would not write again.
+TEST(SettingsReader, TellsWhichLinesOfAHandEditedFileASaveWouldDrop) {
+    const struct {
+        std::string text;
+        std::vector<std::size_t> dropped;
+    } cases[] = {
+        {"# my own note\nZRV_RACE_MODE=480p\nZRV_PICTURE_FILTER=garbage\n", {1, 3}},
+        {"\xEF\xBB\xBF# with a mark\r\n\r\n   \r\nno equals\r\n=no key\r\nZRV_AI_PILOT=1\r\n", {1, 4, 5, 6}},
+        // Taken, if in another form, or written back as it stands.
+        {"ZRV_SCANLINE_FIELD=150\nZRV_MC0=Folder\nMY_TOOL= 1\n  # note=1\nZRV_CHEATS=noday,extra\n", {}},
+        // The launcher's own comments, of an older version too, and those that a hand-made change leaves behind.
+        {"# Written by the ZRV Vedezorivavar launcher 1.4.2 on 2025-01-01 10:00. ZRV.exe reads this file\n"
+         "# ---- Disc ----\n# ZRV_PAD2=auto\nZRV_PAD2=auto\n# ZRV_CHEATS=noday\nZRV_CHEATS=noday\n"
+         "# The in-game cheat card: key = F2 in ZRV shows the cards in ZRV_CHEAT_CARD_LIST, in that order (F2 again: "
+         "the next card, then hidden); off without the line.\nZRV_CHEAT_CARD_KEY=F5\n",
+         {}},
+        {"#---- Disc ----\nZRV_EYETOY=webcam:Desk Cam\nZRV_CHEATS=noday,,extra\n", {1, 2, 3}},
+    };
+    for (const auto& [text, dropped] : cases) EXPECT_EQ(linesASaveDrops(text), dropped) << text;
+}
+
 TEST(SettingsReader, AnEmptyTextOnlySwitchesTheWheelOff) {
     Settings expected = randomSettings(3);
     Settings settings = expected;

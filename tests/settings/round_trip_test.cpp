@@ -9,8 +9,10 @@ TEST(SettingsRoundTrip, RandomSettingsReadBackEqualAndWriteTheSameBytes) {
     for (unsigned seed = 0; seed < 500; ++seed) {
         SCOPED_TRACE(seed);
         const Settings drawn = randomSettings(seed);
-        const Loaded back = load(writeSettingsText(drawn, "1.5.0"));
+        const std::string text = writeSettingsText(drawn, "1.5.0");
+        const Loaded back = load(text);
         ASSERT_THAT(back.warnings, IsEmpty());
+        ASSERT_THAT(linesASaveDrops(text), IsEmpty());
         ASSERT_EQ(timelessSettingsText(back.settings), timelessSettingsText(drawn));
         ASSERT_TRUE(back.settings == drawn);
     }

@@ -71,6 +71,9 @@ TEST(Unicode, ValidTextSurvivesAndTheRestIsReplaced) {
     EXPECT_EQ(pathToUtf8(utf8ToPath(text)), text);
     EXPECT_EQ(utf8ToWide("\xC0\xAF|\xE2\x82|\xED\xA0\x80|\xF0"), L"\xFFFD\xFFFD|\xFFFD|\xFFFD\xFFFD\xFFFD|\xFFFD");
     EXPECT_EQ(wideToUtf8(std::wstring{wchar_t{0xD800}, L'x'}), "\uFFFDx");
+    EXPECT_EQ(validUtf8(text), text);
+    EXPECT_EQ(validUtf8("caf\xE9|\x80|\xC0\xAF|\xE2\x82|\xED\xA0\x80|\xF4\x90\x80\x80|\xF0"),
+              "caf\uFFFD|\uFFFD|\uFFFD\uFFFD|\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD|\uFFFD");
     EXPECT_EQ(utf8Prefix(text, 5), "aö");
 }
 

@@ -32,6 +32,10 @@ private:
     State state_;
 };
 
+// parseSettingsText, which also tells the number of each line that gave a warning.
+void parseSettingsText(std::string_view text, Settings& settings, std::vector<std::string>& warnings,
+                       std::vector<std::size_t>& warnedLines);
+
 // Every extended key: the four readers below.
 bool parseExtendedSetting(std::string_view key, const SettingValue& value, Settings& settings);
 

@@ -5,11 +5,10 @@
 #include "settings/setting_lines.h"
 #include "settings/settings_file.h"
 #include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Before the radar had a background setting of its own, its box's see-through decided it.
 void deriveRadarBackground(Settings& settings) {
@@ -25,12 +24,20 @@ bool parseExtendedSetting(std::string_view key, const SettingValue& value, Setti
 }
 
 void parseSettingsText(std::string_view text, Settings& settings, std::vector<std::string>& warnings) {
+    std::vector<std::size_t> warnedLines;
+    parseSettingsText(text, settings, warnings, warnedLines);
+}
+
+void parseSettingsText(std::string_view text, Settings& settings, std::vector<std::string>& warnings,
+                       std::vector<std::size_t>& warnedLines) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     settings.markers = {};
     BaseKeyReader baseKeys(settings);
     for (const SettingLine& line : settingLines(text)) {
+        // The warnings are shown and reported as UTF-8, whatever bytes the file holds.
         const WarningCallback warn = [&](std::string_view message) {
-            warnings.push_back(format("line %u: %s=%s: %s", line.number, line.key, line.value, message));
+            warnings.push_back(validUtf8(format("line %u: %s=%s: %s", line.number, line.key, line.value, message)));
+            if (warnedLines.empty() || warnedLines.back() != line.number) warnedLines.push_back(line.number);
         };
         const SettingValue value(line.value, warn);
         if (parseExtendedSetting(line.key, value, settings) || baseKeys.read(line.key, value)) continue;

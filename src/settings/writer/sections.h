@@ -7,6 +7,9 @@
 
 namespace zrvstock {
 
+// The beginning of the header's line that tells which launcher wrote the file, and when.
+inline constexpr std::string_view kWrittenByLead = "# Written by the ZRV Vedezorivavar launcher ";
+
 void writePictureSettings(SettingsText& out, const Settings& settings);
 void writeDeviceSettings(SettingsText& out, const Settings& settings);
 void writeExtendedSettings(SettingsText& out, const Settings& settings);  // the next four, in this order

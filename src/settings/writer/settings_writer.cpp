@@ -11,8 +11,7 @@ namespace {
 
 void writeHeader(SettingsText& out, std::string_view version) {
     out.comment("# Zorvane settings: ZRV Vedezorivavar.");
-    out.comment(
-        format("# Written by the ZRV Vedezorivavar launcher %s on %s. ZRV.exe reads this file", version, nowText()));
+    out.comment(format("%s%s on %s. ZRV.exe reads this file", kWrittenByLead, version, nowText()));
     out.comment("# when it is started without arguments (the launcher's Play does that, or a");
     out.comment("# double-click). KEY=VALUE, one per line; '#' starts a comment. A setting that");
     out.comment("# is already in the environment wins over this file.");
