@@ -167,7 +167,7 @@ Reach reachOf(const std::vector<Bytes>& pages, std::size_t ended, ByteBudget& bu
 // The first offset is scrambled with the multiplier itself, so each guess at where the first page begins gives one
 // multiplier. A wrong one shifts every page, and those then do not unpack to records. Where no guess reads, `problem`
 // tells what stopped the guess that got farthest: of a damaged table, the true one, unless its first page is the
-// damaged one and lies farther from the offsets than another guess puts it.
+// damaged one. Then the true keys get nowhere, and a guess that unpacks other bytes by chance may get farther.
 std::optional<VolFiles> readWithoutKeys(const StoredTable& table, std::string& problem) {
     ByteBudget budget(kTocBudget);
     std::vector<Bytes> pages;
