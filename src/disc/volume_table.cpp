@@ -1,7 +1,7 @@
 #include "disc/volume_table.h"
 
-#include <algorithm>
 #include <bitset>
+#include <compare>
 #include <vector>
 
 #include "disc/fail.h"
@@ -57,12 +57,15 @@ bool readHeader(StoredTable& table, std::string& error) {
     return true;
 }
 
+// The pages that unpack, up to the first that does not. `ended` counts those, from the first on, whose streams ran
+// to the end of their final block, as every page of the table does and few bytes that only happen to unpack do.
 bool unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector<Bytes>& pages, ByteBudget& budget,
-                 std::string& error) {
+                 std::string& error, std::size_t* ended = nullptr) {
+    pages.clear();
+    if (ended) *ended = 0;
     const std::uint32_t length = table.offset(table.pageCount(), multiplier);
     Bytes packed;
     if (length > kMaxTocSize || (length > 0 && !table.read(length - 1, 1, packed))) return fail(error, kUnreadable);
-    pages.clear();
     for (std::size_t j = 0; j < table.pageCount(); ++j) {
         const auto damaged = [&] {
             return fail(error, zrvstock::format("ZRV.VOL's table of contents is damaged (page %zu)", j));
@@ -71,8 +74,13 @@ bool unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector
         if (end < begin || end > length || !budget.spend(end - begin)) return damaged();
         if (!table.read(begin, end - begin, packed)) return fail(error, kUnreadable);
         Bytes& page = pages.emplace_back();
-        const bool unpacked = inflateRaw(packed, page, kMaxPageSize);
-        if (!budget.spend(page.size()) || !unpacked) return damaged();
+        bool complete = false;
+        const bool unpacked = inflateRaw(packed, page, kMaxPageSize, &complete);
+        if (!budget.spend(page.size()) || !unpacked) {
+            pages.pop_back();  // what came out of it before it stopped is no page
+            return damaged();
+        }
+        if (ended && complete && *ended == j) ++*ended;
     }
     return true;
 }
@@ -131,31 +139,51 @@ bool firstPageFits(const StoredTable& table, std::uint32_t multiplier) {
     return table.offset(0, multiplier) - offsetsEnd(table) <= kMaxGapBeforePages;  // unsigned: also when before
 }
 
-// Unpacked pages that look like pages of records, which begin with the page byte twice.
-int recordPages(const std::vector<Bytes>& pages) {
-    return static_cast<int>(
-        std::ranges::count_if(pages, [](const Bytes& page) { return page.size() >= 2 && page[0] == page[1]; }));
+// A page of records begins with its page byte twice, and holds records once unscrambled with it.
+bool holdsRecords(const Bytes& page, ByteBudget& budget) {
+    if (page.size() < 2 || page[0] != page[1]) return false;
+    Bytes plain = page;
+    for (std::uint8_t& byte : plain) byte ^= page[0];
+    std::vector<VolRecord> records;
+    collectRecords(plain, records, budget);
+    return !records.empty();
+}
+
+// How far a guess at the keys got into the table: the pages of records among the pages that ended as pages end, from
+// the first on, and then how many those were. The true keys of a damaged table get farthest.
+struct Reach {
+    int recordPages = -1;
+    std::size_t endedPages = 0;
+
+    auto operator<=>(const Reach&) const = default;
+};
+
+Reach reachOf(const std::vector<Bytes>& pages, std::size_t ended, ByteBudget& budget) {
+    Reach reach{0, ended};
+    for (std::size_t j = 0; j < ended; ++j) reach.recordPages += holdsRecords(pages[j], budget) ? 1 : 0;
+    return reach;
 }
 
 // The first offset is scrambled with the multiplier itself, so each guess at where the first page begins gives one
 // multiplier. A wrong one shifts every page, and those then do not unpack to records. Where no guess reads, `problem`
-// tells what stopped the guess that unpacked the most pages of records: of a damaged table, the true one, unless its
-// first page is the damaged one and lies farther from the offsets than another guess puts it.
+// tells what stopped the guess that got farthest: of a damaged table, the true one, unless its first page is the
+// damaged one. Then the true keys get nowhere, and a guess that unpacks other bytes by chance may get farther.
 std::optional<VolFiles> readWithoutKeys(const StoredTable& table, std::string& problem) {
     ByteBudget budget(kTocBudget);
     std::vector<Bytes> pages;
-    int mostRecordPages = -1;
+    std::size_t ended = 0;
+    Reach farthest;
     const auto note = [&](std::string error) {
-        if (recordPages(pages) <= mostRecordPages) return;
-        mostRecordPages = recordPages(pages);
+        const Reach reach = reachOf(pages, ended, budget);
+        if (reach <= farthest) return;
+        farthest = reach;
         problem = std::move(error);
     };
     for (std::uint32_t gap = 0; gap <= kMaxGapBeforePages && !budget.exhausted(); ++gap) {
         const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd(table) + gap);
         if (!offsetsFit(table, multiplier)) continue;
-        pages.clear();
         std::string error;
-        if (!unpackPages(table, multiplier, pages, budget, error)) {
+        if (!unpackPages(table, multiplier, pages, budget, error, &ended)) {
             note(std::move(error));
             continue;
         }

@@ -97,7 +97,8 @@ DiscCheck checkDisc(const std::string& path, std::optional<std::uint64_t> retail
     check.sizeMatches = file.size == retailSize;
     if (Bytes descriptor; InputFile(utf8ToPath(path)).read(kDescriptorOffset, kDescriptorSize, descriptor)) {
         check.isIso9660 = asText(descriptor).starts_with(kDescriptorStart);
-        check.volumeId = trim(asText(descriptor).substr(40, 32));
+        // Any other file has no volume name, only bytes where an image would have one.
+        if (check.isIso9660) check.volumeId = trim(asText(descriptor).substr(40, 32));
         check.volumeIdMatches = check.isIso9660 && check.volumeId == kGameVolumeId;
     }
     return check;

@@ -40,6 +40,13 @@ std::vector<Bytes> pagesOfOneFile(int count) {
     return pages;
 }
 
+// Where a page of a table made with `layout` begins.
+std::uint32_t pageOffset(const Bytes& toc, const TocLayout& layout, std::uint32_t page) {
+    const std::uint32_t offsetsEnd = 64 + 4 * (ByteReader(toc).u16(18) + 1);
+    const std::uint32_t multiplier = ByteReader(toc).u32(64) ^ (offsetsEnd + layout.gapBeforePages);
+    return ByteReader(toc).u32(64 + 4 * page) ^ ((page + 1) * multiplier);
+}
+
 std::uint32_t scrambler(std::uint32_t i) { return (i + 1) * zrvsave::VolumeKeys{}.offsetMultiplier; }
 std::uint32_t pageOffset(const Bytes& toc, std::uint32_t i) { return ByteReader(toc).u32(64 + 4 * i) ^ scrambler(i); }
 Bytes withPageOffset(Bytes toc, std::uint32_t i, std::uint32_t offset) {
@@ -137,14 +144,9 @@ TEST(VolumeTable, NamesTheDamageOfATableWithKeysOfItsOwn) {
     const TocLayout layouts[] = {{{0x01234567, 0xC3}}, {{77, 0x80}, 4096}};
     for (const TocLayout& layout : layouts) {
         const Bytes good = tocOfPages(pagesOfOneFile(3), layout);
-        const auto offsetOf = [&](std::uint32_t page) {
-            const std::uint32_t offsetsEnd = 64 + 4 * 4;
-            const std::uint32_t multiplier = ByteReader(good).u32(64) ^ (offsetsEnd + layout.gapBeforePages);
-            return ByteReader(good).u32(64 + 4 * page) ^ ((page + 1) * multiplier);
-        };
         const auto damaged = [&](std::uint32_t page) {
             Bytes toc = good;
-            toc[offsetOf(page)] = kReservedBlockType;
+            toc[pageOffset(good, layout, page)] = kReservedBlockType;
             return toc;
         };
         const std::pair<Bytes, std::string> cases[] = {
@@ -157,6 +159,31 @@ TEST(VolumeTable, NamesTheDamageOfATableWithKeysOfItsOwn) {
         // Behind a gap, a damaged first page leaves nothing to tell the true keys from a guess that puts it earlier.
         if (layout.gapBeforePages == 0) {
             EXPECT_EQ(errorOf(damaged(0)), "ZRV.VOL's table of contents is damaged (page 0)");
+        }
+    }
+}
+
+// Behind a first page without records, a guess that unpacks pages from the wrong places can look as far into the
+// table as the true keys, and is told from them by how its pages end.
+TEST(VolumeTable, NamesADamagedPageBehindAPageWithoutRecords) {
+    const TocLayout layouts[] = {{{0x01234567, 0xC3}},     {{0x0BADF00D, 0xE7}}, {{0x01234567, 0xC3}, 12},
+                                 {{0x0BADF00D, 0xE7}, 12}, {{0x171590AE, 0xC4}}, {{0xAFDA05E4, 0xF2}},
+                                 {{0xC6EF6659, 0xAB}},     {{0x6DF80E07, 0xB1}}, {{77, 0x80}, 4096}};
+    const Bytes noRecords{1, 0, 0, 0, 0, 0, 0, 0};
+    const Bytes records = pagesOfOneFile(1)[0];
+    Bytes tooLong = records;
+    tooLong.resize((1 << 20) + 1);  // it begins as a page of records does before it stops
+    constexpr std::uint8_t kReservedBlockType = 0x07;
+    const auto errorOnDisc = [](Bytes toc) {
+        toc.resize(toc.size() + 4 * zrvsave::kSectorSize);  // a disc has more behind the table
+        return errorOf(toc);
+    };
+    for (const TocLayout& layout : layouts) {
+        Bytes unpacksNot = tocOfPages({noRecords, records, records}, layout);
+        unpacksNot[pageOffset(unpacksNot, layout, 1)] = kReservedBlockType;
+        for (const Bytes& toc : {unpacksNot, tocOfPages({noRecords, tooLong, records}, layout)}) {
+            EXPECT_EQ(errorOnDisc(toc), "ZRV.VOL's table of contents is damaged (page 1)")
+                << std::hex << layout.keys.offsetMultiplier << std::dec << " behind " << layout.gapBeforePages;
         }
     }
 }

@@ -102,6 +102,11 @@ TEST_F(Install, TheDiscIsCheckedAsFarAsItCanBe) {
     const DiscCheck sizeUnknown = check(kIso, "ZORVANEVOL01", 40000, {});
     EXPECT_TRUE(sizeUnknown.isExpectedImage());
     EXPECT_FALSE(sizeUnknown.sizeMatches);
+
+    // Only an ISO 9660 descriptor has a volume name: other bytes at its place are no name.
+    EXPECT_EQ(check(kIso, " OTHERDISC ", 34816, {}).volumeId, "OTHERDISC");
+    EXPECT_EQ(check("\002CD001", "OTHERDISC", 34816, {}).volumeId, "");
+    EXPECT_EQ(checkDisc(pathToUtf8(putFile(folder / "noise.bin", noise(1 << 20))), {}).volumeId, "");
 }
 
 TEST_F(Install, TheExtraCarsKeyIsEmptyUnlessTheGameWillUseThePack) {

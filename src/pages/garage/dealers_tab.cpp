@@ -71,7 +71,14 @@ void drawDealersTab(Ui& ui, GarageFrame& frame, Rectangle area) {
     drawMakerFilter(ui, dealers, offers, within(card, {12, 52, card.width - 24, 32}));
     if (offers.empty()) {
         ui.card(detail);
-        drawEmptyState(ui, detail, Icon::Car, "No cars on offer", "Your disc has none of the cars of this list.");
+        // The lists name their cars, so without the names none of them is found.
+        if (frame.names) {
+            drawEmptyState(ui, detail, Icon::Car, "No cars on offer", "Your disc has none of the cars of this list.");
+        } else {
+            drawEmptyState(ui, detail, Icon::Disc, "No car names",
+                           "The launcher finds the cars of this list by their names, which it could not read from your "
+                           "disc image.");
+        }
         return;
     }
 

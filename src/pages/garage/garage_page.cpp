@@ -75,10 +75,21 @@ void drawNoCars(App& app, Rectangle area) {
     if (wayOnButton(app.ui, "Visit the Car Dealers", area)) app.garagePage.tab = GarageTab::Dealers;
 }
 
+std::string readFromDiscText(std::string_view what, std::string_view why) {
+    return format("The launcher reads %s from your ZRV disc image (%s).", what, why);
+}
+
 // Why the disc's data for `what` is not there.
 std::string withoutDiscText(const DiscDataState& disc, std::string_view what) {
     if (disc.catalogueLoading()) return format("Reading %s from your ZRV disc image...", what);
-    return format("The launcher reads %s from your ZRV disc image (%s).", what, disc.catalogueStatus);
+    return readFromDiscText(what, disc.catalogueStatus);
+}
+
+// Why the cars that were read have no names; empty when they have them. Without the names there are no labels
+// either, and the pictures are found by label.
+std::string withoutNamesText(const DiscDataState& disc) {
+    if (!disc.catalogue || disc.namesStatus.empty()) return "";
+    return readFromDiscText(disc.names ? "the cars' names" : "the cars' names and pictures", disc.namesStatus);
 }
 
 void drawNoCatalogue(App& app, Rectangle area) {
@@ -99,10 +110,9 @@ std::string extraCarsProblem(const DiscDataState& disc) {
 void drawOwnCars(App& app, GarageFrame& frame, Rectangle area) {
     Ui& ui = app.ui;
     if (frame.garage.cars.empty()) return drawNoCars(app, area);
-    if (!frame.catalogue) {
-        const std::string text = withoutDiscText(app.discData, "the cars' names, pictures and data");
-        area = withNotice(ui, Icon::Disc, text, colour::kTextSecondary, area);
-    }
+    const std::string discText = frame.catalogue ? withoutNamesText(app.discData)
+                                                 : withoutDiscText(app.discData, "the cars' names, pictures and data");
+    if (!discText.empty()) area = withNotice(ui, Icon::Disc, discText, colour::kTextSecondary, area);
     refreshSortedGarage(frame.state, frame.garage);
     if (frame.state.tab == GarageTab::Compare) return drawCompareTab(ui, frame, area);
     if (!frame.blockedReason.empty())
@@ -120,6 +130,9 @@ void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
     if (app.pendingChange.state == PendingState::Unreadable && !frame.blockedReason.empty()) {
         area = withNotice(app.ui, Icon::WarningSign, frame.blockedReason, colour::kWarning, area);
         frame.blockedReasonAbove = true;
+    }
+    if (const std::string text = withoutNamesText(app.discData); !text.empty()) {
+        area = withNotice(app.ui, Icon::Disc, text, colour::kTextSecondary, area);
     }
     if (const std::string problem = extraCarsProblem(app.discData); !problem.empty()) {
         area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + problem, colour::kWarning,

@@ -3,6 +3,7 @@
 
 #include "garage_fixture.h"
 #include "platform/file_changes.h"
+#include "support/disc/disc_image.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "util/format.h"
@@ -228,6 +229,35 @@ TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
     launcher.restart().open(Page::Garage);
     EXPECT_TRUE(enabled(service(GarageChangeKind::Wash))) << "the services need no disc";
     expectOnEveryTab("(no disc image)");
+}
+
+// The cars are read all the same, only without their names: each tab says why, and no list claims that the disc lacks
+// its cars.
+TEST_F(GaragePage, EveryTabSaysWhyTheCarsHaveNoNames) {
+    const auto useDiscWithout = [&](std::string_view ending) {
+        DiscImage image = sampleDiscImage();
+        ASSERT_GT(std::erase_if(image.files, [&](const auto& file) { return file.first.ends_with(ending); }), 0u);
+        writeDiscImage(sampleDiscPath(launcher.install.path()), image);
+        launcher.restart().open(Page::Garage);
+        ASSERT_TRUE(launcher->discData.catalogue);
+    };
+    useDiscWithout(".idi");
+    const std::string why = "(the disc's spec database could not be read)";
+    EXPECT_THAT(openTab("My garage").text(), HasSubstr(why));
+    EXPECT_THAT(shown(), HasSubstr("Car #"));
+    openTab("Car Dealers");
+    for (const char* view : {"Hidden Cars", "Prize Cars"}) {
+        EXPECT_THAT(launcher.choose("dealer-view", view).text(),
+                    AllOf(HasSubstr(why), HasSubstr("No car names"), Not(HasSubstr("Your disc has none"))))
+            << view;
+    }
+
+    // With the labels, the dealers still find their cars.
+    useDiscWithout("CAR_NAME_american.dbt");
+    const std::string carNames = "(the disc's car names could not be read";
+    EXPECT_THAT(openTab("My garage").text(), HasSubstr(carNames));
+    EXPECT_THAT(openTab("Car Dealers").text(), HasSubstr(carNames));
+    EXPECT_EQ(drawn("dealer-car-").size(), 6u);
 }
 
 }  // namespace
