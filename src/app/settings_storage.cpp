@@ -29,21 +29,22 @@ std::string keptCopyLine(const App& app, const Path& keptAs) {
     return format("The settings file as it was is kept as %s beside it. %s", kept, warningsLine(app));
 }
 
-// A file whose lines the save would drop is set aside first, and put back when the new one cannot be written.
+// A file whose lines the save would drop is kept beside it. The new file is written first, so a save that fails, as on
+// a full disk, leaves the file as it was in its place.
 bool writeKeepingTheUsersLines(App& app, Path& keptAs, std::string& error) {
-    const Path& path = app.install.settingsPath;
-    if (app.settingsCopyDue && !setAsideBadFile(path, error, &keptAs)) return false;
-    if (saveSettingsFile(path, app.settings, product::kVersion, error)) {
-        app.settingsCopyDue = false;
-        return true;
+    FileReplacement replaced =
+        saveSettingsFile(app.install.settingsPath, app.settings, product::kVersion, app.settingsCopyDue);
+    if (!replaced) {
+        error = std::move(replaced.error);
+        // The old file could not be put back in its place.
+        if (!replaced.setAside.empty()) {
+            error += format(". The file as it was is kept as %s beside it", pathToUtf8(replaced.setAside.filename()));
+        }
+        return false;
     }
-    if (keptAs.empty()) return false;
-    if (!movePath(keptAs, path)) {
-        keptAs.clear();  // and set aside again at the next save
-    } else {
-        error += format(". The file as it was is kept as %s beside it", pathToUtf8(keptAs.filename()));
-    }
-    return false;
+    keptAs = std::move(replaced.setAside);
+    app.settingsCopyDue = false;
+    return true;
 }
 
 }  // namespace

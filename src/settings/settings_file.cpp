@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/file_changes.h"
 #include "settings/reader/key_readers.h"
 #include "settings/setting_lines.h"
 #include "settings/writer/sections.h"
@@ -53,8 +52,8 @@ ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<st
     return result;
 }
 
-bool saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, std::string& error) {
-    return writeFileAtomic(path, writeSettingsText(settings, version), error);
+FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld) {
+    return replaceFile(path, writeSettingsText(settings, version), keepOld);
 }
 
 }  // namespace zrvstock

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "settings/settings.h"
 
@@ -27,6 +28,9 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text);
 // given, it receives the linesASaveDrops of the file.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
                             std::vector<std::size_t>* dropped = nullptr);
-bool saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, std::string& error);
+// Replaces the file durably. With `keepOld`, the file that was there is kept as a set-aside copy, moved only once the
+// new one is on the disk.
+FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version,
+                                 bool keepOld = false);
 
 }  // namespace zrvstock

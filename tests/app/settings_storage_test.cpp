@@ -118,7 +118,10 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
                 EXPECT_THAT(copies, testing::IsEmpty()) << sweep.where();
                 EXPECT_TRUE(app.settingsCopyDue) << sweep.where();
             } else {
-                ASSERT_TRUE(isPresent(file) || copies.size() == 1) << sweep.where();
+                // The new file is on the disk before the old one moves: only a stop as it takes the name leaves
+                // neither in place, and the old one is then the copy.
+                const bool takingTheName = sweep.where().ends_with("rename " + pathToUtf8(file));
+                ASSERT_TRUE(isPresent(file) || (takingTheName && copies.size() == 1)) << sweep.where();
                 EXPECT_EQ(textOf(isPresent(file) ? file : folder / copies[0]), kHandWritten) << sweep.where();
             }
         }
