@@ -104,6 +104,8 @@ TeleBoxes readView(const JsonValue& list) {
     return boxes;
 }
 
+bool isVersionOne(const std::optional<JsonValue>& root) { return root && root->numberOr("version", 0) == 1; }
+
 }  // namespace
 
 std::string formatTeleNumber(float value) { return formatNumber(std::round(value * 100) / 100, 2); }
@@ -115,12 +117,6 @@ std::string teleLayoutsJson(const TeleLayouts& layouts) {
     }
     return text + " }\n";
 }
-
-namespace {
-
-bool isVersionOne(const std::optional<JsonValue>& root) { return root && root->numberOr("version", 0) == 1; }
-
-}  // namespace
 
 bool parseTeleLayouts(std::string_view text, TeleLayouts& dest) {
     const std::optional<JsonValue> root = parseJson(text);
