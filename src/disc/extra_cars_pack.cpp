@@ -148,10 +148,17 @@ std::shared_ptr<const ExtraCarsPack> activePack;
 
 }  // namespace
 
+// A pack that is there but cannot be read is not the same as none: the user has one and must hear what is wrong.
 std::shared_ptr<const ExtraCarsPack> loadExtraCarsPack(const Path& path, std::string& error) {
     Bytes bytes;
-    if (!zrvstock::readFile(path, bytes)) {
+    const zrvstock::ReadResult result = zrvstock::readWholeFile(path, bytes);
+    if (result == zrvstock::ReadResult::Missing) {
         error = "no pack at " + zrvstock::pathToUtf8(path);
+        return nullptr;
+    }
+    if (result != zrvstock::ReadResult::Ok) {
+        error = zrvstock::format("%s cannot be read (%s)", zrvstock::pathToUtf8(path),
+                                 zrvstock::whyUnreadable(path, result));
         return nullptr;
     }
     return ExtraCarsPack::parse(std::move(bytes), error);

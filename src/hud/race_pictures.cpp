@@ -106,4 +106,9 @@ Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud) {
     return overlay;
 }
 
+bool isWholeJpeg(ByteSpan file) {
+    return file.size() >= 4 && file[0] == 0xFF && file[1] == 0xD8 && file[file.size() - 2] == 0xFF &&
+           file.back() == 0xD9;
+}
+
 }  // namespace zrvstock

@@ -68,4 +68,7 @@ std::string hudPictureCaption(const HudPictureList& list, bool ownPicture);
 // The game's HUD alone, from two RGBA pictures of one size: the second, see-through where it equals the first.
 Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud);
 
+// Whether a JPEG file ends in its end-of-image mark. One that was cut short decodes all the same, grey below the cut.
+bool isWholeJpeg(ByteSpan file);
+
 }  // namespace zrvstock

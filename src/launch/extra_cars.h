@@ -9,7 +9,8 @@
 
 namespace zrvstock {
 
-// Changes whenever the pack in use does; empty when none is. `packSwitch` is the value of ZRV_EXTRA_CARS.
+// Changes whenever the pack in use, or whatever stands in its place, does; empty when the game will not look for one
+// or nothing is there. `packSwitch` is the value of ZRV_EXTRA_CARS.
 std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
 
 }  // namespace zrvstock

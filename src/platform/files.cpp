@@ -5,6 +5,7 @@
 
 #include "platform/file_seam.h"
 #include "platform/native_files.h"
+#include "util/numbers.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -77,8 +78,20 @@ ReadResult readWholeFile(const Path& path, std::string& text, std::uint64_t limi
     return result;
 }
 
+std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t limit) {
+    if (result == ReadResult::Ok) return "";
+    if (result == ReadResult::Missing) return "it is not there";
+    if (result == ReadResult::TooLarge) return "it is larger than " + formatBytes(limit);
+    if (isFolder(path)) return "it is a folder";
+    // Only opening the file tells the system's reason, so it is opened once more. One that broke off while it was
+    // being read opens now and has none.
+    const std::error_code reason = InputFile{path}.openError();
+    return reason ? reason.message() : "it broke off part-way";
+}
+
 InputFile::InputFile(const Path& path) {
-    if (!passFileGate(FileStep::Read, path)) native::openForReading(path, handle_, size_);
+    openError_ = passFileGate(FileStep::Read, path);
+    if (!openError_) openError_ = native::openForReading(path, handle_, size_);
 }
 
 InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
@@ -86,6 +99,7 @@ InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
     std::swap(handle_, other.handle_);
     std::swap(size_, other.size_);
+    std::swap(openError_, other.openError_);
     return *this;
 }
 

@@ -58,6 +58,8 @@ ReadResult readWholeFile(const Path& path, Bytes& bytes, std::uint64_t limit = k
 ReadResult readWholeFile(const Path& path, std::string& text, std::uint64_t limit = kDefaultReadLimit);
 inline bool readFile(const Path& path, Bytes& bytes) { return readWholeFile(path, bytes) == ReadResult::Ok; }
 inline bool readTextFile(const Path& path, std::string& text) { return readWholeFile(path, text) == ReadResult::Ok; }
+// Why such a read failed, for the user: "it is a folder", "it is larger than 1 MB", the system's reason and the like.
+std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t limit = kDefaultReadLimit);
 
 // A file read in pieces, such as a disc image. Other programs may go on writing it.
 class InputFile {
@@ -70,6 +72,7 @@ public:
 
     bool isOpen() const { return handle_ != kClosed; }
     std::uint64_t size() const { return size_; }
+    std::error_code openError() const { return openError_; }  // why it is not open
 
     // False unless all of the range was read. The second form checks the range before it sizes the buffer.
     bool read(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
@@ -80,6 +83,7 @@ private:
 
     std::intptr_t handle_ = kClosed;
     std::uint64_t size_ = 0;
+    std::error_code openError_;
 };
 
 }  // namespace zrvstock

@@ -104,6 +104,8 @@ TeleBoxes readView(const JsonValue& list) {
     return boxes;
 }
 
+bool isVersionOne(const std::optional<JsonValue>& root) { return root && root->numberOr("version", 0) == 1; }
+
 }  // namespace
 
 std::string formatTeleNumber(float value) { return formatNumber(std::round(value * 100) / 100, 2); }
@@ -118,13 +120,20 @@ std::string teleLayoutsJson(const TeleLayouts& layouts) {
 
 bool parseTeleLayouts(std::string_view text, TeleLayouts& dest) {
     const std::optional<JsonValue> root = parseJson(text);
-    if (!root || root->numberOr("version", 0) != 1) return false;
+    if (!isVersionOne(root)) return false;
     dest.bgBlack = root->textOr("bg") == "black";
     for (const TeleView view : kTeleViews) {
         const JsonValue* list = root->find(wordOf(kViewKeys, view), Json::Array);
         dest[view] = list ? readView(*list) : defaultTeleView(view);
     }
     return true;
+}
+
+std::string teleLayoutsRefusal(std::string_view text) {
+    if (trim(text).empty()) return "it is empty";
+    const std::optional<JsonValue> root = parseJson(text);
+    if (!root) return "it is cut short, or is not JSON";
+    return isVersionOne(root) ? "" : "it is not a layouts file of version 1";
 }
 
 }  // namespace zrvstock

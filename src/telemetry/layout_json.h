@@ -17,5 +17,7 @@ std::string formatTeleNumber(float value);
 // Refuses, and leaves `dest` alone, unless the text is a JSON object of version 1. Within one, a missing view gets its
 // default boxes, unknown and repeated kinds are dropped and numbers are brought into range.
 bool parseTeleLayouts(std::string_view text, TeleLayouts& dest);
+// Why it would refuse the text, for the user; empty when it would not.
+std::string teleLayoutsRefusal(std::string_view text);
 
 }  // namespace zrvstock

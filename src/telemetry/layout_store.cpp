@@ -4,11 +4,20 @@
 #include "platform/files.h"
 #include "settings/telemetry_values.h"
 #include "telemetry/layout_json.h"
+#include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
 constexpr std::uint64_t kLargestFile = 1 << 20;  // every kind in every view takes 3 KB
+constexpr const char* kFileName = "telemetry-layout.json";
+
+// Why the file is not used.
+std::string whatIsWrong(const Path& file, ReadResult result, std::string_view text) {
+    if (result == ReadResult::Ok) return teleLayoutsRefusal(text);
+    return format("it cannot be read (%s)", whyUnreadable(file, result, kLargestFile));
+}
 
 }  // namespace
 
@@ -21,6 +30,7 @@ void TeleLayoutStore::load(const Path& file, ExtendedSettings& settings) {
     const ReadResult result = readWholeFile(file, text, kLargestFile);
     const bool accepted = result == ReadResult::Ok && parseTeleLayouts(text, layouts);
     fileUnusable = !accepted && result != ReadResult::Missing;
+    fileProblem = fileUnusable ? whatIsWrong(file, result, text) : "";
     settings.telemetryBlack = layouts.bgBlack;
 }
 
@@ -28,11 +38,26 @@ bool TeleLayoutStore::saveIfDue(const Path& file, const ExtendedSettings& settin
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
     if (!dirty && !(inUse && isMissing(file))) return true;
 
-    if (fileUnusable && !setAsideBadFile(file, error)) return false;
-    fileUnusable = false;
+    if (fileUnusable) {
+        Path setAside;
+        if (!setAsideBadFile(file, error, &setAside)) return false;
+        if (!setAside.empty()) keptAs = pathToUtf8(setAside.filename());
+        fileUnusable = false;
+        fileProblem.clear();
+    }
     if (!writeFileAtomic(file, teleLayoutsJson(layouts), error)) return false;
     dirty = false;
     return true;
+}
+
+std::string TeleLayoutStore::fileNotice() const {
+    if (!keptAs.empty()) {
+        return format("The %s that was there, which these layouts did not show, is kept as %s beside it.", kFileName,
+                      keptAs);
+    }
+    if (fileProblem.empty()) return "";
+    return format("%s is not used: %s. These are the default layouts; a change keeps that file beside the new one.",
+                  kFileName, fileProblem);
 }
 
 bool needsTelemetryMirror(const TeleLayouts& layouts, const ExtendedSettings& settings) {

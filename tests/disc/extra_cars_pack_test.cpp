@@ -4,6 +4,7 @@
 
 #include "disc/zrv_disc.h"
 #include "support/disc/disc_image.h"
+#include "support/file_faults.h"
 #include "support/test_files.h"
 #include "util/bytes.h"
 #include "util/format.h"
@@ -147,6 +148,29 @@ TEST_F(ExtraCars, APackThatDoesNotLoadLeavesNoneActive) {
     EXPECT_FALSE(setExtraCarsPack(folder / "gone.zrvx", error));
     EXPECT_EQ(error, "no pack at " + pathToUtf8(folder / "gone.zrvx"));
     EXPECT_FALSE(activeExtraCarsPack());
+}
+
+// Only a pack that is not there at all is "no pack": one that is there says why it cannot be read.
+TEST_F(ExtraCars, APackThatIsThereButCannotBeReadSaysWhy) {
+    const Path unreadable = putFile(folder / "locked.zrvx", pack);
+    const Path inFolder = folder / "folder.zrvx";
+    std::filesystem::create_directory(inFolder);
+    const std::string unreadableText = pathToUtf8(unreadable) + " cannot be read (" + kInjectedError.message() + ")";
+    {
+        const auto locked = failSteps({FileStep::Read}, "locked.zrvx");
+        EXPECT_FALSE(setExtraCarsPack(unreadable, error));
+        EXPECT_EQ(error, unreadableText);
+    }
+    EXPECT_FALSE(setExtraCarsPack(inFolder, error));
+    EXPECT_EQ(error, pathToUtf8(inFolder) + " cannot be read (it is a folder)");
+    EXPECT_FALSE(activeExtraCarsPack());
+    if (kOnWindows) return;
+
+    const Path loop = folder / "loop.zrvx";
+    std::filesystem::create_symlink(loop.filename(), loop);
+    EXPECT_FALSE(setExtraCarsPack(loop, error));
+    EXPECT_EQ(error, pathToUtf8(loop) + " cannot be read (" +
+                         std::make_error_code(std::errc::too_many_symbolic_link_levels).message() + ")");
 }
 
 }  // namespace

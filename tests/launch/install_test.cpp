@@ -118,6 +118,11 @@ TEST_F(Install, TheExtraCarsKeyIsEmptyUnlessTheGameWillUseThePack) {
     }
     for (const char* off : {"0", "none", " Off "}) EXPECT_EQ(extraCarsKeyFor(pack, {}, off), "");
     EXPECT_EQ(extraCarsKeyFor(pack, {.ok = true}, ""), "");
+
+    // A folder in the pack's place is looked at too, so that the user hears that it is no pack.
+    std::filesystem::remove(pack);
+    std::filesystem::create_directory(pack);
+    EXPECT_EQ(extraCarsKeyFor(pack, {}, ""), "reza|" + pathToUtf8(pack) + "|0");
 }
 
 }  // namespace

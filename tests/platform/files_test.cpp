@@ -18,17 +18,23 @@ namespace {
 using testing::ElementsAre;
 using testing::Key;
 
+// And says why, in words for the user.
 TEST(Files, AReadTellsMissingFromUnreadable) {
     const TempFolder folder;
     std::string text = "untouched";
     EXPECT_EQ(readWholeFile(folder / "none/file", text), ReadResult::Missing);
+    EXPECT_EQ(whyUnreadable(folder / "none/file", ReadResult::Missing), "it is not there");
     EXPECT_EQ(readWholeFile(folder.path(), text), ReadResult::Unreadable);
+    EXPECT_EQ(whyUnreadable(folder.path(), ReadResult::Unreadable), "it is a folder");
     const Path file = putFile(folder / "für", "\xEF\xBB\xBFkey");
     EXPECT_EQ(readWholeFile(file, text, 5), ReadResult::TooLarge);
+    EXPECT_EQ(whyUnreadable(file, ReadResult::TooLarge, 1 << 20), "it is larger than 1 MB");
     {
         const auto denied = failSteps({FileStep::Read, FileStep::Inspect});
         EXPECT_EQ(readWholeFile(file, text), ReadResult::Unreadable);
+        EXPECT_EQ(whyUnreadable(file, ReadResult::Unreadable), kInjectedError.message());
     }
+    EXPECT_EQ(whyUnreadable(file, ReadResult::Unreadable), "it broke off part-way") << "it opens now";
     EXPECT_EQ(text, "untouched");
     EXPECT_TRUE(readTextFile(file, text));
     EXPECT_EQ(text, "key");

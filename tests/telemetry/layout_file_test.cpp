@@ -142,6 +142,50 @@ TEST_F(LayoutStore, AnUnreadableFileIsSetAsideOnceUnderAFreeName) {
     EXPECT_EQ(snapshotOf(folder.path()).size(), 3U);
 }
 
+// The defaults stand in for a file that is there, so the user hears what is wrong with it, and then where it went.
+TEST_F(LayoutStore, AFileThatIsNotUsedIsToldWithWhatIsWrongAndThenWhereItIsKept) {
+    const auto notUsed = [](std::string_view why) {
+        return format("telemetry-layout.json is not used: %s. These are the default layouts; a change keeps that "
+                      "file beside the new one.",
+                      why);
+    };
+    const std::pair<std::string, std::string> files[] = {
+        {R"({ "version": 1, "monitor": [ {"k":"tower",)", "it is cut short, or is not JSON"},
+        {" \n", "it is empty"},
+        {R"({"version":2})", "it is not a layouts file of version 1"},
+        {std::string((1 << 20) + 1, ' '), "it cannot be read (it is larger than 1 MB)"},
+    };
+    for (const auto& [text, why] : files) {
+        SCOPED_TRACE(why);
+        store = {};
+        store.load(putFile(file, text), settings);
+        EXPECT_EQ(store.fileNotice(), notUsed(why));
+        EXPECT_EQ(store.layouts, defaultTeleLayouts());
+        store.dirty = true;
+        ASSERT_TRUE(save()) << error;
+        EXPECT_EQ(store.fileNotice(), "The telemetry-layout.json that was there, which these layouts did not show, is "
+                                      "kept as telemetry-layout.json.bad beside it.");
+        EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), text);
+        std::filesystem::remove(folder / "telemetry-layout.json.bad");
+    }
+
+    std::filesystem::remove(file);
+    store = {};
+    store.load(file, settings);
+    EXPECT_EQ(store.fileNotice(), "") << "a missing file is no news";
+    std::filesystem::create_directory(file);
+    store.load(file, settings);
+    EXPECT_EQ(store.fileNotice(), notUsed("it cannot be read (it is a folder)"));
+    std::filesystem::remove(file);
+    {
+        const auto locked = failSteps({FileStep::Read});
+        store.load(putFile(file, defaults), settings);
+    }
+    EXPECT_EQ(store.fileNotice(), notUsed("it cannot be read (" + kInjectedError.message() + ")"));
+    store.load(file, settings);
+    EXPECT_EQ(store.fileNotice(), "");
+}
+
 TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {
     for (const bool damaged : {false, true}) {
         const std::string earlier = damaged ? "{ damaged" : R"({"version":1,"monitor":[]})";

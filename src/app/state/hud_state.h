@@ -22,6 +22,8 @@ struct HudPictureTextures {
     ui::OwnedTexture hudPictureTexture;     // the background: the user's own picture, or the race without its HUD
     ui::OwnedTexture hudPictureHudTexture;  // the race with its HUD
     ui::OwnedTexture hudOverlayTexture;     // the HUD alone
+    std::string unreadable;                 // why there is no background, though a picture was chosen
+    std::string damaged;                    // what is wrong with the pictures that are shown all the same
 };
 
 struct CourseMap {

@@ -1,8 +1,13 @@
 #include "pages/hud/hud_textures.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "hud/course_map.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -11,18 +16,48 @@ namespace {
 using ui::OwnedImage;
 using ui::OwnedTexture;
 
-// In RGBA, from the resource if one is named.
-OwnedImage loadPictureImage(const Path& file, Resource resource = Resource::None) {
-    OwnedImage image = resource == Resource::None ? OwnedImage::load(file) : OwnedImage::decode(loadResource(resource));
-    if (image) ImageFormat(image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    return image;
+// What was made of one picture, and what is wrong with its file.
+struct PictureImage {
+    OwnedImage image;
+    std::string problem;   // it cannot be shown
+    std::string cutShort;  // it is shown, but only in part
+};
+
+PictureImage decodeFile(const Path& file) {
+    const std::string name = pathToUtf8(file.filename());
+    Bytes bytes;
+    const ReadResult read = readWholeFile(file, bytes);
+    if (read != ReadResult::Ok) return {.problem = format("%s cannot be read (%s).", name, whyUnreadable(file, read))};
+    if (bytes.empty()) return {.problem = name + " cannot be read (it is empty)."};
+    PictureImage picture{.image = OwnedImage::decode(bytes)};
+    if (!picture.image) {
+        picture.problem = name + " cannot be read (it is not a picture that ZRV can decode).";
+    } else if (bytes[0] == 0xFF && !isWholeJpeg(bytes)) {
+        picture.cutShort = name + " is cut short: only part of it could be read.";
+    }
+    return picture;
 }
 
-OwnedImage loadWithoutHud(const HudPicture& picture) {
+std::string notes(const std::vector<std::string>& parts) {
+    std::vector<std::string> given;
+    std::ranges::copy_if(parts, std::back_inserter(given), [](const std::string& part) { return !part.empty(); });
+    return join(given, " ");
+}
+
+// In RGBA, from the resource if one is named.
+PictureImage loadPictureImage(const Path& file, Resource resource = Resource::None) {
+    PictureImage picture = resource == Resource::None
+                               ? decodeFile(file)
+                               : PictureImage{.image = OwnedImage::decode(loadResource(resource))};
+    if (picture.image) ImageFormat(picture.image.edit(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    return picture;
+}
+
+PictureImage loadWithoutHud(const HudPicture& picture) {
     return loadPictureImage(picture.picturePath, picture.builtIn ? Resource::RacePicture : Resource::None);
 }
 
-OwnedImage loadWithHud(const HudPicture& picture) {
+PictureImage loadWithHud(const HudPicture& picture) {
     return loadPictureImage(picture.hudPicturePath, picture.builtIn ? Resource::RacePictureWithHud : Resource::None);
 }
 
@@ -39,10 +74,14 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
     if (!own && !selected) return false;
     const std::string key = (own ? "own:" + ownPicture + "|" : "") + (selected ? selected->name : "");
     if (key != textures.hudTexturesKey) {
-        const OwnedImage background = own ? loadPictureImage(utf8ToPath(ownPicture)) : loadWithoutHud(*selected);
-        const OwnedImage withHud = selected ? loadWithHud(*selected) : OwnedImage();
-        textures = {key, OwnedTexture::fromImage(background), OwnedTexture::fromImage(withHud),
-                    own ? OwnedTexture() : OwnedTexture::fromImage(overlayOf(background, withHud))};
+        const PictureImage background = own ? loadPictureImage(utf8ToPath(ownPicture)) : loadWithoutHud(*selected);
+        const PictureImage withHud = selected ? loadWithHud(*selected) : PictureImage();
+        textures = {key,
+                    OwnedTexture::fromImage(background.image),
+                    OwnedTexture::fromImage(withHud.image),
+                    own ? OwnedTexture() : OwnedTexture::fromImage(overlayOf(background.image, withHud.image)),
+                    background.problem,
+                    notes({background.cutShort, withHud.problem, withHud.cutShort})};
     }
     return static_cast<bool>(textures.hudPictureTexture);
 }

@@ -33,10 +33,28 @@ HudScene drawBackground(const HudTab& tab, Rectangle room) {
     const Rectangle picture = pictureRect(room, pictureAspect(tab));
     drawPictureFrame(tab.ui, picture, textures.hudPictureTexture);
     if (!loaded) {
-        tab.ui.text("No race picture yet: ZRV saves one 20 seconds into each race.", centreOf(picture).x,
-                    centreOf(picture).y - 8, 14, colour::kTextSecondary, FontStyle::Regular, Align::Centre);
+        const std::string_view text = textures.unreadable.empty()
+                                          ? "No race picture yet: ZRV saves one 20 seconds into each race."
+                                          : std::string_view(textures.unreadable);
+        tab.ui.textFitted(text, centreOf(picture).x, centreOf(picture).y - 8, picture.width - 24, 14,
+                          colour::kTextSecondary, FontStyle::Regular, Align::Centre);
     }
     return makeHudScene(tab.state.pictures, hasOwnPicture(tab), picture);
+}
+
+// Over everything, where the picture is told when it cannot be read at all: the game's HUD leaves the middle free.
+// So a picture cut short is not taken for the race as it was.
+void drawDamageNote(const HudTab& tab, Rectangle picture) {
+    const std::string& note = tab.state.graphics.picture.damaged;
+    if (note.empty()) return;
+    constexpr float kSize = 12.5F;
+    const float textWidth = std::min(tab.ui.measureText(note, kSize), picture.width - 56);
+    const float height = tab.ui.wrappedHeight(note, textWidth, kSize) + 12;
+    const Rectangle band{centreOf(picture).x - textWidth / 2 - 20, centreOf(picture).y - height / 2, textWidth + 40,
+                         height};
+    tab.ui.panel(band, 6, fade(colour::kBlack, 0.78F), fade(colour::kWarning, 0.6F));
+    tab.ui.icon(Icon::WarningSign, {band.x + 10, band.y + 7, 14, 14}, colour::kWarning);
+    tab.ui.textWrapped(note, band.x + 30, band.y + 6, textWidth, kSize);
 }
 
 void drawOutline(const HudTab& tab, HudItem item, Rectangle rect, Color hoverColour) {
@@ -164,6 +182,7 @@ void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMod
     if (isBoxOn(*tab.settings, HudBox::Map)) loadCourseMap(tab.state.graphics.courseMap, programFolder, scene.course);
     drawBoxes(tab, scene);
     drawPickedLabel(tab, scene);
+    drawDamageNote(tab, scene.area);
 
     if (const auto picked = editWithMouse(tab, scene, hudItemAt(*tab.settings, scene, tab.ui.mouse()))) {
         tab.state.hudLayoutSelection = picked;

@@ -31,6 +31,17 @@ void refreshPhoneAddress(const App& app, TeleState& state) {
     }
 }
 
+// A tinted strip above the tabs, as tall as its text needs. Returns what is left below it.
+Rectangle withFileNotice(ui::Ui& ui, std::string_view text, Rectangle area) {
+    constexpr float kSize = 13;
+    const float textWidth = area.width - 50;
+    const auto [strip, rest] = ui::splitRows(area, ui.wrappedHeight(text, textWidth, kSize) + 20, 12);
+    ui.panel(strip, 8, ui::fade(ui::colour::kWarning, 0.1f), ui::fade(ui::colour::kWarning, 0.4f));
+    ui.icon(ui::Icon::WarningSign, {strip.x + 12, strip.y + 11, 16, 16}, ui::colour::kWarning);
+    ui.textWrapped(text, strip.x + 38, strip.y + 10, textWidth, kSize);
+    return rest;
+}
+
 // Returns the message for the user.
 std::string showTelemetryWindow(App& app, TeleState& state, const DisplayMonitor& monitor) {
     const Path browser = findEdgeProgram();
@@ -111,11 +122,12 @@ void App::drawTelemetryPage() {
     drawPageTitle("Telemetry screen",
                   "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
     TeleState& state = teleState();
-    const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
+    Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
     if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,
                      14.5f)) {
         ui.closePopup();
     }
+    if (const std::string notice = state.fileNotice(); !notice.empty()) area = withFileNotice(ui, notice, area);
 
     refreshMonitors(*this, state);
     const TeleFrame frame{.ui = ui,

@@ -1,5 +1,8 @@
 #include "garage_fixture.h"
 #include "pages/garage/car_pictures.h"
+#include "platform/file_changes.h"
+#include "support/file_faults.h"
+#include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -84,6 +87,30 @@ TEST_F(CarDealers, TheExtraCarsGoWithTheirPack) {
     EXPECT_THAT(shown(), AllOf(Not(HasSubstr("Extra Cars")), HasSubstr("The extra-cars pack is not used: ")));
     EXPECT_EQ(state().dealers.view, DealerView::Hidden);
     EXPECT_EQ(state().dealers.car, "");
+}
+
+// A pack that is there but cannot be read is no pack to the launcher, but the dealer says why rather than nothing.
+TEST_F(CarDealers, APackThatCannotBeReadIsNotTakenForNone) {
+    const Path pack = launcher->extraCarsPackPath();
+    const auto noticeWith = [&](std::string_view reason) {
+        launcher->discData.extraCarsKey = "?";
+        launcher->pollCatalogue(true);
+        const std::string notice = "The extra-cars pack is not used: " + pathToUtf8(pack) + " cannot be read (";
+        EXPECT_THAT(shown(), AllOf(HasSubstr(notice + std::string(reason) + ")"), Not(HasSubstr("Extra Cars"))));
+    };
+    {
+        setWriteTime(pack, timeToFileTime(1'700'000'000));  // a pack that changed is read again
+        const auto locked = failSteps({FileStep::Read}, "reza.zrvx");
+        noticeWith(kInjectedError.message());
+    }
+    std::filesystem::remove(pack);
+    std::filesystem::create_directory(pack);
+    noticeWith("it is a folder");
+    if (kOnWindows) return;
+
+    std::filesystem::remove(pack);
+    std::filesystem::create_symlink(pack.filename(), pack);
+    noticeWith(std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
 }
 
 TEST_F(CarDealers, TheCarDataDialogShowsTheSelectedCar) {

@@ -3,9 +3,11 @@
 
 #include "hud/listings.h"
 #include "platform/resources.h"
+#include "support/file_faults.h"
 #include "support/pe_builder.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -194,10 +196,53 @@ TEST_F(RaceHudPage, AnOwnPictureGivesItsShapeUntilARaceIsChosenAgain) {
     putFile(folder / "race-0002-hud.jpg", "damaged");
     launcher.click("hud-latest").frame();
     EXPECT_EQ(settings().hudPicture, "");
-    EXPECT_THAT(launcher.text(), HasSubstr("No race picture yet"));
+    EXPECT_THAT(launcher.text(), HasSubstr("race-0002.jpg cannot be read (it is not a picture that ZRV can decode)."));
     launcher.click("hud-next").frame();
     EXPECT_THAT(launcher.text(), HasSubstr("Maple Park Short, chase view  (2 of 2)"));
     EXPECT_TRUE(textures.hudOverlayTexture);
+}
+
+// Each case is a newer race, which "Latest race" then shows.
+TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWholeOne) {
+    const ByteSpan resource = loadResource(Resource::RacePicture);
+    const Bytes picture(resource.begin(), resource.end());
+    const Bytes cutShort(resource.begin(), resource.begin() + static_cast<std::ptrdiff_t>(resource.size() / 2));
+    struct Case {
+        Bytes withoutHud;
+        Bytes withHud;
+        std::string shown;  // empty: nothing is said of the files
+        bool drawn = true;
+    };
+    const std::string locked = "cannot be read (" + kInjectedError.message() + ").";
+    const Case cases[] = {
+        {{}, picture, "race-0002.jpg cannot be read (it is empty).", false},
+        {picture, picture, "race-0003.jpg " + locked, false},
+        {cutShort, picture, "race-0004.jpg is cut short: only part of it could be read."},
+        {picture, cutShort, "race-0005-hud.jpg is cut short: only part of it could be read."},
+        {picture, {}, "race-0006-hud.jpg cannot be read (it is empty)."},
+        {picture, picture, ""},
+    };
+    const Path folder = hudPicturesDir(launcher.install.path());
+    int race = 2;
+    for (const auto& [withoutHud, withHud, shown, drawn] : cases) {
+        const std::string name = format("race-%04d", race++);
+        SCOPED_TRACE(name);
+        putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
+        putFile(folder / (name + ".jpg"), withoutHud);
+        putFile(folder / (name + "-hud.jpg"), withHud);
+        {
+            const auto lockedFile = failSteps({FileStep::Read}, "race-0003.jpg");
+            launcher.click("hud-latest").frame();
+        }
+        const std::string text = launcher.text();
+        EXPECT_THAT(text, HasSubstr("The latest race: Maple Park Short"));
+        if (!shown.empty()) {
+            EXPECT_THAT(text, HasSubstr(shown));
+        }
+        EXPECT_EQ(contains(text, "cannot be read") || contains(text, "cut short"), !shown.empty());
+        EXPECT_FALSE(contains(text, "No race picture yet"));
+        EXPECT_EQ(static_cast<bool>(state().graphics.picture.hudPictureTexture), drawn);
+    }
 }
 
 TEST_F(RaceHudPage, TheRadarTabEditsTheRadar) {

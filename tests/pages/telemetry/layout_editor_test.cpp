@@ -59,6 +59,20 @@ TEST_F(LayoutEditor, OptionsSurviveARestartAndSoDoesADamagedFile) {
     EXPECT_EQ(outputOf(list, launcher.install.path()), "black tower map speed\n");
 }
 
+TEST_F(LayoutEditor, AFileThatIsNotUsedIsToldFromTheStartAndWhereItIsKeptAfterAChange) {
+    putFile(file, "{ \"version\": 1, cut off");
+    EXPECT_THAT(openTab("Layouts").text(), HasSubstr("telemetry-layout.json is not used: it is cut short, or is not "
+                                                     "JSON. These are the default layouts;"));
+    EXPECT_THAT(openTab("Monitor").text(), HasSubstr("telemetry-layout.json is not used"));
+    openTab("Layouts").click("tele-item-gear");
+    savedLayouts();
+    EXPECT_THAT(launcher.text(),
+                testing::AllOf(HasSubstr("The telemetry-layout.json that was there, which these layouts did "
+                                         "not show, is kept as telemetry-layout.json.bad beside it."),
+                               Not(HasSubstr("is not used"))));
+    EXPECT_TRUE(isFile(launcher.install / "telemetry-layout.json.bad"));
+}
+
 TEST_F(LayoutEditor, ResetBringsBackOnlyTheViewOnShow) {
     openTab("Layouts").click("tele-item-gear").choose("tele-target", "Phone upright").click("tele-item-radar");
     EXPECT_EQ(launcher->teleEditorBoxes().size(), 8U);
