@@ -38,14 +38,15 @@ bool TeleLayoutStore::saveIfDue(const Path& file, const ExtendedSettings& settin
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
     if (!dirty && !(inUse && isMissing(file))) return true;
 
-    if (fileUnusable) {
-        Path setAside;
-        if (!setAsideBadFile(file, error, &setAside)) return false;
-        if (!setAside.empty()) keptAs = pathToUtf8(setAside.filename());
-        fileUnusable = false;
-        fileProblem.clear();
+    // A file that was not used is kept beside the new one, set aside only once the new one is on the disk.
+    FileReplacement replaced = replaceFile(file, teleLayoutsJson(layouts), fileUnusable);
+    if (!replaced.setAside.empty()) keptAs = pathToUtf8(replaced.setAside.filename());
+    if (!replaced) {
+        error = std::move(replaced.error);
+        return false;
     }
-    if (!writeFileAtomic(file, teleLayoutsJson(layouts), error)) return false;
+    fileUnusable = false;
+    fileProblem.clear();
     dirty = false;
     return true;
 }

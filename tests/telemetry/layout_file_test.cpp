@@ -195,6 +195,7 @@ TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {
             store.load(putFile(file, earlier), settings);
             store.dirty = true;
             if (!sweep.run([&] { return save(); })) {
+                EXPECT_EQ(textOf(file), earlier) << "what the game reads stays in place, " << sweep.where();
                 EXPECT_THAT(snapshotOf(folder.path()), holdsEarlier) << sweep.where();
                 ASSERT_TRUE(save()) << sweep.where();
             }
