@@ -122,18 +122,20 @@ void drawOwnCars(App& app, GarageFrame& frame, Rectangle area) {
 
 void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
     if (!frame.catalogue) return drawNoCatalogue(app, area);
+    const auto withNamesNotice = [&](Rectangle below) {
+        const std::string text = withoutNamesText(app.discData);
+        return text.empty() ? below : withNotice(app.ui, Icon::Disc, text, colour::kTextSecondary, below);
+    };
     if (frame.state.tab == GarageTab::Prizes) {
         refreshPrizeTable(app);
-        return drawPrizesTab(app.ui, frame, area);
+        return drawPrizesTab(app.ui, frame, withNamesNotice(area));
     }
     // Where the note is and what settles it is too long for the dealer's counter.
     if (app.pendingChange.state == PendingState::Unreadable && !frame.blockedReason.empty()) {
         area = withNotice(app.ui, Icon::WarningSign, frame.blockedReason, colour::kWarning, area);
         frame.blockedReasonAbove = true;
     }
-    if (const std::string text = withoutNamesText(app.discData); !text.empty()) {
-        area = withNotice(app.ui, Icon::Disc, text, colour::kTextSecondary, area);
-    }
+    area = withNamesNotice(area);
     if (const std::string problem = extraCarsProblem(app.discData); !problem.empty()) {
         area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + problem, colour::kWarning,
                           area);

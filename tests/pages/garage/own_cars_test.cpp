@@ -251,6 +251,7 @@ TEST_F(GaragePage, EveryTabSaysWhyTheCarsHaveNoNames) {
                     AllOf(HasSubstr(why), HasSubstr("No car names"), Not(HasSubstr("Your disc has none"))))
             << view;
     }
+    EXPECT_THAT(openTab("ZR Mode prizes").text(), HasSubstr(why));
 
     // With the labels, the dealers still find their cars.
     useDiscWithout("CAR_NAME_american.dbt");
