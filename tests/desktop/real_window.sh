@@ -88,7 +88,9 @@ for game in $(pgrep -x ZRV.exe); do
 done
 expect "the window comes back when the game ends" shown
 
-bring_back
+# The key goes to the window with the focus, which a busy desktop may not have handed over yet.
+focused() { xdotool windowactivate --sync "$window" sleep 0.5 && [[ $(xdotool getwindowfocus) == "$window" ]]; }
+expect "the window has the focus" focused
 xdotool key alt+F4
 expect "closing the window quits" bash -c "! kill -0 $launcher_job"
 wait "$launcher_job"
