@@ -16,6 +16,8 @@ Bytes engineWav(double fromRpm, double toRpm, double seconds, double level = 0.2
 inline constexpr int kPythonHangs = -1;
 inline constexpr int kPythonHangsWithAHelper = -2;  // started as ffmpeg would be (support/stand_ins.h)
 Path standInPython(const Path& packsFolder, int exitCode, std::string_view output = {});
+// A file of this name in `packsFolder` is the pack.json that a job of the stand-in leaves in its pack when it succeeds.
+inline constexpr const char* kStandInPackFile = "python-pack.json";
 
 // What it was last started with.
 std::vector<std::string> standInPythonArguments(const Path& packsFolder);

@@ -187,9 +187,9 @@ TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
     const Path recordings = launcher.install / "Zonda sounds";
     putFile(recordings / "on_3000.wav", engineWav(3000, 3000, 0.2));
     launcher.machine.dialogAnswers = {recordings};
+    putFile(packs / kStandInPackFile, R"({"format": 1, "layers": [{"load": "on"}]})");
     launcher.click("pack-add");
     const std::string made = runner().soundPackJob.request.folder;
-    putFile(utf8ToPath(made) / "pack.json", R"({"format": 1, "layers": [{"load": "on"}]})");
     finishJob().frame();
     EXPECT_EQ(launcher->soundPage.library.selectedSoundPack, made);
     const Rectangle list = launcher->ui.scrollStates.at("sound-packs").view;
