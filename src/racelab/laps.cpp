@@ -19,6 +19,10 @@ constexpr std::size_t kDistanceField = 1;
 constexpr std::size_t kMetresPerSecondField = 5;
 constexpr double kMostTimeMs = std::numeric_limits<std::uint32_t>::max();
 
+// Samples come some milliseconds apart, and the first and the last may lie that far inside the lap.
+constexpr double kLapSpanSlackMs = 1000;
+constexpr std::uint64_t kTailBytes = 4096;
+
 // The distance counter goes back at the line. These are the falls that begin a lap and end it.
 constexpr float kStartFallM = 100;
 constexpr float kEndFallM = 50;
@@ -69,6 +73,16 @@ std::vector<Sample> parseSamples(std::string_view text) {
     return samples;
 }
 
+// The last lines of a file, from the first whole one.
+bool readTail(const InputFile& file, std::string& tail) {
+    const std::uint64_t skipped = file.size() - std::min(file.size(), kTailBytes);
+    Bytes bytes;
+    if (!file.read(skipped, file.size() - skipped, bytes)) return false;
+    tail = asText(bytes);
+    if (skipped > 0) tail.erase(0, tail.find('\n'));
+    return true;
+}
+
 std::size_t lapStart(const std::vector<Sample>& samples) {
     for (std::size_t i = 1; i < samples.size(); ++i) {
         if (samples[i].distanceM < samples[i - 1].distanceM - kStartFallM) return i;
@@ -93,9 +107,23 @@ ReadResult readLapHeader(const Path& path, RaceLabLap& lap) {
     if (!file.isOpen()) return isMissing(path) ? ReadResult::Missing : ReadResult::Unreadable;
     Bytes head;
     if (!readHead(file, head)) return ReadResult::Unreadable;
+    const bool whole = head.size() == file.size();
+    std::string tail;
+    if (!whole && !readTail(file, tail)) return ReadResult::Unreadable;
     lap = parseLapHeader(asText(head));
+    lap.cutShort = lapSamplesCutShort(lap.lapTimeMs, asText(head), whole ? asText(head) : tail, whole);
     lap.path = path;
     return ReadResult::Ok;
+}
+
+bool lapSamplesCutShort(std::uint32_t lapTimeMs, std::string_view head, std::string_view tail, bool whole) {
+    if (lapTimeMs == 0) return false;
+    const std::vector<Sample> first = parseSamples(head);
+    const std::vector<Sample> last = parseSamples(tail);
+    if (first.empty()) return whole;
+    if (last.empty()) return false;
+    const double spanMs = (static_cast<double>(last.back().timeS) - first.front().timeS) * 1000;
+    return spanMs + kLapSpanSlackMs < lapTimeMs;
 }
 
 LapTrace parseLapTrace(std::string_view text) {
