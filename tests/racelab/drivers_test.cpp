@@ -316,7 +316,7 @@ TEST_F(Roster, SetAsideVersionsAreBoundedAndTheOldestMakesRoom) {
 }
 
 TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
-    const auto messageOf = [](RosterSave save) {
+    const auto messageOf = [](const RosterSave& save) {
         const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
         return told ? format("%s %s", told->ok ? "ok:" : "error:", told->message) : "";
     };
