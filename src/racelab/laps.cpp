@@ -100,13 +100,12 @@ std::optional<Sample> lastSample(std::string_view text) {
 }
 
 // The last lines of a file, from the first whole one.
-bool readTail(const InputFile& file, std::string& tail) {
+void readTail(const InputFile& file, std::string& tail) {
     const std::uint64_t skipped = file.size() - std::min(file.size(), kTailBytes);
     Bytes bytes;
-    if (!file.read(skipped, file.size() - skipped, bytes)) return false;
+    if (!file.read(skipped, file.size() - skipped, bytes)) return;
     tail = asText(bytes);
     if (skipped > 0) tail.erase(0, tail.find('\n'));
-    return true;
 }
 
 std::size_t lapStart(const std::vector<Sample>& samples) {
@@ -134,8 +133,8 @@ ReadResult readLapHeader(const Path& path, RaceLabLap& lap) {
     Bytes head;
     if (!readHead(file, head)) return ReadResult::Unreadable;
     const bool whole = head.size() == file.size();
-    std::string tail;
-    if (!whole && !readTail(file, tail)) return ReadResult::Unreadable;
+    std::string tail;  // an end that cannot be read leaves the lap as it is, for nothing can then be told
+    if (!whole) readTail(file, tail);
     lap = parseLapHeader(asText(head));
     lap.cutShort = lapSamplesCutShort(lap.lapTimeMs, asText(head), whole ? asText(head) : tail, whole);
     lap.path = path;

@@ -37,7 +37,7 @@ struct LapTrace {
 };
 
 // Both leave the stamp to the caller. The second reads no more of the file than its header needs, and its end, and
-// fills `lap` only when those were read.
+// fills `lap` only when the header was read.
 RaceLabLap parseLapHeader(std::string_view text);
 ReadResult readLapHeader(const Path& path, RaceLabLap& lap);
 
