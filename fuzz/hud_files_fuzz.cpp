@@ -1,6 +1,7 @@
 #include "fuzz_target.h"
 #include "hud/course_map.h"
 #include "hud/editing.h"
+#include "hud/race_pictures.h"
 #include "hud/tower.h"
 #include "platform/resources.h"
 #include "settings/hud_values.h"
@@ -24,15 +25,19 @@ void editEveryPart(const HudPicture& picture) {
 }  // namespace
 
 std::vector<Bytes> fuzzSeeds() {
+    using namespace std::string_view_literals;
     return {toBytes(asText(loadResource(Resource::RacePictureLayout))),
             toBytes(R"({"w":9,"h":7,"line":[[1,1],[2,1],[3,2],[4,3],[4,5],[3,6],[2,5],[1,3]],"i":"base64,/9j/4A=="})"),
-            toBytes("zrv-ai-drivers 1\n# sent\ncar 1 Rémy Valcourt\nstyle 1 calm\n")};
+            toBytes("zrv-ai-drivers 1\n# sent\ncar 1 Rémy Valcourt\nstyle 1 calm\n"),
+            toBytes("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xDA\x00\x03s\x12\xFF\x00\xFF\xD0\x34\xFF\xD9 and more"sv)};
 }
 
 void fuzzOne(ByteSpan input) {
     if (const auto picture = readHudPictureLayout(asText(input))) editEveryPart(*picture);
     if (const auto map = parseCourseMap(asText(input))) courseLinePoint(map->line, 0.42F);
     for (const std::string& name : parseTowerDriverNames(asText(input))) transliterate(name);
+    if (const auto end = jpegImageEnd(input))
+        demand(*end >= 4 && *end <= input.size(), "a picture ends inside its file");
 }
 
 }  // namespace zrvtest

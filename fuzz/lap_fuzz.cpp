@@ -17,6 +17,9 @@ std::vector<Bytes> fuzzSeeds() {
 void fuzzOne(ByteSpan input) {
     const RaceLabLap lap = parseLapHeader(asText(input));
     demand(!otherLapLegend(lap, {}).empty() && !lapSummaryText(lap).empty(), "every lap can be worded");
+    const std::string_view text = asText(input);
+    demand(!lapSamplesCutShort(0, text, text, true), "a lap without a time is never cut short");
+    lapSamplesCutShort(lap.lapTimeMs, text.substr(0, text.size() / 2), text.substr(text.size() / 2), false);
 
     const LapTrace steady{{0, kMostDistanceM}, {100, 100}, {0, 36'000}};
     const LapComparison comparison = compareLaps(parseLapTrace(asText(input)), steady);

@@ -20,27 +20,68 @@ constexpr std::uint64_t kLargestLayoutFile = 1 << 20;
 constexpr int kOverlayThreshold = 14;
 constexpr int kOverlayRamp = 40;
 
-std::optional<HudPicture> readRacePicture(const Path& layoutFile) {
-    std::string text;
-    if (readWholeFile(layoutFile, text, kLargestLayoutFile) != ReadResult::Ok) return std::nullopt;
-    std::optional<HudPicture> picture = readHudPictureLayout(text);
-    if (!picture) return std::nullopt;
+// The marks of a JPEG file. Each but those that stand alone opens a segment whose first two bytes give its length;
+// the image data of a scan follows its segment, in which a mark byte is followed by a zero or a restart mark.
+namespace jpeg {
+constexpr std::uint8_t kMark = 0xFF;
+constexpr std::uint8_t kStuffedZero = 0x00;
+constexpr std::uint8_t kStartOfImage = 0xD8;
+constexpr std::uint8_t kEndOfImage = 0xD9;
+constexpr std::uint8_t kStartOfScan = 0xDA;
+
+bool isRestart(std::uint8_t code) { return code >= 0xD0 && code <= 0xD7; }
+bool standsAlone(std::uint8_t code) { return isRestart(code) || code == kStartOfImage || code == 0x01; }
+
+// Where the mark that ends a scan's image data stands, or the file's end.
+std::size_t endOfScanData(ByteSpan file, std::size_t at) {
+    for (; at + 1 < file.size(); ++at) {
+        if (file[at] != kMark) continue;
+        const std::uint8_t next = file[at + 1];
+        if (next != kStuffedZero && next != kMark && !isRestart(next)) return at;
+    }
+    return file.size();
+}
+}  // namespace jpeg
+
+std::string layoutProblem(const Path& layoutFile, ReadResult read, std::string_view text) {
+    std::string why = "it is not a race layout that ZRV can read";
+    if (read != ReadResult::Ok) why = whyUnreadable(layoutFile, read, kLargestLayoutFile);
+    if (read == ReadResult::Ok && text.empty()) why = "it is empty";
+    return format("%s cannot be read (%s)", pathToUtf8(layoutFile.filename()), why);
+}
+
+// Until both pictures are there the game has not finished writing the race. Whatever stands in the place of one is
+// told of when the pictures are drawn; a layout that cannot be used leaves the race out, and is told of in `problem`.
+std::optional<HudPicture> readRacePicture(const Path& layoutFile, std::string& problem) {
     const Path stem = Path(layoutFile).replace_extension();
+    const Path picturePath = Path(stem).concat(".jpg");
+    const Path hudPicturePath = Path(stem).concat("-hud.jpg");
+    if (isMissing(picturePath) || isMissing(hudPicturePath)) return std::nullopt;
+    std::string text;
+    const ReadResult read = readWholeFile(layoutFile, text, kLargestLayoutFile);
+    std::optional<HudPicture> picture = read == ReadResult::Ok ? readHudPictureLayout(text) : std::nullopt;
+    if (!picture) {
+        problem = layoutProblem(layoutFile, read, text);
+        return std::nullopt;
+    }
     picture->name = pathToUtf8(stem.filename());
-    picture->picturePath = Path(stem).concat(".jpg");
-    picture->hudPicturePath = Path(stem).concat("-hud.jpg");
-    return isFile(picture->picturePath) && isFile(picture->hudPicturePath) ? picture : std::nullopt;
+    picture->picturePath = picturePath;
+    picture->hudPicturePath = hudPicturePath;
+    return picture;
 }
 
 // The game gives a later race a greater name.
-std::vector<HudPicture> listRacePictures(const Path& folder) {
-    std::vector<HudPicture> pictures;
+void listRacePictures(HudPictureList& list, const Path& folder) {
+    list.hudPictures.clear();
+    list.leftOut.clear();
     for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.kind != PathKind::File || entry.path.extension() != ".json") continue;
-        if (auto picture = readRacePicture(entry.path)) pictures.push_back(std::move(*picture));
+        if (entry.path.extension() != ".json") continue;
+        std::string problem;
+        if (auto picture = readRacePicture(entry.path, problem)) list.hudPictures.push_back(std::move(*picture));
+        if (!problem.empty()) list.leftOut.push_back(std::move(problem));
     }
-    std::ranges::sort(pictures, std::greater{}, &HudPicture::name);
-    return pictures;
+    std::ranges::sort(list.hudPictures, std::greater{}, &HudPicture::name);
+    std::ranges::reverse(list.leftOut);
 }
 
 std::vector<HudPicture> builtInPictures() {
@@ -76,8 +117,8 @@ void scanHudPictures(HudPictureList& list, const Path& folder, bool force) {
     list.hudPicturesScanTime = now;
 
     const std::string selectedName = list.selected() ? list.selected()->name : "";
+    listRacePictures(list, folder);
     std::vector<HudPicture>& pictures = list.hudPictures;
-    pictures = listRacePictures(folder);
     if (pictures.empty()) pictures = builtInPictures();
     const auto same = std::ranges::find(pictures, selectedName, &HudPicture::name);
     list.hudPictureIndex = same == pictures.end() ? 0 : static_cast<int>(same - pictures.begin());
@@ -87,10 +128,20 @@ std::string hudPictureCaption(const HudPictureList& list, bool ownPicture) {
     if (ownPicture) return "Your own picture (ZRV's parts shown as in the chase view)";
     const HudPicture* picture = list.selected();
     if (!picture) return {};
-    if (picture->builtIn) return "Before your first race: ZRV's own chase view, Maple Park Short";
+    if (picture->builtIn) {
+        return format("%s: ZRV's own chase view, Maple Park Short",
+                      list.leftOut.empty() ? "Before your first race" : "No race can be shown");
+    }
     return format("%s%s, %s view  (%d of %d)", list.hudPictureIndex == 0 ? "The latest race: " : "",
                   courseName(picture->course), picture->view == "far" ? "far chase" : picture->view,
                   list.hudPictureIndex + 1, list.hudPictures.size());
+}
+
+std::string leftOutRacesText(const HudPictureList& list) {
+    if (list.leftOut.empty()) return "";
+    if (list.leftOut.size() == 1) return list.leftOut.front() + ", so its race is left out.";
+    return format("%s, so its race is left out, and so are %zu more whose layouts cannot be read.",
+                  list.leftOut.front(), list.leftOut.size() - 1);
 }
 
 Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud) {
@@ -106,9 +157,26 @@ Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud) {
     return overlay;
 }
 
-bool isWholeJpeg(ByteSpan file) {
-    return file.size() >= 4 && file[0] == 0xFF && file[1] == 0xD8 && file[file.size() - 2] == 0xFF &&
-           file.back() == 0xD9;
+std::optional<std::size_t> jpegImageEnd(ByteSpan file) {
+    if (file.size() < 2 || file[0] != jpeg::kMark || file[1] != jpeg::kStartOfImage) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 1 < file.size()) {
+        // Where no mark stands, the next one is looked for, as a decoder does.
+        if (file[at] != jpeg::kMark || file[at + 1] == jpeg::kMark) {
+            ++at;
+            continue;
+        }
+        const std::uint8_t code = file[at + 1];
+        at += 2;
+        if (code == jpeg::kEndOfImage) return at;
+        if (jpeg::standsAlone(code)) continue;
+        if (file.size() - at < 2) return std::nullopt;
+        const std::size_t length = static_cast<std::size_t>(file[at] << 8 | file[at + 1]);
+        if (length < 2 || length > file.size() - at) return std::nullopt;
+        at += length;
+        if (code == jpeg::kStartOfScan) at = jpeg::endOfScanData(file, at);
+    }
+    return std::nullopt;
 }
 
 }  // namespace zrvstock

@@ -43,6 +43,7 @@ struct HudPictureList {
     std::vector<HudPicture> hudPictures;  // newest first
     int hudPictureIndex = 0;
     double hudPicturesScanTime = -100;
+    std::vector<std::string> leftOut;  // why each race whose layout file cannot be used is not listed, newest first
 
     // Null when the index lies outside the list. Good until the next scan.
     const HudPicture* selected() const;
@@ -64,11 +65,17 @@ Path hudPicturesDir(const Path& programFolder);
 void scanHudPictures(HudPictureList& list, const Path& folder, bool force);
 
 std::string hudPictureCaption(const HudPictureList& list, bool ownPicture);
+// Which races are left out, and why; nothing when none is.
+std::string leftOutRacesText(const HudPictureList& list);
 
 // The game's HUD alone, from two RGBA pictures of one size: the second, see-through where it equals the first.
 Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud);
 
-// Whether a JPEG file ends in its end-of-image mark. One that was cut short decodes all the same, grey below the cut.
-bool isWholeJpeg(ByteSpan file);
+// Where a JPEG file's image ends: just after the end-of-image mark that follows its last scan, found by walking its
+// segments. Phones and cameras may write more after it, such as the video of a motion photo. Nothing when the file
+// stops before that mark, or is no JPEG.
+std::optional<std::size_t> jpegImageEnd(ByteSpan file);
+// One that was cut short decodes all the same, grey below the cut.
+inline bool isWholeJpeg(ByteSpan file) { return jpegImageEnd(file).has_value(); }
 
 }  // namespace zrvstock

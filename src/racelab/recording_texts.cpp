@@ -12,6 +12,11 @@ std::string gapText(std::int64_t ms, std::int64_t referenceMs) {
     return format("%+.3f", static_cast<double>(ms - referenceMs) / 1000);
 }
 
+// Its curve then stops part of the way round.
+std::string cutShortNote(const RaceLabLap& lap) {
+    return lap.cutShort ? format(" · its file is %s", kLapCutShortMark) : "";
+}
+
 }  // namespace
 
 std::string raceLabCourseName(std::uint32_t course) {
@@ -38,12 +43,13 @@ std::string lapSummaryText(const RaceLabLap& lap) {
 }
 
 std::string selectedLapLegend(const RaceLabLap& lap) {
-    return format("%s · %s, lap %d", raceLabTimeText(lap.lapTimeMs), raceLabCourseName(lap.course), lap.lap);
+    return format("%s · %s, lap %d%s", raceLabTimeText(lap.lapTimeMs), raceLabCourseName(lap.course), lap.lap,
+                  cutShortNote(lap));
 }
 
 std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected) {
-    return format("%s · lap %d, %s  (you %s s)", raceLabTimeText(other.lapTimeMs), other.lap, raceDateText(other.stamp),
-                  gapText(selected.lapTimeMs, other.lapTimeMs));
+    return format("%s · lap %d, %s  (you %s s)%s", raceLabTimeText(other.lapTimeMs), other.lap,
+                  raceDateText(other.stamp), gapText(selected.lapTimeMs, other.lapTimeMs), cutShortNote(other));
 }
 
 std::string raceSummaryText(const RaceLabRace& race) {

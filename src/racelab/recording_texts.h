@@ -11,6 +11,9 @@ std::string raceLabCourseName(std::uint32_t course);
 std::string raceLabTimeText(std::uint32_t ms);     // "1:23.456", or "-" for 0
 std::string raceDateText(std::string_view stamp);  // "14 Jan 15:30"
 
+// Beside a lap whose file is cut short, in the list; the legends of the comparison add it themselves.
+inline constexpr std::string_view kLapCutShortMark = "cut short";
+
 std::string lapSummaryText(const RaceLabLap& lap);
 std::string selectedLapLegend(const RaceLabLap& lap);
 std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected);

@@ -28,10 +28,11 @@ std::optional<RecordingName> parseRecordingName(std::string_view name) {
     return RecordingName{leadingUnsigned(parts[1]), format("%s-%s", parts[2], parts[3]), parts.back()};
 }
 
-// A race is only listed here: it is read once it is known to be among the newest.
+// A race is only listed here: it is read once it is known to be among the newest. Whatever has a recording's name is
+// one, so a folder or a link that leads nowhere in its place is told of as a file that cannot be read.
 void addRecording(RaceLabRecordings& recordings, const FolderEntry& file) {
     const std::optional<RecordingName> name = parseRecordingName(file.name);
-    if (!name || file.kind != PathKind::File) return;
+    if (!name) return;
     if (name->kind == "race") {
         recordings.races.push_back({.path = file.path, .stamp = name->stamp, .course = name->course});
     } else if (name->kind.starts_with("lap")) {

@@ -26,8 +26,9 @@ struct RaceLabRecordings {
     UnreadableFiles unreadableLaps;  // left out of `laps`
 };
 
-// Builds the lists anew and keeps the selections inside them. A lap file that cannot be read is left out and counted;
-// a race file that cannot be read is listed as such. Files that have gone meanwhile are left out.
+// Builds the lists anew and keeps the selections inside them. A lap file that cannot be read, or a folder in its place,
+// is left out and counted; a race file that cannot be read is listed as such. Files that have gone meanwhile are left
+// out.
 void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root);
 
 }  // namespace zrvstock

@@ -136,7 +136,7 @@ std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& 
 RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now) {
     const Path path = raceLabDriversPath(root);
     std::string text = raceLabDriversJson(roster.drivers, now);
-    RosterSave save{.afterFailure = roster.unsaved};
+    RosterSave save{.afterFailure = roster.unsaved, .file = path};
     FileReplacement replaced = replaceFile(path, text, !mayOverwrite(path, roster));
     save.saved = static_cast<bool>(replaced);
     save.error = std::move(replaced.error);
@@ -157,8 +157,10 @@ std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save) {
     const std::string kept = save.setAside.empty() ? "" : fileName(save.setAside);
     if (!save.saved) {
         std::string message = "Couldn't save the drivers: ";
-        message += save.diskFull ? format("the disk is full (%s)", save.error) : save.error;
-        if (!kept.empty()) message += format(". The drivers.json that was there is kept as %s beside it.", kept);
+        message +=
+            save.diskFull ? format("the disk is full, so %s could not be written", pathToUtf8(save.file)) : save.error;
+        if (!message.ends_with('.')) message += '.';
+        if (!kept.empty()) message += format(" The drivers.json that was there is kept as %s beside it.", kept);
         return RaceLabOutcome{.message = message};
     }
     std::string message = save.afterLoad || save.afterFailure ? "Your drivers are saved now." : "";

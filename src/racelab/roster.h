@@ -58,6 +58,7 @@ struct RosterSave {
     bool afterFailure = false;  // the save before it had failed
     bool afterLoad = false;     // made by a load that found the file changed under an unsaved roster
     bool diskFull = false;      // it was not saved for want of room
+    Path file;                  // drivers.json
 };
 
 // Reads drivers.json only when it changed since it was last seen. Leaves the roster alone during a rename, so that

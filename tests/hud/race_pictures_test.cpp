@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "hud/course_map.h"
+#include "platform/resources.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
+#include "util/format.h"
 #include "util/text.h"
 
 namespace zrvtest {
@@ -78,19 +80,64 @@ struct PictureFolder : testing::Test {
 };
 
 TEST_F(PictureFolder, FallsBackOnTheBuiltInPictureAndListsGoodRacesNewestFirst) {
-    addRace("no width", replaceAll(kLayout, "1920", "0"));
-    addRace("cut off", kLayout.substr(0, 80));
     addRace("capitals", kLayout, ".JSON");
     addRace("one picture");
     std::filesystem::remove(folder / "one picture-hud.jpg");
-    std::filesystem::create_directory(folder / "folder.json");
+    std::filesystem::create_directory(folder / "folder.json");  // no pictures beside it: no race was saved
     EXPECT_THAT(scan(), ElementsAre("stock"));
     EXPECT_EQ(list.selected()->parts.size(), 10U);
     EXPECT_THAT(hudPictureCaption(list, false), testing::StartsWith("Before your first race"));
+    EXPECT_EQ(leftOutRacesText(list), "");
 
     for (const char* name : {"b", "a", "b.2", "ü"}) addRace(name);
     EXPECT_THAT(scan(), ElementsAre("ü", "b.2", "b", "a"));
     EXPECT_EQ(hudPictureCaption(list, false), "The latest race: New York, far chase view  (1 of 4)");
+}
+
+// A race whose pictures are there was recorded, so its layout file is named when it cannot be used. Whatever stands in
+// the place of a picture is named when the pictures are drawn.
+TEST_F(PictureFolder, NamesTheRacesWhoseLayoutsCannotBeRead) {
+    addRace("race-0001", replaceAll(kLayout, "1920", "0"));
+    addRace("race-0002", kLayout.substr(0, 80));
+    addRace("race-0003", "");
+    addRace("race-0004");
+    std::filesystem::remove(folder / "race-0004.json");
+    std::filesystem::create_directory(folder / "race-0004.json");
+    std::vector<std::string> expected{"race-0004.json cannot be read (it is a folder)",
+                                      "race-0003.json cannot be read (it is empty)",
+                                      "race-0002.json cannot be read (it is not a race layout that ZRV can read)",
+                                      "race-0001.json cannot be read (it is not a race layout that ZRV can read)"};
+    if (!kOnWindows) {
+        addRace("race-0005");
+        std::filesystem::remove(folder / "race-0005.json");
+        std::filesystem::create_symlink("race-0005.json", folder / "race-0005.json");
+        expected.insert(expected.begin(), "race-0005.json cannot be read (" +
+                                              std::make_error_code(std::errc::too_many_symbolic_link_levels).message() +
+                                              ")");
+    }
+    EXPECT_THAT(scan(), ElementsAre("stock"));
+    EXPECT_EQ(list.leftOut, expected);
+    EXPECT_EQ(hudPictureCaption(list, false), "No race can be shown: ZRV's own chase view, Maple Park Short");
+    EXPECT_EQ(leftOutRacesText(list), format("%s, so its race is left out, and so are %zu more whose layouts cannot be "
+                                             "read.",
+                                             expected.front(), expected.size() - 1));
+
+    // A folder in the place of a picture leaves the race in the list, as an empty picture does.
+    addRace("race-0007");
+    std::filesystem::remove(folder / "race-0007.jpg");
+    std::filesystem::create_directory(folder / "race-0007.jpg");
+    std::filesystem::remove_all(folder / "race-0004.json");
+    std::filesystem::remove(folder / "race-0003.json");
+    std::filesystem::remove(folder / "race-0002.json");
+    std::filesystem::remove(folder / "race-0001.json");
+    std::filesystem::remove(folder / "race-0005.json");
+    EXPECT_THAT(scan(), ElementsAre("race-0007"));
+    EXPECT_EQ(hudPictureCaption(list, false), "The latest race: New York, far chase view  (1 of 1)");
+    EXPECT_EQ(leftOutRacesText(list), "");
+    addRace("race-0006", "{}");
+    scan();
+    EXPECT_EQ(leftOutRacesText(list),
+              "race-0006.json cannot be read (it is not a race layout that ZRV can read), so its race is left out.");
 }
 
 TEST_F(PictureFolder, RescansEveryTwoSecondsAndKeepsTheSelectedRace) {
@@ -104,6 +151,46 @@ TEST_F(PictureFolder, RescansEveryTwoSecondsAndKeepsTheSelectedRace) {
     clock.advance(0.2);
     EXPECT_THAT(scan(false), ElementsAre("c", "b", "a"));
     EXPECT_EQ(hudPictureCaption(list, false), "New York, far chase view  (3 of 3)");
+}
+
+// A file as JPEG lays it out: each segment a mark, its code, its length and what it holds.
+std::string jpegSegment(std::uint8_t code, std::string_view holds) {
+    const std::size_t length = holds.size() + 2;
+    return std::string{'\xFF', static_cast<char>(code), static_cast<char>(length >> 8), static_cast<char>(length)}
+        .append(holds);
+}
+
+TEST(JpegEnd, IsTheEndMarkAfterTheLastScanWhateverFollowsIt) {
+    const ByteSpan resource = loadResource(Resource::RacePicture);
+    const std::string whole{asText(resource)};
+    // A thumbnail in the maker's segment ends in an end mark of its own. The image data holds stuffed zeros, a restart
+    // mark and fill bytes before the mark that ends it.
+    const std::string thumbnail = "\xFF\xD8" + jpegSegment(0xDA, "s") + "\x01\xFF\xD9";
+    const std::string header = "\xFF\xD8" + jpegSegment(0xE1, "Exif" + std::string(2, '\0') + thumbnail);
+    const std::string scans = jpegSegment(0xDA, "first") + "\x12\xFF" + std::string(1, '\0') + "\x34\xFF\xD3\x56" +
+                              jpegSegment(0xC4, "table") + jpegSegment(0xDA, "second") + "\x78\xFF\xFF\xFF\xD9";
+    std::string trailer = "\xFF\xD8\xFF\xE1 what a camera keeps after the picture";
+    trailer.resize(32);
+    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+        {whole, whole.size()},
+        {whole + trailer, whole.size()},
+        {whole + whole, whole.size()},
+        {whole.substr(0, whole.size() / 2), std::nullopt},
+        {whole.substr(0, whole.size() - 2), std::nullopt},
+        {whole.substr(0, whole.size() - 1), std::nullopt},
+        {header + scans, header.size() + scans.size()},
+        {header + scans + trailer, header.size() + scans.size()},
+        {header, std::nullopt},  // it ends in the thumbnail's end mark
+        {header + scans.substr(0, 20), std::nullopt},
+        {header + scans.substr(0, scans.size() - 2), std::nullopt},
+        {"\xFF\xD8" + jpegSegment(0xE0, "a length beyond the end").substr(0, 10), std::nullopt},
+        {"GIF89a\xFF\xD9", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [file, end] : cases) {
+        EXPECT_EQ(jpegImageEnd(asBytes(file)), end) << file.size();
+        EXPECT_EQ(isWholeJpeg(asBytes(file)), end.has_value()) << file.size();
+    }
 }
 
 TEST(HudOverlay, AlphaRisesWithTheLargestDifferenceOfAChannel) {

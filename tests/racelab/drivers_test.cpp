@@ -283,7 +283,7 @@ TEST_F(Roster, ASaveOnAFullDiskChangesNoFileAndSaysWhy) {
         ASSERT_TRUE(saved && !saved->saved);
         EXPECT_THAT(snapshotOf(file.parent_path()), ElementsAre(Pair("drivers.json", toBytes(before))));
         EXPECT_EQ(rosterSaveMessage(*saved)->message,
-                  format("Couldn't save the drivers: the disk is full (write failed: %s.tmp)",
+                  format("Couldn't save the drivers: the disk is full, so %s could not be written.",
                          pathToUtf8(raceLabDriversPath(root.path()))));
         EXPECT_TRUE(roster.unsaved);
 
@@ -316,7 +316,7 @@ TEST_F(Roster, SetAsideVersionsAreBoundedAndTheOldestMakesRoom) {
 }
 
 TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
-    const auto messageOf = [](RosterSave save) {
+    const auto messageOf = [](const RosterSave& save) {
         const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
         return told ? format("%s %s", told->ok ? "ok:" : "error:", told->message) : "";
     };
@@ -327,12 +327,13 @@ TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
         {{.saved = true, .setAside = kept3},
          "ok: The drivers.json that was there, which this list did not show, is kept as drivers.json.bad3 beside "
          "it."},
-        {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)"},
+        {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)."},
         {{.error = "cannot replace x (error 5)", .setAside = kept3},
          "error: Couldn't save the drivers: cannot replace x (error 5). The drivers.json that was there is kept as "
          "drivers.json.bad3 beside it."},
-        {{.error = "write failed: x.tmp", .diskFull = true},
-         "error: Couldn't save the drivers: the disk is full (write failed: x.tmp)"},
+        {{.error = "x cannot be written.", .file = file}, "error: Couldn't save the drivers: x cannot be written."},
+        {{.error = "write failed: x.tmp", .diskFull = true, .file = file},
+         format("error: Couldn't save the drivers: the disk is full, so %s could not be written.", pathToUtf8(file))},
     };
     for (const auto& [save, message] : cases) EXPECT_EQ(messageOf(save), message);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/file_changes.h"
 #include "racelab/lap_comparison.h"
 #include "racelab/recording_texts.h"
 #include "support/file_faults.h"
@@ -107,6 +108,69 @@ TEST_F(Recordings, TellFilesThatCannotBeReadFromFilesThatHaveGone) {
 
     EXPECT_EQ(unreadableLapsText({.count = 1, .first = "x"}), "1 lap file is left out, as it could not be read:");
     EXPECT_EQ(unreadableLapsText({}), "");
+}
+
+// Whatever has the name of a recording is one: a folder, or a link that leads nowhere, in its place is counted or
+// listed with the files that cannot be read.
+TEST_F(Recordings, WhatIsNoFileButHasARecordingsNameCannotBeRead) {
+    const Path laps = root / "racelab-laps";
+    createFolders(laps / "zrv-7-20260101-120000-lap1.csv");
+    createFolders(laps / "zrv-7-20260101-120000-race.csv");
+    int links = 0;
+    if (!kOnWindows) {
+        for (const char* name : {"zrv-7-20260102-120000-lap2.csv", "zrv-7-20260102-120000-race.csv"}) {
+            std::filesystem::create_symlink(name, laps / name);
+        }
+        links = 1;
+    }
+    load();
+    EXPECT_THAT(found.laps, IsEmpty());
+    EXPECT_EQ(found.unreadableLaps.count, 1 + links);
+    EXPECT_EQ(found.unreadableLaps.first, "zrv-7-20260101-120000-lap1.csv");
+    ASSERT_EQ(found.races.size(), static_cast<std::size_t>(1 + links));
+    for (const RaceLabRace& race : found.races) {
+        EXPECT_TRUE(race.unreadable) << race.stamp;
+        EXPECT_EQ(raceSummaryText(race), raceDateText(race.stamp) + " · could not be read");
+    }
+}
+
+// The game writes a lap's file when the lap is over, so samples that stop before the lap's time is up were cut off.
+TEST_F(Recordings, ALapWhoseSamplesStopBeforeItsTimeIsMarkedCutShort) {
+    const auto rowsOver = [](int fromMs, int toMs) {
+        std::string rows;
+        for (int ms = fromMs; ms <= toMs; ms += 100) rows += lapRow(ms, (ms - fromMs) / 20.0, 50);
+        return rows;
+    };
+    const std::string lap = rowsOver(0, 80'000);  // longer than the beginning of a file that is read at once
+    const std::string titles = "time,distance,x,y,z,speed\n";
+    const struct {
+        std::uint32_t lapTimeMs;
+        std::string rows;
+        bool cutShort;
+    } cases[] = {
+        {80'000, lap, false},
+        {80'000, rowsOver(9'000, 91'000), false},  // with a little of the laps around it
+        {80'000, lap.substr(0, lap.size() / 2), true},
+        {80'000, lap.substr(0, lap.size() - 3), false},  // the last row is cut, but not the lap
+        {80'000, lap.substr(0, lap.rfind('\n', lap.size() - lap.size() / 10) + 1), true},
+        {80'000, "", true},
+        {2'000, rowsOver(0, 2'000), false},
+        {2'000, rowsOver(0, 900), true},
+        {80'000, std::string(5'000, '\n') + lap.substr(0, 9'000), false},  // no sample in its beginning: no telling
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        putLap(root.path(),
+               {.stamp = format("20260101-1200%02zu", index), .lap = 1, .lapTimeMs = cases[index].lapTimeMs},
+               titles + cases[index].rows);
+    }
+    load();
+    ASSERT_EQ(found.laps.size(), std::size(cases));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const RaceLabLap& listed = found.laps[std::size(cases) - 1 - index];
+        EXPECT_EQ(listed.cutShort, cases[index].cutShort) << index;
+        EXPECT_EQ(selectedLapLegend(listed).ends_with(" · its file is cut short"), cases[index].cutShort) << index;
+    }
+    EXPECT_EQ(found.unreadableLaps.count, 0);
 }
 
 TEST_F(Recordings, ListTheTwelveNewestRacesAndTheLastCarsThatHadDrivers) {

@@ -42,16 +42,20 @@ HudScene drawBackground(const HudTab& tab, Rectangle room) {
     return makeHudScene(tab.state.pictures, hasOwnPicture(tab), picture);
 }
 
-// Over everything, where the picture is told when it cannot be read at all: the game's HUD leaves the middle free.
-// So a picture cut short is not taken for the race as it was.
+// Over everything, where the picture is told when it cannot be read at all (and then below that): the game's HUD
+// leaves the middle free. So a picture cut short is not taken for the race as it was, nor a race left out for none.
 void drawDamageNote(const HudTab& tab, Rectangle picture) {
-    const std::string& note = tab.state.graphics.picture.damaged;
+    const HudPictureTextures& textures = tab.state.graphics.picture;
+    std::string note = leftOutRacesText(tab.state.pictures);
+    if (!textures.damaged.empty()) note += (note.empty() ? "" : " ") + textures.damaged;
     if (note.empty()) return;
     constexpr float kSize = 12.5F;
+    constexpr float kBelowUnreadable = 24;
     const float textWidth = std::min(tab.ui.measureText(note, kSize), picture.width - 56);
     const float height = tab.ui.wrappedHeight(note, textWidth, kSize) + 12;
-    const Rectangle band{centreOf(picture).x - textWidth / 2 - 20, centreOf(picture).y - height / 2, textWidth + 40,
-                         height};
+    const float top =
+        textures.hudPictureTexture ? centreOf(picture).y - height / 2 : centreOf(picture).y + kBelowUnreadable;
+    const Rectangle band{centreOf(picture).x - textWidth / 2 - 20, top, textWidth + 40, height};
     tab.ui.panel(band, 6, fade(colour::kBlack, 0.78F), fade(colour::kWarning, 0.6F));
     tab.ui.icon(Icon::WarningSign, {band.x + 10, band.y + 7, 14, 14}, colour::kWarning);
     tab.ui.textWrapped(note, band.x + 30, band.y + 6, textWidth, kSize);

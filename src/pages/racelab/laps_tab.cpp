@@ -21,8 +21,13 @@ void drawLap(Ui& ui, const RaceLabLap& lap, bool best, Rectangle row) {
             FontStyle::Semibold);
     ui.textFitted(lapSummaryText(lap), row.x + 120, row.y + 5, row.width - 230, 12.5f, colour::kTextSecondary);
     ui.textFitted(lap.car, row.x + 120, row.y + 22, row.width - 230, 12, colour::kTextDim);
-    ui.text(raceDateText(lap.stamp), rightOf(row) - 10, row.y + 12, 12, colour::kTextDim, FontStyle::Regular,
-            Align::Right);
+    // A file cut short is marked under the date.
+    ui.text(raceDateText(lap.stamp), rightOf(row) - 10, row.y + (lap.cutShort ? 5 : 12), 12, colour::kTextDim,
+            FontStyle::Regular, Align::Right);
+    if (lap.cutShort) {
+        ui.text(kLapCutShortMark, rightOf(row) - 10, row.y + 22, 12, colour::kWarning, FontStyle::Regular,
+                Align::Right);
+    }
 }
 
 // At the foot of the card: how many lap files could not be read, and the first one's name. Returns its height.

@@ -1,6 +1,8 @@
 // The Race HUD page, worked as a user would.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "hud/listings.h"
 #include "platform/resources.h"
 #include "support/file_faults.h"
@@ -207,6 +209,8 @@ TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWhol
     const ByteSpan resource = loadResource(Resource::RacePicture);
     const Bytes picture(resource.begin(), resource.end());
     const Bytes cutShort(resource.begin(), resource.begin() + static_cast<std::ptrdiff_t>(resource.size() / 2));
+    Bytes withTrailer = picture;  // as phones write them, with more after the picture's end mark
+    withTrailer.resize(picture.size() + 32, 0x5A);
     struct Case {
         Bytes withoutHud;
         Bytes withHud;
@@ -220,6 +224,7 @@ TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWhol
         {cutShort, picture, "race-0004.jpg is cut short: only part of it could be read."},
         {picture, cutShort, "race-0005-hud.jpg is cut short: only part of it could be read."},
         {picture, {}, "race-0006-hud.jpg cannot be read (it is empty)."},
+        {withTrailer, withTrailer, ""},
         {picture, picture, ""},
     };
     const Path folder = hudPicturesDir(launcher.install.path());
@@ -243,6 +248,43 @@ TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWhol
         EXPECT_FALSE(contains(text, "No race picture yet"));
         EXPECT_EQ(static_cast<bool>(state().graphics.picture.hudPictureTexture), drawn);
     }
+}
+
+TEST_F(RaceHudPage, AnOwnPictureIsCutShortOnlyWhereItsImageStops) {
+    const ByteSpan resource = loadResource(Resource::RacePicture);
+    Bytes picture(resource.begin(), resource.end());
+    picture.resize(picture.size() + 32, 0x5A);
+    const Path own = putFile(launcher.install / "phone.jpg", picture);
+    settings().hudPicture = pathToUtf8(own);
+    launcher.frame();
+    EXPECT_TRUE(state().graphics.picture.hudPictureTexture);
+    EXPECT_THAT(launcher.text(), Not(HasSubstr("cut short")));
+
+    picture.resize(resource.size() - 2);
+    settings().hudPicture = pathToUtf8(putFile(launcher.install / "cut.jpg", picture));
+    launcher.frame();
+    EXPECT_THAT(launcher.text(), HasSubstr("cut.jpg is cut short: only part of it could be read."));
+}
+
+// A race was recorded, so a layout that cannot be read is named, and so is a folder in the place of a picture.
+TEST_F(RaceHudPage, ARaceThatCannotBeShownIsNotPassedOffAsNone) {
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0001.json", "{\"course\": 81, \"view\": \"cha");
+    launcher.click("hud-latest").frame();
+    std::string text = launcher.text();
+    EXPECT_THAT(text, HasSubstr("No race can be shown: ZRV's own chase view, Maple Park Short"));
+    EXPECT_THAT(text, HasSubstr("race-0001.json cannot be read (it is not a race layout that ZRV can read), so its "
+                                "race is left out."));
+    EXPECT_THAT(text, Not(HasSubstr("Before your first race")));
+
+    putFile(folder / "race-0001.json", loadResource(Resource::RacePictureLayout));
+    std::filesystem::remove(folder / "race-0001-hud.jpg");
+    std::filesystem::create_directory(folder / "race-0001-hud.jpg");
+    launcher.click("hud-latest").frame();
+    text = launcher.text();
+    EXPECT_THAT(text, HasSubstr("The latest race: Maple Park Short"));
+    EXPECT_THAT(text, HasSubstr("race-0001-hud.jpg cannot be read (it is a folder)."));
+    EXPECT_THAT(text, Not(HasSubstr("left out")));
 }
 
 TEST_F(RaceHudPage, TheRadarTabEditsTheRadar) {
