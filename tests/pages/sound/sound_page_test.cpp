@@ -303,7 +303,8 @@ TEST_F(SoundPage, LocksItsActionsWhileAJobRunsAndStopsItAtTheLimit) {
         EXPECT_FALSE(enabled(id)) << id;
     }
     launcher.clock.advance(121);
-    EXPECT_THAT(launcher.frame().text(), HasSubstr("Checked Straight six\nPython took more than two minutes"));
+    EXPECT_THAT(launcher.frame().text(),
+                HasSubstr("Check of Straight six (stopped)\nPython took more than two minutes"));
     EXPECT_TRUE(enabled("pack-add"));
 }
 
