@@ -1,4 +1,5 @@
-// Listing the sound packs, which the Sound packs tab does every three seconds while it shows, and a frame of that tab.
+// Listing the sound packs, which the Sound packs tab does every three seconds while it shows, a frame of that tab, and
+// one of the Play page, which looks at the pack chosen for every car.
 #include <filesystem>
 
 #include "frame_timing.h"
@@ -65,14 +66,28 @@ void soundPacksFrame(benchmark::State& state) {
     timeFrames(state, [&] { launcher.frame(); });
 }
 
+// The Play page says whether the pack chosen for every car can be used, and looks at it again every three seconds.
+void playFrameWithAChosenPack(benchmark::State& state) {
+    UiDriver launcher{
+        sampleInstall(), {}, [](UiDriver& launcher) { putPacks(launcher.install / "sound-packs", true); }};
+    launcher->ui.record.keepTexts = false;
+    launcher->settings.soundPackMode = SoundPackMode::EveryCar;
+    launcher->settings.soundPackAll = pathToUtf8(launcher.install / "sound-packs" / "pack 01");
+    launcher.open(Page::Play).frame();
+    if (!launcher->unusableSoundPacks().empty()) throw std::runtime_error{"the pack cannot be used"};
+    timeFrames(state, [&] { launcher.frame(); });
+}
+
 BENCHMARK(soundPackList)->Unit(benchmark::kMillisecond);
 BENCHMARK(soundPackListWithAHugeLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(soundPacksFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(playFrameWithAChosenPack)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
 // A loop's size costs nothing: only its header is read.
 const Goal hugeLoopGoal = atMostTimes("soundPackListWithAHugeLoop", 1.5, "soundPackList");
 const Goal listGoal = atMostMilliseconds("soundPackList", 4);
 const Goal frameGoal = atMostMilliseconds("soundPacksFrame", 4);
+const Goal playFrameGoal = atMostMilliseconds("playFrameWithAChosenPack", 4);
 
 }  // namespace
 }  // namespace zrvtest

@@ -93,7 +93,8 @@ public:
     // ---- Running the game, its shader run and the build kit. Outcomes go to the status line.
     bool isGameBusy() const;
     void startGame();
-    void stopGame();  // asks the first time, and ends the game the second
+    LaunchSpec playLaunchSpec();  // what Play starts, and what the dry run tells
+    void stopGame();              // asks the first time, and ends the game the second
     void pollGame();
     void startShaderPreparation();
     void pollShaderPreparation();
@@ -206,6 +207,8 @@ public:
     // ---- pages/sound
     void drawSoundPage();
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
+    // The chosen packs that the game cannot be given; looked at again after three seconds, or `now`.
+    std::vector<UnusablePack> unusableSoundPacks(bool now = false);
 
     // ---- pages/docs
     void drawAboutPage();

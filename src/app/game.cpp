@@ -97,7 +97,7 @@ void App::startGame() {
 
     // Copies of the last run that are still closing would join this one, and hold on to their cards.
     launch.secondaryGames.endAll();
-    const LaunchSpec spec = buildLaunchSpec(install, settings, programFeatures, monitors);
+    const LaunchSpec spec = playLaunchSpec();
     if (std::string error; !spec.start(game, error)) return setStatus(error, ThemeSlot::Error);
 
     gameRunning = true;
@@ -112,6 +112,13 @@ void App::startGame() {
     gameDevices.setGameRunning(true);
 
     if (!IsWindowHidden()) MinimizeWindow();
+}
+
+// The settings file keeps the packs that cannot be used, for the day they can be; the game is not handed them.
+LaunchSpec App::playLaunchSpec() {
+    Settings passed = settings;
+    leaveOutUnusablePacks(passed, unusableSoundPacks(true));
+    return buildLaunchSpec(install, passed, programFeatures, monitors);
 }
 
 void App::stopGame() {

@@ -104,21 +104,24 @@ std::string cardSummary(const CardScan& scan, const Path& cardFile) {
     return name + (card.ok ? ": no ZRV save yet" : ": made at ZRV's first use");
 }
 
-std::string soundSummary(const Settings& settings, const GameProgramFeatures& features) {
-    const std::string bass = features.lacks(&GameProgramFeatures::engineBass)
-                                 ? "ZRV's own engine sound (this ZRV program has no engine bass)"
-                                 : std::string("Engine bass: ") + engineBassLabel(settings.engineBass);
-    return features.lacks(&GameProgramFeatures::soundPacks) ? bass : bass + soundPackSummary(settings);
+std::string soundSummary(const Settings& settings, const GameProgramFeatures& features,
+                         std::string_view unusablePacks) {
+    std::string bass = features.lacks(&GameProgramFeatures::engineBass)
+                           ? "ZRV's own engine sound (this ZRV program has no engine bass)"
+                           : std::string("Engine bass: ") + engineBassLabel(settings.engineBass);
+    if (features.lacks(&GameProgramFeatures::soundPacks)) return bass;
+    return unusablePacks.empty() ? bass + soundPackSummary(settings) : format("%s, %s", bass, unusablePacks);
 }
 
 PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const GameProgramFeatures& features,
-                    bool otherGameRunning, std::string_view cheatCardKey) {
+                    bool otherGameRunning, std::string_view cheatCardKey, std::string_view soundPackTrouble) {
     if (const char* obstacle = playObstacle(install, disc, otherGameRunning)) return {.warns = true, .note = obstacle};
     if (features.classicBuild) {
         return {.enabled = true,
                 .warns = true,
                 .note = "This ZRV program does not read these settings: use the ZRV.exe that came with this launcher."};
     }
+    if (!soundPackTrouble.empty()) return {.enabled = true, .warns = true, .note = std::string(soundPackTrouble)};
     if (features.lacks(&GameProgramFeatures::vulkanPrepare)) {
         return {.enabled = true, .note = "This ZRV program was built without Vulkan, ZRV's main renderer here."};
     }

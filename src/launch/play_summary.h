@@ -26,7 +26,9 @@ std::string screenSummary(const Settings& settings, std::span<const MonitorEntry
 std::string controllerSummary(const Settings& settings, std::string_view deviceName);
 std::string wheelSummary(const WheelConfig& wheel, std::string_view deviceName);
 std::string cardSummary(const CardScan& scan, const Path& cardFile);  // no file: slot 1 has the folder card
-std::string soundSummary(const Settings& settings, const GameProgramFeatures& features);
+// `unusablePacks` says which of the chosen sound packs cannot be used; empty when all can.
+std::string soundSummary(const Settings& settings, const GameProgramFeatures& features,
+                         std::string_view unusablePacks = {});
 
 struct PlayOffer {
     bool enabled = false;
@@ -34,9 +36,10 @@ struct PlayOffer {
     std::string note;  // the line under the button
 };
 
-// `cheatCardKey` is empty while the in-game card is off.
+// `cheatCardKey` is empty while the in-game card is off; `soundPackTrouble` is what Play does about sound packs that
+// cannot be used.
 PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const GameProgramFeatures& features,
-                    bool otherGameRunning, std::string_view cheatCardKey);
+                    bool otherGameRunning, std::string_view cheatCardKey, std::string_view soundPackTrouble = {});
 
 // "2024-06-01 09:05" becomes "1 Jun 2024 09:05"; any other text is left as it is.
 std::string lastPlayedText(std::string_view stored);

@@ -100,7 +100,7 @@ int App::dryRunReport() {
         syncWebcamChoice();
     }
     monitors = options.demo ? demoMonitors() : monitorsWithoutWindow();
-    const LaunchSpec spec = buildLaunchSpec(install, settings, programFeatures, monitors);
+    const LaunchSpec spec = playLaunchSpec();
 
     addReportLine(format("%s launcher %s (%s edition) dry run (%s)", product::kName, product::kVersion,
                          product::kEdition, install.installKind));

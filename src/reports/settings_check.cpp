@@ -114,6 +114,9 @@ void App::reportSettingsCheck(const LaunchSpec& spec) {
     for (const std::string_view key : {"ZRV_SOUND_PACK", "ZRV_SOUND_PACK_MAP"}) {
         addReportLine(format("sound packs: %s: %s", key, passage.sound(key, &GameProgramFeatures::soundPacks)));
     }
+    const std::vector<UnusablePack> unusable = unusableSoundPacks();
+    if (!unusable.empty()) addReportLine("sound packs: " + unusablePacksText(unusable, settings.soundPackMode));
+    for (const UnusablePack& pack : unusable) addReportLine(format("  %s cannot be used: %s", pack.folder, pack.error));
     addReportLine("picture filter: " + passage.pictureFilter());
     addReportLine("internal resolution: " + passage.internalResolution(settings.drawing));
 }

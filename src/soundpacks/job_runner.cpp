@@ -43,6 +43,16 @@ void playPreview(SoundPackRunner& runner) {
                                             : format("Windows could not play %s.", pathToUtf8(wav)));
 }
 
+// A job's label says what it did once it has finished, as in "Checked v8".
+std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
+    switch (kind) {
+        case SoundPackJobKind::Import: return format("Making %s (stopped)", pack);
+        case SoundPackJobKind::Check: return format("Check of %s (stopped)", pack);
+        case SoundPackJobKind::Preview: return format("Preview of %s (stopped)", pack);
+        default: return format("Loops into %s (stopped)", pack);
+    }
+}
+
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
     SoundPackJob& job = runner.soundPackJob;
     job.running = false;
@@ -130,6 +140,8 @@ void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
     } else if (tickMilliseconds() - python.startTick > kTimeLimitMilliseconds) {
         python.kill();
         soundPackJob.running = false;
+        soundPackLog.title =
+            stoppedJobTitle(soundPackJob.request.kind, library.soundPackName(soundPackJob.request.folder));
         fail(soundPackLog, {"Python took more than two minutes and was stopped."});
     }
 }

@@ -59,28 +59,25 @@ std::string_view riffProblem(const InputFile& wav) {
     return dataSize == 0 ? "holds no sound" : "";
 }
 
+// What is wrong with the loop at `path`, from what lies there to its RIFF chunks.
+std::string_view placeProblem(const Path& path) {
+    const PathInfo info = inspectPath(path);
+    if (info.kind == PathKind::Missing) return "is missing";
+    if (info.kind == PathKind::Folder) return "is a folder";
+    if (info.kind == PathKind::File) {
+        if (info.size == 0) return "is empty";
+        if (const InputFile wav{path}; wav.isOpen()) return riffProblem(wav);
+    }
+    return "cannot be read";  // a device, a link loop, or a file that the system keeps from the launcher
+}
+
 }  // namespace
 
 std::string loopFileProblem(const Path& packFolder, std::string_view file) {
     const std::optional<std::string> name = plainFileName(file);
     if (!name) return format("\"%s\" is not a plain file name", file);
 
-    const Path path = packFolder / utf8ToPath(*name);
-    const PathInfo info = inspectPath(path);
-    std::string_view problem;
-    if (info.kind == PathKind::Missing) {
-        problem = "is missing";
-    } else if (info.kind == PathKind::Folder) {
-        problem = "is a folder";
-    } else if (info.kind != PathKind::File) {
-        problem = "cannot be read";
-    } else if (info.size == 0) {
-        problem = "is empty";
-    } else if (const InputFile wav{path}; !wav.isOpen()) {
-        problem = "cannot be read";
-    } else {
-        problem = riffProblem(wav);
-    }
+    const std::string_view problem = placeProblem(packFolder / utf8ToPath(*name));
     return problem.empty() ? "" : format("%s %s", *name, problem);
 }
 

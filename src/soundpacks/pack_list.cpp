@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "soundpacks/key_scanner.h"
 #include "soundpacks/loop_files.h"
+#include "util/json.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -24,7 +25,9 @@ constexpr std::size_t kValueReach = 256;
 // A file's name may be longer: 255 characters, each of them written as a \u escape.
 constexpr std::size_t kFileNameReach = kValueReach + 255 * 6;
 
-std::string lastElement(const std::string& folder) { return pathToUtf8(utf8ToPath(folder).filename()); }
+// A name is only shown. On Linux a folder's name is bytes that need not be UTF-8; the folder keeps them, so that its
+// files are found, and its name has each piece that is not UTF-8 replaced.
+std::string lastElement(const std::string& folder) { return validUtf8(pathToUtf8(utf8ToPath(folder).filename())); }
 
 // The value of every `key` inside the array named `array`.
 std::vector<std::string> valuesInArray(std::string_view text, std::string_view array, std::string_view key,
@@ -66,10 +69,24 @@ std::vector<std::string> loopFiles(std::string_view text) {
     return files;
 }
 
+// The script writes JSON, so a file that is not was cut short or spoilt, and its keys cannot be taken at their word.
+std::string jsonProblem(std::string_view text) {
+    if (trim(text).empty()) return "pack.json is empty";
+    JsonCursor cursor{text};
+    parseJsonValue(cursor);
+    if (cursor.ok) return "";
+    // The reader stops where the text went wrong: at its end, or in a word that the end cut off.
+    const std::string rest = trim(cursor.rest);
+    const auto cutOff = [&](std::string_view word) { return word.starts_with(rest); };
+    const bool cut = rest.empty() || cutOff("true") || cutOff("false") || cutOff("null");
+    return cut ? "pack.json is cut short" : "pack.json is not JSON";
+}
+
 // Fills in what the text says and returns the reason why the pack cannot be used, if there is one.
 std::string scanPackFile(std::string_view text, SoundPackInfo& pack) {
+    if (std::string problem = jsonProblem(text); !problem.empty()) return problem;
     if (trim(jsonTextValue(text, "format")) != "1") return "pack.json is not format 1";
-    if (std::string name = jsonTextValue(text, "name"); !name.empty()) pack.name = std::move(name);
+    if (std::string name = jsonTextValue(text, "name"); !name.empty()) pack.name = validUtf8(name);
     for (const std::string& load : valuesInArray(text, "layers", "load")) {
         ++(load == "off" ? pack.offThrottleLoops : pack.onThrottleLoops);
     }

@@ -99,6 +99,19 @@ TEST_F(DryRun, NamesWhatAnOlderProgramDoesNotGet) {
                       "checked with ZRV: native)")));
 }
 
+TEST_F(DryRun, PassesNoSoundPackThatCannotBeUsed) {
+    install();
+    const std::string pack = pathToUtf8(root / "sound-packs" / "six");
+    putFile(root / "sound-packs/six/pack.json",
+            R"({"format": 1, "name": "Six", "layers": [{"file": "on_2000.wav", "load": "on"}]})");
+    putFile(root / "sound-packs/six/on_2000.wav", "");
+    EXPECT_THAT(report("ZRV_SOUND_PACK=" + pack),
+                AllOf(hasLine("sound packs: ZRV_SOUND_PACK: the file says " + pack + ", Play passes off"),
+                      hasLine("sound packs: The sound pack Six cannot be used (on_2000.wav is empty): ZRV gets its "
+                              "own engines."),
+                      hasLine("  " + pack + " cannot be used: on_2000.wav is empty"), hasLine("  ZRV_SOUND_PACK=off")));
+}
+
 TEST_F(DryRun, ListsTheSideCopiesOfTheMonitorsThatAreThere) {
     install();
     const std::string settings = "ZRVL_NB_MM_MODE=1";

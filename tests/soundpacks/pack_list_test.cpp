@@ -68,9 +68,16 @@ TEST(SoundPack, IsDescribedByWhatItsFileHolds) {
         {R"({"format": 1, "layers": [{"load": "on"}], "bass_db": -3.2})",
          "1 on-throttle, 0 off-throttle loops, built-in pops, bass -3 dB"},
         {R"({"format": 1, "layers": [{"load": "off"}]})", "cannot be used: no on-throttle loop"},
-        {R"({"format": 1, "layers": [{"load": "on"})", "cannot be used: no on-throttle loop"},
         {R"({"format": 1.0, "layers": [{"load": "on"}]})", "cannot be used: pack.json is not format 1"},
-        {"", "cannot be used: pack.json is not format 1"},
+        {R"({"name": "no format", "layers": [{"load": "on"}]})", "cannot be used: pack.json is not format 1"},
+        // What the file is goes before what its keys say.
+        {R"({"format": 1, "layers": [{"load": "on"})", "cannot be used: pack.json is cut short"},
+        {R"({"format": 1, "layers": [{"load": "on"}], "name": "cut)", "cannot be used: pack.json is cut short"},
+        {R"({"format": 1, "layers": [{"load": "on"}], "limiter": nu)", "cannot be used: pack.json is cut short"},
+        {R"({"format": 1, "layers": [{"load": "on"}] "name": "x"})", "cannot be used: pack.json is not JSON"},
+        {"format=1\nlayers=on_3000.wav", "cannot be used: pack.json is not JSON"},
+        {"", "cannot be used: pack.json is empty"},
+        {" \r\n", "cannot be used: pack.json is empty"},
         {packNamed("large") + std::string(1 << 20, ' '), "cannot be used: pack.json is larger than 1 MB"},
     };
     const TempFolder folder;
@@ -93,6 +100,15 @@ TEST(SoundPackList, HoldsOnlyPacksSortedByNameWithoutCase) {
     putPack(folder / ".Ab.building", packNamed("Ab, half made"));  // what a stopped job leaves
 
     EXPECT_THAT(namesOf(listSoundPacks(pathToUtf8(folder.path()))), ElementsAre("Ab", "abc", "ABD", "broken", "Öl"));
+#ifndef _WIN32
+    // A folder's name on Linux is bytes, which need not be UTF-8: the pack is listed, and its files are found.
+    const std::string notUtf8 = putPack(folder / "caf\xe9 \xed\xa0\x80", packNamed(""));
+    const std::vector<SoundPackInfo> packs = listSoundPacks(pathToUtf8(folder.path()));
+    const auto pack = std::ranges::find(packs, notUtf8, &SoundPackInfo::folder);
+    ASSERT_NE(pack, packs.end());
+    EXPECT_EQ(pack->name, "caf\uFFFD \uFFFD\uFFFD\uFFFD");
+    EXPECT_TRUE(pack->usable);
+#endif
     EXPECT_TRUE(listSoundPacks(pathToUtf8(folder / "missing")).empty());
 }
 

@@ -78,7 +78,8 @@ ChipClick drawChips(Ui& ui, const Settings& settings, ShaderChip shaders, const 
 }
 
 bool drawPlayButton(Ui& ui, const PlayOffer& offer) {
-    ui.text(offer.note, kBannerTextLeft, kNoteTop, 13, offer.warns ? colour::kWarning : colour::kTextSecondary);
+    ui.textFittedShowingWhole(offer.note, kBannerTextLeft, kNoteTop, ui.logicalWidth - kBannerTextLeft - kPageMargin,
+                              13, offer.warns ? colour::kWarning : colour::kTextSecondary);
     return ui.buttonEx("play", {kBannerTextLeft, kButtonTop, 248, kButtonHeight}, Icon::Play, "PLAY",
                        ButtonKind::Danger, offer.enabled, 22);
 }

@@ -55,8 +55,9 @@ void drawPlayArea(App& app, const CheatSettings& cheats) {
         const BuildConditions conditions{.discExists = app.disc.exists, .gameBusy = app.isGameBusy()};
         if (drawBuildPage(app.ui, {kBannerTextLeft, 228}, width, app.build, conditions)) app.startBuild();
     } else {
-        const PlayOffer offer =
-            playOffer(app.install, app.disc, app.programFeatures, app.otherGameRunning, cheatCardKey(cheats));
+        const std::string soundPackTrouble = unusablePacksText(app.unusableSoundPacks(), app.settings.soundPackMode);
+        const PlayOffer offer = playOffer(app.install, app.disc, app.programFeatures, app.otherGameRunning,
+                                          cheatCardKey(cheats), soundPackTrouble);
         if (drawPlayButton(app.ui, offer)) app.startGame();
     }
 }
@@ -115,7 +116,10 @@ void drawSettingsCard(App& app, Rectangle card) {
     link({Icon::MemoryCard, "Memory card (slot 1)", cardSummary(app.cardScan, cardFile)}, Page::Saves);
     link({Icon::Camera, "EyeToy camera", devices.camera, devices.webcamMissing ? colour::kWarning : colour::kText},
          Page::Controllers, DevicesTab::EyeToy);
-    link({Icon::Speaker, "Sound", soundSummary(settings, app.programFeatures)}, Page::Sound);
+    const std::string unusablePacks = unusablePacksBrief(app.unusableSoundPacks());
+    link({Icon::Speaker, "Sound", soundSummary(settings, app.programFeatures, unusablePacks),
+          unusablePacks.empty() ? colour::kText : colour::kWarning},
+         Page::Sound);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/settings_editor.h"
 #include "app/state/sound_state.h"
 #include "launch/features.h"
+#include "soundpacks/chosen_packs.h"
 #include "soundpacks/pack_choices.h"
 #include "ui/ui.h"
 
@@ -27,6 +28,7 @@ struct SoundCars {
 
 struct WhichCars {
     SettingsEditor settings;
+    std::vector<UnusablePack> unusable;  // of the packs that the settings choose
     const SoundPackLibrary& library;
     bool supported = true;                // the game program plays sound packs
     std::string offeredPack;              // the chosen pack's folder, if it can be used

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "pages/sound/sound_sections.h"
-#include "settings/sound_pack_values.h"
 #include "ui/page_widgets.h"
 #include "util/format.h"
 
@@ -126,11 +125,17 @@ void drawWhatZrvGets(Ui& ui, const WhichCars& view, Rectangle column, float y) {
                 colour::kTextSecondary, FontStyle::Mono);
     };
     if (view.supported) {
-        drawVariable("ZRV_SOUND_PACK=" + soundPackSetting(*view.settings));
+        const PassedSoundPacks passed = passedSoundPacks(*view.settings, view.unusable);
+        drawVariable("ZRV_SOUND_PACK=" + passed.pack);
         y += 18;
-        drawVariable("ZRV_SOUND_PACK_MAP=" + soundPackMapSetting(*view.settings));
+        drawVariable("ZRV_SOUND_PACK_MAP=" + passed.map);
     } else {
         ui.text("nothing (this ZRV program does not read ZRV_SOUND_PACK)", column.x, y, 13, colour::kTextSecondary);
+    }
+    const std::string trouble = unusablePacksText(view.unusable, view.settings->soundPackMode);
+    if (!trouble.empty()) {
+        ui.textWrapped(trouble, column.x, y + 22, column.width, 12, colour::kWarning);
+        return;
     }
     ui.textWrapped(
         "For the car you drive (the other cars keep ZRV's own engines). Takes effect the next time ZRV starts.",

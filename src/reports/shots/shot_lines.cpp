@@ -177,7 +177,7 @@ void addDiscDataLines(App& app) {
 
 void addLaunchLines(App& app, const TestShot& shot) {
     if (!shot.isAmong({"F02", "F03", "F04", "F05", "F06", "F08", "F16", "F23"})) return;
-    const LaunchSpec launch = buildLaunchSpec(app.install, app.settings, app.programFeatures, app.monitors);
+    const LaunchSpec launch = app.playLaunchSpec();
     app.addReportLine(format("%s: Play passes%s; preview filter mode %d", shot.name, variablesText(launch, kPlayKeys),
                              static_cast<int>(scalingFilterCode(app.settings.pictureFilter))));
 

@@ -146,6 +146,47 @@ TEST_F(SoundPage, PerCarChoicesReachTheMapFileAndTheGame) {
     EXPECT_EQ(launcher.click("pack-all-use").wait(0.5)->statusText, "");
 }
 
+TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {
+    const Path loop = packs / "straight-six" / "on_2000.wav";
+    const std::string wav = textOf(loop);
+    openPacks().click("pack-" + samplePack).click("sound-mode-1").wait(0.5);
+    const auto passed = [&] {
+        const LaunchSpec game = launcher->playLaunchSpec();
+        const auto pack = std::ranges::find(game.variables, "ZRV_SOUND_PACK", &Variables::value_type::first);
+        return pack != game.variables.end() ? pack->second : "<absent>";
+    };
+    EXPECT_EQ(passed(), samplePack);
+
+    putFile(loop, "");
+    const std::string sentence =
+        "The sound pack Straight six cannot be used (on_2000.wav is empty): ZRV gets its own engines.";
+    EXPECT_THAT(launcher.wait(3).text(), AllOf(HasSubstr("ZRV_SOUND_PACK=off"), HasSubstr(sentence)));
+    EXPECT_THAT(launcher.open(Page::Play).text(),
+                AllOf(HasSubstr(sentence), HasSubstr("Engine bass: Medium, sound pack Straight six cannot be used")));
+    EXPECT_EQ(passed(), "off");
+    launcher->saveSettings();
+    EXPECT_THAT(launcher.settingsFile(), AllOf(HasSubstr("\nZRV_SOUND_PACK=" + samplePack + "\r\n"),
+                                               HasSubstr("\nZRVL_SOUND_ALL=" + samplePack + "\r\n")))
+        << "the choice is kept";
+
+    // Per car, the map leaves out the cars whose pack cannot be used, and they play as every other car.
+    const std::string other = addPack("V12");
+    const std::uint32_t car = launcher->garageView.cars.at(0).carId;
+    launcher->settings.soundPackMode = SoundPackMode::PerCar;
+    launcher->settings.soundPackAll = other;
+    launcher->settings.soundPackCars = {{car, samplePack}};
+    launcher->saveSettings();
+    EXPECT_THAT(textOf(packs / "cars.txt"), EndsWith("car.\r\nall " + other + "\r\n"));
+    EXPECT_THAT(launcher.open(Page::Sound).text(),
+                HasSubstr("The sound pack Straight six cannot be used (on_2000.wav is empty): Play leaves it out."));
+
+    putFile(loop, wav);
+    launcher->saveSettings();
+    EXPECT_THAT(textOf(packs / "cars.txt"), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", car, samplePack, other)));
+    EXPECT_THAT(launcher.wait(3).open(Page::Play).text(),
+                AllOf(Not(HasSubstr("cannot be used")), HasSubstr("sound packs for 1 car")));
+}
+
 TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
     launcher->settings.garageCard = 2;
     EXPECT_THAT(openPacks().click("sound-mode-2").text(), HasSubstr("memory card slot 2's save: none found."));
@@ -303,7 +344,8 @@ TEST_F(SoundPage, LocksItsActionsWhileAJobRunsAndStopsItAtTheLimit) {
         EXPECT_FALSE(enabled(id)) << id;
     }
     launcher.clock.advance(121);
-    EXPECT_THAT(launcher.frame().text(), HasSubstr("Checked Straight six\nPython took more than two minutes"));
+    EXPECT_THAT(launcher.frame().text(),
+                HasSubstr("Check of Straight six (stopped)\nPython took more than two minutes"));
     EXPECT_TRUE(enabled("pack-add"));
 }
 

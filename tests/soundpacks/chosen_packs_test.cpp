@@ -1,0 +1,128 @@
+#include "soundpacks/chosen_packs.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "soundpacks/pack_choices.h"
+#include "support/manual_clock.h"
+#include "support/test_files.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::ElementsAre;
+
+// Packs by folder: a folder that is not here is one that can be used.
+class FakePacks {
+public:
+    void breakPack(const std::string& folder, const std::string& error) { errors_[folder] = error; }
+    void mend(const std::string& folder) { errors_.erase(folder); }
+    int reads() const { return reads_; }
+
+    ReadSoundPack reader() {
+        return [this](const std::string& folder) {
+            ++reads_;
+            const auto error = errors_.find(folder);
+            SoundPackInfo pack{.folder = folder, .name = "pack " + folder, .usable = error == errors_.end()};
+            if (!pack.usable) pack.error = error->second;
+            return pack;
+        };
+    }
+
+private:
+    std::map<std::string, std::string> errors_;
+    int reads_ = 0;
+};
+
+ExtendedSettings choosing(SoundPackMode mode, std::string all, std::vector<CarSoundPack> cars = {}) {
+    ExtendedSettings settings;
+    settings.soundPackMode = mode;
+    settings.soundPackAll = std::move(all);
+    settings.soundPackCars = std::move(cars);
+    settings.soundPackMapPath = "packs/cars.txt";
+    return settings;
+}
+
+TEST(ChosenPacks, OnlyThoseThatCannotBeUsedAreLeftOutOfWhatTheGameGets) {
+    FakePacks packs;
+    packs.breakPack("six", "on_2000.wav is empty");
+    packs.breakPack("v8", "no pack.json");
+
+    struct Case {
+        ExtendedSettings settings;
+        std::vector<std::string> unusable;
+        std::string pack;
+        std::string map;
+        std::string text;
+    };
+    const Case cases[] = {
+        {choosing(SoundPackMode::EveryCar, "six"),
+         {"six"},
+         "off",
+         "off",
+         "The sound pack pack six cannot be used (on_2000.wav is empty): ZRV gets its own engines."},
+        {choosing(SoundPackMode::EveryCar, "good", {{7, "six"}}), {}, "good", "off", ""},
+        {choosing(SoundPackMode::Off, "six", {{7, "six"}}), {}, "off", "off", ""},
+        {choosing(SoundPackMode::PerCar, "good", {{7, "six"}, {8, "good"}}),
+         {"six"},
+         "off",
+         "packs/cars.txt",
+         "The sound pack pack six cannot be used (on_2000.wav is empty): Play leaves it out."},
+        {choosing(SoundPackMode::PerCar, "v8", {{7, "six"}, {9, "six"}, {0, "good"}}),
+         {"v8", "six"},
+         "off",
+         "packs/cars.txt",
+         "2 sound packs cannot be used, pack v8 among them (no pack.json): Play leaves them out."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.settings.soundPackAll + " " + std::to_string(static_cast<int>(row.settings.soundPackMode)));
+        const std::vector<UnusablePack> unusable = unusableChosenPacks(row.settings, packs.reader());
+        std::vector<std::string> folders;
+        for (const UnusablePack& pack : unusable) folders.push_back(pack.folder);
+        EXPECT_EQ(folders, row.unusable);
+
+        const PassedSoundPacks passed = passedSoundPacks(row.settings, unusable);
+        EXPECT_EQ(passed.pack, row.pack);
+        EXPECT_EQ(passed.map, row.map);
+        EXPECT_EQ(unusablePacksText(unusable, row.settings.soundPackMode), row.text);
+    }
+
+    // The map that the game reads holds the cars that get a pack they can play; the settings are not changed.
+    ExtendedSettings perCar = choosing(SoundPackMode::PerCar, "good", {{7, "six"}, {8, "good"}});
+    const std::vector<UnusablePack> unusable = unusableChosenPacks(perCar, packs.reader());
+    EXPECT_EQ(unusablePacksBrief(unusable), "sound pack pack six cannot be used: on_2000.wav is empty");
+    ExtendedSettings passed = perCar;
+    leaveOutUnusablePacks(passed, unusable);
+    EXPECT_THAT(soundPackMapText(passed), testing::EndsWith("car.\r\n8 good\r\nall good\r\n"));
+    EXPECT_EQ(perCar.soundPackCars.size(), 2U);
+}
+
+TEST(ChosenPacksCheck, LooksAgainAfterThreeSecondsOrWhenTheChoiceChanges) {
+    const ManualClock clock;
+    FakePacks packs;
+    ChosenPacksCheck check;
+    ExtendedSettings settings = choosing(SoundPackMode::EveryCar, "six");
+    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
+
+    packs.breakPack("six", "six.wav is missing");
+    clock.advance(2.75);
+    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
+    EXPECT_EQ(check.refresh(settings, packs.reader(), true).size(), 1U);
+    EXPECT_EQ(packs.reads(), 2);
+
+    packs.mend("six");
+    clock.advance(2.75);
+    EXPECT_EQ(check.refresh(settings, packs.reader(), false).size(), 1U);
+    clock.advance(0.25);
+    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
+
+    packs.breakPack("v8", "no pack.json");
+    settings.soundPackAll = "v8";
+    EXPECT_THAT(check.refresh(settings, packs.reader(), false),
+                ElementsAre(UnusablePack{"v8", "pack v8", "no pack.json"}));
+    EXPECT_EQ(packs.reads(), 4);
+}
+
+}  // namespace
+}  // namespace zrvtest
