@@ -159,6 +159,9 @@ TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
 
 TEST_F(SavesPage, WarnsOfTheExtraCarOnlyWithoutItsPack) {
     EXPECT_THAT(shown(), HasSubstr("keep the pack"));
+    putFile(launcher->extraCarsPackPath(), "not a pack");
+    launcher.restart().open(Page::Saves);
+    EXPECT_THAT(shown(), HasSubstr("the pack cannot be read: do not play without it."));
     std::filesystem::remove(launcher->extraCarsPackPath());
     launcher.restart().open(Page::Saves);
     EXPECT_THAT(shown(), HasSubstr("the pack is not in use"));
