@@ -117,11 +117,27 @@ TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
     EXPECT_THAT(refusal(shown, 1), StartsWith("Close ZRV first"));
     EXPECT_THAT(refusal(shown, -1), StartsWith("The launcher could not check"));
 
-    putFile(pendingGarageChangePath(card.location.backupsFolder), "backup=old.zip\r\n");
-    EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore old.zip first"));
+    const Path folder = card.location.backupsFolder;
+    const std::string notePath = pathToUtf8(pendingGarageChangePath(folder));
+    putFile(pendingGarageChangePath(folder), "backup=ZRV-mc0-2026-10-08_0315-06-before-edit.zip\r\n");
+    EXPECT_THAT(refusal(shown, 0), HasSubstr("the note of that change names no backup that is there (" + notePath +
+                                             "). To go on, check your save on the Saves page, and then remove that "
+                                             "note. (No backup made before a Garage change is there to restore.)"));
+    const Path named = putFile(folder / "ZRV-mc0-2026-10-08_0315-06-before-edit.zip", "zip");
+    EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore ZRV-mc0-2026-10-08_0315-06-before-edit.zip first"));
+    std::filesystem::remove(named);
+    {
+        const auto gate = failSteps({FileStep::Inspect, FileStep::Read}, "garage-change-pending.txt");
+        EXPECT_EQ(refusal(shown, 0), "Nothing was changed: the backups folder cannot be read (" +
+                                         kInjectedError.message() + "): " + pathToUtf8(folder) +
+                                         ". The note of a Garage change that was cut off is kept there, so until the "
+                                         "launcher can read that folder it cannot tell whether there is one, and it "
+                                         "changes no save. To go on, give the launcher access to that folder again, "
+                                         "or put a folder that it can read in its place.");
+    }
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-    const std::string unreadable = "Nothing was changed: the note of an earlier Garage change cannot be read (" +
-                                   pathToUtf8(pendingGarageChangePath(card.location.backupsFolder)) + "). ";
+    const std::string unreadable =
+        "Nothing was changed: the note of an earlier Garage change cannot be read (" + notePath + "). ";
     // Only a backup made before a change can take that change back.
     putFile(card.location.backupsFolder / "ZRV-mc0-2026-10-08_0315-07-before-restore.zip", "zip");
     EXPECT_EQ(refusal(shown, 0), unreadable +

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/test_files.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -66,6 +67,45 @@ TEST(PendingChange, TellsNoNoteFromAnEmptyOrUnreadableOne) {
     EXPECT_EQ(classifyPendingGarageChange(root.path()).state, PendingState::Unreadable);
     EXPECT_TRUE(reportPendingGarageChange(root.path(), nullptr));
     EXPECT_TRUE(isFile(path));
+}
+
+// Where the system cannot say what is at the note's place, a folder on the way there cannot be searched, and the note
+// may as well be missing.
+TEST(PendingChange, TellsABackupsFolderThatCannotBeReadFromANoteThatCannotBe) {
+    const TempFolder root;
+    const Path folder = root / "backups";
+    const Path note = pendingGarageChangePath(folder);
+    const auto classified = [&] {
+        const PendingGarageChange read = classifyPendingGarageChange(folder);
+        EXPECT_EQ(read.state, PendingState::Unreadable);
+        return read.folderProblem;
+    };
+    {
+        const auto gate = failSteps({FileStep::Inspect, FileStep::Read}, "garage-change-pending.txt");
+        EXPECT_EQ(classified(), kInjectedError.message());
+    }
+    std::filesystem::create_directories(note);
+    EXPECT_EQ(classified(), "") << "the note is a folder";
+    if (kOnWindows) return;
+
+    std::filesystem::remove(note);
+    std::filesystem::create_symlink(note.filename(), note);
+    EXPECT_EQ(classified(), "") << "the note is a link loop";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_symlink(folder.filename(), folder);
+    EXPECT_EQ(classified(), std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+}
+
+TEST(PendingChange, ABackupCountsOnlyWhereItIs) {
+    const TempFolder root;
+    const Path backup = putFile(root / "ZRV-mc1-2026-10-08_0315-07-before-edit.zip", "zip");
+    const PendingGarageChange note{.backup = pathToUtf8(backup.filename()), .slot = 2};
+    const std::vector<BackupEntry> backups = listBackups(root.path());
+    EXPECT_TRUE(canRestoreItsBackup(note, backups));
+    EXPECT_FALSE(canRestoreItsBackup({.backup = note.backup}, backups)) << "no card to restore it over";
+    EXPECT_FALSE(namesABackupThere({.slot = 2}, backups)) << "a note that names none";
+    std::filesystem::remove(backup);
+    EXPECT_FALSE(namesABackupThere(note, listBackups(root.path())));
 }
 
 }  // namespace

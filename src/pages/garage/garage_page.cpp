@@ -7,6 +7,7 @@
 #include "pages/saves/save_header.h"
 #include "pages/saves/save_sections.h"
 #include "save/change/change_texts.h"
+#include "save/garage/car_services.h"
 #include "save/garage/garage_list.h"
 #include "save/summary/prize_marks.h"
 #include "ui/page_widgets.h"
@@ -101,8 +102,9 @@ void drawNoCatalogue(App& app, Rectangle area) {
     if (!loading && wayOnButton(app.ui, "Choose it on the Play page", area)) app.page = Page::Play;
 }
 
-// Why a pack that is there adds no Extra Cars; empty when it does, or there is none.
+// Why a pack that is there adds no Extra Cars; empty when it does, or there is none, or the disc was not read.
 std::string extraCarsProblem(const DiscDataState& disc) {
+    if (!disc.catalogue) return "";
     if (!disc.extraCarsError.empty()) return disc.extraCarsError;
     return disc.catalogue->disc ? disc.catalogue->disc->packProblem : "";
 }
@@ -113,6 +115,8 @@ void drawOwnCars(App& app, GarageFrame& frame, Rectangle area) {
     const std::string discText = frame.catalogue ? withoutNamesText(app.discData)
                                                  : withoutDiscText(app.discData, "the cars' names, pictures and data");
     if (!discText.empty()) area = withNotice(ui, Icon::Disc, discText, colour::kTextSecondary, area);
+    if (const std::string packText = unreadPackCarsText(frame.garage, frame.packProblem); !packText.empty())
+        area = withNotice(ui, Icon::WarningSign, packText, colour::kWarning, area);
     refreshSortedGarage(frame.state, frame.garage);
     if (frame.state.tab == GarageTab::Compare) return drawCompareTab(ui, frame, area);
     if (!frame.blockedReason.empty())
@@ -136,9 +140,9 @@ void drawDiscCars(App& app, GarageFrame& frame, Rectangle area) {
         frame.blockedReasonAbove = true;
     }
     area = withNamesNotice(area);
-    if (const std::string problem = extraCarsProblem(app.discData); !problem.empty()) {
-        area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + problem, colour::kWarning,
-                          area);
+    if (!frame.packProblem.empty()) {
+        area = withNotice(app.ui, Icon::WarningSign, "The extra-cars pack is not used: " + frame.packProblem,
+                          colour::kWarning, area);
     }
     drawDealersTab(app.ui, frame, area);
 }
@@ -161,7 +165,8 @@ void App::drawGaragePage() {
                       .names = discData.names.get(),
                       .catalogue = discData.catalogue.get(),
                       .pictures = {garagePage.pictures, discData.catalogue.get()},
-                      .blockedReason = garageChangeBlockedReason()};
+                      .blockedReason = garageChangeBlockedReason(),
+                      .packProblem = extraCarsProblem(discData)};
     if (garagePage.tab == GarageTab::Dealers || garagePage.tab == GarageTab::Prizes) {
         drawDiscCars(*this, frame, area);
     } else {

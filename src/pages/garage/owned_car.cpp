@@ -49,7 +49,7 @@ bool drawService(Ui& ui, const CarService& service, bool changesAllowed, Rectang
 }
 
 float drawCondition(Ui& ui, GarageFrame& frame, const Car& car, Rectangle column) {
-    const auto services = carServices(frame.garage, car);
+    const auto services = carServices(frame.garage, car, frame.packProblem);
     column.height = kGarageTitleHeight + kServiceHeight * services.size() + 4;
     ui.card(column, "Condition",
             car.conditionKnown ? "Your card is backed up before each change" : "Estimated from the odometer");

@@ -80,6 +80,8 @@ void drawBackupsCard(App& app, Rectangle card) {
     }
     const Rectangle room{card.x + 20, card.y + 50, card.width - 40, card.height - 60};
     const Rectangle list = withUnreadableNote(app, room);
+    // What is in a folder that cannot be read is not known.
+    if (app.cardScan.backups.empty() && !app.pendingChange.folderProblem.empty()) return;
     if (app.cardScan.backups.empty()) {
         const bool noted = list.y > room.y;
         return drawEmptyState(ui, noted ? Rectangle{card.x, list.y, card.width, bottomOf(card) - list.y} : card,

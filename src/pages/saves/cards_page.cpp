@@ -23,7 +23,9 @@ void drawCutOffBanner(App& app, Rectangle banner) {
     ui.panel(banner, 8, fade(colour::kWarning, 0.12f), fade(colour::kWarning, 0.5f));
     ui.icon(Icon::WarningSign, within(banner, {10, 7, 18, 18}), colour::kWarning);
     ui.text("A Garage change was cut off", banner.x + 36, banner.y + 9, 14, colour::kWarning, FontStyle::Semibold);
-    if (ui.button("cut-off-show", {rightOf(banner) - 104, banner.y + 2, 102, 28}, "Restore...", ButtonKind::Link)) {
+    const bool restorable = canRestoreItsBackup(app.pendingChange, app.cardScan.backups);
+    if (ui.button("cut-off-show", {rightOf(banner) - 104, banner.y + 2, 102, 28},
+                  restorable ? "Restore..." : "Details...", ButtonKind::Link)) {
         app.checkPendingGarageChange();
     }
 }

@@ -89,21 +89,21 @@ void addSteps(Flow& flow, const GarageChangeResult& result) {
     for (const std::string& line : result.lines) flow.text(line, 13, colour::kTextSecondary);
 }
 
-bool namesItsBackup(const PendingGarageChange& note) {
-    return !note.backup.empty() && (note.slot == 1 || note.slot == 2);
-}
-
-void addCutOffText(Flow& flow, const PendingGarageChange& note, bool gameBusy) {
-    flow.text("The launcher stopped while it was changing your save, which may now be half changed. Restore the "
-              "backup made just before, and the card is as it was.",
+void addCutOffText(Flow& flow, const PendingGarageChange& note, const std::vector<BackupEntry>& backups,
+                   bool gameBusy) {
+    const bool restorable = canRestoreItsBackup(note, backups);
+    flow.text(restorable ? "The launcher stopped while it was changing your save, which may now be half changed. "
+                           "Restore the backup made just before, and the card is as it was."
+                         : "The launcher stopped while it was changing your save, which may now be half changed.",
               14.5f, colour::kText);
     flow.gap(14);
     flow.keyValue("The change", note.title.empty() ? "not known" : note.title);
     flow.keyValue("Memory card", note.slot > 0 ? format("Slot %d", note.slot) : "not known");
-    flow.keyValue("Backup", note.backup.empty() ? "not known" : note.backup);
+    const bool there = namesABackupThere(note, backups);
+    flow.keyValue("Backup", note.backup.empty() ? "not known" : note.backup + (there ? "" : " (not in the folder)"));
     flow.gap(10);
-    flow.text(namesItsBackup(note) ? "The card as it is now is backed up first. Nothing is deleted."
-                                   : "Restore the newest backup marked \"before a change\" on the Saves page.");
+    flow.text(restorable ? std::string_view{"The card as it is now is backed up first. Nothing is deleted."}
+                         : unreadableNoteWayOut(backups));
     flow.text("Until then the launcher changes no save. To keep the card as it is instead, delete "
               "backups\\garage-change-pending.txt.");
     flow.gap(8);
@@ -179,9 +179,9 @@ void App::drawGarageChangeResult() {
 void App::drawGarageCutOffDialog() {
     const bool busy = isGameBusy();
     ButtonRow buttons = drawDialog(ui, {Icon::WarningSign, colour::kWarning, "A Garage change was cut off"},
-                                   [&](Flow& flow) { addCutOffText(flow, pendingChange, busy); });
+                                   [&](Flow& flow) { addCutOffText(flow, pendingChange, cardScan.backups, busy); });
     if (buttons.add("cut-off-restore", "Restore the backup", ButtonKind::Primary,
-                    !busy && namesItsBackup(pendingChange))) {
+                    !busy && canRestoreItsBackup(pendingChange, cardScan.backups))) {
         modal = Modal::None;
         restoreCard(backupsFolder() / utf8ToPath(pendingChange.backup), pendingChange.slot);
     }

@@ -90,11 +90,13 @@ void drawSavePanel(App& app, const CardSlot& slot, const CardSaves& saves, Recta
 void drawExtraCarNote(App& app, const CardSlot& slot, Rectangle row) {
     const ExtraCarSlot& extraCars = app.extraCarSlots[static_cast<std::size_t>(slot.number - 1)];
     if (extraCars.garageSlots.empty()) return;
-    const bool packInUse = !app.discData.extraCarsKey.empty() && app.discData.extraCarsError.empty();
+    const bool packThere = !app.discData.extraCarsKey.empty();
+    const bool packInUse = packThere && app.discData.extraCarsError.empty();
+    const char* advice = ", but the pack is not in use: do not play without it.";
+    if (packInUse) advice = ": keep the pack while you play this save.";
+    if (packThere && !packInUse) advice = ", but the pack cannot be read: do not play without it.";
     const std::string text =
-        format("%s the extra-cars pack's car%s", extraCars.driving ? "You are driving" : "Your garage has",
-               packInUse ? ": keep the pack while you play this save."
-                         : ", but the pack is not in use: do not play without it.");
+        format("%s the extra-cars pack's car%s", extraCars.driving ? "You are driving" : "Your garage has", advice);
     const Color tone = packInUse ? colour::kTextDim : colour::kWarning;
     app.ui.icon(packInUse ? Icon::Info : Icon::WarningSign, {row.x, row.y, 15, 15}, tone);
     app.ui.textFitted(text, row.x + 21, row.y, row.width - 21, 13, tone);

@@ -78,6 +78,7 @@ ShotCatalogue::ShotCatalogue(App& app) : app_(app), saveCopy_(shots::saveCopyPat
     featuresUnchecked_ = app.featuresUnchecked;
     programFound_ = app.install.programFound;
     disc_ = app.disc;
+    backups_ = app.cardScan.backups;
     monitors_ = app.monitors;
 
     shots_ = shots::listAll(app);
@@ -115,6 +116,7 @@ void ShotCatalogue::reset(const Path& saveCopy) {
     app_.featuresUnchecked = featuresUnchecked_;
     app_.install.programFound = programFound_;
     app_.disc = disc_;
+    app_.cardScan.backups = backups_;
     app_.monitors = monitors_;
     resetRunningPrograms(app_);
     resetPages(app_);

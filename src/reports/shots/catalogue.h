@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "cards/backups_folder.h"
 #include "launch/features.h"
 #include "launch/install.h"
 #include "launch/monitors.h"
@@ -49,6 +50,7 @@ private:
     bool featuresUnchecked_ = false;
     bool programFound_ = false;
     DiscCheck disc_;
+    std::vector<BackupEntry> backups_;
     std::vector<MonitorEntry> monitors_;
 
     TestShots shots_;

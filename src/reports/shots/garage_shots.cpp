@@ -54,6 +54,11 @@ void changeCutOff(App& app) {
     note.slot = 1;
     note.title = "Buy the Nissan R390 GT1 Race Car '98?";
     note.backup = kEarlierBackup;
+    // The backup that the note names is there to restore.
+    if (!namesABackupThere(note, app.cardScan.backups)) {
+        app.cardScan.backups.insert(app.cardScan.backups.begin(),
+                                    {.path = app.backupsFolder() / kEarlierBackup, .slot = 1, .size = 1'572'864});
+    }
     app.modal = Modal::GarageCutOff;
 }
 

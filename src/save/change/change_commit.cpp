@@ -99,19 +99,29 @@ private:
         return say("ZRV is closed");
     }
 
+    bool refuseHalfChanged(const PendingGarageChange& note, const std::string& notePath) {
+        const std::vector<BackupEntry> backups = listBackups(location_.backupsFolder);
+        if (!namesABackupThere(note, backups)) {
+            return refuse(format("Nothing was changed: a Garage change was cut off earlier and your save may be half "
+                                 "changed, but the note of that change names no backup that is there (%s). %s",
+                                 notePath, unreadableNoteWayOut(backups)));
+        }
+        return refuse("A Garage change was cut off earlier and your save is half changed: restore " + note.backup +
+                      " first (the launcher offers it when it starts, or Saves > Restore). Nothing was changed.");
+    }
+
     bool settleEarlierChange() {
         // Read once: a second look that failed would pass a half-done change off as none.
         const PendingGarageChange note = classifyPendingGarageChange(location_.backupsFolder);
+        const std::string notePath = pathToUtf8(pendingGarageChangePath(location_.backupsFolder));
+        if (note.state == PendingState::Unreadable && !note.folderProblem.empty()) {
+            return refuse("Nothing was changed: " + unreadableBackupsFolderText(note, location_.backupsFolder));
+        }
         if (note.state == PendingState::Unreadable) {
             return refuse(format("Nothing was changed: the note of an earlier Garage change cannot be read (%s). %s",
-                                 pathToUtf8(pendingGarageChangePath(location_.backupsFolder)),
-                                 unreadableNoteWayOut(listBackups(location_.backupsFolder))));
+                                 notePath, unreadableNoteWayOut(listBackups(location_.backupsFolder))));
         }
-        if (note.state == PendingState::Half) {
-            return refuse("A Garage change was cut off earlier and your save is half changed: restore " +
-                          (note.backup.empty() ? "the backup made before it" : note.backup) +
-                          " first (the launcher offers it when it starts, or Saves > Restore). Nothing was changed.");
-        }
+        if (note.state == PendingState::Half) return refuseHalfChanged(note, notePath);
         if (note.present) say(settlePendingGarageChange(location_.backupsFolder, note));
 
         for (const std::string name : zrvsave::kSaveFileNames) {

@@ -76,6 +76,24 @@ std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups) {
            "change is there to restore.)";
 }
 
+bool namesABackupThere(const PendingGarageChange& note, const std::vector<BackupEntry>& backups) {
+    return !note.backup.empty() && std::ranges::any_of(backups, [&](const BackupEntry& backup) {
+        return pathToUtf8(backup.path.filename()) == note.backup;
+    });
+}
+
+bool canRestoreItsBackup(const PendingGarageChange& note, const std::vector<BackupEntry>& backups) {
+    return namesABackupThere(note, backups) && (note.slot == 1 || note.slot == 2);
+}
+
+std::string unreadableBackupsFolderText(const PendingGarageChange& note, const Path& backupsFolder) {
+    return format("the backups folder cannot be read (%s): %s. The note of a Garage change that was cut off is kept "
+                  "there, so until the launcher can read that folder it cannot tell whether there is one, and it "
+                  "changes no save. To go on, give the launcher access to that folder again, or put a folder that it "
+                  "can read in its place.",
+                  note.folderProblem, pathToUtf8(backupsFolder));
+}
+
 std::string pendingGarageChangeText(const PendingGarageChange& note) {
     return format("# A Garage change of the ZRV Vedezorivavar launcher in progress. If this file is still here, the\r\n"
                   "# change was cut off: the launcher compares the save with the lines below when it starts and offers "
@@ -107,6 +125,10 @@ PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
         note.state = compareWithCard(note);
     } else if (read != ReadResult::Missing) {
         note.state = PendingState::Unreadable;
+        // The system says what is at the note's place unless a folder on the way there cannot be searched.
+        const Path path = pendingGarageChangePath(backupsFolder);
+        if (const PathInfo info = inspectPath(path); info.kind == PathKind::Unknown && !info.isLink)
+            note.folderProblem = whyUnreadable(path, read, kLargestNote);
     }
     note.look = std::move(look);
     return note;

@@ -45,6 +45,9 @@ struct PendingGarageChange {
     std::string after;   // and with it
     PendingState state = PendingState::NoNote;
     PendingNoteLook look;  // of the note before it was read
+    // Why the backups folder itself cannot be read, in the system's words, when that is why the note could not be:
+    // then there may be a note or none.
+    std::string folderProblem;
 };
 
 Path pendingGarageChangePath(const Path& backupsFolder);
@@ -56,9 +59,18 @@ PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder);
 // gone since, or it could not be read then (another program may have held it). Reads nothing.
 bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder);
 
-// While the note cannot be read nobody can tell how far that change got, so only the user can settle it. The backups
-// may hold none made before a change, when they were moved away or the note is not the launcher's.
+// While the note cannot be read, or names no backup that is there, nobody can tell how far that change got, so only
+// the user can settle it. The backups may hold none made before a change, when they were moved away or the note is
+// not the launcher's.
 std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups);
+
+// Whether the backup that the note names is among `backups`, so that restoring it takes the change back.
+bool namesABackupThere(const PendingGarageChange& note, const std::vector<BackupEntry>& backups);
+// And the card to restore it over.
+bool canRestoreItsBackup(const PendingGarageChange& note, const std::vector<BackupEntry>& backups);
+
+// That the backups folder cannot be read, why, and what to do; in lower case, to follow another clause.
+std::string unreadableBackupsFolderText(const PendingGarageChange& note, const Path& backupsFolder);
 
 // The note's text and back. The parser skips what it does not understand and leaves `state` alone.
 std::string pendingGarageChangeText(const PendingGarageChange& note);

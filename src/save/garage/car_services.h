@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "save/change/garage_change.h"
 
@@ -20,7 +21,16 @@ struct CarService {
     std::string note = {};  // what the service does or, when it is not offered, why not
 };
 
-// Oil, wash, the rigidity refresh, and taking off Increase Rigidity.
-std::array<CarService, 4> carServices(const GarageView& garage, const GarageView::Car& car);
+// Oil, wash, the rigidity refresh, and taking off Increase Rigidity. `packProblem` says why the extra-cars pack is
+// not used; empty when it is, or there is none.
+std::array<CarService, 4> carServices(const GarageView& garage, const GarageView::Car& car,
+                                      std::string_view packProblem = {});
+
+// The extra-cars pack's car is known only through that pack. While the pack is not used the launcher cannot tell what
+// the car is, nor whether ZRV offers it a service, so no change is offered for it.
+bool isUnreadPackCar(const GarageView::Car& car, std::string_view packProblem);
+
+// Why such cars of the garage have no name, picture or data, and no change; empty when it has none.
+std::string unreadPackCarsText(const GarageView& garage, std::string_view packProblem);
 
 }  // namespace zrvstock

@@ -98,6 +98,38 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     EXPECT_TRUE(enabled(service(GarageChangeKind::Wash)));
 }
 
+// Without its pack the launcher cannot tell what the pack's car is, nor whether ZRV offers it a service.
+TEST_F(GaragePage, ThePacksCarIsNotChangedWhileThePackIsNotUsedAndTheStripSaysWhy) {
+    const auto offered = [&] {
+        std::vector<std::string> kinds = drawn("garage-service-");
+        std::erase_if(kinds, [&](const std::string& kind) { return !enabled("garage-service-" + kind); });
+        return kinds;
+    };
+    launcher.click(row(kSampleExtraCarSlot));
+    const std::vector<std::string> withPack = offered();
+    EXPECT_THAT(withPack, Not(testing::IsEmpty()));
+
+    Bytes pack = sampleExtraCarsPack();
+    pack.back() ^= 1;
+    putFile(launcher->extraCarsPackPath(), pack);
+    launcher->discData.extraCarsKey = "?";
+    launcher->pollCatalogue(true);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Car #229 is the extra-cars pack's car, which the launcher reads from the "
+                                         "pack, and the pack is not used: the pack is damaged (its SHA-256 does not "
+                                         "match). Until it can be used, no change is made to that car."),
+                               HasSubstr("No change while the extra-cars pack is not used (see above).")));
+    EXPECT_THAT(offered(), testing::IsEmpty());
+    launcher.click(row(kSampleDirtySlot));
+    EXPECT_THAT(offered(), Contains(format("%d", GarageChangeKind::Wash)));
+
+    putFile(launcher->extraCarsPackPath(), sampleExtraCarsPack());
+    launcher->discData.extraCarsKey = "?";
+    launcher->pollCatalogue(true);
+    launcher.click(row(kSampleExtraCarSlot));
+    EXPECT_EQ(offered(), withPack);
+    EXPECT_THAT(shown(), Not(HasSubstr("extra-cars pack")));
+}
+
 TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {
     const std::vector<DiscCar>& models = sampleDiscContents().cars;
     SaveBuilder builder;

@@ -159,9 +159,36 @@ TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
 
 TEST_F(SavesPage, WarnsOfTheExtraCarOnlyWithoutItsPack) {
     EXPECT_THAT(shown(), HasSubstr("keep the pack"));
+    putFile(launcher->extraCarsPackPath(), "not a pack");
+    launcher.restart().open(Page::Saves);
+    EXPECT_THAT(shown(), HasSubstr("the pack cannot be read: do not play without it."));
     std::filesystem::remove(launcher->extraCarsPackPath());
     launcher.restart().open(Page::Saves);
     EXPECT_THAT(shown(), HasSubstr("the pack is not in use"));
+}
+
+// Whether there is a note in it cannot be told, so there is no note to remove.
+TEST_F(SavesPage, ABackupsFolderThatCannotBeReadIsToldAsSuchUntilItCanBe) {
+    const Path folder = launcher.install / "backups";
+    const auto told = [&] {
+        std::string text = launcher.wait(2).text();
+        std::ranges::replace(text, '\n', ' ');
+        return text;
+    };
+    if (kOnWindows) GTEST_SKIP() << "a link that leads back to itself";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_symlink(folder.filename(), folder);
+    const std::string reason = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    EXPECT_THAT(told(),
+                AllOf(HasSubstr(format("The backups folder cannot be read (%s): %s.", reason, pathToUtf8(folder))),
+                      HasSubstr("To go on, give the launcher access to that folder again, or put a folder "
+                                "that it can read in its place."),
+                      Not(HasSubstr("note of an earlier")), Not(HasSubstr("remove that note")),
+                      Not(HasSubstr("No backups yet"))));
+
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    EXPECT_THAT(told(), AllOf(Not(HasSubstr("cannot be read")), HasSubstr("No backups yet")));
 }
 
 TEST_F(SavesPage, AnOpenedSaveShowsItsCarsAndFollowsTheCard) {

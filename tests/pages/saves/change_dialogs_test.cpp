@@ -150,10 +150,27 @@ TEST_F(ChangeDialogs, AChangeThatWasCutOffIsOfferedUntilItsBackupIsRestored) {
     EXPECT_EQ(launcher->garageChangeBlockedReason(), "");
 }
 
-TEST_F(ChangeDialogs, ANoteThatNamesNoBackupOffersNoRestore) {
-    putFile(note, "slot=1\nbackup=../elsewhere.zip\n");
+// The way out is to check the save, or to restore a backup made before a change where there is one.
+TEST_F(ChangeDialogs, ANoteThatNamesNoBackupThatIsThereOffersNoRestore) {
+    const std::string noBackup = "To go on, check your save on the Saves page, and then remove that note. (No backup "
+                                 "made before a Garage change is there to restore.)";
+    const std::string someBackup = "To go on, restore the backup made before that change (Saves > Restore) or check "
+                                   "your save on the Saves page, and then remove that note.";
+    const std::string obstacle =
+        "An earlier Garage change was cut off, and its note names no backup that is there: " + pathToUtf8(note) + ". ";
+    for (const char* named : {"../elsewhere.zip", "ZRV-mc0-2026-10-08_0315-06-before-edit.zip"}) {
+        putFile(note, "slot=1\nbackup=" + std::string(named) + "\n");
+        launcher.restart();
+        EXPECT_FALSE(enabled("cut-off-restore")) << named;
+        EXPECT_THAT(shown(), AllOf(HasSubstr(noBackup), Not(HasSubstr("Restore the backup made just before"))));
+        EXPECT_EQ(launcher->garageChangeBlockedReason(), obstacle + noBackup);
+    }
+    putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
     launcher.restart();
-    EXPECT_FALSE(enabled("cut-off-restore"));
+    EXPECT_THAT(shown(), HasSubstr(someBackup));
+    EXPECT_EQ(launcher->garageChangeBlockedReason(), obstacle + someBackup);
+    launcher.click("cut-off-later").open(Page::Saves);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("A Garage change was cut off"), HasSubstr("Details...")));
 }
 
 TEST_F(ChangeDialogs, AFinishedChangeIsSettledAtStartButNotByADryRun) {
