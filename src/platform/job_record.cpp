@@ -6,7 +6,6 @@
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/text.h"
-#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -22,35 +21,23 @@ std::optional<JobRecord> readJobRecord(const Path& file) {
 }  // namespace
 
 JobRecord recordOfProcess(std::uint32_t processId) {
-    return {.processId = processId,
-            .startTime = machine().processStartTime(processId).value_or(0),
-            .program = machine().processFile(processId)};
+    return {.processId = processId, .startTime = machine().processStartTime(processId).value_or(0)};
 }
 
 std::string jobRecordText(const JobRecord& record) {
-    return format("process %u\nstarted %u\nprogram %s\n", record.processId, record.startTime,
-                  pathToUtf8(record.program));
+    return format("process %u\nstarted %u\n", record.processId, record.startTime);
 }
 
 std::optional<JobRecord> parseJobRecord(std::string_view text) {
-    JobRecord record;
     std::int64_t id = 0;
-    std::int64_t started = 0;
-    bool hasProgram = false;
+    std::int64_t started = -1;
     for (const std::string& line : split(text, '\n')) {
-        std::string_view value = std::string_view(line).substr(line.find(' ') + 1);
-        if (value.ends_with('\r')) value.remove_suffix(1);
-        if (line.starts_with("process ") && parseInt(value, id)) continue;
-        if (line.starts_with("started ") && parseInt(value, started)) continue;
-        if (line.starts_with("program ")) {
-            record.program = utf8ToPath(value);
-            hasProgram = true;
-        }
+        const std::string_view value = std::string_view(line).substr(line.find(' ') + 1);
+        if (line.starts_with("process ")) parseInt(value, id);
+        if (line.starts_with("started ")) parseInt(value, started);
     }
-    if (id <= 0 || id > UINT32_MAX || started < 0 || !hasProgram) return std::nullopt;
-    record.processId = static_cast<std::uint32_t>(id);
-    record.startTime = static_cast<std::uint64_t>(started);
-    return record;
+    if (id <= 0 || id > UINT32_MAX || started < 0) return std::nullopt;
+    return JobRecord{.processId = static_cast<std::uint32_t>(id), .startTime = static_cast<std::uint64_t>(started)};
 }
 
 bool jobStillRuns(const JobRecord& record) {
@@ -58,10 +45,7 @@ bool jobStillRuns(const JobRecord& record) {
     const std::optional<std::uint64_t> started = machine().processStartTime(record.processId);
     if (!started) return false;
     const std::uint64_t apart = *started > record.startTime ? *started - record.startTime : record.startTime - *started;
-    if (apart > kJobStartSlackMilliseconds) return false;
-    // The program is only compared where both are known: the system may not tell it for every process.
-    const Path program = machine().processFile(record.processId);
-    return record.program.empty() || program.empty() || program == record.program;
+    return apart <= kJobStartSlackMilliseconds;
 }
 
 std::optional<JobRecord> runningJob(const Path& file) {

@@ -1,6 +1,7 @@
 // A note of a job that runs on its own, kept beside what the job writes, so that a launcher started later can tell
 // whether it still runs. A process number alone is not enough: the system hands it out again once the job has
-// ended, and after a restart, so the note also holds when the process started and which program it was.
+// ended, and after a restart, so the note also holds when the process started. The program is not compared: a
+// Python found on the PATH may be a script that hands its process over to the real one.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,12 @@ namespace zrvstock {
 struct JobRecord {
     std::uint32_t processId = 0;
     std::uint64_t startTime = 0;  // milliseconds since 1970 as the system tells it; 0 when it could not tell
-    Path program;                 // the process's program file as the system tells it; empty when it could not
 
     bool operator==(const JobRecord&) const = default;
 };
 
-// A process whose start differs from the note's by more than this is another one that got the same number.
+// A process whose start differs from the note's by more than this is another one that got the same number. The
+// system tells the same start every time it is asked; the slack is for a small step of the clock in between.
 inline constexpr std::uint64_t kJobStartSlackMilliseconds = 2000;
 
 // What the machine tells of a process that has just been started.

@@ -119,9 +119,9 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
     if (const std::optional<JobRecord> other = runningJob(soundPackJobRecordPath(request.folder))) {
         const std::string started =
             clockTimeText(static_cast<std::int64_t>(other->startTime / 1000), std::time(nullptr));
-        return fail(soundPackLog, {format("A job that another launcher started at %s is still working on %s: try "
-                                          "again once it has ended.",
-                                          started, pathToUtf8(utf8ToPath(request.folder).filename()))});
+        return fail(soundPackLog, {format("A job that another launcher started at %s is still working on this pack: "
+                                          "try again once it has ended.",
+                                          started)});
     }
     if (pythonPath.empty()) {
         return fail(soundPackLog,

@@ -197,12 +197,11 @@ TEST_F(Child, ThatEndsWithItsChildrenOutlivesALauncherEndedByForceButNotAStop) {
 }
 
 TEST(JobRecord, ReadsBackWhatItWroteAndNothingElse) {
-    const JobRecord record{.processId = 4321, .startTime = 1'767'000'000'123, .program = "/Spiele für Jörg/kit.exe"};
+    const JobRecord record{.processId = 4321, .startTime = 1'767'000'000'123};
     EXPECT_EQ(parseJobRecord(jobRecordText(record)), record);
     EXPECT_EQ(parseJobRecord(replaceAll(jobRecordText(record), "\n", "\r\n")), record);
-    for (const char* text : {"", "process 12\nstarted 5\n", "process 0\nstarted 5\nprogram x\n",
-                             "process 4294967296\nstarted 5\nprogram x\n", "process 12\nstarted -5\nprogram x\n",
-                             "process twelve\nstarted 5\nprogram x\n"}) {
+    for (const char* text : {"", "process 12\n", "process 0\nstarted 5\n", "process 4294967296\nstarted 5\n",
+                             "process 12\nstarted -5\n", "process twelve\nstarted 5\n"}) {
         EXPECT_EQ(parseJobRecord(text), std::nullopt) << text;
     }
 }
@@ -220,7 +219,6 @@ TEST_F(Child, IsKnownByItsJobRecordOnlyWhileItRuns) {
     // Linux tells the start in whole seconds after a boot time in whole seconds.
     EXPECT_GE(record.startTime + 2000, before);
     EXPECT_LE(record.startTime, after + 1000);
-    EXPECT_TRUE(std::filesystem::equivalent(record.program, spec.program));
 
     const Path note = folder / "job.txt";
     writeJobRecord(note, record);
@@ -229,11 +227,9 @@ TEST_F(Child, IsKnownByItsJobRecordOnlyWhileItRuns) {
     reused.startTime += 10'000;
     JobRecord beforeARestart = record;
     beforeARestart.startTime -= 3'600'000;
-    JobRecord anotherProgram = record;
-    anotherProgram.program = folder / "other.exe";
     JobRecord unknownStart = record;
     unknownStart.startTime = 0;
-    for (const JobRecord& other : {reused, beforeARestart, anotherProgram, unknownStart}) {
+    for (const JobRecord& other : {reused, beforeARestart, unknownStart}) {
         EXPECT_FALSE(jobStillRuns(other)) << jobRecordText(other);
     }
 

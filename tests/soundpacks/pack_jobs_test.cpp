@@ -239,7 +239,7 @@ TEST_F(PackJobs, AFailedImportLeavesNoFolderToTakeTheNextOnesName) {
 // A job on the pack that another launcher started, one that may have died since, and that still runs.
 TEST_F(PackJobs, NoJobStartsOnAPackThatAnotherLaunchersJobIsStillWorkingOn) {
     const Path python = "/usr/bin/python3";
-    const JobRecord other{.processId = 1, .startTime = 1'767'000'000'000, .program = python};
+    const JobRecord other{.processId = 1, .startTime = 1'767'000'000'000};
     const Path note = soundPackJobRecordPath(samplePack.folder);
     EXPECT_EQ(note, packs / ".straight-six.job");
     const struct {
@@ -250,12 +250,11 @@ TEST_F(PackJobs, NoJobStartsOnAPackThatAnotherLaunchersJobIsStillWorkingOn) {
     } cases[] = {
         {"it runs", {"/bin/shell", python}, other.startTime, true},
         {"it has ended", {"/bin/shell"}, 0, false},
-        {"its number is another program's", {"/bin/shell", "/usr/bin/editor"}, other.startTime, false},
-        {"its number was given out again", {"/bin/shell", python}, other.startTime + 60'000, false},
+        {"its number was given out again", {"/bin/shell", "/usr/bin/editor"}, other.startTime + 60'000, false},
     };
-    const std::string refusal = format(
-        "A job that another launcher started at %s is still working on straight-six: try again once it has ended.",
-        clockTimeText(static_cast<std::int64_t>(other.startTime / 1000), std::time(nullptr)));
+    const std::string refusal =
+        format("A job that another launcher started at %s is still working on this pack: try again once it has ended.",
+               clockTimeText(static_cast<std::int64_t>(other.startTime / 1000), std::time(nullptr)));
     for (const auto& row : cases) {
         writeJobRecord(note, other);
         machine.runningPrograms = row.programs;

@@ -90,10 +90,8 @@ protected:
     JobRecord kitOfAnotherLauncher(std::uint64_t secondsAgo) {
         using namespace std::chrono;
         const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-        JobRecord kit{.processId = 1,
-                      .startTime = static_cast<std::uint64_t>(now) - secondsAgo * 1000,
-                      .program = in("build-kit/zrvsetup.exe")};
-        launcher.machine.runningPrograms = {"/bin/shell", kit.program};
+        JobRecord kit{.processId = 1, .startTime = static_cast<std::uint64_t>(now) - secondsAgo * 1000};
+        launcher.machine.runningPrograms = {"/bin/shell", in("build-kit/zrvsetup.exe")};
         launcher.machine.startTimes = {0, kit.startTime};
         writeJobRecord(buildJobRecordPath(root()), kit);
         return kit;
@@ -205,9 +203,8 @@ TEST_F(Build, ANoteOfAKitThatNoLongerRunsNeverBlocksANewBuild) {
         std::int64_t startsLater;  // seconds
     } cases[] = {
         {"the kit has ended", {"/bin/shell"}, 0},
-        {"its number is another program's", {"/bin/shell", "/usr/bin/editor"}, 0},
-        {"its number was given out again after a restart", {"/bin/shell", in("build-kit/zrvsetup.exe")}, 3600},
-        {"its number was given out again at once", {"/bin/shell", in("build-kit/zrvsetup.exe")}, 3},
+        {"after a restart its number is another program's", {"/bin/shell", "/usr/bin/editor"}, 3600},
+        {"its number was given out again soon after", {"/bin/shell", in("build-kit/zrvsetup.exe")}, 3},
     };
     for (const auto& row : cases) {
         const JobRecord kit = kitOfAnotherLauncher(60);
