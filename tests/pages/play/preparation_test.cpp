@@ -154,7 +154,8 @@ TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
     launcher.restart();
     const std::string started = clockTimeText(static_cast<std::int64_t>(kit.startTime / 1000), std::time(nullptr));
     EXPECT_THAT(launcher.text(),
-                AllOf(HasSubstr("Building ZRV from your disc"), ContainsRegex("1 min 3[0-9] s so far"),
+                AllOf(HasSubstr("Building ZRV from your disc"),
+                      AnyOf(HasSubstr("1 min 30 s so far"), HasSubstr("1 min 31 s so far")),
                       HasSubstr("Step 2 of 5: Compiling"),
                       HasSubstr("Started at " + started +
                                 " by another launcher; its log is build-kit\\build.log next to the launcher.")));
