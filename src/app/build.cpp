@@ -78,8 +78,8 @@ void App::startBuild() {
 }
 
 void App::lookForRunningBuild() {
-    if (build.building || buildKitDir().empty()) return;
     const Path kit = buildKitDir();
+    if (build.building || kit.empty()) return;
     if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root))) {
         build = buildStartedElsewhere(*running, kit / "build.log", tickMilliseconds(), wallMilliseconds());
     }
