@@ -102,6 +102,8 @@ public:
     bool offersBuild() const;  // the Build card takes the place of PLAY
     void startBuild();
     void pollBuild();
+    // Follows a kit that runs in this install though another launcher started it, one that may have died since.
+    void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
     const GameDevice* wheelDevice() const;
@@ -310,6 +312,7 @@ private:
     std::shared_ptr<TeleState> teleState_;  // empty until first used
 
     ui::IntervalTimer lastOtherGameCheck_;
+    ui::IntervalTimer lastRunningBuildLook_;
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
 

@@ -1,4 +1,6 @@
 // Building the game program with the build kit, in the background.
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "app/app.h"
@@ -14,13 +16,21 @@ using ui::ThemeSlot;
 
 constexpr std::uint64_t kMillisecondsBetweenLogReads = 500;
 
-void finishBuild(App& app, int exitCode, std::string_view log) {
+std::uint64_t wallMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// The exit code of a kit that another launcher started is not known; its log alone tells.
+void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
     const Path program = app.install.root / "ZRV.exe";
-    const bool kitSucceeded = exitCode == 0 && buildLogSaysDone(log);
+    const bool kitSucceeded = exitCode.value_or(0) == 0 && buildLogSaysDone(log);
     if (!kitSucceeded || !isFile(program)) {
         app.build.failed = true;
         app.build.error = kitSucceeded ? "The build kit finished without making ZRV.exe." : buildErrorText(log);
-        app.setStatus(format("The build stopped (exit %d): see build-kit\\build.log.", exitCode), ThemeSlot::Error);
+        app.setStatus(exitCode ? format("The build stopped (exit %d): see build-kit\\build.log.", *exitCode)
+                               : "The build stopped: see build-kit\\build.log.",
+                      ThemeSlot::Error);
         return;
     }
     app.build.built = true;
@@ -44,6 +54,11 @@ bool App::offersBuild() const {
 
 void App::startBuild() {
     if ((testMode && !options.buildTest) || build.building || buildKitDir().empty()) return;
+    // Two kits at once would write one log and one program.
+    if (lookForRunningBuild(); build.building) {
+        return setStatus("ZRV is still being built by another launcher: its progress is shown here.",
+                         ThemeSlot::Warning);
+    }
     if (isGameBusy()) return setStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
     if (!disc.exists) return setStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
 
@@ -57,23 +72,36 @@ void App::startBuild() {
     }
     build.building = true;
     build.startTick = build.stepTick = tickMilliseconds();
+    build.record = recordOfProcess(build.process.processId);
+    writeJobRecord(buildJobRecordPath(install.root), build.record);
     setStatus("Building ZRV from your disc...", ThemeSlot::TextSecondary);
+}
+
+void App::lookForRunningBuild() {
+    const Path kit = buildKitDir();
+    if (build.building || kit.empty()) return;
+    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root))) {
+        build = buildStartedElsewhere(*running, kit / "build.log", tickMilliseconds(), wallMilliseconds());
+    }
 }
 
 void App::pollBuild() {
     if (!build.building) return;
     const std::uint64_t now = tickMilliseconds();
     int exitCode = 0;
-    const bool ended = build.process.pollExit(exitCode);
+    const bool ended = !build.startedElsewhere && build.process.pollExit(exitCode);
     if (!ended && now - build.lastReadTick < kMillisecondsBetweenLogReads) return;
 
     build.lastReadTick = now;
+    // Asked before the log is read, so that the log of a kit seen to have ended is whole.
+    const bool endedElsewhere = build.startedElsewhere && !jobStillRuns(build.record);
     const std::string log = readBuildLog(build.logPath);
     readBuildProgress(build, log, now);
-    if (!ended) return;
+    if (!ended && !endedElsewhere) return;
     build.building = false;
     build.endTick = now;
-    finishBuild(*this, exitCode, log);
+    removeJobRecord(buildJobRecordPath(install.root), build.record);
+    finishBuild(*this, ended ? std::optional(exitCode) : std::nullopt, log);
 }
 
 }  // namespace zrvstock

@@ -73,6 +73,9 @@ void App::pollBackgroundWork() {
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
+    if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
+        lookForRunningBuild();
+    }
     if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();

@@ -71,6 +71,7 @@ void App::startUp(const LaunchOptions& launchOptions) {
     if (options.demo) applyDemoDevices(settings);
 
     refreshProgram();
+    lookForRunningBuild();
 
     showStartPage(*this, options.page);
 }

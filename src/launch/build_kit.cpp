@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "util/dates.h"
 #include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -45,6 +46,26 @@ LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned 
     add("--jobs", std::to_string(std::max(hardwareThreads, 2U)));
     if (isFolder(kit / "deps")) add("--deps", pathToUtf8(kit / "deps"));
     return spec;
+}
+
+Path buildJobRecordPath(const Path& root) { return root / kBuildKitFolder / "build.job"; }
+
+BuildState buildStartedElsewhere(const JobRecord& record, const Path& logPath, std::uint64_t now,
+                                 std::uint64_t wallNow) {
+    // The kit may have started long before this launcher's tick count began; the tick of its start then lies before
+    // 0, and wraps. Only differences of ticks are ever taken, which wrap back.
+    const std::uint64_t age = wallNow > record.startTime ? wallNow - record.startTime : 0;
+    return {.building = true,
+            .startTick = now - age,
+            .stepTick = now,
+            .logPath = logPath,
+            .record = record,
+            .startedElsewhere = true};
+}
+
+std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeconds) {
+    return format("Started at %s by another launcher; its log is build-kit\\build.log next to the launcher.",
+                  clockTimeText(startSeconds, nowSeconds));
 }
 
 std::string readBuildLog(const Path& logPath) {

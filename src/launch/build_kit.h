@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/job_record.h"
 #include "platform/process.h"
 #include "util/types.h"
 
@@ -27,10 +28,25 @@ struct BuildState {
     std::uint64_t endTick = 0;
     std::uint64_t lastReadTick = 0;
     Path logPath;
+    // The note of the running kit beside its log, which tells a launcher started later that the kit still runs.
+    JobRecord record;
+    // The kit was started by another launcher, perhaps one that has died. It is not this one's child: its end shows
+    // only as its process going away, and its exit code is not known.
+    bool startedElsewhere = false;
 };
 
 // `root` must be absolute: the kit runs in its own folder.
 LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned hardwareThreads);
+
+Path buildJobRecordPath(const Path& root);
+
+// Follows a kit that another launcher started. Its time so far counts from the process's own start; `now` is the
+// tick count and `wallNow` milliseconds since 1970.
+BuildState buildStartedElsewhere(const JobRecord& record, const Path& logPath, std::uint64_t now,
+                                 std::uint64_t wallNow);
+
+// When, in local time, a kit that another launcher started began, and where its output goes.
+std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeconds);
 
 // The end of the log, which is all that is ever looked at; empty when it cannot be read.
 std::string readBuildLog(const Path& logPath);

@@ -62,6 +62,9 @@ public:
     virtual ProcessList processes() = 0;
     // Empty when the process cannot be asked.
     virtual Path processFile(std::uint32_t id) = 0;
+    // When the process started, in milliseconds since 1970. Nothing when no process of that number runs (one that
+    // has ended but was not yet collected included) or it cannot be asked.
+    virtual std::optional<std::uint64_t> processStartTime(std::uint32_t id) = 0;
     virtual std::vector<DisplayMonitor> displays() = 0;
     // Nothing when the list cannot be read.
     virtual std::optional<std::vector<NetworkAdapter>> networkAdapters() = 0;

@@ -9,6 +9,7 @@ class SystemMachine final : public Machine {
 public:
     ProcessList processes() override;
     Path processFile(std::uint32_t id) override;
+    std::optional<std::uint64_t> processStartTime(std::uint32_t id) override;
     std::vector<DisplayMonitor> displays() override;
     std::optional<std::vector<NetworkAdapter>> networkAdapters() override;
 

@@ -1,6 +1,7 @@
 #include "soundpacks/job_runner.h"
 
 #include <algorithm>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "platform/program_search.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -43,7 +45,7 @@ void playPreview(SoundPackRunner& runner) {
                                             : format("Windows could not play %s.", pathToUtf8(wav)));
 }
 
-// A job's label says what it did once it has finished, as in "Checked v8".
+// A finished job's label says what it did, as in "Checked v8"; a stopped one's says what it was doing.
 std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
     switch (kind) {
         case SoundPackJobKind::Import: return format("Making %s (stopped)", pack);
@@ -53,9 +55,14 @@ std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
     }
 }
 
+void endJob(SoundPackJob& job) {
+    job.running = false;
+    removeJobRecord(soundPackJobRecordPath(job.request.folder), job.record);
+}
+
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
     SoundPackJob& job = runner.soundPackJob;
-    job.running = false;
+    endJob(job);
     std::string output;
     readTextFile(job.outputFile, output);
     runner.soundPackLog.lines = jobLogLines(output, exitCode);
@@ -94,6 +101,11 @@ bool writeSoundPackScript(const Path& packsFolder, Path& scriptPath, std::string
     return false;
 }
 
+Path soundPackJobRecordPath(std::string_view packFolder) {
+    const Path pack = utf8ToPath(packFolder);
+    return pack.parent_path() / utf8ToPath("." + pathToUtf8(pack.filename()) + ".job");
+}
+
 std::vector<std::string> jobLogLines(std::string_view output, int exitCode) {
     std::vector<std::string> lines = split(output, '\n');
     std::erase_if(lines, [](const std::string& line) { return std::ranges::all_of(line, isSpace); });
@@ -113,6 +125,14 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
     if (soundPackJob.running) return;
     lookUpPython();
     soundPackLog = {.title = request.label};
+    // Two jobs on one pack would write the same files.
+    if (const std::optional<JobRecord> other = runningJob(soundPackJobRecordPath(request.folder))) {
+        const std::string started =
+            clockTimeText(static_cast<std::int64_t>(other->startTime / 1000), std::time(nullptr));
+        return fail(soundPackLog, {format("A job that another launcher started at %s is still working on this pack: "
+                                          "try again once it has ended.",
+                                          started)});
+    }
     if (pythonPath.empty()) {
         return fail(soundPackLog,
                     {"Python is not installed on this PC, so the launcher cannot make, check or preview a pack.",
@@ -129,6 +149,8 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     soundPackJob.running = true;
+    soundPackJob.record = recordOfProcess(soundPackJob.process.processId);
+    writeJobRecord(soundPackJobRecordPath(soundPackJob.request.folder), soundPackJob.record);
     soundPackLog.lines = {"Working..."};
 }
 
@@ -139,7 +161,7 @@ void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
         finishJob(*this, exitCode, library);
     } else if (tickMilliseconds() - python.startTick > kTimeLimitMilliseconds) {
         python.kill();
-        soundPackJob.running = false;
+        endJob(soundPackJob);
         soundPackLog.title =
             stoppedJobTitle(soundPackJob.request.kind, library.soundPackName(soundPackJob.request.folder));
         fail(soundPackLog, {"Python took more than two minutes and was stopped."});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/job_record.h"
 #include "platform/process.h"
 #include "soundpacks/pack_list.h"
 #include "util/types.h"
@@ -25,7 +26,8 @@ struct SoundPackJob {
     ChildProcess process;
     SoundPackRequest request;
     bool running = false;
-    Path outputFile;  // both of Python's output streams
+    Path outputFile;   // both of Python's output streams
+    JobRecord record;  // the note beside the pack that tells other launchers that this job runs
 };
 
 struct SoundPackLog {
@@ -39,6 +41,9 @@ Path systemTempFolder();
 
 // Makes sure that sound_pack.py in that folder is the embedded script; one that already is stays untouched.
 bool writeSoundPackScript(const Path& packsFolder, Path& scriptPath, std::string& error);
+
+// The note of the job on a pack, beside the pack as the script's own ".<pack>.building" is.
+Path soundPackJobRecordPath(std::string_view packFolder);
 
 // What the log shows of a finished job: the last nine lines that are not blank, or a word on its silence.
 std::vector<std::string> jobLogLines(std::string_view output, int exitCode);
@@ -54,7 +59,8 @@ struct SoundPackRunner {
     // Searches the PATH the first time only.
     void lookUpPython();
 
-    // Does nothing while a job runs. Whatever keeps this one from starting goes to the log.
+    // Does nothing while a job runs. Whatever keeps this one from starting goes to the log, and so does a job on the
+    // same pack that another launcher started and that still runs.
     void startSoundPackJob(SoundPackRequest request, const Path& packsFolder);
 
     // Never waits. Takes the result of a job that has ended, and stops one that has run for two minutes.

@@ -44,6 +44,14 @@ std::string dateText(FileTime time) {
                   t.tm_min);
 }
 
+std::string clockTimeText(std::int64_t seconds, std::int64_t nowSeconds) {
+    const std::tm t = localTime(seconds);
+    const std::tm today = localTime(nowSeconds);
+    std::string time = format("%02d:%02d", t.tm_hour, t.tm_min);
+    if (t.tm_year == today.tm_year && t.tm_yday == today.tm_yday) return time;
+    return format("%d %s %s", t.tm_mday, monthAbbreviation(t.tm_mon + 1), time);
+}
+
 std::string nowText() {
     const std::tm t = localTimeNow();
     return format("%04d-%02d-%02d %02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);

@@ -23,4 +23,7 @@ std::string dateText(FileTime time);  // "5 Mar 2024 09:07"
 std::string nowText();                // "2024-03-05 09:07"
 std::string fileStampNow();           // "2024-03-05_0907-33"
 
+// "09:07" on the same day as `nowSeconds`, else "5 Mar 09:07".
+std::string clockTimeText(std::int64_t seconds, std::int64_t nowSeconds);
+
 }  // namespace zrvstock

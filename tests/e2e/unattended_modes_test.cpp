@@ -1,6 +1,7 @@
 // The real launcher program in its unattended modes, on the sample install.
 #include <gmock/gmock.h>
 
+#include "app/app.h"
 #include "cards/card_listing.h"
 #include "platform/files.h"
 #include "save/change/pending_change.h"
@@ -155,6 +156,31 @@ TEST_F(UnattendedModes, TheBuildTestRunsTheKit) {
     EXPECT_EQ(built.exitCode, 0);
     EXPECT_THAT(built.output, AllOf(HasSubstr("step 3 of 3: Installing"), EndsWith("Play page PLAY\n")));
     EXPECT_TRUE(isFile(program));
+}
+
+// Ended by force, a build test leaves its kit running, as a launcher that dies does. The next launcher follows that
+// kit to its end, and starts no second one beside it.
+TEST_F(UnattendedModes, AKitLeftRunningByALauncherThatDiedIsFollowedAndNotStartedTwice) {
+    std::filesystem::remove(install / "ZRV.exe");
+    const Path kit = install / "build-kit";
+    writeStandInScript(kit, {.waitsForStop = true});
+    const TempFolder output;
+    ChildProcess first = startLauncher(install.path(), {"--build-test"}, output / "first.txt");
+    takeStandInRecord(kit);
+    ASSERT_TRUE(eventually([&] { return isFile(kit / "build.job"); }));
+    first.kill();
+    EXPECT_EQ(awaitExit(first), 1);
+
+    App next;
+    next.startUp({.root = install.path(), .buildTest = true});
+    EXPECT_TRUE(next.build.building && next.build.startedElsewhere);
+    stopStandIn(kit);
+    EXPECT_EQ(next.runBuildTest(), 0);
+    EXPECT_THAT(next.reportLines,
+                AllOf(Contains(StartsWith("result: built in ")), Contains(EndsWith("Play page PLAY"))));
+    EXPECT_FALSE(isFile(standInRecordPath(kit))) << "a second kit was started";
+    EXPECT_TRUE(isMissing(kit / "build.job"));
+    EXPECT_TRUE(isFile(install / "ZRV.exe"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "support/test_files.h"
+#include "util/dates.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -63,6 +66,23 @@ TEST(BuildKit, ShowsItsTimeAndProgress) {
     EXPECT_FLOAT_EQ(buildSegmentFill(middle, 3, 999'000), 0.9F);
     EXPECT_EQ(buildSegmentFill(middle, 4, 31'000), 0);
     EXPECT_FLOAT_EQ(buildSegmentFill({.step = 7}, 7, 30'000), 0.1F);
+}
+
+// The launcher's tick count begins near 1,000 s at its start, long after a kit that was left running began.
+TEST(BuildKit, AKitStartedElsewhereCountsItsTimeFromItsOwnStart) {
+    constexpr std::uint64_t kThirtyMinutes = 30 * 60'000;
+    const BuildState build =
+        buildStartedElsewhere({.processId = 7, .startTime = 5'000'000}, "log", 1'000'000, 5'000'000 + kThirtyMinutes);
+    EXPECT_TRUE(build.building && build.startedElsewhere);
+    EXPECT_EQ(durationText(1'005'000 - build.startTick), "30 min 05 s");
+    EXPECT_EQ(build.step, 0);
+    EXPECT_EQ(buildSegmentFill(build, 1, 1'005'000), 0);
+
+    std::tm march{.tm_min = 7, .tm_hour = 9, .tm_mday = 5, .tm_mon = 2, .tm_year = 124, .tm_isdst = -1};
+    const std::int64_t start = std::mktime(&march);
+    EXPECT_EQ(startedElsewhereNote(start, start + 3600),
+              "Started at 09:07 by another launcher; its log is build-kit\\build.log next to the launcher.");
+    EXPECT_EQ(clockTimeText(start, start + 2 * 86'400), "5 Mar 09:07");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "platform/environment.h"
 #include "platform/file_changes.h"
+#include "platform/files.h"
+#include "platform/job_record.h"
 #include "platform/machine.h"
 #include "platform/running_programs.h"
 #include "support/stand_ins.h"
@@ -192,6 +194,53 @@ TEST_F(Child, ThatEndsWithItsChildrenOutlivesALauncherEndedByForceButNotAStop) {
         }
         for (const std::uint32_t id : ids) EXPECT_TRUE(eventually([&] { return !isListed(id); })) << id;
     }
+}
+
+TEST(JobRecord, ReadsBackWhatItWroteAndNothingElse) {
+    const JobRecord record{.processId = 4321, .startTime = 1'767'000'000'123};
+    EXPECT_EQ(parseJobRecord(jobRecordText(record)), record);
+    EXPECT_EQ(parseJobRecord(replaceAll(jobRecordText(record), "\n", "\r\n")), record);
+    for (const char* text : {"", "process 12\n", "process 0\nstarted 5\n", "process 4294967296\nstarted 5\n",
+                             "process 12\nstarted -5\n", "process twelve\nstarted 5\n"}) {
+        EXPECT_EQ(parseJobRecord(text), std::nullopt) << text;
+    }
+}
+
+// The note of a job proves that the job runs only while its process is the one that was started then.
+TEST_F(Child, IsKnownByItsJobRecordOnlyWhileItRuns) {
+    using namespace std::chrono;
+    const auto wallNow = [] {
+        return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    };
+    const std::uint64_t before = wallNow();
+    start({});
+    const std::uint64_t after = wallNow();
+    const JobRecord record = recordOfProcess(child.processId);
+    // Linux tells the start in whole seconds after a boot time in whole seconds.
+    EXPECT_GE(record.startTime + 2000, before);
+    EXPECT_LE(record.startTime, after + 1000);
+
+    const Path note = folder / "job.txt";
+    writeJobRecord(note, record);
+    EXPECT_EQ(runningJob(note), record);
+    JobRecord reused = record;
+    reused.startTime += 10'000;
+    JobRecord beforeARestart = record;
+    beforeARestart.startTime -= 3'600'000;
+    JobRecord unknownStart = record;
+    unknownStart.startTime = 0;
+    for (const JobRecord& other : {reused, beforeARestart, unknownStart}) {
+        EXPECT_FALSE(jobStillRuns(other)) << jobRecordText(other);
+    }
+
+    removeJobRecord(note, reused);
+    EXPECT_TRUE(isFile(note)) << "another job's note stays";
+    child.closeWindows();
+    awaitExit(child);
+    EXPECT_FALSE(jobStillRuns(record));
+    EXPECT_EQ(runningJob(note), std::nullopt);
+    removeJobRecord(note, record);
+    EXPECT_TRUE(isMissing(note));
 }
 
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "support/manual_clock.h"
 #include "support/sample/sample_install.h"
 #include "support/sound_files.h"
+#include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -232,6 +234,45 @@ TEST_F(PackJobs, AFailedImportLeavesNoFolderToTakeTheNextOnesName) {
     EXPECT_EQ(log.title, "Made V8 from 1 files");
     finish();
     EXPECT_EQ(library.selectedSoundPack, inPacks("V8"));
+}
+
+// A job on the pack that another launcher started, one that may have died since, and that still runs.
+TEST_F(PackJobs, NoJobStartsOnAPackThatAnotherLaunchersJobIsStillWorkingOn) {
+    const Path python = "/usr/bin/python3";
+    const JobRecord other{.processId = 1, .startTime = 1'767'000'000'000};
+    const Path note = soundPackJobRecordPath(samplePack.folder);
+    EXPECT_EQ(note, packs / ".straight-six.job");
+    const struct {
+        const char* what;
+        std::vector<Path> programs;
+        std::uint64_t startTime;
+        bool blocks;
+    } cases[] = {
+        {"it runs", {"/bin/shell", python}, other.startTime, true},
+        {"it has ended", {"/bin/shell"}, 0, false},
+        {"its number was given out again", {"/bin/shell", "/usr/bin/editor"}, other.startTime + 60'000, false},
+    };
+    const std::string refusal =
+        format("A job that another launcher started at %s is still working on this pack: try again once it has ended.",
+               clockTimeText(static_cast<std::int64_t>(other.startTime / 1000), std::time(nullptr)));
+    for (const auto& row : cases) {
+        writeJobRecord(note, other);
+        machine.runningPrograms = row.programs;
+        machine.startTimes = {0, row.startTime};
+        checkSoundPack(runner, packs, samplePack);
+        EXPECT_EQ(runner.soundPackJob.running, !row.blocks) << row.what;
+        if (row.blocks) {
+            EXPECT_THAT(log.lines, ElementsAre(refusal));
+            EXPECT_TRUE(log.isError);
+            // A job on another pack is not held up.
+            addSoundsFromRecording(runner, packs, root / "take.wav", "", {});
+            EXPECT_TRUE(runner.soundPackJob.running);
+        } else {
+            EXPECT_NE(parseJobRecord(textOf(note)), other) << row.what << ": this job's own note is written";
+        }
+        finish();
+        EXPECT_EQ(isFile(note), row.blocks) << row.what;
+    }
 }
 
 TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {

@@ -14,7 +14,12 @@ ProcessList FakeMachine::processes() {
 }
 
 Path FakeMachine::processFile(std::uint32_t id) {
-    return runningPrograms[id].has_parent_path() ? runningPrograms[id] : Path();
+    return id < runningPrograms.size() && runningPrograms[id].has_parent_path() ? runningPrograms[id] : Path();
+}
+
+std::optional<std::uint64_t> FakeMachine::processStartTime(std::uint32_t id) {
+    if (id >= runningPrograms.size() || id >= startTimes.size()) return std::nullopt;
+    return startTimes[id];
 }
 
 bool FakeMachine::identifyDisplays(const std::vector<DisplayMonitor>& monitors) {

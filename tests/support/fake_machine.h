@@ -23,6 +23,9 @@ public:
 
     // What the machine has.
     std::vector<Path> runningPrograms;  // their files; a bare name is one whose file cannot be asked for
+    // Milliseconds since 1970 at which each of them started, by its place in the list; one beyond the end cannot be
+    // asked. The ids of the programs are their places.
+    std::vector<std::uint64_t> startTimes;
     bool processListComplete = true;
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
@@ -51,6 +54,7 @@ public:
 private:
     ProcessList processes() override;
     Path processFile(std::uint32_t id) override;
+    std::optional<std::uint64_t> processStartTime(std::uint32_t id) override;
     std::vector<DisplayMonitor> displays() override { return displayList; }
     std::optional<std::vector<NetworkAdapter>> networkAdapters() override { return adapters; }
     std::unique_ptr<GameInput> openGameInput() override { return gameDevices.openInput(); }

@@ -36,19 +36,25 @@ std::vector<std::string> LauncherRun::lines() const {
     return all;
 }
 
-LauncherRun runLauncher(const Path& root, const std::vector<std::string>& arguments) {
-    const TempFolder scratch;
+ChildProcess startLauncher(const Path& root, const std::vector<std::string>& arguments, const Path& output) {
     LaunchSpec spec;
     spec.program = launcherProgram();
     spec.arguments = {"--root", pathToUtf8(root)};
     spec.arguments.insert(spec.arguments.end(), arguments.begin(), arguments.end());
     spec.workingFolder = root;
-    spec.logFile = scratch / "output.txt";
+    spec.logFile = output;
 
     ChildProcess launcher;
     if (std::string error; !spec.start(launcher, error)) throw std::runtime_error{error};
+    return launcher;
+}
+
+LauncherRun runLauncher(const Path& root, const std::vector<std::string>& arguments) {
+    const TempFolder scratch;
+    const Path output = scratch / "output.txt";
+    ChildProcess launcher = startLauncher(root, arguments, output);
     const int exitCode = awaitLauncher(launcher);
-    return {exitCode, replaceAll(textOf(spec.logFile), "\r\n", "\n")};
+    return {exitCode, replaceAll(textOf(output), "\r\n", "\n")};
 }
 
 }  // namespace zrvtest

@@ -27,15 +27,15 @@ constexpr char kFolderTag = 'F';
 constexpr char kArgumentTag = 'A';
 constexpr char kVariableTag = 'V';
 
-Path recordPath(const Path& folder, std::string_view screenName) {
+}  // namespace
+
+Path standInRecordPath(const Path& folder, std::string_view screenName) {
     return folder / utf8ToPath(format("stand-in-%s.record", screenName.empty() ? "CENTER" : screenName));
 }
 
-}  // namespace
-
 void writeStandInScript(const Path& folder, const StandInScript& script) {
-    putFile(folder / kScriptName, format("%d %d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose,
-                                         script.omitsProgram, script.startsHelper));
+    putFile(folder / kScriptName, format("%d %d %d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose,
+                                         script.omitsProgram, script.startsHelper, script.waitsForStop));
 }
 
 std::optional<StandInScript> readStandInScript(const Path& folder) {
@@ -43,7 +43,7 @@ std::optional<StandInScript> readStandInScript(const Path& folder) {
     if (!readTextFile(folder / kScriptName, text)) return std::nullopt;
     StandInScript script;
     std::istringstream(text) >> script.exitCode >> script.endsAtOnce >> script.ignoresClose >> script.omitsProgram >>
-        script.startsHelper;
+        script.startsHelper >> script.waitsForStop;
     return script;
 }
 
@@ -92,12 +92,12 @@ void writeStandInRecord() {
     for (std::size_t i = 1; i < arguments.size(); ++i) text += kArgumentTag + arguments[i] + '\0';
     for (const std::string& entry : environmentEntries()) text += kVariableTag + entry + '\0';
 
-    const Path path = recordPath(folder, environmentVariable("ZRV_MM_NAME"));
+    const Path path = standInRecordPath(folder, environmentVariable("ZRV_MM_NAME"));
     std::filesystem::rename(putFile(Path(path) += ".part", text), path);
 }
 
 StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName) {
-    const Path path = recordPath(folder, screenName);
+    const Path path = standInRecordPath(folder, screenName);
     // On Windows the file cannot be opened or removed until the rename that brought it has let go of it.
     std::string text;
     if (!eventually([&] { return readTextFile(path, text) && !removeFile(path); }))

@@ -16,12 +16,15 @@ struct StandInScript {
     bool ignoresClose = false;  // the game
     bool omitsProgram = false;  // the kit reports success without having made ZRV.exe
     bool startsHelper = false;  // the game starts one of its own (startStandInHelper) before it writes its record
+    bool waitsForStop = false;  // the kit stays at its second step until stopStandIn is called for its folder
 };
 
 void writeStandInScript(const Path& folder, const StandInScript& script);
 std::optional<StandInScript> readStandInScript(const Path& folder);
 // Whether stopStandIn was called for the folder.
 bool standInStopped(const Path& folder);
+// Where a stand-in started in the folder leaves its record (under its Multi Monitor screen's name).
+Path standInRecordPath(const Path& folder, std::string_view screenName = "CENTER");
 
 struct StandInRecord {
     Path folder;

@@ -1,5 +1,6 @@
 // The card that stands in for PLAY until the game program has been built.
 #include <algorithm>
+#include <ctime>
 
 #include "pages/play/play_sections.h"
 #include "platform/clock.h"
@@ -43,8 +44,11 @@ void drawProgress(Ui& ui, Rectangle content, const BuildState& build) {
     const std::string step =
         build.step < 1 ? "Starting..." : format("Step %d of %d: %s", build.step, build.stepCount, build.stepLabel);
     ui.textFitted(step, content.x, content.y + 76, content.width, 14);
-    ui.text("About 5 to 10 minutes the first time. It runs in the background; you can keep using the launcher.",
-            content.x, content.y + 102, 12.5f, colour::kTextSecondary);
+    const std::string note =
+        build.startedElsewhere
+            ? startedElsewhereNote(static_cast<std::int64_t>(build.record.startTime / 1000), std::time(nullptr))
+            : "About 5 to 10 minutes the first time. It runs in the background; you can keep using the launcher.";
+    ui.textFittedShowingWhole(note, content.x, content.y + 102, content.width, 12.5f, colour::kTextSecondary);
 }
 
 void drawFailure(Ui& ui, Rectangle content, const BuildState& build) {

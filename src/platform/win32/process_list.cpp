@@ -30,4 +30,23 @@ Path SystemMachine::processFile(std::uint32_t id) {
     return path;
 }
 
+std::optional<std::uint64_t> SystemMachine::processStartTime(std::uint32_t id) {
+    // 100-nanosecond units since 1601, and the distance from there to 1970 in milliseconds.
+    constexpr std::uint64_t kUnitsPerMillisecond = 10'000;
+    constexpr std::uint64_t kMillisecondsTo1970 = 11'644'473'600'000;
+    const win32::OwnedHandle process =
+        win32::own(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id));
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    if (!process || WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT ||
+        !GetProcessTimes(process.get(), &created, &exited, &kernel, &user)) {
+        return std::nullopt;
+    }
+    const std::uint64_t units = static_cast<std::uint64_t>(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+    if (units / kUnitsPerMillisecond <= kMillisecondsTo1970) return std::nullopt;
+    return units / kUnitsPerMillisecond - kMillisecondsTo1970;
+}
+
 }  // namespace zrvstock

@@ -1,7 +1,12 @@
 // What has to happen before the first race: the build of the game program, and its shader run.
+#include <chrono>
+#include <ctime>
+
 #include "launch/shader_run.h"
 #include "pages/play/play_fixture.h"
 #include "platform/file_changes.h"
+#include "platform/files.h"
+#include "util/dates.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -80,6 +85,18 @@ protected:
         writeStandInScript(in("build-kit"), script);
         launcher.click("build-zrv").waitUntil([&] { return !app().build.building; });
     }
+
+    // As a launcher that has died since left it: a kit that runs as the machine's process 1, and its note.
+    JobRecord kitOfAnotherLauncher(std::uint64_t secondsAgo) {
+        using namespace std::chrono;
+        const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        JobRecord kit{.processId = 1, .startTime = static_cast<std::uint64_t>(now) - secondsAgo * 1000};
+        launcher.machine.runningPrograms = {"/bin/shell", in("build-kit/zrvsetup.exe")};
+        launcher.machine.startTimes = {0, kit.startTime};
+        writeJobRecord(buildJobRecordPath(root()), kit);
+        return kit;
+    }
+    Path log() const { return in("build-kit/build.log"); }
 };
 
 TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
@@ -128,6 +145,81 @@ TEST_F(Build, FollowsTheLogTwiceASecond) {
     putFile(log, "\n@step 4 8: Linking\n");
     EXPECT_THAT(launcher.wait(0.4).text(), HasSubstr("Step 3 of 8"));
     EXPECT_THAT(launcher.wait(0.1).text(), HasSubstr("Step 4 of 8: Linking"));
+}
+
+TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
+    const std::string soFar = "stand-in build kit\n@step 2 5: Compiling\n";
+    putFile(log(), soFar);
+    const JobRecord kit = kitOfAnotherLauncher(90);
+    launcher.restart();
+    const std::string started = clockTimeText(static_cast<std::int64_t>(kit.startTime / 1000), std::time(nullptr));
+    EXPECT_THAT(launcher.text(),
+                AllOf(HasSubstr("Building ZRV from your disc"),
+                      AnyOf(HasSubstr("1 min 30 s so far"), HasSubstr("1 min 31 s so far")),
+                      HasSubstr("Step 2 of 5: Compiling"),
+                      HasSubstr("Started at " + started +
+                                " by another launcher; its log is build-kit\\build.log next to the launcher.")));
+    EXPECT_FALSE(launcher.has("build-zrv"));
+    app().startBuild();
+    EXPECT_FALSE(isFile(standInRecordPath(in("build-kit")))) << "a second kit was started";
+
+    putFile(log(), soFar + "@step 4 5: Linking\n");
+    EXPECT_THAT(launcher.wait(0.5).text(), HasSubstr("Step 4 of 5: Linking"));
+    putFile(log(), soFar + "@step 4 5: Linking\nerror: out of disk space\n");
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5);
+    expectStatus("The build stopped: see build-kit\\build.log.", ThemeSlot::Error);
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Out of disk space."), HasSubstr("Try again")));
+    EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
+TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessCounts) {
+    putFile(log(), "");
+    kitOfAnotherLauncher(0);
+    app().startBuild();  // as a click before the page next looks would
+    expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
+    EXPECT_FALSE(isFile(standInRecordPath(in("build-kit"))));
+
+    launcher.machine.runningPrograms.pop_back();
+    ASSERT_TRUE(launcher.wait(0.5).has("build-zrv"));
+    kitOfAnotherLauncher(0);
+    EXPECT_THAT(launcher.wait(2.1).text(), HasSubstr("Starting..."));
+    EXPECT_FALSE(launcher.has("build-zrv"));
+
+    putFile(log(), "stand-in build kit\n@done in no time\n");
+    copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
+    putFile(in("game/CORE.elf"), "freshly extracted");
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5);
+    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    EXPECT_TRUE(launcher.frame().widget("play").enabled);
+}
+
+// What a build that has ended leaves, by a crash of the kit or of the machine, and a number that the system has
+// given to another process since.
+TEST_F(Build, ANoteOfAKitThatNoLongerRunsNeverBlocksANewBuild) {
+    const struct {
+        const char* what;
+        std::vector<Path> programs;
+        std::int64_t startsLater;  // seconds
+    } cases[] = {
+        {"the kit has ended", {"/bin/shell"}, 0},
+        {"after a restart its number is another program's", {"/bin/shell", "/usr/bin/editor"}, 3600},
+        {"its number was given out again soon after", {"/bin/shell", in("build-kit/zrvsetup.exe")}, 3},
+    };
+    for (const auto& row : cases) {
+        const JobRecord kit = kitOfAnotherLauncher(60);
+        launcher.machine.runningPrograms = row.programs;
+        launcher.machine.startTimes = {0, kit.startTime + row.startsLater * 1000};
+        launcher.restart();
+        EXPECT_TRUE(launcher.has("build-zrv")) << row.what;
+        EXPECT_FALSE(app().build.building) << row.what;
+    }
+    putFile(buildJobRecordPath(root()), "process 1\nstarted soon\n");
+    launcher.restart();
+    pressBuild({});
+    EXPECT_TRUE(app().build.built);
+    EXPECT_TRUE(isMissing(buildJobRecordPath(root()))) << "the note of a kit that has ended is taken away";
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {

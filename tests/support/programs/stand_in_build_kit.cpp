@@ -1,6 +1,8 @@
 // Stands in for the build kit: writes its log protocol, and installs the stand-in game as if it had built it.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/environment.h"
 #include "support/stand_ins.h"
@@ -22,6 +24,14 @@ int main() {
     const Path root = utf8ToPath(option[1]);
 
     std::puts("stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling");
+    if (script.waitsForStop) {
+        std::fflush(stdout);
+        // It gives up in the end, so that a failed test leaves nothing behind.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!standInStopped(".") && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     if (script.exitCode != 0) {
         std::puts("error: the compiler is missing");
         return script.exitCode;
