@@ -6,6 +6,7 @@
 
 #include "disc/game_names.h"
 #include "goals.h"
+#include "support/disc/disc_image.h"
 #include "support/sample/sample_disc.h"
 #include "support/test_files.h"
 #include "util/format.h"
@@ -76,20 +77,34 @@ void loadDisc(benchmark::State& state) {
     measureLoad(state, largeDisc(carCount), carCount);
 }
 
-// The keys have to be worked out, and the first page lies a whole sector away.
+// The keys have to be worked out, and the first page lies as far away as it is looked for.
 void loadDiscOfUnknownKeys(benchmark::State& state) {
     DiscImage image = largeDisc(1000);
-    image.toc = {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = 2048};
+    image.toc = {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = zrvsave::kMaxGapBeforePages};
     measureLoad(state, image, 1000);
+}
+
+// Keys that cannot be worked out: each place is tried, and with one page most guesses get as far as unpacking it.
+void tableOfKeysOutOfReach(benchmark::State& state) {
+    const Bytes page = tocPage(std::vector<TocRecord>{{0, "file.bin", 1, {0, 0, 1}}});
+    Bytes toc = tocOfPages({page}, {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = zrvsave::kMaxGapBeforePages + 1});
+    toc.resize(toc.size() + (4 << 20));  // what lies behind the table on a disc
+    while (state.KeepRunning()) {
+        std::string error;
+        if (zrvsave::readVolumeTable(readerOf(toc), 0, error)) state.SkipWithError("the keys were worked out");
+    }
 }
 
 BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableOfKeysOutOfReach)->Unit(benchmark::kMillisecond);
 
 const Goal timeGoal = atMostMilliseconds("loadDisc/1000", 300);
 const Goal memoryGoal = counterAtMost("loadDisc/1000", "megabytes", 100);
 const Goal growthGoal = atMostTimes("loadDisc/10000", 12, "loadDisc/1000");
 const Goal unknownKeysGoal = atMostMilliseconds("loadDiscOfUnknownKeys", 300);
+// Each of the two loads opens the disc once.
+const Goal keysOutOfReachGoal = atMostMilliseconds("tableOfKeysOutOfReach", 150);
 
 }  // namespace
 }  // namespace zrvtest
