@@ -266,8 +266,10 @@ std::optional<VolFiles> readWithoutKeys(StoredTable& table, std::string& problem
     std::size_t ended = 0;
     Reach farthest;
     std::optional<Stop> farthestStop;
-    for (std::uint32_t gap = 0; gap <= kMaxGapBeforePages; ++gap) {
-        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd(table) + gap);
+    // Where the disc stops holding the table, no page begins.
+    const std::uint64_t lastPlace = std::min<std::uint64_t>(offsetsEnd(table) + kMaxGapBeforePages, table.front.size());
+    for (std::uint64_t place = offsetsEnd(table); place <= lastPlace; ++place) {
+        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ static_cast<std::uint32_t>(place);
         if (!offsetsFit(table, multiplier)) continue;
         ByteBudget budget(kTocBudget);
         std::optional<Stop> stop = unpackPages(table, multiplier, pages, budget, &ended);
