@@ -218,12 +218,14 @@ bool holdsRecords(const Bytes& page, ByteBudget& budget) {
     return !records.empty();
 }
 
-// Of the pages from `first` on, those that unpack to the end of their streams and hold records.
+// Of the pages from `first` on, those that unpack to the end of their streams and hold records. Only pages that
+// begin in the front are looked at: a wrong guess puts the others anywhere, and reading them all would take long.
 int recordPagesFrom(const StoredTable& table, std::uint32_t multiplier, std::size_t first, ByteBudget& budget) {
     int count = 0;
     Bytes page;
     for (std::size_t j = first; j < table.pageCount() && !budget.exhausted(); ++j) {
         const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
+        if (begin + std::min(end - begin, kFirstBytesOfPage) > table.front.size()) break;  // so are those behind it
         bool complete = false;
         if (!budget.spend(end - begin) || unpackPage(table, begin, end, page, complete) != PageRead::Unpacked) continue;
         if (complete && budget.spend(page.size()) && holdsRecords(page, budget)) ++count;
