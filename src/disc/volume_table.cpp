@@ -101,7 +101,8 @@ PageRead unpackPage(const StoredTable& table, std::uint32_t begin, std::uint32_t
     return inflateRaw(*packed, page, kMaxPageSize, &complete) ? PageRead::Unpacked : PageRead::Damaged;
 }
 
-// Why a reading of the table gave no files. Worded only when it is told, since the keys may be tried in many ways.
+// Why a reading of the table gave no files. Worded only for the reading that is told: keys may be guessed a million
+// times.
 struct Stop {
     enum class Fault : std::uint8_t { Unreadable, Damaged, NoFiles } fault;
     std::size_t page = 0;  // the damaged one
