@@ -6,6 +6,7 @@
 
 #include "disc/game_names.h"
 #include "goals.h"
+#include "support/disc/disc_image.h"
 #include "support/sample/sample_disc.h"
 #include "support/test_files.h"
 #include "util/format.h"
@@ -76,20 +77,52 @@ void loadDisc(benchmark::State& state) {
     measureLoad(state, largeDisc(carCount), carCount);
 }
 
-// The keys have to be worked out, and the first page lies a whole sector away.
+// The keys have to be worked out, and the first page lies as far away as it is looked for.
 void loadDiscOfUnknownKeys(benchmark::State& state) {
     DiscImage image = largeDisc(1000);
-    image.toc = {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = 2048};
+    image.toc = {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = zrvsave::kMaxGapBeforePages};
     measureLoad(state, image, 1000);
+}
+
+// Keys that cannot be worked out: each place is tried, and with one page most guesses get as far as unpacking it.
+void tableOfKeysOutOfReach(benchmark::State& state) {
+    const Bytes page = tocPage(std::vector<TocRecord>{{0, "file.bin", 1, {0, 0, 1}}});
+    Bytes toc = tocOfPages({page}, {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = zrvsave::kMaxGapBeforePages + 1});
+    toc.resize(toc.size() + (4 << 20));  // what lies behind the table on a disc
+    while (state.KeepRunning()) {
+        std::string error;
+        if (zrvsave::readVolumeTable(readerOf(toc), 0, error)) state.SkipWithError("the keys were worked out");
+    }
+}
+
+// The keys have to be worked out of a table whose first page is damaged. With so few offsets, most guesses fit them,
+// and the pages behind the first are looked at for each.
+void damagedTableOfTwoPages(benchmark::State& state) {
+    const auto pageOf = [](std::string name) {
+        return tocPage(std::vector<TocRecord>{{0, std::move(name), 1, {0, 0, 1}}});
+    };
+    Bytes toc = tocOfPages({pageOf("a.bin"), pageOf("b.bin")}, {.keys = {0x5EED1234, 0xE7}, .gapBeforePages = 12});
+    toc[64 + 4 * 3 + 12] = 0x07;  // the first byte of the first page: a block of the reserved type
+    toc.resize(toc.size() + (4 << 20));
+    while (state.KeepRunning()) {
+        std::string error;
+        zrvsave::readVolumeTable(readerOf(toc), 0, error);
+        if (error != "ZRV.VOL's table of contents is damaged (page 0)") state.SkipWithError(error.c_str());
+    }
 }
 
 BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableOfKeysOutOfReach)->Unit(benchmark::kMillisecond);
+BENCHMARK(damagedTableOfTwoPages)->Unit(benchmark::kMillisecond);
 
 const Goal timeGoal = atMostMilliseconds("loadDisc/1000", 300);
 const Goal memoryGoal = counterAtMost("loadDisc/1000", "megabytes", 100);
 const Goal growthGoal = atMostTimes("loadDisc/10000", 12, "loadDisc/1000");
 const Goal unknownKeysGoal = atMostMilliseconds("loadDiscOfUnknownKeys", 300);
+// Each of the two loads opens the disc once.
+const Goal keysOutOfReachGoal = atMostMilliseconds("tableOfKeysOutOfReach", 150);
+const Goal damagedTableGoal = atMostMilliseconds("damagedTableOfTwoPages", 150);
 
 }  // namespace
 }  // namespace zrvtest

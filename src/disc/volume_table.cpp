@@ -1,5 +1,6 @@
 #include "disc/volume_table.h"
 
+#include <algorithm>
 #include <bitset>
 #include <compare>
 #include <vector>
@@ -21,11 +22,16 @@ constexpr std::size_t kPageCountAt = 18;
 constexpr std::uint64_t kMaxTocSize = 64 << 20;
 constexpr std::uint64_t kMaxPageSize = 1 << 20;
 constexpr std::uint64_t kTocBudget = 128 << 20;
-// How far behind the offsets the first page is looked for: enough for any alignment up to two sectors.
-constexpr std::uint32_t kMaxGapBeforePages = 2 * kSectorSize;
+// Given keys that put the first page this close behind the offsets are the table's own: enough for any alignment up
+// to two sectors.
+constexpr std::uint32_t kUsualGapBeforePages = 2 * kSectorSize;
+// Bytes that stop unpacking stop at the same place however many follow them, so a page is first unpacked from this
+// many of its bytes: most guesses at the keys put a page where its bytes stop at once, and its range may be long.
+constexpr std::uint32_t kFirstBytesOfPage = 4096;
 
 constexpr const char* kUnreadable = "ZRV.VOL's table of contents cannot be read";
 constexpr const char* kNoFiles = "ZRV.VOL lists no files";
+constexpr const char* kKeysUnknown = "ZRV.VOL's table of contents is scrambled with keys that could not be worked out";
 
 // The table as it lies on the disc: a header, scrambled page offsets, and the pages, each a raw DEFLATE stream.
 struct StoredTable {
@@ -33,10 +39,31 @@ struct StoredTable {
     std::uint64_t start;
     std::int64_t baseSector = 0;
     std::vector<std::uint32_t> scrambledOffsets = {};  // one for each page, then the table's length
+    Bytes front = {};  // the first bytes of the table, read once where the keys are worked out
+    // The disc holds the table's bytes below `readableEnd` and not all of those below `unreadableEnd`.
+    mutable std::uint64_t readableEnd = 0;
+    mutable std::uint64_t unreadableEnd = UINT64_MAX;
+    // What the first bytes of a page unpack to. Kept from page to page: most guesses at the keys stop in the first.
+    mutable Bytes firstBytesUnpacked = {};
 
     bool read(std::uint64_t offset, std::size_t length, Bytes& bytes) const {
         bytes.resize(length);
         return reader(start + offset, bytes);
+    }
+    // The bytes from the front where it holds them, or else read into `bytes`; nothing when they cannot be read.
+    std::optional<ByteSpan> bytesAt(std::uint64_t offset, std::size_t length, Bytes& bytes) const {
+        if (offset + length <= front.size()) return ByteSpan(front).subspan(offset, length);
+        if (!read(offset, length, bytes)) return std::nullopt;
+        return ByteSpan(bytes);
+    }
+    // Whether the disc holds the table's first `length` bytes. The disc holds its bytes from the first on.
+    bool reaches(std::uint64_t length) const {
+        if (length <= readableEnd) return true;
+        if (length >= unreadableEnd) return false;
+        Bytes last;
+        const bool readable = read(length - 1, 1, last);
+        (readable ? readableEnd : unreadableEnd) = length;
+        return readable;
     }
     std::size_t pageCount() const { return scrambledOffsets.size() - 1; }
     std::uint32_t offset(std::size_t i, std::uint32_t multiplier) const {
@@ -57,32 +84,57 @@ bool readHeader(StoredTable& table, std::string& error) {
     return true;
 }
 
+enum class PageRead : std::uint8_t { Unpacked, Damaged, Unreadable };
+
+// The packed bytes [begin, end) of the table unpacked into `page`. `complete` tells whether the stream ran to the end
+// of its final block.
+PageRead unpackPage(const StoredTable& table, std::uint32_t begin, std::uint32_t end, Bytes& page, bool& complete) {
+    Bytes storage;
+    const std::uint32_t first = std::min(end - begin, kFirstBytesOfPage);
+    if (first < end - begin) {
+        const auto packed = table.bytesAt(begin, first, storage);
+        if (!packed) return PageRead::Unreadable;
+        if (!inflateRaw(*packed, table.firstBytesUnpacked, kMaxPageSize)) return PageRead::Damaged;
+    }
+    const auto packed = table.bytesAt(begin, end - begin, storage);
+    if (!packed) return PageRead::Unreadable;
+    return inflateRaw(*packed, page, kMaxPageSize, &complete) ? PageRead::Unpacked : PageRead::Damaged;
+}
+
+// Why a reading of the table gave no files. Worded only for the reading that is told: keys may be guessed a million
+// times.
+struct Stop {
+    enum class Fault : std::uint8_t { Unreadable, Damaged, NoFiles } fault;
+    std::size_t page = 0;  // the damaged one
+
+    std::string message() const {
+        if (fault == Fault::Damaged) return zrvstock::format("ZRV.VOL's table of contents is damaged (page %zu)", page);
+        return fault == Fault::Unreadable ? kUnreadable : kNoFiles;
+    }
+};
+using Fault = Stop::Fault;
+
 // The pages that unpack, up to the first that does not. `ended` counts those, from the first on, whose streams ran
 // to the end of their final block, as every page of the table does and few bytes that only happen to unpack do.
-bool unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector<Bytes>& pages, ByteBudget& budget,
-                 std::string& error, std::size_t* ended = nullptr) {
+std::optional<Stop> unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector<Bytes>& pages,
+                                ByteBudget& budget, std::size_t* ended = nullptr) {
     pages.clear();
     if (ended) *ended = 0;
     const std::uint32_t length = table.offset(table.pageCount(), multiplier);
-    Bytes packed;
-    if (length > kMaxTocSize || (length > 0 && !table.read(length - 1, 1, packed))) return fail(error, kUnreadable);
+    if (length > kMaxTocSize || (length > 0 && !table.reaches(length))) return Stop{Fault::Unreadable};
     for (std::size_t j = 0; j < table.pageCount(); ++j) {
-        const auto damaged = [&] {
-            return fail(error, zrvstock::format("ZRV.VOL's table of contents is damaged (page %zu)", j));
-        };
         const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
-        if (end < begin || end > length || !budget.spend(end - begin)) return damaged();
-        if (!table.read(begin, end - begin, packed)) return fail(error, kUnreadable);
+        if (end < begin || end > length || !budget.spend(end - begin)) return Stop{Fault::Damaged, j};
         Bytes& page = pages.emplace_back();
         bool complete = false;
-        const bool unpacked = inflateRaw(packed, page, kMaxPageSize, &complete);
-        if (!budget.spend(page.size()) || !unpacked) {
+        const PageRead read = unpackPage(table, begin, end, page, complete);
+        if (read == PageRead::Unreadable || !budget.spend(page.size()) || read == PageRead::Damaged) {
             pages.pop_back();  // what came out of it before it stopped is no page
-            return damaged();
+            return Stop{read == PageRead::Unreadable ? Fault::Unreadable : Fault::Damaged, j};
         }
         if (ended && complete && *ended == j) ++*ended;
     }
-    return true;
+    return std::nullopt;
 }
 
 VolFiles filesOnPages(const StoredTable& table, const std::vector<Bytes>& pages, std::uint8_t pageByte,
@@ -101,7 +153,10 @@ VolFiles filesOnPages(const StoredTable& table, const std::vector<Bytes>& pages,
 std::optional<VolFiles> readWithKeys(const StoredTable& table, VolumeKeys keys, std::string& error) {
     ByteBudget budget(kTocBudget);
     std::vector<Bytes> pages;
-    if (!unpackPages(table, keys.offsetMultiplier, pages, budget, error)) return std::nullopt;
+    if (const auto stop = unpackPages(table, keys.offsetMultiplier, pages, budget)) {
+        error = stop->message();
+        return std::nullopt;
+    }
     VolFiles files = filesOnPages(table, pages, keys.pageByte, budget);
     if (!files.empty() && !budget.exhausted()) return files;
     error = budget.exhausted() ? kUnreadable : kNoFiles;
@@ -136,7 +191,22 @@ std::uint32_t offsetsEnd(const StoredTable& table) {
 
 // Keys that belong to the table put its first page just behind the offsets; others put it anywhere.
 bool firstPageFits(const StoredTable& table, std::uint32_t multiplier) {
-    return table.offset(0, multiplier) - offsetsEnd(table) <= kMaxGapBeforePages;  // unsigned: also when before
+    return table.offset(0, multiplier) - offsetsEnd(table) <= kUsualGapBeforePages;  // unsigned: also when before
+}
+
+// The bytes in which the first page may begin, as far as the disc holds them, so that trying each place reads none.
+void readFront(StoredTable& table) {
+    std::uint64_t length = offsetsEnd(table) + std::uint64_t{kMaxGapBeforePages} + kFirstBytesOfPage;
+    if (!table.reaches(length)) {
+        std::uint64_t shorter = table.readableEnd;  // the table is held up to here, and not up to `length`
+        while (length - shorter > 1) {
+            const std::uint64_t middle = shorter + (length - shorter) / 2;
+            (table.reaches(middle) ? shorter : length) = middle;
+        }
+        length = shorter;
+    }
+    Bytes front;
+    if (table.read(0, length, front)) table.front = std::move(front);
 }
 
 // A page of records begins with its page byte twice, and holds records once unscrambled with it.
@@ -149,8 +219,24 @@ bool holdsRecords(const Bytes& page, ByteBudget& budget) {
     return !records.empty();
 }
 
-// How far a guess at the keys got into the table: the pages of records among the pages that ended as pages end, from
-// the first on, and then how many those were. The true keys of a damaged table get farthest.
+// Of the pages from `first` on, those that unpack to the end of their streams and hold records. Only pages that
+// begin in the front are looked at: a wrong guess puts the others anywhere, and reading them all would take long.
+int recordPagesFrom(const StoredTable& table, std::uint32_t multiplier, std::size_t first, ByteBudget& budget) {
+    int count = 0;
+    Bytes page;
+    for (std::size_t j = first; j < table.pageCount() && !budget.exhausted(); ++j) {
+        const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
+        if (begin + std::min(end - begin, kFirstBytesOfPage) > table.front.size()) break;  // so are those behind it
+        bool complete = false;
+        if (!budget.spend(end - begin) || unpackPage(table, begin, end, page, complete) != PageRead::Unpacked) continue;
+        if (complete && budget.spend(page.size()) && holdsRecords(page, budget)) ++count;
+    }
+    return count;
+}
+
+// How far a guess at the keys got into the table: the pages of records among the pages that ended as pages end, and
+// then how many pages from the first on ended so. The true keys of a damaged table get farthest, and only keys that
+// find pages of records are known to be the table's own.
 struct Reach {
     int recordPages = -1;
     std::size_t endedPages = 0;
@@ -158,39 +244,50 @@ struct Reach {
     auto operator<=>(const Reach&) const = default;
 };
 
-Reach reachOf(const std::vector<Bytes>& pages, std::size_t ended, ByteBudget& budget) {
+// Of the pages that unpacked, the first `ended` ran to their ends; those from `untried` on were not tried.
+Reach reachOf(const StoredTable& table, std::uint32_t multiplier, const std::vector<Bytes>& pages, std::size_t ended,
+              std::size_t untried) {
+    ByteBudget budget(kTocBudget);
     Reach reach{0, ended};
     for (std::size_t j = 0; j < ended; ++j) reach.recordPages += holdsRecords(pages[j], budget) ? 1 : 0;
+    reach.recordPages += recordPagesFrom(table, multiplier, untried, budget);
     return reach;
 }
 
 // The first offset is scrambled with the multiplier itself, so each guess at where the first page begins gives one
 // multiplier. A wrong one shifts every page, and those then do not unpack to records. Where no guess reads, `problem`
-// tells what stopped the guess that got farthest: of a damaged table, the true one, unless its first page is the
-// damaged one. Then the true keys get nowhere, and a guess that unpacks other bytes by chance may get farther.
-std::optional<VolFiles> readWithoutKeys(const StoredTable& table, std::string& problem) {
-    ByteBudget budget(kTocBudget);
+// tells what stopped the guess that found the most pages of records: of a damaged table, the true one, also when the
+// first page is the damaged one. Where no guess finds any, a damaged table cannot be told from one whose first page
+// lies farther away than is looked for.
+std::optional<VolFiles> readWithoutKeys(StoredTable& table, std::string& problem) {
+    if (table.pageCount() == 0) {
+        problem = kNoFiles;  // whatever the keys
+        return std::nullopt;
+    }
+    readFront(table);
     std::vector<Bytes> pages;
     std::size_t ended = 0;
     Reach farthest;
-    const auto note = [&](std::string error) {
-        const Reach reach = reachOf(pages, ended, budget);
-        if (reach <= farthest) return;
-        farthest = reach;
-        problem = std::move(error);
-    };
-    for (std::uint32_t gap = 0; gap <= kMaxGapBeforePages && !budget.exhausted(); ++gap) {
-        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ (offsetsEnd(table) + gap);
+    std::optional<Stop> farthestStop;
+    // Where the disc stops holding the table, no page begins.
+    const std::uint64_t lastPlace = std::min<std::uint64_t>(offsetsEnd(table) + kMaxGapBeforePages, table.front.size());
+    for (std::uint64_t place = offsetsEnd(table); place <= lastPlace; ++place) {
+        const std::uint32_t multiplier = table.scrambledOffsets[0] ^ static_cast<std::uint32_t>(place);
         if (!offsetsFit(table, multiplier)) continue;
-        std::string error;
-        if (!unpackPages(table, multiplier, pages, budget, error, &ended)) {
-            note(std::move(error));
-            continue;
+        ByteBudget budget(kTocBudget);
+        std::optional<Stop> stop = unpackPages(table, multiplier, pages, budget, &ended);
+        if (!stop) {
+            VolFiles files = filesWithBestPageByte(table, pages, budget);
+            if (!files.empty() && !budget.exhausted()) return files;
+            stop = Stop{budget.exhausted() ? Fault::Unreadable : Fault::NoFiles};
         }
-        VolFiles files = filesWithBestPageByte(table, pages, budget);
-        if (!files.empty() && !budget.exhausted()) return files;
-        note(budget.exhausted() ? kUnreadable : kNoFiles);
+        const std::size_t untried = stop->fault == Fault::Damaged ? stop->page + 1 : pages.size();
+        const Reach reach = reachOf(table, multiplier, pages, ended, untried);
+        if (reach <= farthest) continue;
+        farthest = reach;
+        farthestStop = stop;
     }
+    problem = farthest.recordPages > 0 ? farthestStop->message() : kKeysUnknown;
     return std::nullopt;
 }
 
@@ -206,8 +303,7 @@ std::optional<VolFiles> readVolumeTable(const ImageReader& read, std::uint64_t t
     // Of keys that do not fit, the failure says nothing about the table: the worked-out ones tell what is wrong.
     std::string guessedProblem;
     files = readWithoutKeys(table, guessedProblem);
-    if (!files)
-        error = firstPageFits(table, keys.offsetMultiplier) || guessedProblem.empty() ? problem : guessedProblem;
+    if (!files) error = firstPageFits(table, keys.offsetMultiplier) ? problem : guessedProblem;
     return files;
 }
 

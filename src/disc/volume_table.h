@@ -13,6 +13,8 @@ namespace zrvsave {
 inline constexpr std::uint32_t kTocSectorInVolume = 8537;
 inline constexpr std::uint32_t kTocMagic = 0xACB990AD;
 inline constexpr std::uint32_t kCompressedFileMagic = 0xFFF7EEC5;
+// How far behind its page offsets the first page of a table is looked for when the keys are worked out.
+inline constexpr std::uint32_t kMaxGapBeforePages = 1 << 20;
 
 // What the table is scrambled with. These are only tried first: where they do not fit an image, the reader works
 // the pair out from the image itself.

@@ -10,7 +10,6 @@ namespace zrvtest {
 namespace {
 
 using namespace testing;
-using zrvsave::VolFile;
 using zrvsave::VolFiles;
 using Records = std::vector<TocRecord>;
 
@@ -32,6 +31,14 @@ std::string errorOf(const Bytes& toc) {
     std::string error;
     EXPECT_FALSE(zrvsave::readVolumeTable(readerOf(toc), 0, error));
     return error;
+}
+
+constexpr const char* kKeysUnknown = "ZRV.VOL's table of contents is scrambled with keys that could not be worked out";
+
+// A disc has more behind the table, which guesses at its keys may take for pages.
+Bytes onDisc(Bytes toc) {
+    toc.resize(toc.size() + 4 * zrvsave::kSectorSize);
+    return toc;
 }
 
 std::vector<Bytes> pagesOfOneFile(int count) {
@@ -102,14 +109,19 @@ TEST(VolumeTable, WorksOutKeysThatItWasNotGiven) {
                                  {{0xFFFFFFFF, 0xFF}, 4},
                                  {{usual.offsetMultiplier, 0x11}},
                                  {{usual.offsetMultiplier + 1, usual.pageByte}, 1972},
-                                 {{77, 0x80}, 4096}};
+                                 {{77, 0x80}, 4096},
+                                 {{0x2468ACE1, 0x3C}, 4097},
+                                 {{0x13579BDF, 0x00}, zrvsave::kMaxGapBeforePages}};
     for (const int pageCount : {1, 2, 40}) {
         std::vector<Bytes> pages = pagesOfOneFile(pageCount);
         pages.insert(pages.begin(), Bytes(32, 7));  // also begins with one byte twice
         const VolFiles expected = filesOf(tocOfPages(pages));
         ASSERT_THAT(expected, SizeIs(pageCount));
         for (const TocLayout& layout : layouts)
-            EXPECT_EQ(filesOf(tocOfPages(pages, layout)), expected) << layout.keys.offsetMultiplier;
+            EXPECT_EQ(filesOf(onDisc(tocOfPages(pages, layout))), expected) << layout.keys.offsetMultiplier;
+        // Farther away, a sound table is not called damaged.
+        const TocLayout beyond{{0x2468ACE1, 0x3C}, zrvsave::kMaxGapBeforePages + 1};
+        EXPECT_EQ(errorOf(onDisc(tocOfPages(pages, beyond))), kKeysUnknown) << pageCount;
     }
 }
 
@@ -156,11 +168,28 @@ TEST(VolumeTable, NamesTheDamageOfATableWithKeysOfItsOwn) {
         };
         ASSERT_THAT(filesOf(good), SizeIs(3));
         for (const auto& [toc, message] : cases) EXPECT_EQ(errorOf(toc), message) << layout.gapBeforePages;
-        // Behind a gap, a damaged first page leaves nothing to tell the true keys from a guess that puts it earlier.
-        if (layout.gapBeforePages == 0) {
-            EXPECT_EQ(errorOf(damaged(0)), "ZRV.VOL's table of contents is damaged (page 0)");
-        }
+        // The pages behind a damaged first page tell the keys.
+        EXPECT_EQ(errorOf(onDisc(damaged(0))), "ZRV.VOL's table of contents is damaged (page 0)");
     }
+}
+
+// However the first page is damaged, the worked-out keys name no other page than the table's own keys do. Where no
+// other page holds records, nothing tells a damaged table from one whose first page lies farther than is looked for.
+TEST(VolumeTable, NamesNoWrongPageForADamagedFirstPage) {
+    const TocLayout layout{{0x0BADF00D, 0xE7}, 12};
+    const Bytes good = tocOfPages(pagesOfOneFile(3), layout);
+    for (std::uint32_t at = pageOffset(good, layout, 0); at < pageOffset(good, layout, 1); at += 3) {
+        Bytes toc = good;
+        toc[at] ^= 0xFF;
+        toc = onDisc(toc);
+        std::string error, errorWithKeys;
+        const auto files = zrvsave::readVolumeTable(readerOf(toc), 0, error);
+        EXPECT_EQ(files, zrvsave::readVolumeTable(readerOf(toc), 0, errorWithKeys, layout.keys)) << at;
+        EXPECT_EQ(error, errorWithKeys) << at;
+    }
+    Bytes lone = tocOfPages(pagesOfOneFile(1), layout);
+    lone[pageOffset(lone, layout, 0)] = 0x07;  // the reserved block type
+    EXPECT_EQ(errorOf(onDisc(lone)), kKeysUnknown);
 }
 
 // Behind a first page without records, a guess that unpacks pages from the wrong places can look as far into the
@@ -174,15 +203,11 @@ TEST(VolumeTable, NamesADamagedPageBehindAPageWithoutRecords) {
     Bytes tooLong = records;
     tooLong.resize((1 << 20) + 1);  // it begins as a page of records does before it stops
     constexpr std::uint8_t kReservedBlockType = 0x07;
-    const auto errorOnDisc = [](Bytes toc) {
-        toc.resize(toc.size() + 4 * zrvsave::kSectorSize);  // a disc has more behind the table
-        return errorOf(toc);
-    };
     for (const TocLayout& layout : layouts) {
         Bytes unpacksNot = tocOfPages({noRecords, records, records}, layout);
         unpacksNot[pageOffset(unpacksNot, layout, 1)] = kReservedBlockType;
         for (const Bytes& toc : {unpacksNot, tocOfPages({noRecords, tooLong, records}, layout)}) {
-            EXPECT_EQ(errorOnDisc(toc), "ZRV.VOL's table of contents is damaged (page 1)")
+            EXPECT_EQ(errorOf(onDisc(toc)), "ZRV.VOL's table of contents is damaged (page 1)")
                 << std::hex << layout.keys.offsetMultiplier << std::dec << " behind " << layout.gapBeforePages;
         }
     }
