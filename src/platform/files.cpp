@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "platform/file_seam.h"
@@ -13,6 +14,19 @@ namespace zrvstock {
 PathInfo inspectPath(const Path& path) {
     if (path.empty()) return {.kind = PathKind::Missing};
     return passFileGate(FileStep::Inspect, path) ? PathInfo{} : native::inspect(path);
+}
+
+FileLook lookAtFile(const Path& path) {
+    // Longer than any file system's resolution of write times.
+    constexpr std::chrono::seconds kSettlesAfter{3};
+    const PathInfo info = inspectPath(path);
+    // A time far from now, even one ahead of this machine's clock, is not that of a write a moment ago.
+    const auto age = FileTime::clock::now() - info.writeTime;
+    const bool recent = age < kSettlesAfter && age > -kSettlesAfter;
+    return {.kind = info.kind,
+            .size = info.size,
+            .writeTime = info.writeTime,
+            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent)};
 }
 
 Path absolutePath(const Path& path) {
