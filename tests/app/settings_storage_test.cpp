@@ -133,7 +133,7 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
 
 // A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended.
 std::string editByHand(const Path& file) {
-    const std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
+    std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
     putFile(file, edited);
     return edited;
 }
