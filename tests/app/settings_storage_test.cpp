@@ -178,6 +178,23 @@ TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne)
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
 }
 
+TEST(SettingsStorage, AnEditThatCannotBeReadIsKeptBesideTheNextSave) {
+    UiDriver launcher{installWithSettings()};
+    const Path file = launcher->install.settingsPath;
+    const std::string_view edited = "ZRV_RADAR_RANGE=70\r\n";
+    putFile(file, edited);
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
+        EXPECT_THAT(launcher.wait(1.1)->statusText,
+                    AllOf(HasSubstr("zrv-start.env could not be read ("), HasSubstr("the settings shown stay")));
+        changeASetting(launcher).wait(0.5);
+    }
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_EQ(launcher->statusText, "zrv-start.env could not be read before this save, so the file as it was is kept "
+                                    "as zrv-start.env.bad beside it.");
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=55"));
+}
+
 TEST(SettingsStorage, AFileThatDoesNotChangeIsLookedAtOnceASecondAndNeverRead) {
     TempFolder folder = installWithSettings();
     setWriteTime(folder / "zrv-start.env", FileTime::clock::now() - std::chrono::hours{1});
