@@ -43,10 +43,12 @@ struct FileLook {
     bool settled = false;
 
     // False also while this look has not settled: the file may have changed unseen.
-    bool sameFile(const FileLook& now) const {
+    bool sameFile(const PathInfo& now) const {
         return settled && kind == now.kind && size == now.size && writeTime == now.writeTime;
     }
+    bool sameFile(const FileLook& now) const { return sameFile(PathInfo{now.kind, now.size, now.writeTime}); }
 };
+FileLook lookAtFile(const PathInfo& info, FileTime now);  // as a look at `now` would find it
 FileLook lookAtFile(const Path& path);
 
 // Against the current folder, without "." and "..". An empty path stays empty.
