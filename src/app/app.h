@@ -41,6 +41,7 @@
 #include "save/summary/garage_view.h"
 #include "save/summary/save_source.h"
 #include "save/summary/slot_facts.h"
+#include "settings/settings_file.h"
 #include "ui/interval_timer.h"
 #include "ui/ui.h"
 
@@ -78,6 +79,10 @@ public:
     void markSettingsChanged();
     SettingsEditor editSettings();
     void loadSettings();
+    void followSettings();  // finds what the settings name: the game program, the disc image and the cards
+    // The file changed on the disk while nothing made in the window waited to be saved: it is read as at start-up.
+    void reloadSettings();
+    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed
     bool saveSettings();
 
     // ---- The install and the game program
@@ -241,6 +246,7 @@ public:
     bool settingsSaveFailed = false;  // tried again after the next change, and at exit
     bool settingsDirty = false;
     double settingsChangedAt = 0;
+    KnownSettingsFile settingsFileKnown;
 
     InstallPaths install;
     DiscCheck disc;
@@ -305,6 +311,7 @@ private:
     void pollDevices(double now);
 
     void drawSidebar();
+    void drawSettingsWarnings();
     void drawPage();
     void drawFooter();
     void drawModal();
@@ -315,6 +322,8 @@ private:
     ui::IntervalTimer lastRunningBuildLook_;
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
+    ui::IntervalTimer lastSettingsLook_;
+    bool settingsChangeUnread_ = false;  // the file changed and could not be read; that was told
 
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;

@@ -1,5 +1,6 @@
 // One frame of the window: sidebar, page, footer, and whatever lies over them.
 #include "app/app.h"
+#include "app/hover_text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -23,18 +24,21 @@ struct FooterLine {
 void drawFooterLine(Ui& ui, const FooterLine& line, Vector2 at, float width) {
     const std::string shown = ui.ellipsize(line.text, width, line.size, FontStyle::Regular, line.cut);
     const float drawn = ui.text(shown, at.x, at.y, line.size, line.colour);
-    if (shown == line.text || !ui.hovered({at.x, at.y - 4, drawn, 24})) return;
-
-    const float boxWidth = std::min(ui.logicalWidth - at.x - kPageMargin, kWholeLineWidth);
-    const float textWidth = boxWidth - 2 * kWholeLinePadding;
-    const float height = ui.wrappedHeight(line.text, textWidth, line.size) + 2 * kWholeLinePadding;
-    const Rectangle box{at.x - kWholeLinePadding, at.y - 8 - height, boxWidth, height};
-    ui.fillRounded(moved(box, 2, 4), 8, withAlpha(colour::kBlack, 89));
-    ui.panel(box, 8, colour::kControl);
-    ui.textWrapped(line.text, box.x + kWholeLinePadding, box.y + kWholeLinePadding, textWidth, line.size, line.colour);
+    if (shown != line.text && ui.hovered({at.x, at.y - 4, drawn, 24}))
+        drawWholeTextAbove(ui, line.text, at, line.size, line.colour);
 }
 
 }  // namespace
+
+void drawWholeTextAbove(Ui& ui, std::string_view text, Vector2 at, float size, Color colour) {
+    const float boxWidth = std::min(ui.logicalWidth - at.x - kPageMargin, kWholeLineWidth);
+    const float textWidth = boxWidth - 2 * kWholeLinePadding;
+    const float height = ui.wrappedHeight(text, textWidth, size) + 2 * kWholeLinePadding;
+    const Rectangle box{at.x - kWholeLinePadding, at.y - 8 - height, boxWidth, height};
+    ui.fillRounded(moved(box, 2, 4), 8, withAlpha(colour::kBlack, 89));
+    ui.panel(box, 8, colour::kControl);
+    ui.textWrapped(text, box.x + kWholeLinePadding, box.y + kWholeLinePadding, textWidth, size, colour);
+}
 
 void App::drawFrame(int width, int height, const FrameInput& input) {
     ui.beginFrame(width, height, input);
@@ -44,6 +48,7 @@ void App::drawFrame(int width, int height, const FrameInput& input) {
     drawSidebar();
     drawPage();
     drawFooter();
+    drawSettingsWarnings();  // over the page, as the pointer rests on the sidebar's settings line
 
     // The press that opens a dialog must not also work whatever the dialog puts under the mouse.
     ui.inputBlocked = modal != shownModal_;

@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds kMinimisedPause{100};
 constexpr double kOtherGamePeriod = 2;
 constexpr double kCardScanPeriod = 5;
 constexpr double kPendingNotePeriod = 1;
+constexpr double kSettingsLookPeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
 
 }  // namespace
@@ -78,6 +79,7 @@ void App::pollBackgroundWork() {
     }
     if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
+    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) watchSettingsFile();
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
 }
 

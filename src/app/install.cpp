@@ -38,7 +38,10 @@ void App::findInstall() { locateInstall(install, exePath().parent_path(), option
 
 void App::findGame() {
     loadSettings();
+    followSettings();
+}
 
+void App::followSettings() {
     locateProgram(install, options.exe, utf8ToPath(settings.exe));
     if (!isPresent(utf8ToPath(settings.discImage))) {
         // Not a change of the settings: it goes along with the next save.

@@ -1,5 +1,6 @@
-// The App's settings on their way from and to the settings file.
+// The App's settings on their way from and to the settings file, which the user may also edit by hand meanwhile.
 #include "app/app.h"
+#include "devices/demo_devices.h"
 #include "platform/file_changes.h"
 #include "settings/settings_file.h"
 #include "util/product.h"
@@ -19,8 +20,33 @@ std::string warningsLine(const App& app) {
     return settingsFileName(app) + (warnings.front().starts_with("line ") ? " " : ": ") + join(warnings, "; ");
 }
 
-std::string keptCopyLine(const App& app, const Path& keptAs) {
+// What the file holds now that neither the launcher wrote nor it read, which a save must not take the place of unseen.
+// A file that could not be read at start-up is never saved over, so it is not looked at here.
+enum class SinceKnown { Same, EditedByHand, Unreadable };
+SinceKnown lookBeforeSaving(App& app) {
+    if (app.settingsUnreadable) return SinceKnown::Same;
+    switch (checkSettingsFile(app.install.settingsPath, app.settingsFileKnown)) {
+        case SettingsFileNews::Changed: return SinceKnown::EditedByHand;
+        // A folder in its place is in the way of the save, and is not moved.
+        case SettingsFileNews::Unreadable:
+            return isFolder(app.install.settingsPath) ? SinceKnown::Same : SinceKnown::Unreadable;
+        case SettingsFileNews::None:
+        case SettingsFileNews::Gone: return SinceKnown::Same;
+    }
+    return SinceKnown::Same;
+}
+
+std::string keptCopyLine(const App& app, const Path& keptAs, SinceKnown since) {
     const std::string kept = pathToUtf8(keptAs.filename());
+    if (since == SinceKnown::EditedByHand) {
+        return format("%s was changed outside the launcher while a change made here was waiting to be saved. Both "
+                      "are kept: the launcher's settings in %s, and the file as it was changed as %s beside it.",
+                      settingsFileName(app), settingsFileName(app), kept);
+    }
+    if (since == SinceKnown::Unreadable) {
+        return format("%s could not be read before this save, so the file as it was is kept as %s beside it.",
+                      settingsFileName(app), kept);
+    }
     if (app.settingsWarnings.empty()) {
         return format("The settings file as it was, with lines that the launcher does not write (such as comments of "
                       "your own), is kept as %s beside it.",
@@ -29,16 +55,22 @@ std::string keptCopyLine(const App& app, const Path& keptAs) {
     return format("The settings file as it was is kept as %s beside it. %s", kept, warningsLine(app));
 }
 
+std::string unreadableLine(const App& app, ReadResult result, std::string_view outcome) {
+    return format("%s could not be read (%s): %s", settingsFileName(app),
+                  whyUnreadable(app.install.settingsPath, result), outcome);
+}
+
 // A file whose lines the save would drop is kept beside it. The new file is written first, so a save that fails, as on
 // a full disk, leaves the file as it was in its place.
 bool writeKeepingTheUsersLines(App& app, Path& keptAs, std::string& error) {
-    FileReplacement replaced =
-        saveSettingsFile(app.install.settingsPath, app.settings, product::kVersion, app.settingsCopyDue);
+    FileReplacement replaced = saveSettingsFile(app.install.settingsPath, app.settings, product::kVersion,
+                                                app.settingsCopyDue, &app.settingsFileKnown);
     if (!replaced) {
-        error = std::move(replaced.error);
+        error =
+            format("cannot write %s: %s.", settingsFileName(app), whyNotWritten(app.install.settingsPath, replaced));
         // The old file could not be put back in its place.
         if (!replaced.setAside.empty()) {
-            error += format(". The file as it was is kept as %s beside it", pathToUtf8(replaced.setAside.filename()));
+            error += format(" The file as it was is kept as %s beside it.", pathToUtf8(replaced.setAside.filename()));
         }
         return false;
     }
@@ -47,11 +79,20 @@ bool writeKeepingTheUsersLines(App& app, Path& keptAs, std::string& error) {
     return true;
 }
 
+// The warnings of the file now on the disk: a value that the launcher writes back as it was read still warns.
+std::vector<std::string> warningsOfText(std::string_view text) {
+    Settings read;
+    std::vector<std::string> warnings;
+    parseSettingsText(text, read, warnings);
+    return warnings;
+}
+
 }  // namespace
 
 void App::loadSettings() {
     std::vector<std::size_t> dropped;
-    const ReadResult result = loadSettingsFile(install.settingsPath, settings, settingsWarnings, &dropped);
+    const ReadResult result =
+        loadSettingsFile(install.settingsPath, settings, settingsWarnings, &dropped, &settingsFileKnown);
     settingsOnDisk = result == ReadResult::Ok;
     settingsUnreadable = !settingsOnDisk && result != ReadResult::Missing;
     settingsCopyDue = !dropped.empty();
@@ -62,12 +103,61 @@ void App::loadSettings() {
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 
+void App::reloadSettings() {
+    Settings read;
+    read.soundPackMapPath = settings.soundPackMapPath;  // the launcher's own, never read from the file
+    std::vector<std::string> warnings;
+    std::vector<std::size_t> dropped;
+    KnownSettingsFile known;
+    const ReadResult result = loadSettingsFile(install.settingsPath, read, warnings, &dropped, &known);
+    if (result != ReadResult::Ok) {
+        setStatus(unreadableLine(*this, result, "the settings shown stay, and it is read again once it can be."),
+                  ui::ThemeSlot::Warning);
+        return;
+    }
+    settings = std::move(read);
+    if (options.demo) applyDemoDevices(settings);
+    settingsWarnings = std::move(warnings);
+    settingsFileKnown = std::move(known);
+    settingsOnDisk = true;
+    settingsUnreadable = false;
+    settingsCopyDue = !dropped.empty();
+
+    const Path program = install.programPath;
+    followSettings();
+    if (install.programPath != program) refreshProgram();
+    refreshSave(false);
+    refreshSaveDay(false);
+
+    std::string told =
+        format("%s was changed outside the launcher: its settings are shown now.", settingsFileName(*this));
+    if (!settingsWarnings.empty()) told += " " + warningsLine(*this);
+    setStatus(std::move(told), settingsWarnings.empty() ? ui::ThemeSlot::Ok : ui::ThemeSlot::Warning);
+}
+
+void App::watchSettingsFile() {
+    // With a change of the window's still to be saved, the save looks at the file itself and keeps both.
+    if (testMode || settingsDirty || settingsSaveFailed) return;
+    switch (checkSettingsFile(install.settingsPath, settingsFileKnown)) {
+        case SettingsFileNews::Changed: settingsChangeUnread_ = false; return reloadSettings();
+        case SettingsFileNews::Unreadable:
+            // It is read again at every look until it can be, and no save takes its place unseen meanwhile.
+            if (!settingsUnreadable && !settingsChangeUnread_) reloadSettings();  // which tells why
+            settingsChangeUnread_ = true;
+            return;
+        case SettingsFileNews::None:
+        case SettingsFileNews::Gone: return;  // the next save writes it again
+    }
+}
+
 bool App::saveSettings() {
     settingsDirty = false;
     if (testMode && !options.saveSettings) return true;
 
     // The user's choices are in a file that could not be read; the defaults must not take its place.
     if (settingsUnreadable && isMissing(install.settingsPath)) settingsUnreadable = false;
+    const SinceKnown since = lookBeforeSaving(*this);
+    if (since != SinceKnown::Same) settingsCopyDue = true;
     std::string error = "the file could not be read, so it is left as it is. Start the launcher again.";
     Path keptAs;
     settingsSaveFailed = settingsUnreadable || !writeKeepingTheUsersLines(*this, keptAs, error);
@@ -76,8 +166,10 @@ bool App::saveSettings() {
         return false;
     }
     settingsOnDisk = true;
+    settingsChangeUnread_ = false;
     if (statusText.starts_with(kSaveFailed)) statusText.clear();
-    if (!keptAs.empty()) setStatus(keptCopyLine(*this, keptAs), ui::ThemeSlot::Warning);
+    if (!keptAs.empty()) setStatus(keptCopyLine(*this, keptAs, since), ui::ThemeSlot::Warning);
+    settingsWarnings = warningsOfText(settingsFileKnown.text);
     writeSoundPackList(*this);
     saveTelemetryLayouts();
 

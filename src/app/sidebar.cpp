@@ -4,9 +4,12 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/hover_text.h"
 #include "app/product_mark.h"
 #include "util/format.h"
 #include "util/product.h"
+#include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 
@@ -40,6 +43,8 @@ constexpr std::array sidebarRows{
 constexpr float kRowsTop = 100;
 constexpr float kHeadingHeight = 24;
 constexpr float kStatusHeight = 142;  // from the first status line to the window's bottom edge
+constexpr float kStateLinePitch = 24;
+constexpr int kSettingsLine = 3;
 
 bool isOffered(const App& app, Page page) {
     if (app.featuresUnchecked) return true;
@@ -121,26 +126,45 @@ void drawRows(App& app) {
     }
 }
 
-std::string_view settingsStateText(const App& app) {
-    if (app.settingsUnreadable) return "Settings not read";
-    if (app.settingsDirty) return "Saving settings...";
-    return app.settingsSaveFailed ? "Settings not saved" : "Settings saved";
+struct StateLine {
+    bool good;
+    std::string text;
+    bool countsWarnings = false;
+};
+
+// The settings' line also counts the warnings of the file until it is saved without them; they show on hover.
+StateLine settingsState(const App& app) {
+    const bool good = (app.settingsOnDisk || app.testMode) && !app.settingsSaveFailed;
+    if (app.settingsUnreadable) return {good, "Settings not read"};
+    if (app.settingsDirty) return {good, "Saving settings..."};
+    if (app.settingsSaveFailed) return {good, "Settings not saved"};
+    const std::size_t warnings = app.settingsWarnings.size();
+    if (warnings == 0) return {good, "Settings saved"};
+    return {good, format("Settings: %zu warning%s", warnings, plural(warnings)), true};
 }
+
+float stateLineTop(const Ui& ui, int line) { return ui.logicalHeight - kStatusHeight + kStateLinePitch * line; }
 
 void drawInstallState(App& app) {
     Ui& ui = app.ui;
-    float y = ui.logicalHeight - kStatusHeight;
-    ui.fillRect({20, y - 14, 192, 1}, colour::kBorder);
-    const auto addLine = [&](bool good, std::string_view goodText, std::string_view otherText) {
-        ui.dot(30, y + 9, good ? colour::kOk : colour::kError);
-        ui.text(good ? goodText : otherText, 44, y, 13, good ? colour::kTextSecondary : colour::kText);
-        y += 24;
+    ui.fillRect({20, stateLineTop(ui, 0) - 14, 192, 1}, colour::kBorder);
+    const auto addLine = [&](int line, const StateLine& state) {
+        const float y = stateLineTop(ui, line);
+        const bool plain = state.good && !state.countsWarnings;
+        ui.dot(30, y + 9, !state.good ? colour::kError : plain ? colour::kOk : colour::kWarning);
+        ui.text(state.text, 44, y, 13, plain ? colour::kTextSecondary : colour::kText);
     };
-    addLine(app.install.programFound, "ZRV program found", "ZRV program missing");
-    addLine(app.install.coreElfFound, "Game files found", "game\\CORE.elf missing");
-    addLine(app.disc.exists, "Disc image found", "No disc image");
-    const bool settingsGood = (app.settingsOnDisk || app.testMode) && !app.settingsSaveFailed;
-    addLine(settingsGood, settingsStateText(app), settingsStateText(app));
+    const InstallPaths& install = app.install;
+    addLine(0, {install.programFound, install.programFound ? "ZRV program found" : "ZRV program missing"});
+    addLine(1, {install.coreElfFound, install.coreElfFound ? "Game files found" : "game\\CORE.elf missing"});
+    addLine(2, {app.disc.exists, app.disc.exists ? "Disc image found" : "No disc image"});
+    const StateLine settings = settingsState(app);
+    addLine(kSettingsLine, settings);
+    if (!settings.countsWarnings && !app.settingsWarnings.empty()) {
+        const std::string count = format("%zu", app.settingsWarnings.size());
+        ui.badge(212 - ui.badgeWidth(count), stateLineTop(ui, kSettingsLine) - 3, count, fade(colour::kWarning, 0.18f),
+                 colour::kWarning);
+    }
 
     const std::string version = format("%s%s", product::kVersion, app.featuresUnchecked ? "  ·  test build" : "");
     ui.text(version, 20, ui.logicalHeight - 30, 12, colour::kTextDim);
@@ -156,6 +180,16 @@ void App::drawSidebar() {
     drawName(ui);
     drawRows(*this);
     drawInstallState(*this);
+}
+
+void App::drawSettingsWarnings() {
+    if (settingsWarnings.empty()) return;
+    const float y = stateLineTop(ui, kSettingsLine);
+    const Rectangle line{20, y - 4, 200, kStateLinePitch};
+    ui.hitArea("settings-state", line);  // a click does nothing
+    if (!ui.hovered(line)) return;
+    const std::string text = relativePathUtf8(install.settingsPath, install.root) + "\n" + join(settingsWarnings, "\n");
+    drawWholeTextAbove(ui, text, {44, y}, 13, colour::kWarning);
 }
 
 }  // namespace zrvstock

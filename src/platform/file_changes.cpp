@@ -126,6 +126,21 @@ FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsi
 
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 
+std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {
+    const std::error_code error = replaced.failure;
+    // A folder in the place of the file or of its sibling gives each system a reason of its own, if any.
+    if (isFolder(path)) return "a folder of that name is in the way";
+    if (const Path sibling = temporarySibling(path); isFolder(sibling)) {
+        return format("a folder named %s is in the way", pathToUtf8(sibling.filename()));
+    }
+    if (isDiskFull(error)) return "the disk is full";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return "the launcher may not write there (permission denied)";
+    }
+    if (error == std::errc::read_only_file_system) return "the disk is read-only";
+    return withNumber(error.message(), error);
+}
+
 bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error) {
     FileReplacement replaced = replaceFile(path, bytes);
     if (!replaced) error = std::move(replaced.error);

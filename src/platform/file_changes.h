@@ -31,6 +31,9 @@ FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld =
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
 
 bool isDiskFull(std::error_code error);
+// Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the
+// way", "permission denied" and the like, never the name of the file that was written first.
+std::string whyNotWritten(const Path& path, const FileReplacement& replaced);
 
 // Writes and flushes a file that must not exist yet; a failure leaves no part of it.
 std::error_code writeNewFile(const Path& path, ByteSpan bytes);

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "platform/file_seam.h"
@@ -14,6 +15,20 @@ PathInfo inspectPath(const Path& path) {
     if (path.empty()) return {.kind = PathKind::Missing};
     return passFileGate(FileStep::Inspect, path) ? PathInfo{} : native::inspect(path);
 }
+
+FileLook lookAtFile(const PathInfo& info, FileTime now) {
+    // Longer than any file system's resolution of write times.
+    constexpr std::chrono::seconds kSettlesAfter{3};
+    // A time far from now, even one ahead of this machine's clock, is not that of a write a moment ago.
+    const auto age = now - info.writeTime;
+    const bool recent = age < kSettlesAfter && age > -kSettlesAfter;
+    return {.kind = info.kind,
+            .size = info.size,
+            .writeTime = info.writeTime,
+            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent)};
+}
+
+FileLook lookAtFile(const Path& path) { return lookAtFile(inspectPath(path), FileTime::clock::now()); }
 
 Path absolutePath(const Path& path) {
     if (path.empty()) return {};

@@ -33,6 +33,24 @@ inline bool isPresent(const Path& path) {
 }
 inline bool isMissing(const Path& path) { return inspectPath(path).kind == PathKind::Missing; }
 
+// How a file looked, without reading it, to tell whether another program has changed it since. A file system keeps
+// write times to a resolution of its own (two seconds on FAT), so a look counts only once the file's time is further
+// from now than that resolution: a rewrite of the same size in the same moment is then never missed.
+struct FileLook {
+    PathKind kind = PathKind::Unknown;
+    std::uint64_t size = 0;
+    FileTime writeTime;
+    bool settled = false;
+
+    // False also while this look has not settled: the file may have changed unseen.
+    bool sameFile(const PathInfo& now) const {
+        return settled && kind == now.kind && size == now.size && writeTime == now.writeTime;
+    }
+    bool sameFile(const FileLook& now) const { return sameFile(PathInfo{now.kind, now.size, now.writeTime}); }
+};
+FileLook lookAtFile(const PathInfo& info, FileTime now);  // as a look at `now` would find it
+FileLook lookAtFile(const Path& path);
+
 // Against the current folder, without "." and "..". An empty path stays empty.
 Path absolutePath(const Path& path);
 

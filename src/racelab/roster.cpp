@@ -1,7 +1,6 @@
 #include "racelab/roster.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/file_changes.h"
 #include "racelab/folders.h"
@@ -12,9 +11,6 @@
 
 namespace zrvstock {
 namespace {
-
-// Longer than any file system's resolution of write times.
-constexpr std::chrono::seconds kStampSettlesAfter{3};
 
 // The file as it was read. `drivers` is empty unless the text made sense.
 struct RosterFile {
@@ -31,10 +27,7 @@ RosterFile readRosterFile(const Path& path) {
     return file;
 }
 
-RosterFileStamp stampOf(const PathInfo& info, std::int64_t now) {
-    const bool timeIsOld = info.writeTime + kStampSettlesAfter < timeToFileTime(now);
-    return {info.kind, info.size, info.writeTime, info.kind == PathKind::Missing || timeIsOld};
-}
+FileLook stampOf(const PathInfo& info, std::int64_t now) { return lookAtFile(info, timeToFileTime(now)); }
 
 std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
     if (file.read && !file.drivers) file.drivers = parseRaceLabDrivers(file.text);
@@ -119,7 +112,7 @@ std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& 
 
     RosterFile file = readRosterFile(path);
     // A file that could not be read is tried again at the next load.
-    roster.stamp = file.read || file.info.kind == PathKind::Missing ? stampOf(file.info, now) : RosterFileStamp{};
+    roster.stamp = file.read || file.info.kind == PathKind::Missing ? stampOf(file.info, now) : FileLook{};
     if (!roster.unsaved) {
         if (!file.read || file.text != roster.storedText || roster.storedText.empty()) takeFile(roster, file);
         return std::nullopt;

@@ -11,20 +11,6 @@ namespace zrvstock {
 inline constexpr std::size_t kMostAddedDrivers = 30;  // a longer file is still shown whole
 inline constexpr std::size_t kDriverNameFullAt = 40;  // bytes
 
-// What drivers.json looked like when it was last read or written. A file system keeps write times to a resolution of
-// its own (two seconds on FAT), so a stamp counts only once the file was seen later than its time plus that
-// resolution: a rewrite of the same size in the same moment is then never missed.
-struct RosterFileStamp {
-    PathKind kind = PathKind::Unknown;
-    std::uint64_t size = 0;
-    FileTime writeTime;
-    bool settled = false;
-
-    bool sameFile(const PathInfo& info) const {
-        return settled && kind == info.kind && size == info.size && writeTime == info.writeTime;
-    }
-};
-
 struct RaceLabRoster {
     RaceLabDrivers drivers;
     bool driversFromFile = false;  // otherwise they are the built-in ones, or unsaved
@@ -33,7 +19,7 @@ struct RaceLabRoster {
     std::string renameText;
 
     std::string storedText;      // what drivers.json held at the last load or save, if it made sense
-    RosterFileStamp stamp;       // of the file as last seen
+    FileLook stamp;              // of the file as last seen
     bool fileAgrees = true;      // that file held `storedText`, or nothing that a save would lose
     std::uint64_t revision = 0;  // counts the changes of `drivers`, for what is made from them
 

@@ -43,17 +43,38 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text) {
 }
 
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
-                            std::vector<std::size_t>* dropped) {
+                            std::vector<std::size_t>* dropped, KnownSettingsFile* known) {
+    // Looked at before it is read: a change in between then shows at the next look.
+    const FileLook look = lookAtFile(path);
     std::string text;
     const ReadResult result = readWholeFile(path, text);
+    if (known && (result == ReadResult::Ok || result == ReadResult::Missing)) *known = {text, look};
     if (result != ReadResult::Ok) return result;
     parseSettingsText(text, settings, warnings);
     if (dropped) *dropped = linesASaveDrops(text);
     return result;
 }
 
-FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld) {
-    return replaceFile(path, writeSettingsText(settings, version), keepOld);
+FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld,
+                                 KnownSettingsFile* known) {
+    std::string text = writeSettingsText(settings, version);
+    FileReplacement replaced = replaceFile(path, text, keepOld);
+    if (replaced && known) *known = {std::move(text), lookAtFile(path)};
+    return replaced;
+}
+
+SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known) {
+    const FileLook look = lookAtFile(path);
+    if (known.look.sameFile(look)) return SettingsFileNews::None;
+    if (look.kind == PathKind::Missing) {
+        known = {"", look};
+        return SettingsFileNews::Gone;
+    }
+    std::string text;
+    if (readWholeFile(path, text) != ReadResult::Ok) return SettingsFileNews::Unreadable;
+    if (text != known.text) return SettingsFileNews::Changed;
+    known.look = look;
+    return SettingsFileNews::None;
 }
 
 }  // namespace zrvstock

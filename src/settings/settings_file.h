@@ -24,13 +24,30 @@ std::string writeSettingsText(const Settings& settings, std::string_view version
 // another form. A file that the launcher wrote has none.
 std::vector<std::size_t> linesASaveDrops(std::string_view text);
 
+// What the launcher last read from the file or wrote to it, and how the file looked then. The file is edited by hand
+// while the launcher runs, and a save must not take the place of such an edit unseen.
+struct KnownSettingsFile {
+    std::string text;
+    FileLook look;
+};
+
 // Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
-// given, it receives the linesASaveDrops of the file.
+// given, it receives the linesASaveDrops of the file; `known` receives what was read.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
-                            std::vector<std::size_t>* dropped = nullptr);
+                            std::vector<std::size_t>* dropped = nullptr, KnownSettingsFile* known = nullptr);
 // Replaces the file durably. With `keepOld`, the file that was there is kept as a set-aside copy, moved only once the
-// new one is on the disk.
+// new one is on the disk. A save that succeeds makes what it wrote the `known` file.
 FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version,
-                                 bool keepOld = false);
+                                 bool keepOld = false, KnownSettingsFile* known = nullptr);
+
+enum class SettingsFileNews {
+    None,        // it holds what the launcher knows it to hold
+    Changed,     // another program wrote it, and it can be read
+    Gone,        // it is no longer there
+    Unreadable,  // it looks changed, and cannot be read
+};
+// Looks at the file, and reads it only when it looks other than it did or looked too soon after a write to be trusted.
+// A file that holds the known text, as after the launcher's own save, is no news: only its look is brought up to date.
+SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known);
 
 }  // namespace zrvstock

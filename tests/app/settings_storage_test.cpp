@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "platform/file_changes.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
@@ -128,12 +131,158 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
     }
 }
 
+// A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended.
+std::string editByHand(const Path& file) {
+    std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
+    putFile(file, edited);
+    return edited;
+}
+
+TEST(SettingsStorage, AFileEditedByHandWhileNothingWaitsToBeSavedIsReadAgainAndKeptAtTheNextSave) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).wait(0.5);
+    const std::string edited = editByHand(file);
+    EXPECT_THAT(launcher.wait(1.1).text(), HasSubstr("zrv-start.env was changed outside the launcher: its settings are "
+                                                     "shown now."));
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    EXPECT_EQ(textOf(file), edited);
+
+    // The next save drops the note, and so keeps the file as it was beside it first.
+    EXPECT_THAT(launcher.open(Page::Display).click("colour", 1).wait(0.5)->statusText,
+                HasSubstr("is kept as zrv-start.env.bad beside it"));
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_THAT(textOf(file), AllOf(HasSubstr("\r\nZRV_PICTURE_FILTER=lanczos\r\n"), HasSubstr("ZRV_RACE_COLOUR=16")));
+
+    // The launcher's own saves are no edits: they are neither read again nor kept.
+    const std::string status = launcher->statusText;
+    for (int i = 0; i < 3; ++i) changeASetting(launcher).wait(0.5).wait(1.1);
+    EXPECT_EQ(launcher->statusText, status);
+    EXPECT_EQ(copiesBeside(launcher.install.path()), std::vector<std::string>{"zrv-start.env.bad"});
+}
+
+TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).wait(0.5);
+    launcher->settings.radarCars = 44;
+    launcher->markSettingsChanged();
+    const std::string edited = editByHand(file);
+    launcher.wait(0.5);
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=44"), HasSubstr("ZRV_PICTURE_FILTER=bilinear")));
+    EXPECT_EQ(launcher->statusText,
+              "zrv-start.env was changed outside the launcher while a change made here was waiting to be saved. Both "
+              "are kept: the launcher's settings in zrv-start.env, and the file as it was changed as zrv-start.env.bad "
+              "beside it.");
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+}
+
+TEST(SettingsStorage, AnEditThatCannotBeReadIsKeptBesideTheNextSave) {
+    UiDriver launcher{installWithSettings()};
+    const Path file = launcher->install.settingsPath;
+    const std::string_view edited = "ZRV_RADAR_RANGE=70\r\n";
+    putFile(file, edited);
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
+        EXPECT_THAT(launcher.wait(1.1)->statusText,
+                    AllOf(HasSubstr("zrv-start.env could not be read ("), HasSubstr("the settings shown stay")));
+        changeASetting(launcher).wait(0.5);
+    }
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_EQ(launcher->statusText, "zrv-start.env could not be read before this save, so the file as it was is kept "
+                                    "as zrv-start.env.bad beside it.");
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=55"));
+}
+
+TEST(SettingsStorage, AFileThatDoesNotChangeIsLookedAtOnceASecondAndNeverRead) {
+    TempFolder folder = installWithSettings();
+    setWriteTime(folder / "zrv-start.env", FileTime::clock::now() - std::chrono::hours{1});
+    UiDriver launcher{std::move(folder)};
+    launcher.wait(1.1);
+    int reads = 0;
+    int looks = 0;
+    {
+        const ScopedFileGate count{[&](FileStep step, const Path& path) {
+            if (path == launcher->install.settingsPath) ++(step == FileStep::Read ? reads : looks);
+            return std::error_code{};
+        }};
+        for (int frame = 0; frame < 120; ++frame) launcher.frame();
+    }
+    EXPECT_EQ(reads, 0);
+    EXPECT_LE(looks, 3);
+}
+
+// The errors that the system gives a write to a full disk, and one that it does not allow.
+#ifdef _WIN32
+const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
+const std::error_code kDenied{5, std::system_category()};      // ERROR_ACCESS_DENIED
+#else
+const std::error_code kDiskFull{ENOSPC, std::system_category()};
+const std::error_code kDenied{EACCES, std::system_category()};
+#endif
+
+TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
+    const struct {
+        std::string_view name;
+        FileStep step;  // that fails, with the error
+        std::error_code error;
+        std::string_view folder;  // or a folder that is in the way
+        std::string_view reason;
+    } cases[] = {
+        {"full", FileStep::Write, kDiskFull, "", "the disk is full"},
+        {"denied", FileStep::Create, kDenied, "", "the launcher may not write there (permission denied)"},
+        {"folder", FileStep::Inspect, {}, "zrv-start.env", "a folder of that name is in the way"},
+        {"sibling", FileStep::Inspect, {}, "zrv-start.env.tmp", "a folder named zrv-start.env.tmp is in the way"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiDriver launcher{installWithSettings()};
+        if (!c.folder.empty()) {
+            std::filesystem::remove(launcher.install / "zrv-start.env");
+            std::filesystem::create_directory(launcher.install / c.folder);
+        }
+        {
+            const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+                return step == c.step && pathToUtf8(path).find("zrv-start.env") != std::string::npos
+                           ? c.error
+                           : std::error_code{};
+            }};
+            changeASetting(launcher).wait(0.5);
+        }
+        EXPECT_EQ(launcher->statusText,
+                  "Could not save the settings: cannot write zrv-start.env: " + std::string(c.reason) + ".");
+    }
+}
+
+TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem) {
+    TempFolder root;
+    putFile(root / "zrv-start.env", kHandWritten);
+    UiDriver launcher{std::move(root)};
+    EXPECT_THAT(launcher.frame().text(), HasSubstr("Settings: 1 warning"));
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Write}, "zrv-start.env");
+        EXPECT_THAT(changeASetting(launcher).wait(0.5)->statusText, HasSubstr("Could not save the settings: "));
+    }
+    const auto hoverSettingsLine = [&] {
+        return launcher.hover(ui::centreOf(launcher.widget("settings-state").rect)).text();
+    };
+    const std::string_view warning = kPictureFilterWarning.substr(kPictureFilterWarning.find("line 3"));
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not saved"), Not(HasSubstr(warning))));
+    EXPECT_THAT(hoverSettingsLine(), HasSubstr(warning));
+
+    changeASetting(launcher).wait(0.5);
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Settings: 1 warning"))));
+    EXPECT_FALSE(launcher.has("settings-state"));
+}
+
 TEST(SettingsStorage, AnUnattendedModeSavesOnlyWhenAskedTo) {
     const TempFolder folder = installWithSettings();
     const Path file = folder / "zrv-start.env";
     App app;
     app.install.settingsPath = file;
     app.testMode = true;
+    app.loadSettings();
     EXPECT_TRUE(app.saveSettings());
     EXPECT_EQ(textOf(file), kUsersFile);
 

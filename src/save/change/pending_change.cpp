@@ -1,7 +1,6 @@
 #include "save/change/pending_change.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -16,9 +15,6 @@ namespace zrvstock {
 namespace {
 
 constexpr std::size_t kLargestNote = 1 << 20;
-
-// Longer than any file system's resolution of write times.
-constexpr std::chrono::seconds kLookSettlesAfter{3};
 
 // The name is joined to the backups folder and restored over the card, so it must not lead anywhere else.
 bool isBareFileName(std::string_view name) {
@@ -49,15 +45,8 @@ Path pendingGarageChangePath(const Path& backupsFolder) { return backupsFolder /
 
 PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder) {
     Path path = pendingGarageChangePath(backupsFolder);
-    const PathInfo info = inspectPath(path);
-    // A time far from now, even one ahead of this machine's clock, is not that of a write a moment ago.
-    const auto age = FileTime::clock::now() - info.writeTime;
-    const bool recent = age < kLookSettlesAfter && age > -kLookSettlesAfter;
-    return {.path = std::move(path),
-            .kind = info.kind,
-            .size = info.size,
-            .writeTime = info.writeTime,
-            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent)};
+    const FileLook file = lookAtFile(path);
+    return {.path = std::move(path), .file = file};
 }
 
 bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder) {

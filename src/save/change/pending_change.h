@@ -20,19 +20,12 @@ enum class PendingState {
     Half         // anything else: the user must restore the backup
 };
 
-// What the note looked like on the disk when it was read. A file system keeps write times to a resolution of its own
-// (two seconds on FAT), so a look counts only once the note's time is further from now than that resolution: a
-// rewrite of the same size in the same moment is then never missed.
+// What the note looked like on the disk when it was read.
 struct PendingNoteLook {
     Path path;
-    PathKind kind = PathKind::Unknown;
-    std::uint64_t size = 0;
-    FileTime writeTime;
-    bool settled = false;
+    FileLook file;
 
-    bool sameNote(const PendingNoteLook& now) const {
-        return settled && path == now.path && kind == now.kind && size == now.size && writeTime == now.writeTime;
-    }
+    bool sameNote(const PendingNoteLook& now) const { return path == now.path && file.sameFile(now.file); }
 };
 
 struct PendingGarageChange {

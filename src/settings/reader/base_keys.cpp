@@ -23,13 +23,17 @@ void readInterlaceFlicker(const SettingValue& v, Settings& s) {
 }
 
 void readWindowSize(const SettingValue& v, Settings& s) {
+    constexpr int kNarrowest = 320;
+    constexpr int kLowest = 224;
     constexpr int kLargest = 16384;
     const std::vector<std::string> sides = split(v.word, 'x');
     int width = 0;
     int height = 0;
-    if (sides.size() != 2 || !parseIntInRange(sides[0], 320, kLargest, width) ||
-        !parseIntInRange(sides[1], 224, kLargest, height))
-        return v.warn("<width>x<height>");
+    if (sides.size() != 2 || !parseIntInRange(sides[0], kNarrowest, kLargest, width) ||
+        !parseIntInRange(sides[1], kLowest, kLargest, height)) {
+        return v.warn(format("<width>x<height>, %dx%d to %dx%d: %dx%d", kNarrowest, kLowest, kLargest, kLargest,
+                             s.windowWidth, s.windowHeight));
+    }
     s.windowWidth = width;
     s.windowHeight = height;
 }
