@@ -81,14 +81,19 @@ std::string screenSummary(const Settings& settings, std::span<const MonitorEntry
 }
 
 std::string controllerSummary(const Settings& settings, std::string_view deviceName) {
-    return std::string(deviceName.empty() ? "Automatic: the first game device" : deviceName) +
-           (settings.vibration ? " · vibration on" : " · vibration off");
+    std::string name(deviceName);
+    if (name.empty()) {
+        name = settings.padMap.deviceGuid.empty() ? "Automatic: the first game device"
+                                                  : "The chosen controller (not connected)";
+    }
+    return name + (settings.vibration ? " · vibration on" : " · vibration off");
 }
 
 std::string wheelSummary(const WheelConfig& wheel, std::string_view deviceName) {
     if (!wheel.on) return "No wheel";
-    const std::string_view name = deviceName.empty() ? wheel.deviceName : deviceName;
-    return format("%s · %d° · force feedback %s", name.empty() ? "a wheel (not connected)" : name, wheel.rotation,
+    // The game drives with no wheel then, so its turn and force are left out.
+    if (deviceName.empty()) return (wheel.deviceName.empty() ? "a wheel" : wheel.deviceName) + " (not connected)";
+    return format("%s · %d° · force feedback %s", deviceName, wheel.rotation,
                   wheel.ffb ? format("%d%%", std::lround(wheel.ffbGain * 100)) : "off");
 }
 

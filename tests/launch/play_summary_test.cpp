@@ -47,12 +47,21 @@ TEST(PlaySummary, TellsWhereTheGameOpens) {
 
 TEST(PlaySummary, PrefersTheConnectedWheelToTheRememberedOne) {
     WheelConfig wheel{.on = true};
-    EXPECT_EQ(wheelSummary(wheel, ""), "a wheel (not connected) · 900° · force feedback off");
+    EXPECT_EQ(wheelSummary(wheel, ""), "a wheel (not connected)");
     wheel.deviceName = "Remembered";
     wheel.ffb = true;
     wheel.ffbGain = 0.149F;
-    EXPECT_EQ(wheelSummary(wheel, ""), "Remembered · 900° · force feedback 15%");
-    EXPECT_THAT(wheelSummary(wheel, "Connected"), StartsWith("Connected · "));
+    EXPECT_EQ(wheelSummary(wheel, ""), "Remembered (not connected)");
+    EXPECT_EQ(wheelSummary(wheel, "Connected"), "Connected · 900° · force feedback 15%");
+}
+
+TEST(PlaySummary, TellsAChosenControllerThatIsNotConnectedFromAutomatic) {
+    Settings settings;
+    EXPECT_EQ(controllerSummary(settings, ""), "Automatic: the first game device · vibration on");
+    settings.padMap.deviceGuid = "78696e70757401000000000000000000";
+    settings.vibration = false;
+    EXPECT_EQ(controllerSummary(settings, ""), "The chosen controller (not connected) · vibration off");
+    EXPECT_EQ(controllerSummary(settings, "Desk pad"), "Desk pad · vibration off");
 }
 
 TEST(PlaySummary, DescribesTheCardThatSlotOneUses) {

@@ -187,8 +187,12 @@ TEST_F(Play, AWiderScreenShowsLikeSixteenByNineInTheBannerAndThePictureRow) {
 TEST_F(Play, ALongSettingShowsWholeInItsRow) {
     app().monitors = {{0, "DELL S2721DGF", 0, 0, 2560, 1440, 165, 2560, 1392, true}};
     app().settings.wheel.on = true;
+    app().settings.wheel.device = "0eb7:0006";
     app().settings.wheel.deviceName = "FANATEC Podium Wheel Base DD1";
-    const std::string shown = launcher.open(Page::Play).text();
+    EXPECT_THAT(launcher.open(Page::Play).text(), HasSubstr("\nFANATEC Podium Wheel Base DD1 (not connected)\n"));
+
+    launcher.machine.gameDevices.plug("FANATEC Podium Wheel Base DD1", "0eb7:0006", DeviceType::Driving, true);
+    const std::string shown = launcher.wait(2.1).text();
     EXPECT_THAT(shown, HasSubstr("\nFull screen on DELL S2721DGF · 2560×1440, picture fills the screen\n"));
     EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
 }
