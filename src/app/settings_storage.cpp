@@ -75,8 +75,12 @@ bool App::saveSettings() {
         setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
         return false;
     }
+    const bool firstSave = !settingsOnDisk;
     settingsOnDisk = true;
     if (statusText.starts_with(kSaveFailed)) statusText.clear();
+    if (firstSave) {
+        setStatus("Saved the settings in a new file: " + pathToUtf8(install.settingsPath), ui::ThemeSlot::Ok);
+    }
     if (!keptAs.empty()) setStatus(keptCopyLine(*this, keptAs), ui::ThemeSlot::Warning);
     writeSoundPackList(*this);
     saveTelemetryLayouts();

@@ -40,11 +40,13 @@ std::string soundPackSummary(const Settings& settings) {
     return {};
 }
 
-const char* playObstacle(const InstallPaths& install, const DiscCheck& disc, bool otherGameRunning) {
+std::string playObstacle(const InstallPaths& install, const DiscCheck& disc, bool otherGameRunning) {
+    // As from a mistyped folder: the first save of the settings will make it, but that is no install either.
+    if (install.rootMissing) return format("There is no ZRV install in %s.", pathToUtf8(install.root));
     if (!install.programFound) return "The ZRV program was not found next to the launcher (see About).";
     if (!install.coreElfFound) return "game\\CORE.elf is missing: the game files are not next to the launcher.";
     if (!disc.exists) return "Choose the Zorvane disc image below.";
-    return otherGameRunning ? "Another ZRV is already running." : nullptr;
+    return otherGameRunning ? "Another ZRV is already running." : "";
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ std::string soundSummary(const Settings& settings, const GameProgramFeatures& fe
 
 PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const GameProgramFeatures& features,
                     bool otherGameRunning, std::string_view cheatCardKey) {
-    if (const char* obstacle = playObstacle(install, disc, otherGameRunning)) return {.warns = true, .note = obstacle};
+    std::string obstacle = playObstacle(install, disc, otherGameRunning);
+    if (!obstacle.empty()) return {.warns = true, .note = std::move(obstacle)};
     if (features.classicBuild) {
         return {.enabled = true,
                 .warns = true,

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "settings/value_names.h"
 #include "support/test_paths.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -82,6 +83,14 @@ TEST(PlaySummary, LeavesOutSoundThatTheProgramLacks) {
     settings.soundPackMode = SoundPackMode::PerCar;
     EXPECT_THAT(soundSummary(settings, {}), EndsWith(", sound packs for 0 cars"));
     EXPECT_EQ(soundSummary(settings, {.ok = true}), "ZRV's own engine sound (this ZRV program has no engine bass)");
+}
+
+TEST(PlaySummary, SaysThatAFolderThatIsNotThereHoldsNoInstall) {
+    const InstallPaths install{.root = "/games/ZVR", .rootMissing = true};
+    EXPECT_THAT(playOffer(install, {}, {}, false, ""),
+                FieldsAre(false, true, "There is no ZRV install in " + pathToUtf8(install.root) + "."));
+    EXPECT_THAT(playOffer({.root = "/games/ZRV"}, {}, {}, false, ""),
+                FieldsAre(false, true, "The ZRV program was not found next to the launcher (see About)."));
 }
 
 TEST(PlaySummary, WarnsOfAProgramThatIgnoresTheSettingsButStillOffersIt) {

@@ -125,6 +125,20 @@ TEST_F(Play, TheButtonWaitsForWhatIsMissing) {
     }
 }
 
+TEST_F(Play, AFolderThatIsNotThereHoldsNoInstallAndTheFirstSaveSaysWhereItWrote) {
+    removeTree(root());
+    EXPECT_FALSE(launcher.restart().widget("play").enabled);
+    const std::string noInstall = "There is no ZRV install in " + pathToUtf8(root()) + ".";
+    EXPECT_THAT(launcher.text(), HasSubstr(noInstall));
+
+    app().settings.radarCars = 55;
+    app().markSettingsChanged();
+    launcher.wait(0.5);
+    expectStatus("Saved the settings in a new file: " + pathToUtf8(in("zrv-start.env")), ThemeSlot::Ok);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_THAT(launcher.text(), HasSubstr(noInstall));
+}
+
 TEST_F(Play, BrowsingChoosesAnotherDiscAndCancellingChangesNothing) {
     EXPECT_THAT(launcher.click("browse-disc").text(), HasSubstr("Found, but not the expected image"));
     EXPECT_EQ(launcher.machine.dialogs.at(0).fileName, "game.iso");
