@@ -294,6 +294,7 @@ public:
 
 private:
     std::optional<int> runModeWithoutWindow();
+    int saveSettingsAndQuit();
     int runInWindow();
     int runFrameLoop();
     void startDevices();
