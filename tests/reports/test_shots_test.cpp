@@ -1,6 +1,7 @@
 // The test shots' catalogue, and the run's choices and failures. The run on the sample install is among the e2e tests.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/files.h"
@@ -55,9 +56,10 @@ TEST_F(TestShotRun, RepeatsOnlyThePlayLinesAtFurtherSizes) {
 TEST_F(TestShotRun, NamesAPrefixThatMatchesNoShotAndListsTheShots) {
     EXPECT_EQ(run("f01", {kSmall}), 1);  // the names are compared with case
 
-    EXPECT_THAT(report, Contains("FAIL: no shot's name begins with \"f01\" (--only); the shots are:"));
-    EXPECT_THAT(report, Contains(MatchesRegex("  [FP][0-9][0-9].*")).Times(208));
-    EXPECT_THAT(report, Contains("  F01-play"));
+    const auto failure = std::ranges::find(report, "FAIL: no shot's name begins with \"f01\" (--only); the shots are:");
+    ASSERT_NE(failure, report.end());
+    EXPECT_EQ(report.end() - failure, 1 + 208 + 1);  // then the names and the summary
+    EXPECT_EQ(failure[1], "  F01-play");
     EXPECT_EQ(report.back(), "test shots: 0 written, 1 failed");
     EXPECT_FALSE(isPresent(output / "shots"));
 }
