@@ -6,6 +6,45 @@ GLFW_SOURCE=(glfw3 trixie 3.4)
 
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
+# The package manager's locks. Shortly after a machine boots, its daily update may hold them for minutes.
+PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+PACKAGE_LOCK_WAIT=600 # seconds
+
+# lock_holder LOCK...: "PID LOCK" for the first of these files on which a process holds a lock, nothing while none
+# does. It reads the kernel's list of locks, so looking takes no lock that could make another package manager fail.
+lock_holder() {
+    local lock device inode
+    for lock in "$@"; do
+        read -r device inode < <(stat -L -c '%d %i' "$lock" 2>/dev/null) || continue
+        # The list names a file by its device's major and minor numbers in hexadecimal, then its inode.
+        printf -v device '%02x:%02x' $(((device >> 8) & 0xfff)) $(((device & 0xff) | ((device >> 12) & 0xfff00)))
+        awk -v id="$device:$inode" -v lock="$lock" '$2 != "->" && $6 == id { print $5, lock; exit }' /proc/locks
+    done | head -n 1
+}
+
+# wait_for_locks SECONDS LOCK...: waits while another process holds one of the locks, and says for whom.
+wait_for_locks() {
+    local limit=$1 holder said="" pid lock program deadline
+    shift
+    deadline=$((SECONDS + limit))
+    while holder=$(lock_holder "$@") && [[ -n $holder ]]; do
+        read -r pid lock <<<"$holder"
+        if [[ $holder != "$said" ]]; then
+            program=$(cat "/proc/$pid/comm" 2>/dev/null) || program="a program"
+            say "Waiting up to $limit s for $program (process $pid) to let go of $lock"
+            said=$holder
+        fi
+        ((SECONDS < deadline)) || die "$program (process $pid) still holds $lock after $limit s: try again when it is done"
+        sleep 1
+    done
+}
+
+# apt-get as root, once no other package manager is at work. apt itself waits too, for one that starts in between.
+run_apt() {
+    wait_for_locks "$PACKAGE_LOCK_WAIT" "${PACKAGE_LOCKS[@]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT" "$@"
+}
+
 need_packages() {
     local package missing=()
     for package in "$@"; do
@@ -13,8 +52,8 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
     say "Installing ${missing[*]}"
-    as_root apt-get update -qq >&2 || say "Not every package list could be refreshed"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    run_apt update -qq >&2 || say "Not every package list could be refreshed"
+    run_apt install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 need_toolchain() {
@@ -37,7 +76,7 @@ fetch_source() {
     local package=$1 suite=$2 wanted=$3 folder=$4 archive version
     [[ ! -d $folder ]] || return 0
     say "Fetching the source of $package $wanted"
-    [[ -n $(debian_archive) ]] || as_root apt-get update -qq >&2 || true
+    [[ -n $(debian_archive) ]] || run_apt update -qq >&2 || true
     archive=$(debian_archive)
     [[ -n $archive ]] || die "apt knows no Debian archive"
 

@@ -305,6 +305,7 @@ public:
 
 private:
     std::optional<int> runModeWithoutWindow();
+    int saveSettingsAndQuit();
     int runInWindow();
     int runFrameLoop();
     void startDevices();

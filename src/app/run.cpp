@@ -80,7 +80,15 @@ std::optional<int> App::runModeWithoutWindow() {
     if (options.dryRun) return dryRunReport();
     if (!options.editTest.empty()) return runEditTest();
     if (options.buildTest) return runBuildTest();
+    if (options.saveSettings) return saveSettingsAndQuit();
     return std::nullopt;
+}
+
+// Saving needs no window, so it works where there is no display too.
+int App::saveSettingsAndQuit() {
+    if (saveSettings()) return 0;
+    addReportLine("FAIL: " + statusText);
+    return 1;
 }
 
 int App::runInWindow() {
@@ -97,10 +105,7 @@ int App::runInWindow() {
     loadForWindow();
 
     int exitCode = 0;
-    if (options.saveSettings) {
-        exitCode = saveSettings() ? 0 : 1;
-        if (exitCode != 0) addReportLine("FAIL: " + statusText);
-    } else if (!options.scanlineShot.empty()) {
+    if (!options.scanlineShot.empty()) {
         exitCode = runScanlineShots();
     } else if (testMode) {
         exitCode = runFullTestShots();

@@ -165,9 +165,13 @@ bool App::saveSettings() {
         setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
         return false;
     }
+    const bool firstSave = !settingsOnDisk;
     settingsOnDisk = true;
     settingsChangeUnread_ = false;
     if (statusText.starts_with(kSaveFailed)) statusText.clear();
+    if (firstSave) {
+        setStatus("Saved the settings in a new file: " + pathToUtf8(install.settingsPath), ui::ThemeSlot::Ok);
+    }
     if (!keptAs.empty()) setStatus(keptCopyLine(*this, keptAs, since), ui::ThemeSlot::Warning);
     settingsWarnings = warningsOfText(settingsFileKnown.text);
     writeSoundPackList(*this);

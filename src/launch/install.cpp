@@ -47,6 +47,7 @@ void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path
     install.gameFolder = install.coreElfPath.parent_path();
     install.settingsPath = settings.empty() ? install.root / "zrv-start.env" : absolutePath(settings);
 
+    install.rootMissing = isMissing(install.root);
     install.coreElfFound = isFile(install.coreElfPath);
     if (Bytes code; readFile(install.coreElfPath, code)) {
         install.coreElfSize = code.size();

@@ -16,8 +16,9 @@ struct InstallPaths {
     Path coreElfPath;
     Path programPath;  // the name to show the user when no program was found
     Path settingsPath;
-    bool isPackage = false;   // the game program lies directly in the root
-    std::string installKind;  // "Package" or "development tree"
+    bool isPackage = false;    // the game program lies directly in the root
+    std::string installKind;   // "Package" or "development tree"
+    bool rootMissing = false;  // nothing is there by the root's name
     bool coreElfFound = false;
     bool programFound = false;
     std::uint64_t coreElfSize = 0;

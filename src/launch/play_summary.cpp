@@ -40,11 +40,13 @@ std::string soundPackSummary(const Settings& settings) {
     return {};
 }
 
-const char* playObstacle(const InstallPaths& install, const DiscCheck& disc, bool otherGameRunning) {
+std::string playObstacle(const InstallPaths& install, const DiscCheck& disc, bool otherGameRunning) {
+    // As from a mistyped folder: the first save of the settings will make it, but that is no install either.
+    if (install.rootMissing) return format("There is no ZRV install in %s.", pathToUtf8(install.root));
     if (!install.programFound) return "The ZRV program was not found next to the launcher (see About).";
     if (!install.coreElfFound) return "game\\CORE.elf is missing: the game files are not next to the launcher.";
     if (!disc.exists) return "Choose the Zorvane disc image below.";
-    return otherGameRunning ? "Another ZRV is already running." : nullptr;
+    return otherGameRunning ? "Another ZRV is already running." : "";
 }
 
 }  // namespace
@@ -81,14 +83,19 @@ std::string screenSummary(const Settings& settings, std::span<const MonitorEntry
 }
 
 std::string controllerSummary(const Settings& settings, std::string_view deviceName) {
-    return std::string(deviceName.empty() ? "Automatic: the first game device" : deviceName) +
-           (settings.vibration ? " · vibration on" : " · vibration off");
+    std::string name(deviceName);
+    if (name.empty()) {
+        name = settings.padMap.deviceGuid.empty() ? "Automatic: the first game device"
+                                                  : "The chosen controller (not connected)";
+    }
+    return name + (settings.vibration ? " · vibration on" : " · vibration off");
 }
 
 std::string wheelSummary(const WheelConfig& wheel, std::string_view deviceName) {
     if (!wheel.on) return "No wheel";
-    const std::string_view name = deviceName.empty() ? wheel.deviceName : deviceName;
-    return format("%s · %d° · force feedback %s", name.empty() ? "a wheel (not connected)" : name, wheel.rotation,
+    // The game drives with no wheel then, so its turn and force are left out.
+    if (deviceName.empty()) return (wheel.deviceName.empty() ? "a wheel" : wheel.deviceName) + " (not connected)";
+    return format("%s · %d° · force feedback %s", deviceName, wheel.rotation,
                   wheel.ffb ? format("%d%%", std::lround(wheel.ffbGain * 100)) : "off");
 }
 
@@ -115,7 +122,8 @@ std::string soundSummary(const Settings& settings, const GameProgramFeatures& fe
 
 PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const GameProgramFeatures& features,
                     bool otherGameRunning, std::string_view cheatCardKey, std::string_view soundPackTrouble) {
-    if (const char* obstacle = playObstacle(install, disc, otherGameRunning)) return {.warns = true, .note = obstacle};
+    std::string obstacle = playObstacle(install, disc, otherGameRunning);
+    if (!obstacle.empty()) return {.warns = true, .note = std::move(obstacle)};
     if (features.classicBuild) {
         return {.enabled = true,
                 .warns = true,

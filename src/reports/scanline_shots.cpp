@@ -58,6 +58,9 @@ bool shootScene(const App& app, PreviewScene scene, Tally& tally) {
 int App::runScanlineShots() {
     const bool shaded = displayPage.shader.loaded();
     if (!shaded) addReportLine("FAIL: the scanline shader did not load: the shots have no scanlines");
+    if (const Path folder = absolutePath(utf8ToPath(options.scanlineShot)).parent_path(); !isFolder(folder)) {
+        addReportLine("FAIL: there is no folder " + pathToUtf8(folder) + " for the shots, and none is made");
+    }
 
     Tally tally;
     for (const PreviewScene scene : kScenes) {

@@ -56,6 +56,9 @@ expect "and is named" grep -q "^ZRVZizazuvirudoz: unknown option --Demo" output.
 if [[ -z $suffix ]]; then
     DISPLAY='' expect "no display exits with 3" exits_with 3 launcher
     expect "and says so" grep -q "^FAIL: no window / OpenGL" output.txt
+    DISPLAY='' expect "the settings are saved without a display" \
+        exits_with 0 launcher --save-settings --settings "$scratch/saved.env"
+    expect "and the report says where" grep -qx "saved $scratch/saved.env" output.txt
 fi
 
 ZRV_STALE=1 launcher --page about &

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/sample/sample_disc.h"
 #include "support/test_files.h"
@@ -43,8 +45,10 @@ TEST_F(DiscReading, ReadsStoredAndCompressedFilesByTheirExactPath) {
     EXPECT_EQ(errorOfReading(*disc, "data/Plain.bin"), "data/Plain.bin is not in ZRV.VOL");
 }
 
+// The image is sparse, so it lies beyond the free space too, however little the disk has.
 TEST_F(DiscReading, ReadsAVolumeThatLiesBeyondFourGibibytes) {
-    image.volumeSector = 2'500'000;
+    const std::uint64_t freeSectors = std::filesystem::space(folder.path()).available / zrvsave::kSectorSize;
+    image.volumeSector = static_cast<std::uint32_t>(std::clamp<std::uint64_t>(freeSectors + 1, 2'500'000, 1U << 31));
     const auto disc = open();
     ASSERT_TRUE(disc) << error;
     EXPECT_GT(disc->imageSize, 5'000'000'000u);

@@ -139,6 +139,8 @@ TEST_F(UnattendedModes, TheScanlineShotsCreateNoFolder) {
     const LauncherRun shots = run({"--scanline-shot", "nowhere/sl"});
     EXPECT_EQ(shots.exitCode, 1);
     EXPECT_THAT(shots.lines(), Contains("scanline shots: 0 written, 42 failed, fit auto"));
+    EXPECT_THAT(shots.lines(), Contains("FAIL: there is no folder " + pathToUtf8(install / "nowhere") +
+                                        " for the shots, and none is made"));
     EXPECT_FALSE(isPresent(install / "nowhere"));
 }
 

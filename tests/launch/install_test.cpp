@@ -39,12 +39,16 @@ TEST_F(Install, TheRootIsAtMostSixFoldersUpUnlessTheBuildKitIsAtHand) {
     EXPECT_EQ(rootSeenFrom("a/b"), folder / "a");
     EXPECT_FALSE(install.coreElfFound);
 
+    EXPECT_FALSE(install.rootMissing);
+
     locateInstall(install, folder.path(), "elsewhere", "mine.env");
     EXPECT_EQ(install.root, std::filesystem::current_path() / "elsewhere");
     EXPECT_EQ(install.settingsPath, std::filesystem::current_path() / "mine.env");
+    EXPECT_TRUE(install.rootMissing);
 
     locateInstall(install, folder.path(), folder.path() / "", {});
     EXPECT_EQ(install.root, folder.path());
+    EXPECT_FALSE(install.rootMissing);
 }
 
 TEST_F(Install, EachPlaceOfTheProgramWinsOverTheOnesAfterIt) {

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "settings/value_names.h"
 #include "support/test_paths.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -47,12 +48,21 @@ TEST(PlaySummary, TellsWhereTheGameOpens) {
 
 TEST(PlaySummary, PrefersTheConnectedWheelToTheRememberedOne) {
     WheelConfig wheel{.on = true};
-    EXPECT_EQ(wheelSummary(wheel, ""), "a wheel (not connected) · 900° · force feedback off");
+    EXPECT_EQ(wheelSummary(wheel, ""), "a wheel (not connected)");
     wheel.deviceName = "Remembered";
     wheel.ffb = true;
     wheel.ffbGain = 0.149F;
-    EXPECT_EQ(wheelSummary(wheel, ""), "Remembered · 900° · force feedback 15%");
-    EXPECT_THAT(wheelSummary(wheel, "Connected"), StartsWith("Connected · "));
+    EXPECT_EQ(wheelSummary(wheel, ""), "Remembered (not connected)");
+    EXPECT_EQ(wheelSummary(wheel, "Connected"), "Connected · 900° · force feedback 15%");
+}
+
+TEST(PlaySummary, TellsAChosenControllerThatIsNotConnectedFromAutomatic) {
+    Settings settings;
+    EXPECT_EQ(controllerSummary(settings, ""), "Automatic: the first game device · vibration on");
+    settings.padMap.deviceGuid = "78696e70757401000000000000000000";
+    settings.vibration = false;
+    EXPECT_EQ(controllerSummary(settings, ""), "The chosen controller (not connected) · vibration off");
+    EXPECT_EQ(controllerSummary(settings, "Desk pad"), "Desk pad · vibration off");
 }
 
 TEST(PlaySummary, DescribesTheCardThatSlotOneUses) {
@@ -73,6 +83,14 @@ TEST(PlaySummary, LeavesOutSoundThatTheProgramLacks) {
     settings.soundPackMode = SoundPackMode::PerCar;
     EXPECT_THAT(soundSummary(settings, {}), EndsWith(", sound packs for 0 cars"));
     EXPECT_EQ(soundSummary(settings, {.ok = true}), "ZRV's own engine sound (this ZRV program has no engine bass)");
+}
+
+TEST(PlaySummary, SaysThatAFolderThatIsNotThereHoldsNoInstall) {
+    const InstallPaths install{.root = "/games/ZVR", .rootMissing = true};
+    EXPECT_THAT(playOffer(install, {}, {}, false, ""),
+                FieldsAre(false, true, "There is no ZRV install in " + pathToUtf8(install.root) + "."));
+    EXPECT_THAT(playOffer({.root = "/games/ZRV"}, {}, {}, false, ""),
+                FieldsAre(false, true, "The ZRV program was not found next to the launcher (see About)."));
 }
 
 TEST(PlaySummary, WarnsOfAProgramThatIgnoresTheSettingsButStillOffersIt) {

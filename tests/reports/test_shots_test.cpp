@@ -1,8 +1,10 @@
 // The test shots' catalogue, and the run's choices and failures. The run on the sample install is among the e2e tests.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
+#include "platform/files.h"
 #include "reports/shots/catalogue.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
@@ -41,14 +43,25 @@ TEST_F(TestShotRun, DrawsEveryShotWithoutGameDiscOrSaves) {
 }
 
 TEST_F(TestShotRun, RepeatsOnlyThePlayLinesAtFurtherSizes) {
-    for (const char* prefix : {"F02g", "F10b", "F17l", "F12b", "f01"}) EXPECT_EQ(run(prefix, {kSmall, {800, 600}}), 0);
+    for (const char* prefix : {"F02g", "F10b", "F17l", "F12b"}) EXPECT_EQ(run(prefix, {kSmall, {800, 600}}), 0);
 
     EXPECT_THAT(report, Contains(StartsWith("shot ")).Times(8));
     EXPECT_THAT(report, Contains(HasSubstr(": Play passes ")).Times(2));
     EXPECT_THAT(report, Contains(HasSubstr(": progress: ")).Times(1));
     EXPECT_THAT(report, Contains(HasSubstr("the Garage can change the save: no (")).Times(1));
     EXPECT_THAT(report, Contains(HasSubstr("six-card sheet (A4)")).Times(1));
-    EXPECT_EQ(report.back(), "test shots: 0 written, 0 failed");
+    EXPECT_EQ(report.back(), "test shots: 2 written, 0 failed");
+}
+
+TEST_F(TestShotRun, NamesAPrefixThatMatchesNoShotAndListsTheShots) {
+    EXPECT_EQ(run("f01", {kSmall}), 1);  // the names are compared with case
+
+    const auto failure = std::ranges::find(report, "FAIL: no shot's name begins with \"f01\" (--only); the shots are:");
+    ASSERT_NE(failure, report.end());
+    EXPECT_EQ(report.end() - failure, 1 + 208 + 1);  // then the names and the summary
+    EXPECT_EQ(failure[1], "  F01-play");
+    EXPECT_EQ(report.back(), "test shots: 0 written, 1 failed");
+    EXPECT_FALSE(isPresent(output / "shots"));
 }
 
 TEST_F(TestShotRun, FailsWithoutASize) {

@@ -15,6 +15,9 @@ public:
     explicit ShotRun(App& app) : app_(app), catalogue_(app) {}
 
     int run() {
+        if (std::ranges::none_of(catalogue_.shots(), [&](const TestShot& shot) { return chosen(shot); })) {
+            return listShotNames();
+        }
         addDiscDataLines(app_);
         createFolders(app_.options.testShots);  // if this fails, every shot says so
         if (app_.options.sizes.empty()) fail("no valid size in --sizes");
@@ -25,11 +28,24 @@ public:
 
         addClosingLines(app_);
         app_.addReportLine(format("visible-window checks: %d, none visible", windowChecks_));
+        return summarise();
+    }
+
+private:
+    bool chosen(const TestShot& shot) const { return shot.name.starts_with(app_.options.only); }
+
+    // A prefix of no shot's name is a mistake, and the names it may have meant follow it.
+    int listShotNames() {
+        fail(format("no shot's name begins with \"%s\" (--only); the shots are:", app_.options.only));
+        for (const TestShot& shot : catalogue_.shots()) app_.addReportLine(format("  %s", shot.name));
+        return summarise();
+    }
+
+    int summarise() {
         app_.addReportLine(format("test shots: %d written, %d failed", written_, failures_));
         return failures_ == 0 ? 0 : 1;
     }
 
-private:
     // False when the run must stop at once.
     bool takeShots(ShotSize size) {
         ShotCanvas canvas{app_, size};
@@ -38,7 +54,7 @@ private:
             return true;
         }
         for (const TestShot& shot : catalogue_.shots()) {
-            if (!shot.name.starts_with(app_.options.only)) continue;
+            if (!chosen(shot)) continue;
             catalogue_.show(shot, canvas);
             write(canvas.picture(), format("%s-%dx%d.png", shot.name, size.width, size.height));
             check(shot, size);

@@ -125,6 +125,20 @@ TEST_F(Play, TheButtonWaitsForWhatIsMissing) {
     }
 }
 
+TEST_F(Play, AFolderThatIsNotThereHoldsNoInstallAndTheFirstSaveSaysWhereItWrote) {
+    removeTree(root());
+    EXPECT_FALSE(launcher.restart().widget("play").enabled);
+    const std::string noInstall = "There is no ZRV install in " + pathToUtf8(root()) + ".";
+    EXPECT_THAT(launcher.text(), HasSubstr(noInstall));
+
+    app().settings.radarCars = 55;
+    app().markSettingsChanged();
+    launcher.wait(0.5);
+    expectStatus("Saved the settings in a new file: " + pathToUtf8(in("zrv-start.env")), ThemeSlot::Ok);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_THAT(launcher.text(), HasSubstr(noInstall));
+}
+
 TEST_F(Play, BrowsingChoosesAnotherDiscAndCancellingChangesNothing) {
     EXPECT_THAT(launcher.click("browse-disc").text(), HasSubstr("Found, but not the expected image"));
     EXPECT_EQ(launcher.machine.dialogs.at(0).fileName, "game.iso");
@@ -187,8 +201,12 @@ TEST_F(Play, AWiderScreenShowsLikeSixteenByNineInTheBannerAndThePictureRow) {
 TEST_F(Play, ALongSettingShowsWholeInItsRow) {
     app().monitors = {{0, "DELL S2721DGF", 0, 0, 2560, 1440, 165, 2560, 1392, true}};
     app().settings.wheel.on = true;
+    app().settings.wheel.device = "0eb7:0006";
     app().settings.wheel.deviceName = "FANATEC Podium Wheel Base DD1";
-    const std::string shown = launcher.open(Page::Play).text();
+    EXPECT_THAT(launcher.open(Page::Play).text(), HasSubstr("\nFANATEC Podium Wheel Base DD1 (not connected)\n"));
+
+    launcher.machine.gameDevices.plug("FANATEC Podium Wheel Base DD1", "0eb7:0006", DeviceType::Driving, true);
+    const std::string shown = launcher.wait(2.1).text();
     EXPECT_THAT(shown, HasSubstr("\nFull screen on DELL S2721DGF · 2560×1440, picture fills the screen\n"));
     EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "disc/sha256.h"
+#include "support/sparse_file.h"
 #include "support/zlib_reference.h"
 #include "util/bytes.h"
 
@@ -92,8 +93,7 @@ class SparseFile {
 public:
     SparseFile(const Path& path, std::uint64_t size) {
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).close();
-        std::filesystem::resize_file(path, size);
+        makeSparseFile(path, size);
         stream_.exceptions(std::ios::failbit | std::ios::badbit);
         stream_.open(path, std::ios::binary | std::ios::in);
     }
