@@ -132,7 +132,8 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
     RosterSave save{.afterFailure = roster.unsaved, .file = path};
     FileReplacement replaced = replaceFile(path, text, !mayOverwrite(path, roster));
     save.saved = static_cast<bool>(replaced);
-    save.error = std::move(replaced.error);
+    // Named by the file that the user knows, not by the sibling that the write goes to first.
+    if (!save.saved) save.error = format("cannot write %s: %s", pathToUtf8(path), whyNotWritten(path, replaced));
     save.setAside = std::move(replaced.setAside);
     save.diskFull = isDiskFull(replaced.failure);
     if (save.saved) {

@@ -213,15 +213,6 @@ TEST(SettingsStorage, AFileThatDoesNotChangeIsLookedAtOnceASecondAndNeverRead) {
     EXPECT_LE(looks, 3);
 }
 
-// The errors that the system gives a write to a full disk, and one that it does not allow.
-#ifdef _WIN32
-const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
-const std::error_code kDenied{5, std::system_category()};      // ERROR_ACCESS_DENIED
-#else
-const std::error_code kDiskFull{ENOSPC, std::system_category()};
-const std::error_code kDenied{EACCES, std::system_category()};
-#endif
-
 TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
     const struct {
         std::string_view name;

@@ -255,44 +255,44 @@ TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
     }
 }
 
-// The error that the system gives a write to a full disk.
-#ifdef _WIN32
-const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
-#else
-const std::error_code kDiskFull{ENOSPC, std::system_category()};
-#endif
-
-TEST_F(Roster, ASaveOnAFullDiskChangesNoFileAndSaysWhy) {
+TEST_F(Roster, ASaveThatTheDiskRefusesChangesNoFileAndSaysWhy) {
     const std::string others = R"({"drivers": [{"name": "Theirs"}]})";
-    for (const bool rewritten : {false, true}) {
-        SCOPED_TRACE(rewritten);
-        removeTree(file.parent_path());
-        roster = {};
-        putOthers(others);
-        load();
-        failToSave("Mine");
-        if (rewritten) putOthers(ownRoster, 300);
-        const std::string before = textOf(file);
-        std::optional<RosterSave> saved;
-        {
-            const ScopedFileGate full{[](FileStep step, const Path&) {
-                return step == FileStep::Write || step == FileStep::Flush ? kDiskFull : std::error_code{};
-            }};
-            saved = rewritten ? load() : saveRaceLabDrivers(roster, root.path(), kNow);
-        }
-        ASSERT_TRUE(saved && !saved->saved);
-        EXPECT_THAT(snapshotOf(file.parent_path()), ElementsAre(Pair("drivers.json", toBytes(before))));
-        EXPECT_EQ(rosterSaveMessage(*saved)->message,
-                  format("Couldn't save the drivers: the disk is full, so %s could not be written.",
-                         pathToUtf8(raceLabDriversPath(root.path()))));
-        EXPECT_TRUE(roster.unsaved);
+    const std::string drivers = pathToUtf8(raceLabDriversPath(root.path()));
+    const std::pair<std::error_code, std::string> refusals[] = {
+        {kDiskFull, format("Couldn't save the drivers: the disk is full, so %s could not be written.", drivers)},
+        {kDenied, format("Couldn't save the drivers: cannot write %s: the launcher may not write there (permission "
+                         "denied).",
+                         drivers)},
+    };
+    for (const auto& [error, message] : refusals) {
+        for (const bool rewritten : {false, true}) {
+            SCOPED_TRACE(format("%s, %d", error.message(), rewritten));
+            removeTree(file.parent_path());
+            roster = {};
+            putOthers(others);
+            load();
+            failToSave("Mine");
+            if (rewritten) putOthers(ownRoster, 300);
+            const std::string before = textOf(file);
+            std::optional<RosterSave> saved;
+            {
+                const ScopedFileGate refused{[&](FileStep step, const Path&) {
+                    return step == FileStep::Write || step == FileStep::Flush ? error : std::error_code{};
+                }};
+                saved = rewritten ? load() : saveRaceLabDrivers(roster, root.path(), kNow);
+            }
+            ASSERT_TRUE(saved && !saved->saved);
+            EXPECT_THAT(snapshotOf(file.parent_path()), ElementsAre(Pair("drivers.json", toBytes(before))));
+            EXPECT_EQ(rosterSaveMessage(*saved)->message, message);
+            EXPECT_TRUE(roster.unsaved);
 
-        // With room again, the next load saves the roster and keeps the other version.
-        if (rewritten) {
-            saved = load();
-            ASSERT_TRUE(saved && saved->saved);
-            EXPECT_EQ(textOf(kept), ownRoster);
-            EXPECT_EQ(roster.drivers.at(0).name, "Mine");
+            // When the disk takes it again, the next load saves the roster and keeps the other version.
+            if (rewritten) {
+                saved = load();
+                ASSERT_TRUE(saved && saved->saved);
+                EXPECT_EQ(textOf(kept), ownRoster);
+                EXPECT_EQ(roster.drivers.at(0).name, "Mine");
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // Standing in the file seam: watching steps, failing chosen ones, and failing each one in turn.
 #pragma once
 
+#include <cerrno>
 #include <initializer_list>
 
 #include "platform/file_seam.h"
@@ -10,6 +11,15 @@ namespace zrvtest {
 
 // The error of every injected fault; messages show it as "(error 5)".
 inline const std::error_code kInjectedError{5, std::system_category()};
+
+// The errors that the system gives a write to a full disk, and one that it does not allow.
+#ifdef _WIN32
+inline const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
+inline const std::error_code kDenied{5, std::system_category()};      // ERROR_ACCESS_DENIED
+#else
+inline const std::error_code kDiskFull{ENOSPC, std::system_category()};
+inline const std::error_code kDenied{EACCES, std::system_category()};
+#endif
 
 // Holds a gate in the seam for as long as it lives. One at a time.
 class ScopedFileGate {
