@@ -7,13 +7,27 @@
 
 namespace zrvstock {
 
-std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
+namespace {
+
+bool switchedOff(std::string_view packSwitch) {
     const std::string word = toLower(trim(packSwitch));
-    const bool switchedOff = word == "0" || word == "none" || word == "off";
+    return word == "0" || word == "none" || word == "off";
+}
+
+}  // namespace
+
+std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
     // Whatever stands in the pack's place is looked at: a folder or a file that cannot be read is no pack either, and
     // the user must hear so.
-    if (switchedOff || features.lacks(&GameProgramFeatures::extraCars) || isMissing(pack)) return {};
+    if (switchedOff(packSwitch) || features.lacks(&GameProgramFeatures::extraCars) || isMissing(pack)) return {};
     return format("reza|%s|%lld", pathToUtf8(pack), writeStamp(pack));
+}
+
+std::string noExtraCarsReason(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
+    if (switchedOff(packSwitch)) return "ZRV_EXTRA_CARS=" + trim(packSwitch) + " turns it off";
+    if (features.lacks(&GameProgramFeatures::extraCars)) return "the ZRV program is one without extra cars";
+    if (isMissing(pack)) return "no pack at " + pathToUtf8(pack);
+    return {};
 }
 
 }  // namespace zrvstock

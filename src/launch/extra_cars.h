@@ -13,4 +13,7 @@ namespace zrvstock {
 // or nothing is there. `packSwitch` is the value of ZRV_EXTRA_CARS.
 std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
 
+// Why the game will use no pack, where `extraCarsKeyFor` is empty; empty when it will look for one.
+std::string noExtraCarsReason(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
+
 }  // namespace zrvstock

@@ -116,12 +116,20 @@ TEST_F(Install, TheDiscIsCheckedAsFarAsItCanBe) {
 TEST_F(Install, TheExtraCarsKeyIsEmptyUnlessTheGameWillUseThePack) {
     const Path pack = folder / "reza.zrvx";
     EXPECT_EQ(extraCarsKeyFor(pack, {}, ""), "");
+    EXPECT_EQ(noExtraCarsReason(pack, {}, ""), "no pack at " + pathToUtf8(pack));
     setWriteTime(putFile(pack, ""), timeToFileTime(1'700'000'000));
     for (const char* on : {"", "1", "reza"}) {
         EXPECT_EQ(extraCarsKeyFor(pack, {}, on), "reza|" + pathToUtf8(pack) + "|1700000000000000000");
+        EXPECT_EQ(noExtraCarsReason(pack, {}, on), "");
     }
-    for (const char* off : {"0", "none", " Off "}) EXPECT_EQ(extraCarsKeyFor(pack, {}, off), "");
+    for (const auto& [off, reason] : {std::pair{"0", "ZRV_EXTRA_CARS=0 turns it off"},
+                                      {"none", "ZRV_EXTRA_CARS=none turns it off"},
+                                      {" Off ", "ZRV_EXTRA_CARS=Off turns it off"}}) {
+        EXPECT_EQ(extraCarsKeyFor(pack, {}, off), "");
+        EXPECT_EQ(noExtraCarsReason(pack, {}, off), reason);
+    }
     EXPECT_EQ(extraCarsKeyFor(pack, {.ok = true}, ""), "");
+    EXPECT_EQ(noExtraCarsReason(pack, {.ok = true}, ""), "the ZRV program is one without extra cars");
 
     // A folder in the pack's place is looked at too, so that the user hears that it is no pack.
     std::filesystem::remove(pack);

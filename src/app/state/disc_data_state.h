@@ -40,6 +40,7 @@ struct DiscDataState {
     std::string extraCarsKey = "?";  // identifies the pack in use
     int extraCarsFrames = 0;         // since the pack was last looked at
     std::string extraCarsError;      // why the pack was not taken
+    std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
 
     DiscTask<NamesLoad> namesTask;
     DiscTask<CatalogueLoad> catalogueTask;

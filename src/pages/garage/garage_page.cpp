@@ -109,6 +109,12 @@ std::string extraCarsProblem(const DiscDataState& disc) {
     return disc.catalogue->disc ? disc.catalogue->disc->packProblem : "";
 }
 
+// Why the pack's car cannot be told: the pack is not used, or there is none.
+std::string packCarProblem(const DiscDataState& disc) {
+    if (!disc.catalogue || !disc.extraCarsKey.empty()) return extraCarsProblem(disc);
+    return disc.extraCarsAbsent;
+}
+
 void drawOwnCars(App& app, GarageFrame& frame, Rectangle area) {
     Ui& ui = app.ui;
     if (frame.garage.cars.empty()) return drawNoCars(app, area);
@@ -170,6 +176,7 @@ void App::drawGaragePage() {
     if (garagePage.tab == GarageTab::Dealers || garagePage.tab == GarageTab::Prizes) {
         drawDiscCars(*this, frame, area);
     } else {
+        frame.packProblem = packCarProblem(discData);
         drawOwnCars(*this, frame, area);
     }
     if (frame.request) requestGarageChange(*frame.request);

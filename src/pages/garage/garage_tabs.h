@@ -22,7 +22,7 @@ struct GarageFrame {
     CarPictures pictures;
     std::string blockedReason;        // why the save cannot be changed now
     bool blockedReasonAbove = false;  // it is shown whole over the tab, which need not repeat it
-    std::string packProblem;          // why the extra-cars pack is not used; empty when it is, or there is none
+    std::string packProblem;          // why the extra-cars pack is not used; on My garage also that there is none
 
     // What the user asked for. The page acts on it once the tab is drawn.
     std::optional<GarageChange> request = {};

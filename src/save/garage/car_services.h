@@ -22,7 +22,7 @@ struct CarService {
 };
 
 // Oil, wash, the rigidity refresh, and taking off Increase Rigidity. `packProblem` says why the extra-cars pack is
-// not used; empty when it is, or there is none.
+// not used, or why there is none; empty when it is used.
 std::array<CarService, 4> carServices(const GarageView& garage, const GarageView::Car& car,
                                       std::string_view packProblem = {});
 

@@ -105,28 +105,58 @@ TEST_F(GaragePage, ThePacksCarIsNotChangedWhileThePackIsNotUsedAndTheStripSaysWh
         std::erase_if(kinds, [&](const std::string& kind) { return !enabled("garage-service-" + kind); });
         return kinds;
     };
+    const GameProgramFeatures features = launcher->programFeatures;
+    const auto usePack = [&](const std::optional<Bytes>& pack, bool programHasExtraCars = true) {
+        if (pack) {
+            putFile(launcher->extraCarsPackPath(), *pack);
+        } else {
+            removeFile(launcher->extraCarsPackPath());
+        }
+        launcher->programFeatures = features;
+        launcher->programFeatures.ok |= !programHasExtraCars;
+        launcher->programFeatures.extraCars = programHasExtraCars;
+        launcher->discData.extraCarsKey = "?";
+        launcher->pollCatalogue(true);
+    };
+    usePack(sampleExtraCarsPack());
     launcher.click(row(kSampleExtraCarSlot));
     const std::vector<std::string> withPack = offered();
     EXPECT_THAT(withPack, Not(testing::IsEmpty()));
 
-    Bytes pack = sampleExtraCarsPack();
-    pack.back() ^= 1;
-    putFile(launcher->extraCarsPackPath(), pack);
-    launcher->discData.extraCarsKey = "?";
-    launcher->pollCatalogue(true);
-    EXPECT_THAT(shown(), AllOf(HasSubstr("Car #229 is the extra-cars pack's car, which the launcher reads from the "
-                                         "pack, and the pack is not used: the pack is damaged (its SHA-256 does not "
-                                         "match). Until it can be used, no change is made to that car."),
-                               HasSubstr("No change while the extra-cars pack is not used (see above).")));
-    EXPECT_THAT(offered(), testing::IsEmpty());
-    launcher.click(row(kSampleDirtySlot));
-    EXPECT_THAT(offered(), Contains(format("%d", GarageChangeKind::Wash)));
+    Bytes damaged = sampleExtraCarsPack();
+    damaged.back() ^= 1;
+    struct Case {
+        const char* what;
+        std::optional<Bytes> pack;
+        bool programHasExtraCars;
+        std::string reason;
+    };
+    const Case cases[]{
+        {"damaged", damaged, true, "the pack is damaged (its SHA-256 does not match)"},
+        {"not there", std::nullopt, true, "no pack at " + pathToUtf8(launcher->extraCarsPackPath())},
+        {"a program without it", sampleExtraCarsPack(), false, "the ZRV program is one without extra cars"},
+    };
+    for (const Case& pack : cases) {
+        SCOPED_TRACE(pack.what);
+        usePack(pack.pack, pack.programHasExtraCars);
+        launcher.click(row(kSampleExtraCarSlot));
+        EXPECT_THAT(shown(), AllOf(HasSubstr("Car #229 is the extra-cars pack's car, which the launcher reads from "
+                                             "the pack, and the pack is not used: " +
+                                             pack.reason + ". Until it can be used, no change is made to that car."),
+                                   HasSubstr("No change while the extra-cars pack is not used (see above).")));
+        EXPECT_THAT(offered(), testing::IsEmpty());
+        launcher.click(row(kSampleDirtySlot));
+        EXPECT_THAT(offered(), Contains(format("%d", GarageChangeKind::Wash)));
+    }
 
-    putFile(launcher->extraCarsPackPath(), sampleExtraCarsPack());
-    launcher->discData.extraCarsKey = "?";
-    launcher->pollCatalogue(true);
+    usePack(sampleExtraCarsPack());
     launcher.click(row(kSampleExtraCarSlot));
     EXPECT_EQ(offered(), withPack);
+    EXPECT_THAT(shown(), Not(HasSubstr("extra-cars pack")));
+
+    // Without the pack's car, a missing pack is no matter for My garage.
+    useSave(SaveBuilder().car({.carId = sampleDiscContents().cars.front().id}).files());
+    usePack(std::nullopt);
     EXPECT_THAT(shown(), Not(HasSubstr("extra-cars pack")));
 }
 
