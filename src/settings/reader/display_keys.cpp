@@ -85,7 +85,10 @@ void readResolutionPreset(const SettingValue& v, Settings& s) {
 }
 
 void readFastDrawing(const SettingValue& v, Settings& s) {
-    if (v.word != "0" && v.word != "1") return v.warn("0 (exact) or 1 (fast)");
+    if (v.word != "0" && v.word != "1") {
+        const bool fast = useFastDrawing(std::clamp(s.internalScale, 1, 4), s.drawing);
+        return v.warn(fast ? "0 (exact) or 1 (fast): 1 (fast)" : "0 (exact) or 1 (fast): 0 (exact)");
+    }
     if (!s.markers.drawingRead) s.drawing = v.word == "1" ? Drawing::Fast : Drawing::Exact;
 }
 
