@@ -145,7 +145,8 @@ TEST(SettingsReader, ReadsTheCheats) {
         {"ZRV_CHEAT_CARD_PLACE=Corner", "ZRV_CHEAT_CARD_PLACE=top-right"},
         {"ZRV_CHEAT_CARD_PLACE=Middle", "ZRV_CHEAT_CARD_PLACE=middle",
          "auto, left, right or top-right (ZRV.exe reads this one as auto): kept as written"},
-        {"ZRV_CHEAT_CARD_FOLLOW=0\nZRV_CHEAT_CARD_FOLLOW=no", "ZRV_CHEAT_CARD_FOLLOW=0", "0 or 1: 1"},
+        {"ZRV_CHEAT_CARD_FOLLOW=0\nZRV_CHEAT_CARD_FOLLOW=no", "ZRV_CHEAT_CARD_FOLLOW=0", "0 or 1: 0"},
+        {"ZRV_CHEAT_CARD=key\nZRV_CHEAT_CARD_FOLLOW=2", "ZRV_CHEAT_CARD=key", "0 or 1: 1"},
     });
 }
 
@@ -181,7 +182,7 @@ TEST(SettingsReader, ReadsThePictureAndTheCameras) {
         {"ZRV_CAM_LOCK=far,x", "ZRV_CAM_LOCK=bumper,bonnet,roof",
          "views from bumper,bonnet,roof,close,chase,far, or none: bumper,bonnet,roof"},
         {"ZRV_TRIGGER_RANGE=55%", "ZRV_TRIGGER_RANGE=55"},
-        {"ZRV_TRIGGER_RANGE=10", "ZRV_TRIGGER_RANGE=30", "30 to 100: 100"},
+        {"ZRV_TRIGGER_RANGE=10", "ZRV_TRIGGER_RANGE=30", "30 to 100: 30"},
         {"ZRV_TRIGGER_RANGE=full", "ZRV_TRIGGER_RANGE=100", "30 to 100: 100"},
     });
 }
@@ -190,7 +191,8 @@ TEST(SettingsReader, ReadsScreensNetworkSoundAndPageState) {
     check({
         {"ZRV_PAGES=LAN\nZRV_MIRROR=Both", "ZRV_PAGES=off\nZRV_MIRROR=screen", "screen, both or page: screen"},
         {"ZRVL_TELEMETRY_SCREEN=2\nZRV_TELEMETRY_MONITOR=7", "ZRV_TELEMETRY_MONITOR=0\nZRVL_TELEMETRY_SCREEN=2"},
-        {"ZRV_SCREENS=3\nZRVL_NB_MM_MODE=1\nZRV_SCREENS=2", "ZRV_SCREENS=3\nZRVL_NB_MM_MODE=0", "1 or 3: 1"},
+        {"ZRV_SCREENS=3\nZRVL_NB_MM_MODE=1\nZRV_SCREENS=2", "ZRV_SCREENS=3\nZRVL_NB_MM_MODE=0", "1 or 3: 3"},
+        {"ZRV_SCREENS=two", "ZRV_SCREENS=1", "1 or 3: 1"},
         {"ZRVL_NB_MM_MODE=1\nZRV_SCREENS=1", "ZRVL_NB_MM_MODE=1"},
         {"ZRV_SCREENS_GEOMETRY=600,340,0\nZRV_SCREENS_GEOMETRY=600,200,10",
          "ZRV_SCREENS_GEOMETRY=600,340,0\nZRVL_NB_MM_GEOMETRY=600,340,18.1,70",

@@ -194,7 +194,7 @@ void readCheatCardPlace(const SettingValue& v, Settings& s) {
 }
 
 void readCheatCardFollow(const SettingValue& v, Settings& s) {
-    if (v.text != "0" && v.text != "1") return v.warn("0 or 1: 1");
+    if (v.text != "0" && v.text != "1") return v.warn(format("0 or 1: %s", s.cheats.cardFollow == "0" ? "0" : "1"));
     s.cheats.cardFollow = v.text == "0" ? "0" : "";
 }
 

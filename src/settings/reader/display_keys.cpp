@@ -4,6 +4,7 @@
 
 #include "settings/reader/key_readers.h"
 #include "settings/value_names.h"
+#include "util/format.h"
 
 namespace zrvstock {
 namespace {
@@ -153,7 +154,7 @@ void readTriggerRange(const SettingValue& v, Settings& s) {
     char* end = nullptr;
     const long long percent = std::strtoll(v.word.c_str(), &end, 10);
     s.triggerRange = end == v.word.c_str() ? 100 : static_cast<int>(std::clamp(percent, 30LL, 100LL));
-    v.warnUnless(s.triggerRange == percent, "30 to 100: 100");
+    v.warnUnless(s.triggerRange == percent, format("30 to 100: %d", s.triggerRange));
 }
 
 constexpr KeyReader<Settings> kKeys[] = {
