@@ -44,6 +44,10 @@ bool parsePad2Choice(std::string_view text, Pad2Reading& out, std::string& error
     return true;
 }
 
+std::string monitorChoiceText(const MonitorChoice& monitor) {
+    return format("%d,%d", monitor.x, monitor.y) + (monitor.name.empty() ? "" : " " + monitor.name);
+}
+
 std::string cameraChoiceText(const Settings& settings) {
     const EyeToyChoice& camera = settings.eyeToy;
     if (camera.mode == EyeToyMode::Image && !camera.imageFile.empty()) return "image:" + camera.imageFile;

@@ -22,6 +22,9 @@ struct Pad2Reading {
 std::string pad2ChoiceText(const Player2Choice& choice);
 bool parsePad2Choice(std::string_view text, Pad2Reading& out, std::string& error);
 
+// The value of ZRV_MONITOR of a chosen monitor.
+std::string monitorChoiceText(const MonitorChoice& monitor);
+
 // The value of ZRV_EYETOY.
 std::string cameraChoiceText(const Settings& settings);
 

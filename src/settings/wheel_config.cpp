@@ -104,6 +104,8 @@ bool readLine(std::string_view kind, Arguments words, WheelConfig& config) {
 
 const char* wheelModelKey(WheelModel model) { return wordFor(kWheelModelWords, model); }
 
+std::string ffbGainText(float gain) { return formatNumber(std::clamp(gain, 0.0F, 1.0F), 2); }
+
 bool isWheelAxisName(std::string_view name) { return nameIndex(kWheelAxisNames, name) >= 0; }
 
 const char* wheelAxisLabel(std::string_view name) {

@@ -64,6 +64,7 @@ struct WheelConfig {
 };
 
 const char* wheelModelKey(WheelModel model);
+std::string ffbGainText(float gain);  // the value of KIRX_WHEEL_FFB_GAIN
 bool isWheelAxisName(std::string_view name);
 const char* wheelAxisLabel(std::string_view name);
 int wheelButtonCode(std::string_view name);  // any capitalisation; -1 when it is no button

@@ -80,7 +80,8 @@ TEST_F(UnattendedModes, TheReportIsUtf8WhateverBytesTheSettingsFileHolds) {
                           "ZRV_CHEATS=noday,\xC0\xAF\nMY_TOOL=\xED\xA0\x80\n");
     const Path report = install / "report.txt";
     const LauncherRun dry = run({"--dry-run", "--report", pathToUtf8(report)});
-    EXPECT_THAT(dry.lines(), Contains("settings warning: line 1: ZRV_PICTURE_FIT=caf\uFFFD: auto, fill or integer"));
+    EXPECT_THAT(dry.lines(),
+                Contains("settings warning: line 1: ZRV_PICTURE_FIT=caf\uFFFD: auto, fill or integer: auto"));
     EXPECT_THAT(dry.output, HasSubstr("(Pad \uFFFD\uFFFD)"));
     const std::string written = textOf(report);
     EXPECT_EQ(validUtf8(written), written);

@@ -6,6 +6,8 @@
 #include "settings/cheat_cards.h"
 #include "settings/device_choices.h"
 #include "settings/reader/key_readers.h"
+#include "settings/value_names.h"
+#include "settings/wheel_config.h"
 #include "util/format.h"
 #include "util/numbers.h"
 
@@ -16,9 +18,13 @@ using State = BaseKeyReader::State;
 
 bool parseAnyInt(std::string_view text, int& target) { return parseIntInRange(text, INT_MIN, INT_MAX, target); }
 
+// A switch as a save writes it.
+const char* switchText(bool on) { return on ? "1" : "0"; }
+
 void readInterlaceFlicker(const SettingValue& v, Settings& s) {
     std::int64_t strength = 0;
-    if (!parseInt(v.text, strength)) return v.warn("a number 0-100");
+    if (!parseInt(v.text, strength))
+        return v.warn(format("a number 0-100: %d", std::clamp(s.interlaceFlicker, 0, 100)));
     s.interlaceFlicker = static_cast<int>(std::clamp<std::int64_t>(strength, 0, 100));
 }
 
@@ -44,7 +50,8 @@ void readMonitor(const SettingValue& v, Settings& s) {
     const std::vector<std::string> xy = split(position, ',');
     MonitorChoice monitor{.chosen = true, .name = trim(v.text.substr(position.size()))};
     if (xy.size() != 2 || !parseAnyInt(xy[0], monitor.x) || !parseAnyInt(xy[1], monitor.y))
-        return v.warn("<x>,<y> <name>");
+        return v.warn("<x>,<y> <name>: " +
+                      (s.monitor.chosen ? monitorChoiceText(s.monitor) : std::string("left out (the main display)")));
     s.monitor = monitor;
 }
 
@@ -75,13 +82,15 @@ void readWheelUse(const SettingValue& v, State& state) {
 
 void readSteerInvert(const SettingValue& v, State& state) {
     bool inverted = false;
-    if (!parseBool(v.text, inverted)) return v.warn("0 or 1");
+    if (!parseBool(v.text, inverted))
+        return v.warn(format("0 or 1: %s", switchText(state.steerInvert.value_or(state.settings.wheel.steerInvert))));
     state.steerInvert = inverted;
 }
 
 void readWheelRotation(const SettingValue& v, Settings& s) {
     double degrees = 0;
-    if (!parseDouble(v.text, degrees) || degrees < 90 || degrees > 3600) return v.warn("degrees 90-3600");
+    if (!parseDouble(v.text, degrees) || degrees < 90 || degrees > 3600)
+        return v.warn(format("degrees 90-3600: %d", s.wheel.rotation));
     s.wheel.rotation = static_cast<int>(std::lround(degrees));
 }
 
@@ -117,7 +126,7 @@ void readEyeToy(const SettingValue& v, Settings& s) {
         camera.cameraName = which;
         v.warn("webcam:<n>, n the camera's number (ZRV.exe would open camera 0): taken as a camera name");
     } else {
-        v.readChoice(kWords, camera.mode, "absent, shirt, image:<file> or webcam:<n>");
+        v.readChoice(kWords, camera.mode, "absent, shirt, image:<file> or webcam:<n>: absent");
     }
 }
 
@@ -156,7 +165,7 @@ void readCheatCardList(const SettingValue& v, State& state) {
     std::vector<std::string> nonCardNames;
     state.cardList = parseCheatCardList(v.raw, &nonCardNames);
     for (const std::string& name : nonCardNames)
-        v.warn(format("'%s' is not a card (credits, licence, test, event, mission, options)", name));
+        v.warn(format("'%s' is not a card (credits, licence, test, event, mission, options): left out", name));
 }
 
 void readTickedCards(const SettingValue& v, State& state) {
@@ -185,7 +194,7 @@ void readCheatCardPlace(const SettingValue& v, Settings& s) {
 }
 
 void readCheatCardFollow(const SettingValue& v, Settings& s) {
-    if (v.text != "0" && v.text != "1") return v.warn("0 or 1: 1");
+    if (v.text != "0" && v.text != "1") return v.warn(format("0 or 1: %s", s.cheats.cardFollow == "0" ? "0" : "1"));
     s.cheats.cardFollow = v.text == "0" ? "0" : "";
 }
 
@@ -193,10 +202,14 @@ constexpr KeyReader<Settings> kKeys[] = {
     {"ZRV_DISC_IMAGE", [](auto& v, auto& s) { s.discImage = v.raw; }},
     {"ZRV_SCANLINE_FIELD", readInterlaceFlicker},
     {"ZRV_PICTURE_FIT",
-     [](auto& v, auto& s) { v.warnUnless(v.tryChoice(kPictureFitWords, s.pictureFit), "auto, fill or integer"); }},
+     [](auto& v, auto& s) {
+         v.warnUnless(v.tryChoice(kPictureFitWords, s.pictureFit),
+                      format("auto, fill or integer: %s", pictureFitName(s.pictureFit)));
+     }},
     {"ZRV_DEINTERLACE",
      [](auto& v, auto& s) {
-         v.warnUnless(v.tryChoice(kDeinterlaceWords, s.deinterlace), "weave, bob, blend or adaptive");
+         v.warnUnless(v.tryChoice(kDeinterlaceWords, s.deinterlace),
+                      format("weave, bob, blend or adaptive: %s", deinterlaceName(s.deinterlace)));
      }},
     {"HVR_WINDOW_SIZE", readWindowSize},
     {"ZRV_MONITOR", readMonitor},
@@ -209,12 +222,23 @@ constexpr KeyReader<Settings> kKeys[] = {
     {"KIRX_WHEEL_DEVICE", [](auto& v, auto& s) { s.wheel.device = v.text.empty() ? "auto" : v.text; }},
     {"KIRX_WHEEL_PEDALS", [](auto& v, auto& s) { s.wheel.pedals = v.text.empty() ? "wheel" : v.text; }},
     {"KIRX_WHEEL_MODEL",
-     [](auto& v, auto& s) { v.warnUnless(v.tryChoice(kWheelModelWords, s.wheel.model), "dfp, df or zrforce"); }},
+     [](auto& v, auto& s) {
+         v.warnUnless(v.tryChoice(kWheelModelWords, s.wheel.model),
+                      format("dfp, df or zrforce: %s", wheelModelKey(s.wheel.model)));
+     }},
     {"KIRX_WHEEL_ROTATION", readWheelRotation},
-    {"KIRX_WHEEL_FFB", [](auto& v, auto& s) { v.warnUnless(parseBool(v.text, s.wheel.ffb), "0 or 1"); }},
+    {"KIRX_WHEEL_FFB",
+     [](auto& v, auto& s) {
+         v.warnUnless(parseBool(v.text, s.wheel.ffb), format("0 or 1: %s", switchText(s.wheel.ffb)));
+     }},
     {"KIRX_WHEEL_FFB_GAIN",
-     [](auto& v, auto& s) { v.warnUnless(parseNumberUpTo(v.text, 1, s.wheel.ffbGain), "0..1"); }},
-    {"KIRX_WHEEL_FFB_INVERT", [](auto& v, auto& s) { v.warnUnless(parseBool(v.text, s.wheel.ffbInvert), "0 or 1"); }},
+     [](auto& v, auto& s) {
+         v.warnUnless(parseNumberUpTo(v.text, 1, s.wheel.ffbGain), "0..1: " + ffbGainText(s.wheel.ffbGain));
+     }},
+    {"KIRX_WHEEL_FFB_INVERT",
+     [](auto& v, auto& s) {
+         v.warnUnless(parseBool(v.text, s.wheel.ffbInvert), format("0 or 1: %s", switchText(s.wheel.ffbInvert)));
+     }},
     {"ZRVL_FFB_ABOVE_CAP", [](auto& v, auto& s) { parseBool(v.text, s.wheel.ffbAboveCap); }},
     {"KIRX_WHEEL_LINES", [](auto& v, auto& s) { parseWheelLines(v.raw, s.wheel); }},
     {"ZRVL_WHEEL_NAME", [](auto& v, auto& s) { s.wheel.deviceName = v.text; }},

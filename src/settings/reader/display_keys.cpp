@@ -4,6 +4,7 @@
 
 #include "settings/reader/key_readers.h"
 #include "settings/value_names.h"
+#include "util/format.h"
 
 namespace zrvstock {
 namespace {
@@ -85,7 +86,10 @@ void readResolutionPreset(const SettingValue& v, Settings& s) {
 }
 
 void readFastDrawing(const SettingValue& v, Settings& s) {
-    if (v.word != "0" && v.word != "1") return v.warn("0 (exact) or 1 (fast)");
+    if (v.word != "0" && v.word != "1") {
+        const bool fast = useFastDrawing(std::clamp(s.internalScale, 1, 4), s.drawing);
+        return v.warn(fast ? "0 (exact) or 1 (fast): 1 (fast)" : "0 (exact) or 1 (fast): 0 (exact)");
+    }
     if (!s.markers.drawingRead) s.drawing = v.word == "1" ? Drawing::Fast : Drawing::Exact;
 }
 
@@ -150,7 +154,7 @@ void readTriggerRange(const SettingValue& v, Settings& s) {
     char* end = nullptr;
     const long long percent = std::strtoll(v.word.c_str(), &end, 10);
     s.triggerRange = end == v.word.c_str() ? 100 : static_cast<int>(std::clamp(percent, 30LL, 100LL));
-    v.warnUnless(s.triggerRange == percent, "30 to 100: 100");
+    v.warnUnless(s.triggerRange == percent, format("30 to 100: %d", s.triggerRange));
 }
 
 constexpr KeyReader<Settings> kKeys[] = {

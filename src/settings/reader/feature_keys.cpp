@@ -35,7 +35,7 @@ void readScreens(const SettingValue& v, Settings& s) {
     if (v.word == "3")
         s.screensMode = ScreensMode::ThreeScreens;
     else if (v.word != "1" && !v.word.empty())
-        v.warn("1 or 3: 1");
+        v.warn(s.screensMode == ScreensMode::ThreeScreens ? "1 or 3: 3" : "1 or 3: 1");
     else if (s.screensMode == ScreensMode::ThreeScreens)
         s.screensMode = ScreensMode::OneScreen;
 }

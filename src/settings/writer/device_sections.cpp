@@ -45,7 +45,7 @@ void writeWheel(SettingsText& out, const WheelConfig& wheel) {
     out.setSwitch("KIRX_WHEEL_STEER_INVERT", wheel.steerInvert);
     out.comment("# Force feedback starts off; strength 0..1 (0.25 = 25%; 10% for a first test).");
     out.setSwitch("KIRX_WHEEL_FFB", wheel.ffb);
-    out.set("KIRX_WHEEL_FFB_GAIN", formatNumber(std::clamp(wheel.ffbGain, 0.0F, 1.0F), 2));
+    out.set("KIRX_WHEEL_FFB_GAIN", ffbGainText(wheel.ffbGain));
     out.setSwitch("KIRX_WHEEL_FFB_INVERT", wheel.ffbInvert);
     out.comment("# Axes, pedal calibration, buttons, effects: wheel config lines separated by ';'");
     out.comment("# (the KIRX_WHEEL_CONFIG file syntax; KIRX_WHEEL_LINES needs the runtime-settings patch).");

@@ -1,6 +1,7 @@
 // The sections on the picture and the window.
 #include <algorithm>
 
+#include "settings/device_choices.h"
 #include "settings/value_names.h"
 #include "settings/writer/sections.h"
 #include "util/format.h"
@@ -90,8 +91,7 @@ void writeWindow(SettingsText& out, const Settings& s) {
     out.set("HVR_WINDOW_SIZE", format("%dx%d", s.windowWidth, s.windowHeight));
     out.comment("# The monitor: its desktop position x,y, then its name (without it ZRV opens on the main display).");
     if (const MonitorChoice& monitor = s.monitor; monitor.chosen)
-        out.set("ZRV_MONITOR",
-                format("%d,%d", monitor.x, monitor.y) + (monitor.name.empty() ? "" : " " + monitor.name));
+        out.set("ZRV_MONITOR", monitorChoiceText(monitor));
     else
         out.comment("# ZRV_MONITOR=0,0");
     out.endSection();
