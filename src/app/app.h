@@ -196,7 +196,8 @@ public:
     // ---- pages/telemetry
     void drawTelemetryPage();
     TeleState& teleState();
-    void saveTelemetryLayouts();  // when they are due; a failure goes to the status line
+    void saveTelemetryLayouts();    // when they are due; a failure goes to the status line
+    void followTelemetryLayouts();  // reads the file again when another program changed it
     void resetTelemetryForShot(TeleShot shot);
     std::vector<Rectangle> teleEditorBoxes() const;  // as the last frame drew them; none without the editor
 

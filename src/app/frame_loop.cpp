@@ -79,7 +79,10 @@ void App::pollBackgroundWork() {
     }
     if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
-    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) watchSettingsFile();
+    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
+        watchSettingsFile();
+        followTelemetryLayouts();
+    }
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
 }
 
