@@ -130,6 +130,7 @@ public:
     Path backupsFolder() const;
     Path photosFolder() const;
     void scanCards();
+    void rescanCards();  // the scan of the open Saves page, which walks again only the folders that may have changed
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
