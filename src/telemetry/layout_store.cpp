@@ -94,6 +94,11 @@ bool TeleLayoutStore::follow(const Path& file, ExtendedSettings& settings) {
     TeleLayouts read;
     const bool usable = now.result == ReadResult::Ok && parseTeleLayouts(now.text, read);
     if (!usable && !now.look.settled) return false;
+    if (usable && !fileUnusable && read == layouts) {  // written in another way: nothing to show or tell
+        fileText = std::move(now.text);
+        fileLook = now.look;
+        return false;
+    }
     take(*this, file, std::move(now), settings);
     return true;
 }

@@ -234,6 +234,8 @@ TEST_F(LayoutStore, AChangedFileIsReadAgainWhileNothingWaits) {
     EXPECT_EQ(store.layouts, radar);
     EXPECT_TRUE(settings.telemetryBlack);
     EXPECT_FALSE(store.follow(file, settings));
+    putFile(file, teleLayoutsJson(radar) + "\n");
+    EXPECT_FALSE(store.follow(file, settings)) << "the same layouts written in another way are no news";
 
     // Then this launcher adds its own change to it.
     store.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Pedals});
