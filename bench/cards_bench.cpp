@@ -1,6 +1,7 @@
 // The card scan runs inside a frame, so it should cost little more than reading the card files.
 #include "cards/card_scan.h"
 #include "goals.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/card_builder.h"
 #include "support/test_files.h"
@@ -40,10 +41,72 @@ void scanTwoCardFiles(benchmark::State& state) {
     }
 }
 
+// Slot 1's folder card holds the game's save and a save folder of 100,000 files, made once for these benchmarks.
+struct HugeSaveFolder {
+    static constexpr int kFiles = 100'000;
+
+    HugeSaveFolder() {
+        putFile(root / "mc0" / kZrvSaveFolder / "GAMEDATA", noise(50'000));
+        putFile(root / "mc0" / kZrvSaveFolder / "icon.sys", buildIconSys("A save"));
+        for (int i = 0; i < kFiles; ++i) putFile(big / ("file" + std::to_string(i)), "data");
+        // Written an hour ago, as a folder left alone is.
+        for (const Path& folder : {root / "mc0", root / "mc0" / kZrvSaveFolder, big}) {
+            setWriteTime(folder, FileTime::clock::now() - std::chrono::hours(1));
+        }
+    }
+
+    const TempFolder root;
+    const Path big = root / "mc0" / "HUGE";
+    const CardPlaces places{.slots = {CardSlot{1, root / "mc0"}, CardSlot{2, root / "mc1"}},
+                            .backupsFolder = root / "backups",
+                            .photosFolder = root / "usb0"};
+};
+
+const HugeSaveFolder& hugeSaveFolder() {
+    static const HugeSaveFolder folder;
+    return folder;
+}
+
+bool sawTheHugeSave(const CardScan& scan) {
+    const std::vector<CardSaveEntry>& saves = scan.slotFolderCards[0].saves;
+    return saves.size() == 2 && saves[1].files == HugeSaveFolder::kFiles;
+}
+
+// What a walk of the card cannot do with less: list the large folder once.
+void listHugeSaveFolder(benchmark::State& state) {
+    const HugeSaveFolder& card = hugeSaveFolder();
+    while (state.KeepRunning()) {
+        if (listFolder(card.big).size() != HugeSaveFolder::kFiles) state.SkipWithError("the folder was not listed");
+    }
+}
+
+// The first scan of the page, and every scan after a change.
+void scanHugeSaveFolder(benchmark::State& state) {
+    const HugeSaveFolder& card = hugeSaveFolder();
+    while (state.KeepRunning()) {
+        if (!sawTheHugeSave(scanCardPlaces(card.places, false))) state.SkipWithError("the save was not listed");
+    }
+}
+
+// The scan of the open page every 5 s, which finds nothing changed. It runs inside a frame.
+void rescanUnchangedHugeSaveFolder(benchmark::State& state) {
+    const HugeSaveFolder& card = hugeSaveFolder();
+    CardScan scan = scanCardPlaces(card.places, false);
+    while (state.KeepRunning()) {
+        scan = scanCardPlaces(card.places, false, &scan);
+        if (!sawTheHugeSave(scan)) state.SkipWithError("the save was not listed");
+    }
+}
+
 BENCHMARK(readTwoCardFiles);
 BENCHMARK(scanTwoCardFiles);
+BENCHMARK(listHugeSaveFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(scanHugeSaveFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(rescanUnchangedHugeSaveFolder)->Unit(benchmark::kMillisecond);
 
 const Goal scanGoal = atMostTimes("scanTwoCardFiles", 2, "readTwoCardFiles");
+const Goal walkOnceGoal = atMostTimes("scanHugeSaveFolder", 1.5, "listHugeSaveFolder");
+const Goal rescanGoal = atMostMilliseconds("rescanUnchangedHugeSaveFolder", 4);
 
 }  // namespace
 }  // namespace zrvtest

@@ -7,8 +7,9 @@ GLFW_SOURCE=(glfw3 trixie 3.4)
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
 # The package manager's locks. Shortly after a machine boots, its daily update may hold them for minutes.
-PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
-PACKAGE_LOCK_WAIT=600 # seconds
+PACKAGE_LISTS_LOCK=/var/lib/apt/lists/lock
+PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock "$PACKAGE_LISTS_LOCK" /var/cache/apt/archives/lock)
+PACKAGE_LOCK_WAIT=600 # seconds, for the refresh of the lists and the install of one set of packages together
 
 # lock_holder LOCK...: "PID LOCK" for the first of these files on which a process holds a lock, nothing while none
 # does. It reads the kernel's list of locks, so looking takes no lock that could make another package manager fail.
@@ -39,10 +40,22 @@ wait_for_locks() {
     done
 }
 
-# apt-get as root, once no other package manager is at work. apt itself waits too, for one that starts in between.
+# apt-get as root, once no other package manager is at work, by PACKAGE_DEADLINE (in SECONDS) when the caller set
+# one. A lock of dpkg's that another takes in between, apt waits for by itself; the lists lock it does not, and
+# `apt-get update` fails at once on it: then that is waited for here, and the call made again.
 run_apt() {
-    wait_for_locks "$PACKAGE_LOCK_WAIT" "${PACKAGE_LOCKS[@]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT" "$@"
+    local deadline=${PACKAGE_DEADLINE:-$((SECONDS + PACKAGE_LOCK_WAIT))} left status errors
+    errors=$(mktemp)
+    while true; do
+        left=$((deadline > SECONDS ? deadline - SECONDS : 0))
+        wait_for_locks "$left" "${PACKAGE_LOCKS[@]}"
+        status=0
+        { as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" 2>&1 1>&3 3>&- |
+            tee "$errors" >&2; } 3>&1 || status=$?
+        if ((status == 0 || SECONDS >= deadline)) || ! grep -qF "lock $PACKAGE_LISTS_LOCK" "$errors"; then break; fi
+    done
+    rm -f "$errors"
+    return "$status"
 }
 
 need_packages() {
@@ -52,6 +65,7 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
     say "Installing ${missing[*]}"
+    local PACKAGE_DEADLINE=$((SECONDS + PACKAGE_LOCK_WAIT))
     run_apt update -qq >&2 || say "Not every package list could be refreshed"
     run_apt install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

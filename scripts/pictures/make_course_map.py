@@ -1,10 +1,17 @@
 #!/usr/bin/python3
-"""Writes the sample install's course map: an invented circuit round a lake. Needs Debian's python3-pil."""
+"""Writes the sample install's course map, an invented circuit round a lake, with Debian's python3-pil."""
 import base64
 import io
 import json
 import math
+import sys
 from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from packages import need_packages
+
+need_packages("python3-pil")
 
 from PIL import Image, ImageDraw
 

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""Draws the pictures in resources/embedded. Needs Debian's python3-numpy, python3-pil and fonts-open-sans."""
+"""Draws the pictures in resources/embedded, with Debian's python3-numpy, python3-pil and fonts-open-sans."""
 import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+
+from packages import need_packages
+
+need_packages("python3-numpy", "python3-pil", "fonts-open-sans")
 
 from PIL import Image
 

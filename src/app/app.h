@@ -130,6 +130,7 @@ public:
     Path backupsFolder() const;
     Path photosFolder() const;
     void scanCards();
+    void rescanCards();  // the scan of the open Saves page, which walks again only the folders that may have changed
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
@@ -196,7 +197,8 @@ public:
     // ---- pages/telemetry
     void drawTelemetryPage();
     TeleState& teleState();
-    void saveTelemetryLayouts();  // when they are due; a failure goes to the status line
+    void saveTelemetryLayouts();    // when they are due; a failure goes to the status line
+    void followTelemetryLayouts();  // reads the file again when another program changed it
     void resetTelemetryForShot(TeleShot shot);
     std::vector<Rectangle> teleEditorBoxes() const;  // as the last frame drew them; none without the editor
 

@@ -30,6 +30,11 @@ void App::scanCards() {
     refreshExtraCarsInSaves();
 }
 
+void App::rescanCards() {
+    cardScan = scanCardPlaces(currentCardPlaces(), options.demo, &cardScan);
+    refreshExtraCarsInSaves();
+}
+
 void App::backupCard(int slot) {
     if (testMode) return;
     if (isGameBusy()) {

@@ -77,9 +77,12 @@ void App::pollBackgroundWork() {
     if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
         lookForRunningBuild();
     }
-    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) scanCards();
+    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
-    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) watchSettingsFile();
+    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
+        watchSettingsFile();
+        followTelemetryLayouts();
+    }
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
 }
 

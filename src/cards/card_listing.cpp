@@ -34,23 +34,96 @@ void addSave(CardSaves& card, CardSaveEntry save) {
     card.saves.insert(place, std::move(save));
 }
 
-std::optional<FileTime> newestWriteBelow(const Path& folder) {
+// What a folder holds at any depth: the size and count of its files, not through links to folders, as folderSize
+// counts them, and the newest write time of anything in it.
+struct FolderTotals {
+    std::uint64_t size = 0;
+    std::uint64_t files = 0;
     std::optional<FileTime> newest;
-    for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.kind == PathKind::Missing || entry.kind == PathKind::Unknown) continue;
-        newest = std::max(newest, std::optional{entry.writeTime});
-        if (entry.kind == PathKind::Folder && !entry.isLink) newest = std::max(newest, newestWriteBelow(entry.path));
+};
+
+FolderTotals totalsOf(const WalkedFolder& folder) {
+    FolderTotals totals{folder.size, folder.files, folder.newest};
+    for (const WalkedFolder& below : folder.folders) {
+        totals.newest = std::max(totals.newest, std::optional{below.look.writeTime});
+        if (below.isLink) continue;
+        const FolderTotals inside = totalsOf(below);
+        totals.size += inside.size;
+        totals.files += inside.files;
+        totals.newest = std::max(totals.newest, inside.newest);
     }
-    return newest;
+    return totals;
 }
 
-CardSaveEntry folderSave(const FolderEntry& folder) {
+const WalkedFolder* walkedBefore(const WalkedFolder* last, std::string_view name) {
+    if (!last) return nullptr;
+    const auto found = std::ranges::lower_bound(last->folders, name, {}, &WalkedFolder::name);
+    return found != last->folders.end() && found->name == name ? &*found : nullptr;
+}
+
+// The card folder is depth 0 and its saves, which may be links, depth 1.
+class CardWalk {
+public:
+    explicit CardWalk(FileTime now) : now_{now} {}
+
+    WalkedFolder walk(const Path& path, std::string name, const PathInfo& info, const WalkedFolder* last,
+                      int depth) const {
+        WalkedFolder folder{
+            .path = path, .name = std::move(name), .isLink = info.isLink, .look = lookAtFile(info, now_)};
+        if (folder.isLink && depth > 1) return folder;
+        const bool unchanged = last && last->entries > kListedAtEveryScan && last->look.sameFile(folder.look);
+        if (!unchanged || !walkAgainWithoutListing(*last, folder, depth)) listAndWalk(path, last, folder, depth);
+        return folder;
+    }
+
+private:
+    void listAndWalk(const Path& path, const WalkedFolder* last, WalkedFolder& folder, int depth) const {
+        folder.entries = folder.size = folder.files = 0;
+        folder.newest.reset();
+        folder.folders.clear();
+        for (FolderEntry& entry : listFolder(path)) {
+            ++folder.entries;
+            if (entry.kind == PathKind::Folder) {
+                const WalkedFolder* before = walkedBefore(last, entry.name);
+                folder.folders.push_back(walk(entry.path, std::move(entry.name), entry, before, depth + 1));
+                continue;
+            }
+            if (entry.kind == PathKind::File) {
+                folder.size += entry.size;
+                ++folder.files;
+            }
+            if (entry.kind != PathKind::Missing && entry.kind != PathKind::Unknown) {
+                folder.newest = std::max(folder.newest, std::optional{entry.writeTime});
+            }
+        }
+    }
+
+    // The entries are those of the last walk; only the folders among them are looked at again. False when one of
+    // them is no longer a folder, which its parent's write time would have shown unless the system could not say.
+    bool walkAgainWithoutListing(const WalkedFolder& last, WalkedFolder& folder, int depth) const {
+        folder.entries = last.entries;
+        folder.size = last.size;
+        folder.files = last.files;
+        folder.newest = last.newest;
+        for (const WalkedFolder& before : last.folders) {
+            const PathInfo info = inspectPath(before.path);
+            if (info.kind != PathKind::Folder) return false;
+            folder.folders.push_back(walk(before.path, before.name, info, &before, depth + 1));
+        }
+        return true;
+    }
+
+    FileTime now_;
+};
+
+CardSaveEntry folderSave(const WalkedFolder& folder) {
     CardSaveEntry save{.name = folder.name};
     if (Bytes icon; InputFile{folder.path / kIconSys}.read(0, kIconSysTitleEnd, icon)) save.title = iconSysTitle(icon);
-    save.size = folderSize(folder.path, &save.files);
-    const auto newest = newestWriteBelow(folder.path);
-    save.time = newest.value_or(FileTime{});
-    save.when = dateText(newest.value_or(folder.writeTime));
+    const FolderTotals totals = totalsOf(folder);
+    save.size = totals.size;
+    save.files = totals.files;
+    save.time = totals.newest.value_or(FileTime{});
+    save.when = dateText(totals.newest.value_or(folder.look.writeTime));
     return save;
 }
 
@@ -109,16 +182,25 @@ CardSaveEntry imageSave(const CardVolume& card, const CardImageDirEntry& folder)
 
 }  // namespace
 
-FolderCardListing listFolderCardSaves(const Path& folder, int slot) {
+FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMemory* memory) {
     FolderCardListing listing;
     listing.slot = slot;
     listing.path = folder;
-    listing.exists = isFolder(folder);
-    if (!listing.exists) return listing;
-    listing.size = folderSize(folder, &listing.files);
-    for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.kind == PathKind::Folder) addSave(listing, folderSave(entry));
+    const PathInfo info = inspectPath(folder);
+    listing.exists = info.kind == PathKind::Folder;
+    FolderCardMemory last;
+    if (memory && memory->card == folder) last = std::move(*memory);
+    if (!listing.exists) {
+        if (memory) *memory = {.card = folder};
+        return listing;
     }
+
+    WalkedFolder root = CardWalk{FileTime::clock::now()}.walk(folder, "", info, last.root ? &*last.root : nullptr, 0);
+    const FolderTotals totals = totalsOf(root);
+    listing.size = totals.size;
+    listing.files = totals.files;
+    for (const WalkedFolder& save : root.folders) addSave(listing, folderSave(save));
+    if (memory) *memory = {.card = folder, .root = std::move(root)};
     return listing;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -48,7 +50,32 @@ struct CardImageListing : CardSaves {
     std::uint32_t freeKb = 0;
 };
 
-FolderCardListing listFolderCardSaves(const Path& folder, int slot);
+// One folder of a folder card as a walk found it, kept for the next scan of that card.
+struct WalkedFolder {
+    Path path;
+    std::string name;
+    bool isLink = false;  // below a save, such a folder is not walked
+    FileLook look;        // of the folder itself
+    std::uint64_t entries = 0;
+    std::uint64_t size = 0;  // of the files right in it
+    std::uint64_t files = 0;
+    std::optional<FileTime> newest;     // the newest write among the entries right in it that are not folders
+    std::vector<WalkedFolder> folders;  // the folders right in it, in name order
+};
+
+// What the last walk of a folder card saw. Given to the next scan, it saves listing again a folder that holds many
+// entries and has not changed since: one whose write time is the same and settled, so that no entry was added,
+// removed or renamed in it. A file changed in place does not change its folder's write time, so the smaller folders,
+// such as a save of the game's, are listed at every scan.
+struct FolderCardMemory {
+    Path card;
+    std::optional<WalkedFolder> root;
+};
+inline constexpr std::uint64_t kListedAtEveryScan = 64;  // entries
+
+// Walks the card once. With `memory`, what has not changed since the walk it holds is not walked again, and it then
+// holds this walk.
+FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMemory* memory = nullptr);
 CardImageListing checkCardImage(const Path& path);
 CardImageListing readCardImageSaves(ByteSpan bytes);
 

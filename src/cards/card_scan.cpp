@@ -1,12 +1,15 @@
 #include "cards/card_scan.h"
 
+#include <utility>
+
 namespace zrvstock {
 
-CardScan scanCardPlaces(const CardPlaces& places, bool demo) {
+CardScan scanCardPlaces(const CardPlaces& places, bool demo, CardScan* last) {
     CardScan scan;
+    if (last) scan.folderCardWalks = std::move(last->folderCardWalks);
     for (std::size_t index = 0; index < places.slots.size(); ++index) {
         const CardSlot& slot = places.slots[index];
-        scan.slotFolderCards[index] = listFolderCardSaves(slot.folder, slot.number);
+        scan.slotFolderCards[index] = listFolderCardSaves(slot.folder, slot.number, &scan.folderCardWalks[index]);
         if (slot.usesCardFile) scan.slotCardFiles[index] = checkCardImage(slot.cardFile);
     }
     scan.backups = listBackups(places.backupsFolder);

@@ -16,9 +16,11 @@ struct CardScan {
     std::array<CardImageListing, 2> slotCardFiles;     // empty for a slot that uses its folder card
     std::vector<BackupEntry> backups;
     PhotoFolderInfo photos;
+    std::array<FolderCardMemory, 2> folderCardWalks;  // what the walks of the folder cards saw, for the next scan
 };
 
-// With `demo`, made-up rows stand in for an empty list of backups.
-CardScan scanCardPlaces(const CardPlaces& places, bool demo);
+// With `demo`, made-up rows stand in for an empty list of backups. A scan given the `last` one takes over its walks
+// of the folder cards, and walks again only what may have changed since.
+CardScan scanCardPlaces(const CardPlaces& places, bool demo, CardScan* last = nullptr);
 
 }  // namespace zrvstock

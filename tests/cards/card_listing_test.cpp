@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "cards/save_title.h"
 #include "platform/file_changes.h"
 #include "support/card_builder.h"
@@ -72,6 +75,89 @@ TEST(FolderCardListing, PutsTheGamesOwnSaveFirst) {
     EXPECT_TRUE(listing.zrvSave.time == newest);
     EXPECT_EQ(listing.zrvSave.when, dateText(newest));
     EXPECT_FALSE(listFolderCardSaves(card / "loose file", 1).exists);
+}
+
+// Everything the page shows of a folder card.
+std::vector<std::string> shown(const FolderCardListing& card) {
+    std::vector<std::string> rows = summary(card);
+    rows.push_back(std::to_string(card.files) + "/" + std::to_string(card.size));
+    for (const CardSaveEntry& save : card.saves) rows.push_back(save.when + " " + dateText(save.time));
+    return rows;
+}
+
+// Lists the card as a scan does, and tells which folders it listed.
+std::map<Path, int> scanListing(const Path& card, FolderCardListing& listing, FolderCardMemory* memory) {
+    std::map<Path, int> listed;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        if (step == FileStep::List) ++listed[path];
+        return std::error_code{};
+    }};
+    listing = listFolderCardSaves(card, 1, memory);
+    return listed;
+}
+
+TEST(FolderCardListing, WalksEachFolderOnce) {
+    const TempFolder card;
+    putFile(card / kOwnSave / "icon.sys", buildIconSys("ZRV"));
+    putFile(card / kOwnSave / "deep" / "garage", noise(36));
+    putFile(card / "OTHER" / "data", noise(7));
+    FolderCardListing listing;
+    const std::map<Path, int> listed = scanListing(card.path(), listing, nullptr);
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(testing::Pair(card.path(), 1), testing::Pair(card / "OTHER", 1),
+                                                      testing::Pair(card / kOwnSave, 1),
+                                                      testing::Pair(card / kOwnSave / "deep", 1)));
+    EXPECT_EQ(listing.files, 3U);
+}
+
+// A scan that is given the last walk lists a large folder again only once it has changed, and shows what a scan from
+// nothing would show after every kind of change.
+TEST(FolderCardListing, AScanAfterAnotherWalksAgainOnlyWhatMayHaveChanged) {
+    const TempFolder card;
+    const Path own = card / kOwnSave;
+    const Path big = card / "BIG";
+    putFile(own / "GAMEDATA", noise(100));
+    putFile(big / "sub" / "data", noise(10));
+    for (std::uint64_t i = 0; i < kListedAtEveryScan; ++i) putFile(big / ("file" + std::to_string(i)), "1");
+    const auto settle = [&] {
+        for (const Path& folder : {card.path(), own, big, big / "sub"}) {
+            if (isFolder(folder)) {
+                ASSERT_FALSE(setWriteTime(folder, FileTime::clock::now() - std::chrono::hours(1)));
+            }
+        }
+    };
+    settle();
+    FolderCardMemory memory;
+    FolderCardListing listing;
+    EXPECT_TRUE(scanListing(card.path(), listing, &memory).contains(big));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool bigListed;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a save's file rewritten in place", [&] { putFile(own / "GAMEDATA", noise(300)); }, false},
+        {"a file in a small folder of a large one", [&] { putFile(big / "sub" / "data", noise(20)); }, false},
+        {"a file added to the large folder", [&] { putFile(big / "added", "12"); }, true},
+        {"the large folder settled, which the last look could not tell", settle, true},
+        {"nothing since", [] {}, false},
+        {"a folder removed from it", [&] { std::filesystem::remove_all(big / "sub"); }, true},
+        {"the large folder removed", [&] { std::filesystem::remove_all(big); }, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const std::map<Path, int> listed = scanListing(card.path(), listing, &memory);
+        EXPECT_EQ(listed.contains(big), change.bigListed);
+        EXPECT_TRUE(listed.contains(own)) << "a small folder is listed at every scan";
+        EXPECT_EQ(shown(listing), shown(listFolderCardSaves(card.path(), 1)));
+    }
+
+    // The memory of one card is no help for another.
+    const TempFolder other;
+    putFile(other / "SAVE" / "data", "123");
+    EXPECT_EQ(shown(listFolderCardSaves(other.path(), 1, &memory)), shown(listFolderCardSaves(other.path(), 1)));
 }
 
 TEST(CardImageListing, ListsSavesWithTheConsolesClock) {

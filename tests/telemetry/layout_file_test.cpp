@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "settings/settings.h"
 #include "support/file_faults.h"
@@ -184,6 +185,88 @@ TEST_F(LayoutStore, AFileThatIsNotUsedIsToldWithWhatIsWrongAndThenWhereItIsKept)
     EXPECT_EQ(store.fileNotice(), notUsed("it cannot be read (" + kInjectedError.message() + ")"));
     store.load(file, settings);
     EXPECT_EQ(store.fileNotice(), "");
+}
+
+// Two launchers on one install, each with a change of its own: the later save keeps the earlier one's file.
+TEST_F(LayoutStore, AFileChangedWhileAChangeWaitedIsKeptBesideIt) {
+    TeleLayoutStore other;
+    Settings otherSettings;
+    store.load(putFile(file, defaults), settings);
+    other.load(file, otherSettings);
+    other.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Radar});
+    other.dirty = true;
+    ASSERT_TRUE(other.saveIfDue(file, otherSettings, error)) << error;
+    const std::string withRadar = textOf(file);
+
+    store.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Pedals});
+    store.dirty = true;
+    ASSERT_TRUE(save()) << error;
+    EXPECT_EQ(textOf(file), teleLayoutsJson(store.layouts));
+    EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), withRadar);
+    EXPECT_EQ(store.fileNotice(), "telemetry-layout.json was changed outside the launcher while a change made here "
+                                  "was waiting to be saved. Both are kept: these layouts in telemetry-layout.json, "
+                                  "and the file as it was changed as telemetry-layout.json.bad beside it.");
+
+    // The same layouts written in another way lose nothing, and neither does the launcher's own file.
+    for (const std::string& there : {std::string{teleLayoutsJson(store.layouts)} + "\n\n", textOf(file)}) {
+        std::filesystem::remove(folder / "telemetry-layout.json.bad");
+        store.keptAs.clear();
+        putFile(file, there);
+        store.dirty = true;
+        ASSERT_TRUE(save()) << error;
+        EXPECT_TRUE(isMissing(folder / "telemetry-layout.json.bad"));
+        EXPECT_EQ(store.fileNotice(), "");
+    }
+}
+
+// What another program wrote is shown while nothing here waits to be saved, once it can be used or has settled.
+TEST_F(LayoutStore, AChangedFileIsReadAgainWhileNothingWaits) {
+    const auto settle = [&] { ASSERT_FALSE(setWriteTime(file, FileTime::clock::now() - std::chrono::hours(1))); };
+    store.load(putFile(file, defaults), settings);
+    settle();
+    EXPECT_FALSE(store.follow(file, settings)) << "nothing changed";
+
+    TeleLayouts radar = defaultTeleLayouts();
+    radar[TeleView::Monitor].push_back({.kind = TeleKind::Radar});
+    radar.bgBlack = true;
+    putFile(file, teleLayoutsJson(radar));
+    EXPECT_TRUE(store.follow(file, settings)) << "a whole file is read at once";
+    EXPECT_EQ(store.layouts, radar);
+    EXPECT_TRUE(settings.telemetryBlack);
+    EXPECT_FALSE(store.follow(file, settings));
+    putFile(file, teleLayoutsJson(radar) + "\n");
+    EXPECT_FALSE(store.follow(file, settings)) << "the same layouts written in another way are no news";
+
+    // Then this launcher adds its own change to it.
+    store.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Pedals});
+    store.dirty = true;
+    ASSERT_TRUE(save()) << error;
+    EXPECT_THAT(textOf(file), testing::AllOf(HasSubstr(R"({"k":"radar")"), HasSubstr(R"({"k":"pedals")")));
+    EXPECT_EQ(snapshotOf(folder.path()).size(), 1U) << "nothing was set aside";
+
+    // A change that waits is never dropped for the file's.
+    store.dirty = true;
+    putFile(file, defaults);
+    settle();
+    EXPECT_FALSE(store.follow(file, settings));
+    EXPECT_NE(store.layouts, defaultTeleLayouts());
+
+    // A text that cannot be used may be one half-written: it is taken only once it has settled.
+    store.dirty = false;
+    const std::string cut = R"({ "version": 1, "monitor": [ {"k":"tower",)";
+    putFile(file, cut);
+    EXPECT_FALSE(store.follow(file, settings));
+    EXPECT_EQ(store.fileNotice(), "");
+    settle();
+    EXPECT_TRUE(store.follow(file, settings));
+    EXPECT_EQ(store.layouts[TeleView::Monitor], defaultTeleView(TeleView::Monitor));
+    EXPECT_THAT(store.fileNotice(), HasSubstr("telemetry-layout.json is not used: it is cut short, or is not JSON."));
+
+    // Once it is gone, there is nothing to tell, and the layouts shown stay.
+    std::filesystem::remove(file);
+    EXPECT_TRUE(store.follow(file, settings));
+    EXPECT_EQ(store.fileNotice(), "");
+    EXPECT_FALSE(store.follow(file, settings));
 }
 
 TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {

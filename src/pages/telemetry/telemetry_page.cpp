@@ -1,4 +1,6 @@
 // The Telemetry screen page's frame, and what its tabs need from the App.
+#include <algorithm>
+
 #include "app/app.h"
 #include "pages/telemetry/telemetry_tabs.h"
 #include "platform/clock.h"
@@ -78,6 +80,22 @@ void App::saveTelemetryLayouts() {
         setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
     } else if (statusText.starts_with(kSaveFailed)) {
         statusText.clear();
+    }
+}
+
+void App::followTelemetryLayouts() {
+    if (!teleState_ || testMode) return;
+    TeleState& state = *teleState_;
+    // A box under the pointer stays where it is until it is let go.
+    if (std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; })) return;
+    if (!state.follow(telemetryLayoutPath(install.settingsPath), settings)) return;
+    state.edit = {};
+    updateTelemetryMirror(editSettings(), state.layouts);
+    if (state.fileUnusable) {
+        if (page != Page::Telemetry) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);  // the page tells it
+    } else if (!state.fileText.empty()) {
+        setStatus("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
+                  ui::ThemeSlot::Ok);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/outside_tools.h"
+#include "telemetry/layout_json.h"
 #include "telemetry_fixture.h"
 
 namespace zrvtest {
@@ -71,6 +72,23 @@ TEST_F(LayoutEditor, AFileThatIsNotUsedIsToldFromTheStartAndWhereItIsKeptAfterAC
                                          "not show, is kept as telemetry-layout.json.bad beside it."),
                                Not(HasSubstr("is not used"))));
     EXPECT_TRUE(isFile(launcher.install / "telemetry-layout.json.bad"));
+}
+
+// Two launchers on one install: one ticks Radar, and the other, with nothing to save, shows it before it adds Pedals.
+TEST_F(LayoutEditor, AnotherLaunchersLayoutsAreShownAndKeptByTheNextChange) {
+    openTab("Layouts").click("tele-pick-map");
+    TeleLayouts radar = defaultTeleLayouts();
+    radar[TeleView::Monitor].push_back({.kind = TeleKind::Radar, .x = 60, .y = 60, .w = 20, .h = 35});
+    putFile(file, teleLayoutsJson(radar));
+    EXPECT_THAT(launcher.wait(1.5).text(),
+                HasSubstr("telemetry-layout.json was changed outside the launcher: its layouts are shown now."));
+    EXPECT_EQ(launcher->teleEditorBoxes().size(), 12U);
+    EXPECT_FALSE(launcher.widget("tele-box-map").selected) << "the pick was of the layouts before";
+
+    launcher.click("tele-item-pedals");
+    EXPECT_THAT(savedLayouts(), testing::AllOf(HasSubstr(R"({"k":"radar","x":60,"y":60,"w":20,"h":35,"style":0})"),
+                                               HasSubstr(R"({"k":"pedals",)")));
+    EXPECT_TRUE(isMissing(launcher.install / "telemetry-layout.json.bad"));
 }
 
 TEST_F(LayoutEditor, ResetBringsBackOnlyTheViewOnShow) {
