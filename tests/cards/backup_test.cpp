@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "backup_fixture.h"
 #include "cards/card_format.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
+#include "util/format.h"
 #include "util/text.h"
 
 namespace zrvtest {
@@ -72,6 +74,58 @@ TEST(Backup, DoesNotCountUntilItReadsBack) {
     }};
     EXPECT_EQ(bench.backUpFolder().text, "the new backup does not read back: ");
     EXPECT_EQ(bench.backUpFile().text, "the copy does not read back the same");
+}
+
+// Another launcher on the same install takes the name, or starts to write under it, while this one writes.
+TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
+    for (const std::string_view planted : {"", ".tmp"}) {
+        for (const bool cardFile : {false, true}) {
+            SCOPED_TRACE(format("%s, %s", cardFile ? "card file" : "folder card", planted));
+            const CardBench bench;
+            bench.fill(kOldCard);
+            putFile(bench.file, "card");
+            Path theirs;
+            const ScopedFileGate takesTheName{[&](FileStep step, const Path& path) {
+                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty())
+                    return std::error_code{};
+                std::string name = nameOf(path);
+                if (name.ends_with(".tmp")) name.resize(name.size() - 4);
+                theirs = putFile(bench.backups / (name + std::string{planted}), "their backup");
+                return std::error_code{};
+            }};
+            const Attempt attempt = cardFile ? bench.backUpFile() : bench.backUpFolder();
+            ASSERT_TRUE(attempt.done) << attempt.text;
+            EXPECT_EQ(textOf(theirs), "their backup");
+            EXPECT_EQ(shapeOf(nameOf(attempt.backup)),
+                      cardFile ? "ZRV-mc9-9999-99-99_9999-99-9.ps9" : "ZRV-mc9-9999-99-99_9999-99-9.zip");
+            EXPECT_EQ(listBackups(bench.backups).size(), planted.empty() ? 2u : 1u);
+        }
+    }
+}
+
+TEST(Backup, GivesTheReasonWhenItCannotBeWritten) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    {
+        const ScopedFileGate fillsTheDisk{[&](FileStep step, const Path& path) {
+            return step == FileStep::Write && path.parent_path() == bench.backups ? kDiskFull : std::error_code{};
+        }};
+        const Attempt attempt = bench.backUpFolder();
+        EXPECT_EQ(attempt.text, "cannot write " + pathToUtf8(attempt.backup) + ": the disk is full");
+    }
+    const std::string folder = pathToUtf8(bench.backups);
+    std::filesystem::remove_all(bench.backups);
+    putFile(bench.backups, "not a folder");
+    EXPECT_EQ(bench.backUpFolder().text, "a file named backups is in the way of the backups folder (" + folder + ")");
+    if (!kOnWindows) {
+        std::filesystem::remove(bench.backups);
+        std::filesystem::create_directory_symlink(bench.root / "gone", bench.backups);
+        EXPECT_EQ(bench.backUpFolder().text,
+                  "a link named backups that leads to nothing is in the way of the backups folder (" + folder + ")");
+    }
+    EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+    std::filesystem::remove(bench.backups);
+    EXPECT_TRUE(bench.backUpFolder().done);
 }
 
 TEST(FolderRestore, BacksUpAndKeepsTheCardItReplaces) {
