@@ -127,6 +127,12 @@ std::vector<BackupEntry> demoBackups(const Path& folder) {
     return backups;
 }
 
+int slotInBackupName(const Path& backup) {
+    const std::string name = pathToUtf8(backup.filename());
+    const int slot = isBackupName(name) ? backupEntry(backup, 0, {}).slot : 0;
+    return slot == 1 || slot == 2 ? slot : 0;
+}
+
 bool isCardFileBackup(const Path& backup) { return equalsNoCase(pathToUtf8(backup.extension()), ".ps2"); }
 
 Path unusedPath(const Path& base, std::string_view ending, std::string& error) {

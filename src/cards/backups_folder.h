@@ -28,6 +28,9 @@ std::vector<BackupEntry> listBackups(const Path& folder);
 // Rows that fill an empty list in the demo; no such files exist.
 std::vector<BackupEntry> demoBackups(const Path& folder);
 
+// The slot, 1 or 2, that the name of a backup such as "ZRV-mc0-2026-10-04_1912-48.zip" tells; 0 when it tells none.
+int slotInBackupName(const Path& backup);
+
 // The kind of a backup is told by its extension alone.
 bool isCardFileBackup(const Path& backup);
 

@@ -150,11 +150,67 @@ TEST(FolderRestore, BacksUpAndKeepsTheCardItReplaces) {
 
 TEST(FolderRestore, MakesNoBackupOfACardWithoutData) {
     const CardBench bench;
-    const Path zip = bench.zip({{"MC1/a", toBytes("first")}, {"mcx/a"}});
+    const Path zip = bench.zip({{"MC1/a", toBytes("first")}, {"MC1/b"}, {"mc1/a"}});
     EXPECT_EQ(bench.restore(zip).text, "Restored 2 files from given.zip.");
-    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"a", {}}}));
+    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"a", {}}, {"b", {}}}));
     EXPECT_THAT(bench.restore(zip).text, StartsWith("Restored 2 files from given.zip. The previous card folder"));
     EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+}
+
+// Of two entries that the file system takes for one name, the later is the file; the message counts what is there.
+TEST(FolderRestore, CountsTheFilesThatTheCardHolds) {
+    const CardBench bench;
+    const Attempt attempt =
+        bench.restore(bench.zip({{"mc0/S/garage", toBytes("1")}, {"mc0/S/GARAGE", toBytes("2")}, {"mc0/S/garage"}}));
+    const FolderSnapshot card = snapshotOf(bench.folder);
+    EXPECT_EQ(card.size(), kOnWindows ? 1u : 2u);
+    EXPECT_EQ(attempt.text, format("Restored %zu files from given.zip.", card.size()));
+}
+
+// A zip of one card goes into whichever slot it is restored into. Of several, only that of the slot that its name
+// tells, or else of the slot it goes into, is taken; without that one, nothing is.
+TEST(FolderRestore, TakesTheCardOfItsOwnSlotOnly) {
+    constexpr std::string_view kNamed = "ZRV-mc0-2026-10-04_1912-48.zip";
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> folders;
+        int slot;
+        std::string_view taken;  // or the refusal
+    };
+    const std::vector<Case> cases{
+        {"given.zip", {"mc1"}, 1, "mc1"},
+        {"given.zip", {"mc0", "mc1"}, 2, "mc1"},
+        {kNamed, {"mc1", "Mc0"}, 1, "Mc0"},
+        {kNamed, {"mc0"}, 2, "mc0"},
+        {kNamed, {"mc1"}, 1, "this backup is named for slot 1, but it holds no mc0 folder, only mc1"},
+        {"ZRV-mc1-2026-10-04_1912-48.zip",
+         {"mc0", "MCX"},
+         2,
+         "this backup is named for slot 2, but it holds no mc1 folder, only mc0, MCX"},
+        {"given.zip",
+         {"mc1", "mcx"},
+         1,
+         "this zip holds more than one card (mc1, mcx), and none of them is slot 1's (mc0)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(format("%s into slot %d", test.name, test.slot));
+        const CardBench bench;
+        std::vector<ZipEntry> entries{{"ZRV-BACKUP.txt"}};
+        for (const std::string_view folder : test.folders) {
+            entries.push_back({format("%s/", folder)});
+            entries.push_back({format("%s/from", folder), toBytes(folder)});
+        }
+        const Path zip = bench.root / std::string{test.name};
+        std::filesystem::rename(bench.zip(entries), zip);
+        const Attempt attempt = bench.restore(zip, test.slot);
+        if (test.taken.size() > 3) {
+            EXPECT_EQ(attempt.text, test.taken);
+            EXPECT_TRUE(isMissing(bench.folder));
+        } else {
+            EXPECT_EQ(attempt.text, format("Restored 1 files from %s.", test.name));
+            EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"from", toBytes(test.taken)}}));
+        }
+    }
 }
 
 TEST(FolderRestore, RefusesABadZipBeforeItWritesAnything) {
@@ -193,20 +249,38 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     bench.fill(kOldCard);
     const Path zip = bench.zip(kNewCardEntries);
     const std::string reason = " (" + kInjectedError.message() + "); ";
-    {
+    const auto onlyTheCardIsBesideIt = [&] {
+        const auto beside = listFolder(bench.folder.parent_path());
+        return beside.size() == 1 && beside[0].path == bench.folder;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
         const auto gate = failSteps({FileStep::Rename}, "replaced");
+        EXPECT_EQ(bench.restore(zip).text,
+                  "nothing was changed: the card folder is in use (" + kInjectedError.message() + ")");
+        EXPECT_TRUE(onlyTheCardIsBesideIt());
+        EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    }
+    {
+        const ScopedFileGate holdsBoth{[](FileStep step, const Path& path) {
+            const bool held = (step == FileStep::Rename && contains(pathToUtf8(path), "replaced")) ||
+                              (step == FileStep::Remove && contains(pathToUtf8(path), ".restore-"));
+            return held ? kInjectedError : std::error_code{};
+        }};
         const std::string text = bench.restore(zip).text;
         const Path staging = listFolder(bench.folder.parent_path()).at(1).path;
-        EXPECT_EQ(text, "nothing was changed: the card folder is in use" + reason + "the restored files are in " +
-                            pathToUtf8(staging));
-        EXPECT_EQ(snapshotOf(staging), kNewCard);
+        EXPECT_EQ(text, "nothing was changed: the card folder is in use (" + kInjectedError.message() +
+                            "); the unpacked files are left in " + pathToUtf8(staging));
     }
+    std::filesystem::remove_all(listFolder(bench.folder.parent_path()).at(1).path);
+
     const auto gate = failSteps({FileStep::Rename}, pathToUtf8(bench.folder));
     const std::string text = bench.restore(zip).text;
     const Path kept = listFolder(bench.backups / "replaced").at(0).path;
     EXPECT_EQ(text, "the restored card could not be put in place" + reason +
                         "the previous card folder could not be moved back and is in " + pathToUtf8(kept));
     EXPECT_EQ(snapshotOf(kept), kOldCard);
+    EXPECT_TRUE(isMissing(bench.folder));
+    EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
 }
 
 TEST(CardFileRestore, CopiesTheCardItReplaces) {
