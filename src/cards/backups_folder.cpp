@@ -5,8 +5,10 @@
 #include <charconv>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include "cards/card_places.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -64,6 +66,49 @@ FileTime timeInName(std::string_view name) {
     return timeToFileTime(std::mktime(&local));
 }
 
+constexpr int kLastNumber = 99;
+
+Path numberedPath(const Path& base, int number, std::string_view ending) {
+    Path path = base;
+    return path += utf8ToPath(number == 1 ? std::string{ending} : format("-%d%s", number, ending));
+}
+
+std::string cannotTell(const Path& path) { return format("cannot tell whether %s exists", pathToUtf8(path)); }
+
+std::string noFreeName(const Path& base, std::string_view ending) {
+    return format("no free name for %s%s", pathToUtf8(base), ending);
+}
+
+std::string notWritten(const Path& path, std::error_code code) {
+    return format("cannot write %s: %s", pathToUtf8(path), whyNotWritten(path, FileReplacement{code}));
+}
+
+enum class Claim { Written, Taken, Failed };
+
+// Writes the backup under this name unless something else has it, or takes it meanwhile.
+Claim claimName(const Path& path, ByteSpan bytes, std::string& error) {
+    if (const PathKind kind = inspectPath(path).kind; kind != PathKind::Missing) {
+        if (kind != PathKind::Unknown) return Claim::Taken;
+        error = cannotTell(path);
+        return Claim::Failed;
+    }
+
+    Path sibling = path;
+    sibling += ".tmp";
+    if (const std::error_code code = writeNewFile(sibling, bytes)) {
+        // Another launcher writes under this name right now, or one stopped while it did.
+        if (isPresent(sibling)) return Claim::Taken;
+        error = notWritten(path, code);
+        return Claim::Failed;
+    }
+    const std::error_code code = movePath(sibling, path);
+    if (!code) return Claim::Written;
+    removeFile(sibling);
+    if (isPresent(path)) return Claim::Taken;
+    error = notWritten(path, code);
+    return Claim::Failed;
+}
+
 }  // namespace
 
 std::vector<BackupEntry> listBackups(const Path& folder) {
@@ -82,26 +127,63 @@ std::vector<BackupEntry> demoBackups(const Path& folder) {
     return backups;
 }
 
+int slotInBackupName(const Path& backup) {
+    const std::string name = pathToUtf8(backup.filename());
+    const int slot = isBackupName(name) ? backupEntry(backup, 0, {}).slot : 0;
+    return slot == 1 || slot == 2 ? slot : 0;
+}
+
 bool isCardFileBackup(const Path& backup) { return equalsNoCase(pathToUtf8(backup.extension()), ".ps2"); }
 
 Path unusedPath(const Path& base, std::string_view ending, std::string& error) {
-    constexpr int kLastNumber = 99;
     for (int number = 1; number <= kLastNumber; ++number) {
-        Path path = base;
-        path += utf8ToPath(number == 1 ? std::string{ending} : format("-%d%s", number, ending));
+        Path path = numberedPath(base, number, ending);
         const PathKind kind = inspectPath(path).kind;
         if (kind == PathKind::Missing) return path;
         if (kind == PathKind::Unknown) {
-            error = format("cannot tell whether %s exists", pathToUtf8(path));
+            error = cannotTell(path);
             return {};
         }
     }
-    error = format("no free name for %s%s", pathToUtf8(base), ending);
+    error = noFreeName(base, ending);
     return {};
 }
 
-Path newBackupPath(const Path& backupsFolder, int slot, std::string_view ending, std::string& error) {
-    return unusedPath(backupsFolder / format("ZRV-%s-%s", cardFolderName(slot), fileStampNow()), ending, error);
+std::string backupsFolderProblem(const Path& backupsFolder) {
+    const PathInfo info = inspectPath(backupsFolder);
+    const std::string name = pathToUtf8(backupsFolder.filename());
+    if (info.kind == PathKind::File || info.kind == PathKind::Other) {
+        return format("a file named %s is in the way of the backups folder (%s)", name, pathToUtf8(backupsFolder));
+    }
+    if (info.kind == PathKind::Unknown && info.isLink) {
+        return format("a link named %s that leads to nothing is in the way of the backups folder (%s)", name,
+                      pathToUtf8(backupsFolder));
+    }
+    return {};
+}
+
+bool writeNewBackup(const Path& backupsFolder, int slot, std::string_view ending, ByteSpan bytes, Path& backupPath,
+                    std::string& error) {
+    const std::error_code notMade = createFolders(backupsFolder);
+    if (std::string problem = backupsFolderProblem(backupsFolder); !problem.empty()) {
+        error = std::move(problem);
+        return false;
+    }
+    if (notMade && !isFolder(backupsFolder)) {
+        error = format("cannot make the backups folder %s: %s", pathToUtf8(backupsFolder),
+                       whyNotWritten(backupsFolder, FileReplacement{notMade}));
+        return false;
+    }
+    const Path base = backupsFolder / format("ZRV-%s-%s", cardFolderName(slot), fileStampNow());
+    for (int number = 1; number <= kLastNumber; ++number) {
+        const Path path = numberedPath(base, number, ending);
+        const Claim claim = claimName(path, bytes, error);
+        if (claim == Claim::Taken) continue;
+        backupPath = path;
+        return claim == Claim::Written;
+    }
+    error = noFreeName(base, ending);
+    return false;
 }
 
 }  // namespace zrvstock

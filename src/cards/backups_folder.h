@@ -28,6 +28,9 @@ std::vector<BackupEntry> listBackups(const Path& folder);
 // Rows that fill an empty list in the demo; no such files exist.
 std::vector<BackupEntry> demoBackups(const Path& folder);
 
+// The slot, 1 or 2, that the name of a backup such as "ZRV-mc0-2026-10-04_1912-48.zip" tells; 0 when it tells none.
+int slotInBackupName(const Path& backup);
+
 // The kind of a backup is told by its extension alone.
 bool isCardFileBackup(const Path& backup);
 
@@ -35,7 +38,15 @@ bool isCardFileBackup(const Path& backup);
 // all are taken or the state of one cannot be read: what might exist is never handed out to be written over.
 Path unusedPath(const Path& base, std::string_view ending, std::string& error);
 
-// A free name for a backup made now, such as "ZRV-mc0-2026-10-04_1912-48" and `ending`. Fails as `unusedPath` does.
-Path newBackupPath(const Path& backupsFolder, int slot, std::string_view ending, std::string& error);
+// Why no backup can be written into the folder, as the Saves page and a failed backup tell it: a file, or a link that
+// leads nowhere, in the folder's place. Empty when it is a folder or not there yet.
+std::string backupsFolderProblem(const Path& backupsFolder);
+
+// Writes the bytes as a backup made now, under the first free one of "ZRV-mc0-2026-10-04_1912-48" and `ending` and
+// its numbered names. A name is taken by creating "<name>.tmp", which must not exist yet, and renaming it to the name
+// only if that is still free, so a backup never replaces another: of two launchers that back up in the same second,
+// each takes a name of its own. `backupPath` is set once a name is chosen, even when the write then fails.
+bool writeNewBackup(const Path& backupsFolder, int slot, std::string_view ending, ByteSpan bytes, Path& backupPath,
+                    std::string& error);
 
 }  // namespace zrvstock

@@ -17,8 +17,7 @@ bool backupCardImage(const Path& cardFile, int slot, const Path& backupsFolder, 
         error = "cannot read " + pathToUtf8(cardFile);
         return false;
     }
-    backupPath = newBackupPath(backupsFolder, slot, format("%s.ps2", suffix), error);
-    if (backupPath.empty() || !writeFileAtomic(backupPath, card, error)) return false;
+    if (!writeNewBackup(backupsFolder, slot, format("%s.ps2", suffix), card, backupPath, error)) return false;
     if (Bytes copy; zrvsave::readWholeFile(backupPath, copy) && copy == card) return true;
     error = "the copy does not read back the same";
     return false;

@@ -13,6 +13,7 @@ CardScan scanCardPlaces(const CardPlaces& places, bool demo, CardScan* last) {
         if (slot.usesCardFile) scan.slotCardFiles[index] = checkCardImage(slot.cardFile);
     }
     scan.backups = listBackups(places.backupsFolder);
+    scan.backupsProblem = backupsFolderProblem(places.backupsFolder);
     if (demo && scan.backups.empty()) scan.backups = demoBackups(places.backupsFolder);
     scan.photos = scanPhotoFolder(places.photosFolder);
     return scan;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "cards/backups_folder.h"
@@ -15,6 +16,7 @@ struct CardScan {
     std::array<FolderCardListing, 2> slotFolderCards;  // listed whatever kind the slot is set to
     std::array<CardImageListing, 2> slotCardFiles;     // empty for a slot that uses its folder card
     std::vector<BackupEntry> backups;
+    std::string backupsProblem;  // what keeps backups from being written, as backupsFolderProblem tells it
     PhotoFolderInfo photos;
     std::array<FolderCardMemory, 2> folderCardWalks;  // what the walks of the folder cards saw, for the next scan
 };

@@ -89,8 +89,9 @@ bool backupCardFolder(const Path& cardFolder, int slot, const Path& backupsFolde
     }
     BackupContent content{readMe(cardFolder, slot, version)};
     if (!content.addFolder(cardFolder, cardFolderName(slot) + "/", error)) return false;
-    backupPath = newBackupPath(backupsFolder, slot, format("%s.zip", suffix), error);
-    return !backupPath.empty() && writeZip(backupPath, content.entries(), error) &&
+    Bytes archive;
+    return packZip(content.entries(), archive, error) &&
+           writeNewBackup(backupsFolder, slot, format("%s.zip", suffix), archive, backupPath, error) &&
            readsBack(backupPath, content.entries(), error);
 }
 

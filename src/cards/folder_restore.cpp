@@ -10,6 +10,7 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/dates.h"
+#include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -46,14 +47,53 @@ bool isSafeInsideCard(std::string_view name) {
     return isSafeZipName(name) && !name.ends_with('.') && std::ranges::none_of(split(name, '/'), misleads);
 }
 
-// The entries below a top folder such as "mc0", under the names they have inside the card.
-bool readCardEntries(const Path& zipPath, std::vector<ZipEntry>& card, std::string& error) {
+// The top folder, such as "mc0", that holds a card in a zip; empty for an entry of no card.
+std::string_view cardFolderOf(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos || slash < 3 || !toLower(name).starts_with("mc")) return {};
+    return name.substr(0, slash);
+}
+
+// The card of a zip is the one below its only top folder. A zip that holds several is of the slot that its name tells,
+// or else of the slot that it is restored into, and one that does not hold that slot's card is refused: cards of two
+// slots are never mixed into one.
+bool chooseCardFolder(const std::vector<ZipEntry>& entries, const Path& zipPath, int slot, std::string& chosen,
+                      std::string& error) {
+    std::vector<std::string> folders;
+    for (const ZipEntry& entry : entries) {
+        const std::string folder{cardFolderOf(entry.name)};
+        const auto same = [&](const std::string& seen) { return equalsNoCase(seen, folder); };
+        if (!folder.empty() && entry.name.size() > folder.size() + 1 && std::ranges::none_of(folders, same)) {
+            folders.push_back(folder);
+        }
+    }
+    if (folders.empty()) {
+        error = "this zip holds no memory card (no mc0 / mc1 folder)";
+        return false;
+    }
+    const int named = slotInBackupName(zipPath);
+    const std::string own = cardFolderName(named != 0 ? named : slot);
+    const auto ownFolder =
+        std::ranges::find_if(folders, [&](const std::string& folder) { return equalsNoCase(folder, own); });
+    if (ownFolder != folders.end() || (named == 0 && folders.size() == 1)) {
+        chosen = ownFolder != folders.end() ? *ownFolder : folders.front();
+        return true;
+    }
+    error = named != 0 ? format("this backup is named for slot %d, but it holds no %s folder, only %s", named, own,
+                                join(folders, ", "))
+                       : format("this zip holds more than one card (%s), and none of them is slot %d's (%s)",
+                                join(folders, ", "), slot, own);
+    return false;
+}
+
+// The entries of the card, under the names they have inside it.
+bool readCardEntries(const Path& zipPath, int slot, std::vector<ZipEntry>& card, std::string& error) {
     std::vector<ZipEntry> entries;
-    if (!readZip(zipPath, entries, error)) return false;
+    std::string folder;
+    if (!readZip(zipPath, entries, error) || !chooseCardFolder(entries, zipPath, slot, folder, error)) return false;
     for (ZipEntry& entry : entries) {
-        const std::size_t slash = entry.name.find('/');
-        if (slash == std::string::npos || slash < 3 || !toLower(entry.name).starts_with("mc")) continue;
-        std::string name = entry.name.substr(slash + 1);
+        if (!equalsNoCase(cardFolderOf(entry.name), folder)) continue;
+        std::string name = entry.name.substr(folder.size() + 1);
         if (name.empty()) continue;
         if (!isSafeInsideCard(name)) {
             error = "unsafe name in the zip: " + entry.name;
@@ -61,8 +101,7 @@ bool readCardEntries(const Path& zipPath, std::vector<ZipEntry>& card, std::stri
         }
         card.push_back({std::move(name), std::move(entry.bytes)});
     }
-    if (card.empty()) error = "this zip holds no memory card (no mc0 / mc1 folder)";
-    return !card.empty();
+    return true;
 }
 
 // False only when it is certain that there is not one byte to lose.
@@ -89,8 +128,7 @@ bool stage(const std::vector<ZipEntry>& card, const Path& staging, std::string& 
 
 bool moveOldCardAside(const Swap& swap, std::string& error) {
     const auto refuse = [&](const std::string& what, std::error_code reason) {
-        return nothingChanged(
-            format("%s (%s); the restored files are in %s", what, reason.message(), pathToUtf8(swap.staging)), error);
+        return nothingChanged(format("%s (%s)", what, reason.message()), error);
     };
     const Path replaced = swap.kept.parent_path();
     if (const auto reason = createFolders(replaced)) return refuse("cannot create " + pathToUtf8(replaced), reason);
@@ -111,12 +149,18 @@ bool swapFolders(const Swap& swap, std::string& error) {
     return false;
 }
 
+// What a failed restore unpacked goes again: the zip still holds it.
+bool removeStaging(const Swap& swap, std::string& error) {
+    if (removeTree(swap.staging)) error += "; the unpacked files are left in " + pathToUtf8(swap.staging);
+    return false;
+}
+
 }  // namespace
 
 bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, const Path& backupsFolder,
                        std::string_view version, std::string& message, std::string& error) {
     std::vector<ZipEntry> card;
-    if (!readCardEntries(zipPath, card, error)) return false;
+    if (!readCardEntries(zipPath, slot, card, error)) return false;
     const std::string stamp = fileStampNow();
     message.clear();
 
@@ -135,9 +179,12 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
         swap.kept = unusedPath(backupsFolder / "replaced" / format("%s-%s", cardFolderName(slot), stamp), "", error);
         if (swap.kept.empty()) return nothingChanged(error, error);
     }
-    if (!stage(card, swap.staging, error) || !swapFolders(swap, error)) return false;
+    if (!stage(card, swap.staging, error)) return removeStaging(swap, error);
+    // Names that the file system takes for one, such as two that differ only in case, make one file.
+    std::uint64_t files = 0;
+    folderSize(swap.staging, &files);
+    if (!swapFolders(swap, error)) return removeStaging(swap, error);
 
-    const auto files = std::ranges::count(card, false, &ZipEntry::isFolder);
     message += format("Restored %d files from %s.", files, pathToUtf8(zipPath.filename()));
     if (!swap.kept.empty()) {
         message +=

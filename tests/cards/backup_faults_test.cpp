@@ -22,10 +22,12 @@ std::size_t wholeBackups(const CardBench& bench, const Bytes& oldFile = {}) {
     return backups.size();
 }
 
-// The folder whose path ends the message.
-Path folderNamedIn(const std::string& message, const CardBench& bench) {
-    const std::size_t at = message.rfind(pathToUtf8(bench.root.path()));
-    return at == std::string::npos ? bench.root / "none" : utf8ToPath(message.substr(at));
+// The folder whose path follows `lead` in the message, up to the next "; ".
+Path folderNamedIn(const std::string& message, std::string_view lead) {
+    const std::size_t at = message.find(lead);
+    if (at == std::string::npos) return {};
+    const std::string rest = message.substr(at + lead.size());
+    return utf8ToPath(rest.substr(0, rest.find("; ")));
 }
 
 TEST_P(BackupFaults, Backup) {
@@ -63,13 +65,16 @@ TEST_P(BackupFaults, FolderRestore) {
             EXPECT_EQ(snapshotOf(listFolder(bench.backups / "replaced").at(0).path), kOldCard);
         } else if (contains(attempt.text, "could not be moved back")) {
             EXPECT_TRUE(isMissing(bench.folder));
-            EXPECT_EQ(snapshotOf(folderNamedIn(attempt.text, bench)), kOldCard);
+            EXPECT_EQ(snapshotOf(folderNamedIn(attempt.text, "moved back and is in ")), kOldCard);
         } else {
             EXPECT_EQ(card, kOldCard);
             EXPECT_TRUE(sweep.struck() && !attempt.text.empty());
         }
-        if (contains(attempt.text, "the restored files are in")) {
-            EXPECT_EQ(snapshotOf(folderNamedIn(attempt.text, bench)), kNewCard);
+        // Nothing that a failed restore unpacked stays beside the card, unless it could not be removed and is named.
+        for (const FolderEntry& beside : listFolder(bench.folder.parent_path())) {
+            if (beside.path != bench.folder) {
+                EXPECT_EQ(beside.path, folderNamedIn(attempt.text, "the unpacked files are left in "));
+            }
         }
 
         if (attempt.done) continue;

@@ -46,12 +46,13 @@ struct CardBench {
         return attempt;
     }
 
-    Attempt restore(const Path& backup) const {
+    // A folder card is restored into the folder of slot 1 unless another slot is given.
+    Attempt restore(const Path& backup, int slot = 1) const {
         std::string message = "stale";
         std::string error;
         const bool done = isCardFileBackup(backup)
                               ? restoreCardImage(backup, file, 2, backups, message, error)
-                              : restoreCardFolder(backup, folder, 1, backups, "9.9", message, error);
+                              : restoreCardFolder(backup, folder, slot, backups, "9.9", message, error);
         return {done, done ? message : error};
     }
 };

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "backup_fixture.h"
 #include "cards/card_format.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
+#include "util/format.h"
 #include "util/text.h"
 
 namespace zrvtest {
@@ -74,6 +76,58 @@ TEST(Backup, DoesNotCountUntilItReadsBack) {
     EXPECT_EQ(bench.backUpFile().text, "the copy does not read back the same");
 }
 
+// Another launcher on the same install takes the name, or starts to write under it, while this one writes.
+TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
+    for (const std::string_view planted : {"", ".tmp"}) {
+        for (const bool cardFile : {false, true}) {
+            SCOPED_TRACE(format("%s, %s", cardFile ? "card file" : "folder card", planted));
+            const CardBench bench;
+            bench.fill(kOldCard);
+            putFile(bench.file, "card");
+            Path theirs;
+            const ScopedFileGate takesTheName{[&](FileStep step, const Path& path) {
+                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty())
+                    return std::error_code{};
+                std::string name = nameOf(path);
+                if (name.ends_with(".tmp")) name.resize(name.size() - 4);
+                theirs = putFile(bench.backups / (name + std::string{planted}), "their backup");
+                return std::error_code{};
+            }};
+            const Attempt attempt = cardFile ? bench.backUpFile() : bench.backUpFolder();
+            ASSERT_TRUE(attempt.done) << attempt.text;
+            EXPECT_EQ(textOf(theirs), "their backup");
+            EXPECT_EQ(shapeOf(nameOf(attempt.backup)),
+                      cardFile ? "ZRV-mc9-9999-99-99_9999-99-9.ps9" : "ZRV-mc9-9999-99-99_9999-99-9.zip");
+            EXPECT_EQ(listBackups(bench.backups).size(), planted.empty() ? 2u : 1u);
+        }
+    }
+}
+
+TEST(Backup, GivesTheReasonWhenItCannotBeWritten) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    {
+        const ScopedFileGate fillsTheDisk{[&](FileStep step, const Path& path) {
+            return step == FileStep::Write && path.parent_path() == bench.backups ? kDiskFull : std::error_code{};
+        }};
+        const Attempt attempt = bench.backUpFolder();
+        EXPECT_EQ(attempt.text, "cannot write " + pathToUtf8(attempt.backup) + ": the disk is full");
+    }
+    const std::string folder = pathToUtf8(bench.backups);
+    std::filesystem::remove_all(bench.backups);
+    putFile(bench.backups, "not a folder");
+    EXPECT_EQ(bench.backUpFolder().text, "a file named backups is in the way of the backups folder (" + folder + ")");
+    if (!kOnWindows) {
+        std::filesystem::remove(bench.backups);
+        std::filesystem::create_directory_symlink(bench.root / "gone", bench.backups);
+        EXPECT_EQ(bench.backUpFolder().text,
+                  "a link named backups that leads to nothing is in the way of the backups folder (" + folder + ")");
+    }
+    EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+    std::filesystem::remove(bench.backups);
+    EXPECT_TRUE(bench.backUpFolder().done);
+}
+
 TEST(FolderRestore, BacksUpAndKeepsTheCardItReplaces) {
     const CardBench bench;
     bench.fill(kOldCard);
@@ -96,11 +150,67 @@ TEST(FolderRestore, BacksUpAndKeepsTheCardItReplaces) {
 
 TEST(FolderRestore, MakesNoBackupOfACardWithoutData) {
     const CardBench bench;
-    const Path zip = bench.zip({{"MC1/a", toBytes("first")}, {"mcx/a"}});
+    const Path zip = bench.zip({{"MC1/a", toBytes("first")}, {"MC1/b"}, {"mc1/a"}});
     EXPECT_EQ(bench.restore(zip).text, "Restored 2 files from given.zip.");
-    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"a", {}}}));
+    EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"a", {}}, {"b", {}}}));
     EXPECT_THAT(bench.restore(zip).text, StartsWith("Restored 2 files from given.zip. The previous card folder"));
     EXPECT_THAT(listBackups(bench.backups), IsEmpty());
+}
+
+// Of two entries that the file system takes for one name, the later is the file; the message counts what is there.
+TEST(FolderRestore, CountsTheFilesThatTheCardHolds) {
+    const CardBench bench;
+    const Attempt attempt =
+        bench.restore(bench.zip({{"mc0/S/garage", toBytes("1")}, {"mc0/S/GARAGE", toBytes("2")}, {"mc0/S/garage"}}));
+    const FolderSnapshot card = snapshotOf(bench.folder);
+    EXPECT_EQ(card.size(), kOnWindows ? 1u : 2u);
+    EXPECT_EQ(attempt.text, format("Restored %zu files from given.zip.", card.size()));
+}
+
+// A zip of one card goes into whichever slot it is restored into. Of several, only that of the slot that its name
+// tells, or else of the slot it goes into, is taken; without that one, nothing is.
+TEST(FolderRestore, TakesTheCardOfItsOwnSlotOnly) {
+    constexpr std::string_view kNamed = "ZRV-mc0-2026-10-04_1912-48.zip";
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> folders;
+        int slot;
+        std::string_view taken;  // or the refusal
+    };
+    const std::vector<Case> cases{
+        {"given.zip", {"mc1"}, 1, "mc1"},
+        {"given.zip", {"mc0", "mc1"}, 2, "mc1"},
+        {kNamed, {"mc1", "Mc0"}, 1, "Mc0"},
+        {kNamed, {"mc0"}, 2, "mc0"},
+        {kNamed, {"mc1"}, 1, "this backup is named for slot 1, but it holds no mc0 folder, only mc1"},
+        {"ZRV-mc1-2026-10-04_1912-48.zip",
+         {"mc0", "MCX"},
+         2,
+         "this backup is named for slot 2, but it holds no mc1 folder, only mc0, MCX"},
+        {"given.zip",
+         {"mc1", "mcx"},
+         1,
+         "this zip holds more than one card (mc1, mcx), and none of them is slot 1's (mc0)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(format("%s into slot %d", test.name, test.slot));
+        const CardBench bench;
+        std::vector<ZipEntry> entries{{"ZRV-BACKUP.txt"}};
+        for (const std::string_view folder : test.folders) {
+            entries.push_back({format("%s/", folder)});
+            entries.push_back({format("%s/from", folder), toBytes(folder)});
+        }
+        const Path zip = bench.root / std::string{test.name};
+        std::filesystem::rename(bench.zip(entries), zip);
+        const Attempt attempt = bench.restore(zip, test.slot);
+        if (test.taken.size() > 3) {
+            EXPECT_EQ(attempt.text, test.taken);
+            EXPECT_TRUE(isMissing(bench.folder));
+        } else {
+            EXPECT_EQ(attempt.text, format("Restored 1 files from %s.", test.name));
+            EXPECT_EQ(snapshotOf(bench.folder), (FolderSnapshot{{"from", toBytes(test.taken)}}));
+        }
+    }
 }
 
 TEST(FolderRestore, RefusesABadZipBeforeItWritesAnything) {
@@ -139,20 +249,38 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     bench.fill(kOldCard);
     const Path zip = bench.zip(kNewCardEntries);
     const std::string reason = " (" + kInjectedError.message() + "); ";
-    {
+    const auto onlyTheCardIsBesideIt = [&] {
+        const auto beside = listFolder(bench.folder.parent_path());
+        return beside.size() == 1 && beside[0].path == bench.folder;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
         const auto gate = failSteps({FileStep::Rename}, "replaced");
+        EXPECT_EQ(bench.restore(zip).text,
+                  "nothing was changed: the card folder is in use (" + kInjectedError.message() + ")");
+        EXPECT_TRUE(onlyTheCardIsBesideIt());
+        EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    }
+    {
+        const ScopedFileGate holdsBoth{[](FileStep step, const Path& path) {
+            const bool held = (step == FileStep::Rename && contains(pathToUtf8(path), "replaced")) ||
+                              (step == FileStep::Remove && contains(pathToUtf8(path), ".restore-"));
+            return held ? kInjectedError : std::error_code{};
+        }};
         const std::string text = bench.restore(zip).text;
         const Path staging = listFolder(bench.folder.parent_path()).at(1).path;
-        EXPECT_EQ(text, "nothing was changed: the card folder is in use" + reason + "the restored files are in " +
-                            pathToUtf8(staging));
-        EXPECT_EQ(snapshotOf(staging), kNewCard);
+        EXPECT_EQ(text, "nothing was changed: the card folder is in use (" + kInjectedError.message() +
+                            "); the unpacked files are left in " + pathToUtf8(staging));
     }
+    std::filesystem::remove_all(listFolder(bench.folder.parent_path()).at(1).path);
+
     const auto gate = failSteps({FileStep::Rename}, pathToUtf8(bench.folder));
     const std::string text = bench.restore(zip).text;
     const Path kept = listFolder(bench.backups / "replaced").at(0).path;
     EXPECT_EQ(text, "the restored card could not be put in place" + reason +
                         "the previous card folder could not be moved back and is in " + pathToUtf8(kept));
     EXPECT_EQ(snapshotOf(kept), kOldCard);
+    EXPECT_TRUE(isMissing(bench.folder));
+    EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
 }
 
 TEST(CardFileRestore, CopiesTheCardItReplaces) {

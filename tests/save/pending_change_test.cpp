@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "cards/card_format.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/test_files.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -94,6 +99,50 @@ TEST(PendingChange, TellsABackupsFolderThatCannotBeReadFromANoteThatCannotBe) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_symlink(folder.filename(), folder);
     EXPECT_EQ(classified(), std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+}
+
+// A note may name any folder as its save, even one of the system's: what no memory card could hold is not read.
+TEST(PendingChange, ReadsNoSaveFolderThatHoldsMoreThanACard) {
+    const Bytes wholeCard = noise(kCardImageBytes);
+    const std::vector<std::pair<std::string_view, std::function<void(const Path&)>>> folders{
+        {"larger",
+         [](const Path& save) {
+             for (const char* name : {"a", "b"}) {
+                 std::filesystem::resize_file(putFile(save / name, ""), kCardImageBytes / 2 + 1);
+             }
+         }},
+        {"more files",
+         [](const Path& save) {
+             for (std::uint32_t file = 0; file <= kMaxCardDirEntries; ++file) putFile(save / format("%u", file), "");
+         }},
+        {"a whole card", [&](const Path& save) { putFile(save / "card", wholeCard); }},
+    };
+    for (const auto& [what, fill] : folders) {
+        SCOPED_TRACE(what);
+        const TempFolder root;
+        const Path save = root / "elsewhere";
+        fill(save);
+        const Path note = putFile(
+            pendingGarageChangePath(root.path()),
+            pendingGarageChangeText(
+                {.title = "Wash?", .save = save, .before = bytesFingerprints({{"card", wholeCard}}), .after = "x"}));
+        int reads = 0;
+        const ScopedFileGate countsReads{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Read && path.parent_path() == save) ++reads;
+            return std::error_code{};
+        }};
+        const PendingGarageChange read = classifyPendingGarageChange(root.path());
+        if (what == "a whole card") {
+            EXPECT_EQ(read.state, PendingState::NotStarted);
+            EXPECT_EQ(read.saveProblem, "");
+            continue;
+        }
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(read.state, PendingState::Half);
+        EXPECT_EQ(read.saveProblem, format("Its note, %s, names as the save a folder that holds more than a memory "
+                                           "card can (%s), so the launcher cannot tell how far the change got.",
+                                           pathToUtf8(note), pathToUtf8(save)));
+    }
 }
 
 TEST(PendingChange, ABackupCountsOnlyWhereItIs) {

@@ -84,8 +84,14 @@ void drawBackupsCard(App& app, Rectangle card) {
     if (app.cardScan.backups.empty() && !app.pendingChange.folderProblem.empty()) return;
     if (app.cardScan.backups.empty()) {
         const bool noted = list.y > room.y;
-        return drawEmptyState(ui, noted ? Rectangle{card.x, list.y, card.width, bottomOf(card) - list.y} : card,
-                              Icon::Download, "No backups yet",
+        const Rectangle empty = noted ? Rectangle{card.x, list.y, card.width, bottomOf(card) - list.y} : card;
+        if (const std::string& problem = app.cardScan.backupsProblem; !problem.empty()) {
+            return drawEmptyState(ui, empty, Icon::WarningSign, "No backup can be made",
+                                  format("The launcher cannot make its backups folder: %s. Move that away or rename "
+                                         "it, and the next backup makes the folder.",
+                                         problem));
+        }
+        return drawEmptyState(ui, empty, Icon::Download, "No backups yet",
                               "Back up keeps a dated copy of a whole card. The launcher also makes one before every "
                               "restore and before every change to a save.");
     }

@@ -102,6 +102,7 @@ void addCutOffText(Flow& flow, const PendingGarageChange& note, const std::vecto
     const bool there = namesABackupThere(note, backups);
     flow.keyValue("Backup", note.backup.empty() ? "not known" : note.backup + (there ? "" : " (not in the folder)"));
     flow.gap(10);
+    if (!note.saveProblem.empty()) flow.text(note.saveProblem);
     flow.text(restorable ? std::string_view{"The card as it is now is backed up first. Nothing is deleted."}
                          : unreadableNoteWayOut(backups));
     flow.text("Until then the launcher changes no save. To keep the card as it is instead, delete "

@@ -32,8 +32,14 @@ void takeValue(PendingGarageChange& note, std::string_view key, std::string_view
     if (key == "after") note.after = value;
 }
 
-PendingState compareWithCard(const PendingGarageChange& note) {
-    const std::string now = note.save.empty() ? "" : fileFingerprints(note.save);
+PendingState compareWithCard(PendingGarageChange& note, const Path& notePath) {
+    bool tooLarge = false;
+    const std::string now = note.save.empty() ? "" : fileFingerprints(note.save, &tooLarge);
+    if (tooLarge) {
+        note.saveProblem = format("Its note, %s, names as the save a folder that holds more than a memory card can "
+                                  "(%s), so the launcher cannot tell how far the change got.",
+                                  pathToUtf8(notePath), pathToUtf8(note.save));
+    }
     if (now.empty()) return PendingState::Half;
     if (now == note.before) return PendingState::NotStarted;
     return now == note.after ? PendingState::Done : PendingState::Half;
@@ -111,7 +117,7 @@ PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
     const ReadResult read = readWholeFile(pendingGarageChangePath(backupsFolder), text, kLargestNote);
     if (read == ReadResult::Ok) {
         note = parsePendingGarageChange(text);
-        note.state = compareWithCard(note);
+        note.state = compareWithCard(note, pendingGarageChangePath(backupsFolder));
     } else if (read != ReadResult::Missing) {
         note.state = PendingState::Unreadable;
         // The system says what is at the note's place unless a folder on the way there cannot be searched.

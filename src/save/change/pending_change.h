@@ -41,6 +41,9 @@ struct PendingGarageChange {
     // Why the backups folder itself cannot be read, in the system's words, when that is why the note could not be:
     // then there may be a note or none.
     std::string folderProblem;
+    // Why the save that the note names could not be compared with it, when that is not plain: it names a folder
+    // that holds more than a memory card can. Then how far the change got is not known.
+    std::string saveProblem;
 };
 
 Path pendingGarageChangePath(const Path& backupsFolder);

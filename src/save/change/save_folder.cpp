@@ -1,9 +1,11 @@
 #include "save/change/save_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "cards/card_files.h"
+#include "cards/card_format.h"
 #include "platform/files.h"
 #include "util/crc32.h"
 #include "util/format.h"
@@ -25,13 +27,33 @@ CardSaveLocation findCardSave(const Path& cardFolder, int slot, const Path& back
 
 bool isTemporaryFile(const Path& file) { return toLower(pathToUtf8(file.filename())).ends_with(".tmp"); }
 
-std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder) {
-    const auto entries = tryListFolder(folder);
+namespace {
+
+bool holdsMoreThanACard(const std::vector<FolderEntry>& files) {
+    if (files.size() > kMaxCardDirEntries) return true;
+    std::uint64_t room = kCardImageBytes;
+    for (const FolderEntry& file : files) {
+        if (file.size > room) return true;
+        room -= file.size;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLarge) {
+    auto entries = tryListFolder(folder);
     if (!entries) return std::nullopt;
+    std::erase_if(*entries,
+                  [](const FolderEntry& entry) { return entry.kind != PathKind::File || isTemporaryFile(entry.path); });
+    // A path from elsewhere, such as the note of a change, may name any folder at all.
+    const bool holdsMore = holdsMoreThanACard(*entries);
+    if (tooLarge) *tooLarge = holdsMore;
+    if (holdsMore) return std::nullopt;
+
     zrvsave::SaveFiles files;
     for (const FolderEntry& entry : *entries) {
-        if (entry.kind != PathKind::File || isTemporaryFile(entry.path)) continue;
-        if (!zrvsave::readWholeFile(entry.path, files[entry.name])) return std::nullopt;
+        if (readWholeFile(entry.path, files[entry.name], kCardImageBytes) != ReadResult::Ok) return std::nullopt;
     }
     return files;
 }
@@ -43,8 +65,8 @@ std::string bytesFingerprints(const zrvsave::SaveFiles& files) {
     return join(entries, ";");
 }
 
-std::string fileFingerprints(const Path& folder) {
-    const auto files = readSaveFolder(folder);
+std::string fileFingerprints(const Path& folder, bool* tooLarge) {
+    const auto files = readSaveFolder(folder, tooLarge);
     return files ? bytesFingerprints(*files) : std::string{};
 }
 

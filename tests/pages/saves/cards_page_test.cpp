@@ -191,6 +191,23 @@ TEST_F(SavesPage, ABackupsFolderThatCannotBeReadIsToldAsSuchUntilItCanBe) {
     EXPECT_THAT(told(), AllOf(Not(HasSubstr("cannot be read")), HasSubstr("No backups yet")));
 }
 
+TEST_F(SavesPage, AFileInThePlaceOfTheBackupsFolderIsToldAndNamedWhenABackupFails) {
+    const Path folder = launcher.install / "backups";
+    std::filesystem::remove_all(folder);
+    putFile(folder, "not a folder");
+    const std::string problem = "a file named backups is in the way of the backups folder (" + pathToUtf8(folder) + ")";
+    launcher.wait(6);
+    std::string text = shown();
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_THAT(text, AllOf(HasSubstr("No backup can be made"), HasSubstr(problem), Not(HasSubstr("No backups yet"))));
+
+    launcher.click("backup-1");
+    EXPECT_EQ(launcher->statusText, "Backup failed: " + problem);
+    std::filesystem::remove(folder);
+    launcher.click("backup-1");
+    EXPECT_THAT(launcher->statusText, HasSubstr("Backed up slot 1 to ZRV-mc0-"));
+}
+
 TEST_F(SavesPage, AnOpenedSaveShowsItsCarsAndFollowsTheCard) {
     launcher.click("open-save-1");
     EXPECT_THAT(shown(), AllOf(HasSubstr("ZRV loads this save"), HasSubstr("Cr. 186,450"), HasSubstr("12 cars"),
