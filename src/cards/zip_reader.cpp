@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "util/bytes.h"
 #include "util/crc32.h"
+#include "util/format.h"
 #include "util/inflate.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -153,7 +154,9 @@ bool readZip(const Path& path, std::vector<ZipEntry>& entries, std::string& erro
     Bytes archive;
     const ReadResult result = readWholeFile(path, archive, 2 * kZipMaxUnpackedBytes);  // room for the headers
     if (result == ReadResult::Ok) return unpackZip(archive, entries, error);
-    error = result == ReadResult::TooLarge ? std::string{kTooLarge} : "cannot read " + pathToUtf8(path);
+    error = result == ReadResult::TooLarge
+                ? std::string{kTooLarge}
+                : format("cannot read %s (%s)", pathToUtf8(path), whyUnreadable(path, result));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace zrvstock {
 namespace {
@@ -25,5 +26,12 @@ std::uint64_t tickMilliseconds() {
 }
 
 void holdClock(std::optional<double> seconds) { heldSeconds = seconds.value_or(kNotHeld); }
+
+void pauseSeconds(double seconds) {
+    double held = heldSeconds;
+    while (held != kNotHeld && !heldSeconds.compare_exchange_weak(held, held + seconds)) {
+    }
+    if (held == kNotHeld) std::this_thread::sleep_for(std::chrono::duration<double>{seconds});
+}
 
 }  // namespace zrvstock

@@ -15,4 +15,7 @@ std::uint64_t tickMilliseconds();
 // The seam: holds the clock at a reading; without one, it runs again.
 void holdClock(std::optional<double> seconds);
 
+// Sleeps for that long; while the clock is held, moves its reading on by as much instead, at once.
+void pauseSeconds(double seconds);
+
 }  // namespace zrvstock

@@ -1,7 +1,10 @@
 #include "platform/file_changes.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/file_seam.h"
 #include "platform/native_files.h"
 #include "util/format.h"
@@ -14,9 +17,21 @@ using native::IfPresent;
 
 constexpr std::size_t kLargestWrite = 16 << 20;
 
+// A virus scanner, an indexer or a backup tool that opens each new file lets go of it within a moment, so a rename
+// or a removal that such a hold refuses is tried again for 2 seconds, after waits that grow by 25 ms each time.
+constexpr double kHoldWaitedOut = 2.0;
+constexpr double kWaitGrowth = 0.025;
+constexpr double kLongestWait = 0.25;
+
+// Taken names are passed over, but only so often: past that, the folder itself is the trouble.
+constexpr int kTemporaryNameTries = 16;
+// Longer than any writer takes from its temporary file's last write to its rename.
+constexpr auto kLeftoverAge = std::chrono::minutes{10};
+
 struct Failure {
     FileStep step = FileStep::Create;
     std::error_code code;
+    Path temporary;  // the file that was written first
 };
 
 template <class Call>
@@ -25,8 +40,27 @@ std::error_code take(FileStep step, const Path& path, Call call) {
     return refusal ? refusal : call();
 }
 
+// Each try passes the file seam on its own, and the waits go by the program's clock.
+template <class Call>
+std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
+    const double start = clockSeconds();
+    for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
+        const std::error_code error = take(step, path, call);
+        if (!error || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) return error;
+        // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
+        if (step == FileStep::Rename && isFolder(path)) return error;
+        pauseSeconds(wait);
+    }
+}
+
 Path withSuffix(Path path, std::string_view suffix) { return path += utf8ToPath(suffix); }
-Path temporarySibling(const Path& path) { return withSuffix(path, ".tmp"); }
+
+// A name of this write's own, so that two writers of one file, in one launcher or in two, never write into each
+// other's: the process's number and a count. It ends in ".tmp", as a save's readers expect of what is not the save.
+Path temporaryName(const Path& path) {
+    static std::atomic<std::uint32_t> written{0};
+    return withSuffix(path, format(".%u-%u.tmp", currentProcessId(), ++written));
+}
 
 std::error_code writeAndFlush(native::FileHandle file, const Path& path, ByteSpan bytes) {
     for (std::size_t count = 0; !bytes.empty(); bytes = bytes.subspan(count)) {
@@ -50,27 +84,71 @@ Failure writeToDisk(const Path& path, ByteSpan bytes, IfPresent ifPresent) {
     return {FileStep::Write, error};
 }
 
-Failure replaceDurably(const Path& path, ByteSpan bytes) {
-    const Path sibling = temporarySibling(path);
-    if (const Failure failure = writeToDisk(sibling, bytes, IfPresent::Replace); failure.code) return failure;
-    const auto error = take(FileStep::Rename, path, [&] { return native::rename(sibling, path, IfPresent::Replace); });
-    if (error) removeFile(sibling);
-    return {FileStep::Rename, error};
+// The new file, under a temporary name that no one else writes: it is created only where nothing is. A name that a
+// cut-off launcher of the same process number left is passed over, and left alone.
+Failure writeTemporary(const Path& path, ByteSpan bytes) {
+    Failure failure;
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+        const Path temporary = temporaryName(path);
+        failure = writeToDisk(temporary, bytes, IfPresent::Fail);
+        failure.temporary = temporary;
+        if (!failure.code || failure.step != FileStep::Create || !isPresent(temporary)) break;
+    }
+    return failure;
 }
 
-std::string describe(const Failure& failure, const Path& path) {
-    if (failure.step == FileStep::Rename) return "cannot replace " + pathToUtf8(path);
-    return (failure.step == FileStep::Create ? "cannot write " : "write failed: ") + pathToUtf8(temporarySibling(path));
+// Launchers before this one wrote every file through "<path>.tmp", and one that was cut off left it behind. Once it
+// is older than any write takes, no writer has it in hand, and it goes. It is no one's, so it is tried only once.
+void clearOldLeftover(const Path& path) {
+    const Path leftover = withSuffix(path, ".tmp");
+    const PathInfo info = inspectPath(leftover);
+    if (info.kind != PathKind::File || info.isLink || FileTime::clock::now() - info.writeTime < kLeftoverAge) return;
+    take(FileStep::Remove, leftover, [&] { return native::remove(leftover); });
+}
+
+bool heldByAnotherProgram(const Path& path, std::error_code error) {
+    if (native::isHeld(error)) return true;
+    // Windows also refuses to replace a file that is open elsewhere as it refuses one that may not be written; only
+    // the system can tell the two apart.
+    return native::mayBeHeld(error) && isFile(path) && !passFileGate(FileStep::Inspect, path) &&
+           native::isOpenElsewhere(path);
 }
 
 std::string withNumber(const std::string& text, std::error_code code) {
     return format("%s (error %lu)", text, code.value());
 }
 
+std::string replaceError(const Path& path, std::error_code code, bool held) {
+    return withNumber("cannot replace " + pathToUtf8(path) + (held ? ": another program has it open" : ""), code);
+}
+
+// For a failure before the rename, which names the file that was written first.
+std::string writeError(const Failure& failure) {
+    return (failure.step == FileStep::Create ? "cannot write " : "write failed: ") + pathToUtf8(failure.temporary);
+}
+
+Failure replaceDurably(const Path& path, ByteSpan bytes) {
+    Failure written = writeTemporary(path, bytes);
+    if (written.code) return written;
+    const Path& temporary = written.temporary;
+    written.step = FileStep::Rename;
+    written.code =
+        takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, IfPresent::Replace); });
+    if (written.code) {
+        removeFile(temporary);
+    } else {
+        clearOldLeftover(path);
+    }
+    return written;
+}
+
 // Moves the file to the first free one of its set-aside names, or else over the oldest of them. `keptAs` stays empty
 // when there is no file.
 std::error_code setAside(const Path& path, Path& keptAs) {
-    if (isMissing(path)) return {};
+    const PathKind kind = inspectPath(path).kind;
+    if (kind == PathKind::Missing) return {};
+    // A folder in the file's place, with all that it holds, is not the file, and stays where it is.
+    if (kind == PathKind::Folder) return std::make_error_code(std::errc::is_a_directory);
     Path free;
     Path oldest;
     FileTime oldestTime = FileTime::max();
@@ -87,7 +165,8 @@ std::error_code setAside(const Path& path, Path& keptAs) {
     // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
     const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
     if (free.empty()) free = oldest;
-    const std::error_code code = take(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
+    const std::error_code code =
+        takeWhileHeld(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
     if (!code) keptAs = free;
     return code;
 }
@@ -100,24 +179,27 @@ std::string setAsideError(const Path& path, std::error_code code) {
 
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) {
     createFolders(path.parent_path());
-    const Path sibling = temporarySibling(path);
-    if (const Failure failure = writeToDisk(sibling, bytes, IfPresent::Replace); failure.code) {
-        return {failure.code, describe(failure, path)};
-    }
+    const Failure written = writeTemporary(path, bytes);
+    if (written.code) return {written.code, writeError(written)};
+    const Path& temporary = written.temporary;
     FileReplacement done;
     if (setAsideOld) {
         if (const std::error_code code = setAside(path, done.setAside)) {
-            removeFile(sibling);
-            return {code, setAsideError(path, code)};
+            removeFile(temporary);
+            return {code, setAsideError(path, code), {}, heldByAnotherProgram(path, code)};
         }
     }
     // Once the old file has moved, a file that another program writes meanwhile is not replaced either.
     const IfPresent ifPresent = setAsideOld ? IfPresent::Fail : IfPresent::Replace;
-    const auto code = take(FileStep::Rename, path, [&] { return native::rename(sibling, path, ifPresent); });
-    if (!code) return done;
-    removeFile(sibling);
+    const auto code = takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, ifPresent); });
+    if (!code) {
+        clearOldLeftover(path);
+        return done;
+    }
+    removeFile(temporary);
     if (!done.setAside.empty() && !movePath(done.setAside, path)) done.setAside.clear();  // back in its place
-    return {code, withNumber(describe({FileStep::Rename, code}, path), code), done.setAside};
+    const bool held = heldByAnotherProgram(path, code);
+    return {code, replaceError(path, code, held), done.setAside, held};
 }
 
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld) {
@@ -128,12 +210,12 @@ bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_
 
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {
     const std::error_code error = replaced.failure;
-    // A folder in the place of the file or of its sibling gives each system a reason of its own, if any.
+    // A folder in the file's place gives each system a reason of its own, if any.
     if (isFolder(path)) return "a folder of that name is in the way";
-    if (const Path sibling = temporarySibling(path); isFolder(sibling)) {
-        return format("a folder named %s is in the way", pathToUtf8(sibling.filename()));
-    }
     if (isDiskFull(error)) return "the disk is full";
+    if (replaced.heldElsewhere || native::isHeld(error)) {
+        return format("another program has %s open", pathToUtf8(path.filename()));
+    }
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
         return "the launcher may not write there (permission denied)";
     }
@@ -153,8 +235,11 @@ bool writeFileAtomic(const Path& path, std::string_view text, std::string& error
 
 bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
     const Failure failure = replaceDurably(path, bytes);
-    if (failure.code) error = withNumber(describe(failure, path), failure.code);
-    return !failure.code;
+    if (!failure.code) return true;
+    error = failure.step == FileStep::Rename
+                ? replaceError(path, failure.code, heldByAnotherProgram(path, failure.code))
+                : withNumber(writeError(failure), failure.code);
+    return false;
 }
 
 std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
@@ -162,7 +247,7 @@ std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
 }
 
 std::error_code movePath(const Path& from, const Path& to) {
-    return take(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
+    return takeWhileHeld(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
 }
 
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
@@ -183,7 +268,7 @@ std::error_code createFolders(const Path& folder) {
 }
 
 std::error_code removeFile(const Path& path) {
-    const auto error = take(FileStep::Remove, path, [&] { return native::remove(path); });
+    const auto error = takeWhileHeld(FileStep::Remove, path, [&] { return native::remove(path); });
     return error && isMissing(path) ? std::error_code{} : error;
 }
 

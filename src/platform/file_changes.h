@@ -7,8 +7,12 @@
 
 namespace zrvstock {
 
-// Both replace a file durably: they write "<path>.tmp", flush it to the disk and rename it over the path, so the file
-// is always wholly old or wholly new, and no ".tmp" stays behind a failure. `error` is a text for the user.
+// Both replace a file durably: they write a new file beside it, flush it to the disk and rename it over the path, so
+// the file is always wholly old or wholly new. The new file's name, "<path>.<process>-<count>.tmp", is this write's
+// own, so that two writers of one path never share one, and only this write removes it, after any failure; the
+// "<path>.tmp" of earlier launchers goes once it is old. A rename or a removal that another program's hold refuses
+// (Windows' sharing, lock and access errors) is tried again for 2 seconds before it fails. `error` is a text for the
+// user.
 //
 // This one, for the launcher's own files, first creates missing folders.
 bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error);
@@ -21,6 +25,8 @@ struct FileReplacement {
     std::error_code failure;  // none when the path holds the new file
     std::string error;        // for the user, as writeFileAtomic words it
     Path setAside;            // where the old file is kept, if it was set aside
+    // Another program has the file open, and a later try may well write it once that program lets go.
+    bool heldElsewhere = false;
 
     explicit operator bool() const { return !failure; }
 };
@@ -32,7 +38,8 @@ FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsi
 
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the
-// way", "permission denied" and the like, never the name of the file that was written first.
+// way", "another program has zrv-start.env open", "permission denied" and the like, never the name of the file that
+// was written first.
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced);
 
 // Writes and flushes a file that must not exist yet; a failure leaves no part of it.
@@ -44,7 +51,7 @@ std::error_code movePath(const Path& from, const Path& to);
 // Renames a file that could not be understood, or that a write would otherwise lose, to "<path>.bad" (or ".bad2" up
 // to ".bad10"), so that the user keeps it when a new one is written. When all of those are taken, the oldest of them
 // makes room, so that setting aside never starts to fail. True when the path is free afterwards; `keptAs` then names
-// the copy, and stays empty when there was nothing to set aside.
+// the copy, and stays empty when there was nothing to set aside. A folder in the file's place is never moved.
 inline constexpr int kMostSetAsideCopies = 10;
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs = nullptr);
 

@@ -101,6 +101,7 @@ std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t lim
     // Only opening the file tells the system's reason, so it is opened once more. One that broke off while it was
     // being read opens now and has none.
     const std::error_code reason = InputFile{path}.openError();
+    if (native::isHeld(reason)) return "another program has it open";
     return reason ? reason.message() : "it broke off part-way";
 }
 

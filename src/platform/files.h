@@ -76,7 +76,8 @@ ReadResult readWholeFile(const Path& path, Bytes& bytes, std::uint64_t limit = k
 ReadResult readWholeFile(const Path& path, std::string& text, std::uint64_t limit = kDefaultReadLimit);
 inline bool readFile(const Path& path, Bytes& bytes) { return readWholeFile(path, bytes) == ReadResult::Ok; }
 inline bool readTextFile(const Path& path, std::string& text) { return readWholeFile(path, text) == ReadResult::Ok; }
-// Why such a read failed, for the user: "it is a folder", "it is larger than 1 MB", the system's reason and the like.
+// Why such a read failed, for the user: "it is a folder", "it is larger than 1 MB", "another program has it open", the
+// system's reason and the like.
 std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t limit = kDefaultReadLimit);
 
 // A file read in pieces, such as a disc image. Other programs may go on writing it.

@@ -30,4 +30,12 @@ std::error_code remove(const Path& path);
 std::error_code createFolder(const Path& path);
 std::error_code setWriteTime(const Path& path, FileTime time);
 
+// An error of a rename or a removal that another program's hold on one of the files can give, which may well be gone
+// a moment later (a virus scanner, an indexer or a backup tool looks at each new file).
+bool mayBeHeld(std::error_code error);
+// One that only such a hold gives.
+bool isHeld(std::error_code error);
+// Whether another program has the file open, so that it cannot be replaced; false when the system cannot tell.
+bool isOpenElsewhere(const Path& path);
+
 }  // namespace zrvstock::native

@@ -224,7 +224,6 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
         {"full", FileStep::Write, kDiskFull, "", "the disk is full"},
         {"denied", FileStep::Create, kDenied, "", "the launcher may not write there (permission denied)"},
         {"folder", FileStep::Inspect, {}, "zrv-start.env", "a folder of that name is in the way"},
-        {"sibling", FileStep::Inspect, {}, "zrv-start.env.tmp", "a folder named zrv-start.env.tmp is in the way"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

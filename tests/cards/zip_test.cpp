@@ -43,7 +43,7 @@ TEST(Zip, ReadsBackWhatItWrote) {
     EXPECT_EQ(zipOf({}).size(), 22u);
     EXPECT_TRUE(unpackZip(zipOf({}), read, error) && read.empty());
     EXPECT_FALSE(readZip(root / "gone.zip", read, error));
-    EXPECT_EQ(error, "cannot read " + pathToUtf8(root / "gone.zip"));
+    EXPECT_EQ(error, "cannot read " + pathToUtf8(root / "gone.zip") + " (it is not there)");
 }
 
 TEST(Zip, DeflatesOnlyWhenItPays) {

@@ -6,6 +6,7 @@
 #include "platform/file_changes.h"
 #include "platform/resources.h"
 #include "support/file_faults.h"
+#include "support/manual_clock.h"
 #include "support/test_files.h"
 #include "support/zlib_reference.h"
 #include "util/dates.h"
@@ -15,8 +16,15 @@
 namespace zrvtest {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Key;
+using testing::StartsWith;
+
+const std::error_code kNone;
 
 // And says why, in words for the user.
 TEST(Files, AReadTellsMissingFromUnreadable) {
@@ -33,6 +41,11 @@ TEST(Files, AReadTellsMissingFromUnreadable) {
         const auto denied = failSteps({FileStep::Read, FileStep::Inspect});
         EXPECT_EQ(readWholeFile(file, text), ReadResult::Unreadable);
         EXPECT_EQ(whyUnreadable(file, ReadResult::Unreadable), kInjectedError.message());
+    }
+    {
+        const ScopedFileGate held{[](FileStep step, const Path&) { return step == FileStep::Read ? kHeld : kNone; }};
+        EXPECT_EQ(readWholeFile(file, text), ReadResult::Unreadable);
+        EXPECT_EQ(whyUnreadable(file, ReadResult::Unreadable), "another program has it open");
     }
     EXPECT_EQ(whyUnreadable(file, ReadResult::Unreadable), "it broke off part-way") << "it opens now";
     EXPECT_EQ(text, "untouched");
@@ -83,7 +96,7 @@ TEST(DurableWrite, LeavesTheOldFileOrTheNewOneWhereverItFails) {
             EXPECT_EQ(textOf(file), written ? "new" : "old") << sweep.where();
             EXPECT_EQ(error.empty(), written) << sweep.where();
             EXPECT_TRUE(written || sweep.struck());
-            EXPECT_TRUE(kind == FaultKind::StopDead || isMissing(folder / "file.tmp")) << sweep.where();
+            EXPECT_TRUE(kind == FaultKind::StopDead || temporaryFilesIn(folder.path()).empty()) << sweep.where();
         }
     }
 }
@@ -91,18 +104,158 @@ TEST(DurableWrite, LeavesTheOldFileOrTheNewOneWhereverItFails) {
 TEST(DurableWrite, NamesTheStepThatFailed) {
     const TempFolder folder;
     const std::string name = pathToUtf8(folder / "file");
-    const std::tuple<FileStep, std::string, const char*> cases[] = {
-        {FileStep::Create, "cannot write " + name + ".tmp", " (error 5)"},
-        {FileStep::Flush, "write failed: " + name + ".tmp", " (error 5)"},
-        {FileStep::Rename, "cannot replace " + name + " (error 5)", ""}};
-    for (const auto& [step, message, number] : cases) {
+    const std::string number = " " + kInjectedNumber;
+    // The file written first has a name of the write's own, beside the file.
+    const std::tuple<FileStep, std::string, std::string> cases[] = {
+        {FileStep::Create, "cannot write " + name + ".", ".tmp"},
+        {FileStep::Flush, "write failed: " + name + ".", ".tmp"},
+        {FileStep::Rename, "cannot replace " + name, ""}};
+    for (const auto& [step, start, end] : cases) {
         const auto fault = failSteps({step});
         std::string error;
         EXPECT_FALSE(writeFileAtomic(folder / "file", "x", error));
-        EXPECT_EQ(error, message);
+        EXPECT_THAT(error, AllOf(StartsWith(start), EndsWith(end + (step == FileStep::Rename ? number : ""))));
         EXPECT_FALSE(writeFileAtomically(folder / "file", asBytes("x"), error));
-        EXPECT_EQ(error, message + number);
+        EXPECT_THAT(error, AllOf(StartsWith(start), EndsWith(end + number)));
     }
+    EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
+}
+
+// Two writers of one file, in one launcher or in two, each land their own whole file, whichever renames first.
+TEST(DurableWrite, TwoWritersOfOneFileEachWriteTheirOwn) {
+    const TempFolder folder;
+    const Path file = putFile(folder / "file", "old");
+    const std::string first(5000, 'a');
+    const std::string second(3000, 'b');
+    bool secondWritten = false;
+    std::string firstError = "untouched";
+    std::string secondError = "untouched";
+    {
+        // The second writer runs whole while the first is about to rename its file.
+        bool inSecond = false;
+        const ScopedFileGate between{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Rename && path == file && !inSecond && !secondWritten) {
+                inSecond = true;
+                secondWritten = writeFileAtomic(file, second, secondError);
+                EXPECT_EQ(textOf(file), second);
+            }
+            return std::error_code{};
+        }};
+        EXPECT_TRUE(writeFileAtomic(file, first, firstError)) << firstError;
+    }
+    EXPECT_TRUE(secondWritten) << secondError;
+    EXPECT_EQ(textOf(file), first);
+    EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
+}
+
+// A write removes only what it wrote itself. Launchers before this one wrote through "<path>.tmp": such a file is
+// another writer's while it is new, and a leftover once it is old.
+TEST(DurableWrite, ClearsOnlyItsOwnTemporaryFiles) {
+    const TempFolder folder;
+    const Path file = putFile(folder / "file", "old");
+    const Path othersNew = putFile(folder / "file.77-1.tmp", "another launcher's, under way");
+    const Path earlierNew = putFile(folder / "file.tmp", "an earlier launcher's, under way");
+    std::string error;
+    {
+        const auto fault = failSteps({FileStep::Rename});
+        EXPECT_FALSE(writeFileAtomic(file, "new", error));
+    }
+    EXPECT_TRUE(writeFileAtomically(file, asBytes("new"), error)) << error;
+    EXPECT_THAT(temporaryFilesIn(folder.path()), ElementsAre("file.77-1.tmp", "file.tmp"));
+
+    setWriteTime(earlierNew, FileTime::clock::now() - std::chrono::hours{1});
+    setWriteTime(othersNew, FileTime::clock::now() - std::chrono::hours{1});
+    for (const bool durable : {false, true}) {
+        putFile(earlierNew, "left by a launcher that was cut off");
+        setWriteTime(earlierNew, FileTime::clock::now() - std::chrono::hours{1});
+        EXPECT_TRUE(durable ? writeFileAtomically(file, asBytes("newer"), error)
+                            : writeFileAtomic(file, "newer", error));
+        EXPECT_THAT(temporaryFilesIn(folder.path()), ElementsAre("file.77-1.tmp")) << durable;
+    }
+    EXPECT_EQ(textOf(file), "newer");
+}
+
+// A virus scanner or a backup tool that opens each new file for a moment refuses renames and removals meanwhile.
+TEST(DurableWrite, AHoldOfAMomentIsWaitedOutAndALongOneNamed) {
+    const ManualClock clock;
+    enum class Change { Replace, WriteSaveFile, Remove };
+    const struct {
+        std::string_view name;
+        std::error_code error;
+        int heldFor;  // tries
+        bool done;
+    } cases[] = {
+        {"a moment", kHeld, 8, true},
+        {"long", kHeld, 1000, false},
+        {"not a hold", kInjectedError, 1, false},
+    };
+    for (const auto& c : cases) {
+        for (const Change change : {Change::Replace, Change::WriteSaveFile, Change::Remove}) {
+            SCOPED_TRACE(format("%s, change %d", c.name, static_cast<int>(change)));
+            const TempFolder folder;
+            const Path file = putFile(folder / "file", "old");
+            const FileStep held = change == Change::Remove ? FileStep::Remove : FileStep::Rename;
+            int tries = 0;
+            const double start = clockSeconds();
+            FileReplacement replaced;
+            {
+                const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+                    return step == held && path == file && ++tries <= c.heldFor ? c.error : kNone;
+                }};
+                if (change == Change::Replace) replaced = replaceFile(file, "new");
+                if (change == Change::WriteSaveFile && !writeFileAtomically(file, asBytes("new"), replaced.error)) {
+                    replaced.failure = kInjectedError;
+                }
+                if (change == Change::Remove) replaced.failure = removeFile(file);
+            }
+            const double waited = clockSeconds() - start;
+            EXPECT_EQ(static_cast<bool>(replaced), c.done) << replaced.error;
+            if (change == Change::Remove) {
+                EXPECT_EQ(isMissing(file), c.done);
+            } else {
+                EXPECT_EQ(textOf(file), c.done ? "new" : "old");
+            }
+            EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
+            if (c.heldFor == 1) {
+                EXPECT_EQ(tries, 1) << "tried once";
+                EXPECT_EQ(waited, 0);
+            } else if (c.done) {
+                EXPECT_EQ(tries, c.heldFor + 1);
+                EXPECT_GT(waited, 0.5);
+                EXPECT_LT(waited, 2.0);
+            } else {
+                EXPECT_GE(tries, 10);
+                EXPECT_GE(waited, 2.0);
+                EXPECT_LT(waited, 2.5);
+            }
+        }
+    }
+}
+
+// The reason of a long hold, told apart from a folder that may not be written.
+TEST(DurableWrite, ALongHoldIsToldAsOneWhereverItFails) {
+    const TempFolder folder;
+    const Path file = putFile(folder / "file", "old");
+    const ManualClock clock;
+    for (const auto& [error, reason, replacing] :
+         {std::tuple{kHeld, "another program has file open", ": another program has it open"},
+          std::tuple{kDenied, "the launcher may not write there (permission denied)", ""}}) {
+        SCOPED_TRACE(reason);
+        for (const FileStep step : {FileStep::Create, FileStep::Rename}) {
+            const ScopedFileGate refused{[&](FileStep taken, const Path&) { return taken == step ? error : kNone; }};
+            const FileReplacement replaced = replaceFile(file, "new", step == FileStep::Rename);
+            if (step == FileStep::Create && error == kHeld) continue;  // a new file of its own is never held
+            EXPECT_EQ(whyNotWritten(file, replaced), reason);
+            EXPECT_EQ(replaced.heldElsewhere, error == kHeld);
+            std::string written;
+            EXPECT_FALSE(writeFileAtomically(file, asBytes("new"), written));
+            if (step == FileStep::Rename) {
+                EXPECT_EQ(written,
+                          format("cannot replace %s%s (error %d)", pathToUtf8(file), replacing, error.value()));
+            }
+        }
+    }
+    EXPECT_EQ(snapshotOf(folder.path()), (FolderSnapshot{{"file", toBytes("old")}}));
 }
 
 TEST(DurableWrite, OnlyTheLaunchersOwnFilesGetTheirFoldersMade) {
@@ -125,6 +278,29 @@ TEST(FileChanges, NewFilesAndMovesNeverReplaceAnything) {
     EXPECT_EQ(snapshotOf(folder.path()), (FolderSnapshot{{"a.bad", toBytes("earlier")}, {"a.bad2", toBytes("a")}}));
 }
 
+// Only a file is set aside: a folder in its place, with all that it holds, is in the way of the write and stays.
+TEST(FileChanges, AFolderInTheFilesPlaceIsNeverMoved) {
+    const TempFolder folder;
+    const Path file = putFile(folder / "file/inside", "kept").parent_path();
+    for (const bool setAsideOld : {false, true}) {
+        const FileReplacement replaced = replaceFile(file, "new", setAsideOld);
+        EXPECT_FALSE(replaced) << setAsideOld;
+        EXPECT_EQ(whyNotWritten(file, replaced), "a folder of that name is in the way");
+        EXPECT_TRUE(replaced.setAside.empty());
+        EXPECT_EQ(snapshotOf(folder.path()), (FolderSnapshot{{"file/inside", toBytes("kept")}})) << setAsideOld;
+    }
+    std::string error;
+    EXPECT_FALSE(setAsideBadFile(file, error));
+    EXPECT_THAT(error, HasSubstr("cannot set aside"));
+    EXPECT_TRUE(isFolder(file));
+
+    // Nor does a folder of the name that earlier launchers wrote first stand in the way.
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directory(folder / "file.tmp");
+    EXPECT_TRUE(replaceFile(file, "new"));
+    EXPECT_EQ(textOf(file), "new");
+}
+
 // With every name taken, a file that cannot be moved (one that another program holds open, say) must not cost the
 // oldest copy, however often it is tried; once it moves, it takes exactly that copy's name.
 TEST(FileChanges, SettingAsideWithEveryNameTakenLosesACopyOnlyToTheNewOne) {
@@ -142,7 +318,7 @@ TEST(FileChanges, SettingAsideWithEveryNameTakenLosesACopyOnlyToTheNewOne) {
         const ScopedFileGate held = failSteps({FileStep::Rename});
         for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(setAsideBadFile(folder / "a", error));
     }
-    EXPECT_THAT(error, testing::HasSubstr("cannot set aside"));
+    EXPECT_THAT(error, HasSubstr("cannot set aside"));
     EXPECT_EQ(snapshotOf(folder.path()), before);
 
     Path keptAs;

@@ -22,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
 
@@ -237,7 +238,7 @@ TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
         // The game and the Race Lab program find the old file or the new one, never none.
         ASSERT_TRUE(isFile(file)) << sweep.where();
         EXPECT_EQ(textOf(file) == others, !(saved && saved->saved)) << sweep.where();
-        EXPECT_TRUE(isMissing(Path{file} += ".tmp")) << sweep.where();
+        EXPECT_THAT(temporaryFilesIn(file.parent_path()), IsEmpty()) << sweep.where();
         if (!saved) saved = load();  // the file could not be read: the next load tries again
         ASSERT_TRUE(saved) << sweep.where();
 

@@ -3,23 +3,28 @@
 
 #include <cerrno>
 #include <initializer_list>
+#include <string>
 
 #include "platform/file_seam.h"
 #include "support/test_paths.h"
 
 namespace zrvtest {
 
-// The error of every injected fault; messages show it as "(error 5)".
-inline const std::error_code kInjectedError{5, std::system_category()};
-
-// The errors that the system gives a write to a full disk, and one that it does not allow.
+// The errors that the system gives a write to a full disk, one that it does not allow, one of a file that another
+// program holds open, and a failure of the disk itself: the error of every injected fault, which is tried only once.
 #ifdef _WIN32
-inline const std::error_code kDiskFull{112, std::system_category()};  // ERROR_DISK_FULL
-inline const std::error_code kDenied{5, std::system_category()};      // ERROR_ACCESS_DENIED
+inline const std::error_code kDiskFull{112, std::system_category()};        // ERROR_DISK_FULL
+inline const std::error_code kDenied{5, std::system_category()};            // ERROR_ACCESS_DENIED
+inline const std::error_code kHeld{32, std::system_category()};             // ERROR_SHARING_VIOLATION
+inline const std::error_code kInjectedError{1117, std::system_category()};  // ERROR_IO_DEVICE
 #else
 inline const std::error_code kDiskFull{ENOSPC, std::system_category()};
 inline const std::error_code kDenied{EACCES, std::system_category()};
+inline const std::error_code kHeld{EBUSY, std::system_category()};
+inline const std::error_code kInjectedError{EIO, std::system_category()};
 #endif
+// As messages show it.
+inline const std::string kInjectedNumber = "(error " + std::to_string(kInjectedError.value()) + ")";
 
 // Holds a gate in the seam for as long as it lives. One at a time.
 class ScopedFileGate {

@@ -70,6 +70,14 @@ FolderSnapshot snapshotOf(const Path& folder) {
     return files;
 }
 
+std::vector<std::string> temporaryFilesIn(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : snapshotOf(folder)) {
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
 Bytes noise(std::size_t size, unsigned seed) {
     std::mt19937 random{seed};
     Bytes bytes(size);

@@ -34,6 +34,9 @@ std::string textOf(const Path& path);
 // Every file below a folder, by its relative name with forward slashes. Empty when there is no such folder.
 using FolderSnapshot = std::map<std::string, Bytes>;
 FolderSnapshot snapshotOf(const Path& folder);
+// The relative names of the files below a folder that end in ".tmp", as a write that is under way or was cut off
+// leaves them.
+std::vector<std::string> temporaryFilesIn(const Path& folder);
 
 // Repeatable bytes that do not compress.
 Bytes noise(std::size_t size, unsigned seed = 1);

@@ -107,4 +107,14 @@ std::error_code setWriteTime(const Path& path, FileTime time) {
     return errorIf(::utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) != 0);
 }
 
+// Nothing here shares a file by modes, but a network file system gives these for a file that a program on another
+// machine has open.
+bool mayBeHeld(std::error_code error) { return isHeld(error); }
+
+bool isHeld(std::error_code error) {
+    return error.category() == std::system_category() && (error.value() == EBUSY || error.value() == ETXTBSY);
+}
+
+bool isOpenElsewhere(const Path&) { return false; }
+
 }  // namespace zrvstock::native

@@ -139,4 +139,24 @@ std::error_code setWriteTime(const Path& path, FileTime time) {
     return error;
 }
 
+bool mayBeHeld(std::error_code error) {
+    return isHeld(error) || (error.category() == std::system_category() && error.value() == ERROR_ACCESS_DENIED);
+}
+
+bool isHeld(std::error_code error) {
+    const int code = error.value();
+    return error.category() == std::system_category() &&
+           (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION);
+}
+
+// Any handle with access to the data, whatever it shares, refuses an open that shares nothing. The open asks for no
+// more than reading, so that a file this program may not change still tells.
+bool isOpenElsewhere(const Path& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
+}
+
 }  // namespace zrvstock::native

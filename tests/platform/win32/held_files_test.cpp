@@ -1,0 +1,124 @@
+// Files that another program holds open, with each of the ways of sharing that CreateFileW offers.
+#include <gmock/gmock.h>
+
+#include "cards/zip.h"
+#include "platform/file_changes.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "support/stand_ins.h"
+#include "support/test_files.h"
+#include "util/format.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// None, a scanner's (read), an editor's (read and write), and each of those letting the file be deleted or renamed.
+constexpr std::string_view kSharings[] = {"none", "r", "rw", "d", "rd", "rwd"};
+
+// A program of its own that holds the file; the hold has begun when this returns.
+class Holder {
+public:
+    Holder(const Path& file, std::string_view sharing, double seconds) {
+        const Path ready = readyFolder_ / "ready";
+        const LaunchSpec spec{
+            .program = testProgram("file_holder"),
+            .arguments = {pathToUtf8(file), std::string{sharing}, format("%g", seconds), pathToUtf8(ready)}};
+        std::string error;
+        if (!spec.start(child_, error)) throw std::runtime_error{error};
+        if (!eventually([&] { return isFile(ready) || child_.pollExit(exitCode_); }) || !isFile(ready)) {
+            throw std::runtime_error{"the holder did not take " + pathToUtf8(file)};
+        }
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() {
+        if (child_.handle) child_.kill();
+    }
+
+    int awaitEnd() { return awaitExit(child_); }
+
+private:
+    TempFolder readyFolder_;
+    ChildProcess child_;
+    int exitCode_ = 0;
+};
+
+TEST(HeldFiles, AHoldOfAMomentIsWaitedOut) {
+    for (const std::string_view sharing : kSharings) {
+        SCOPED_TRACE(sharing);
+        const TempFolder folder;
+        const Path file = putFile(folder / "zrv-start.env", "old");
+        {
+            Holder holder{file, sharing, 0.5};
+            std::string error;
+            EXPECT_TRUE(writeFileAtomic(file, "new", error)) << error;
+            EXPECT_EQ(holder.awaitEnd(), 0);
+        }
+        {
+            Holder holder{file, sharing, 0.5};
+            std::string error;
+            EXPECT_TRUE(writeFileAtomically(file, asBytes("newer"), error)) << error;
+        }
+        EXPECT_EQ(textOf(file), "newer");
+        {
+            Holder holder{file, sharing, 0.5};
+            EXPECT_FALSE(removeFile(file));
+        }
+        EXPECT_TRUE(eventually([&] { return isMissing(file); }));  // held with deletion shared, it goes at the close
+        EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
+    }
+}
+
+// A hold that lets others delete the file lets a rename replace it too, at least under Wine; the others keep it.
+TEST(HeldFiles, ALongHoldIsNamedAndLeavesTheFileAsItWas) {
+    for (const std::string_view sharing : kSharings) {
+        SCOPED_TRACE(sharing);
+        const bool mayReplace = sharing.find('d') != std::string_view::npos;
+        const TempFolder folder;
+        const Path file = putFile(folder / "zrv-start.env", "old");
+        bool replacedOnce = false;
+        {
+            const Holder holder{file, sharing, 60};
+            for (const bool setAsideOld : {false, true}) {
+                const FileReplacement replaced = replaceFile(file, "new", setAsideOld);
+                replacedOnce |= static_cast<bool>(replaced);
+                if (replaced) continue;
+                EXPECT_TRUE(replaced.heldElsewhere);
+                EXPECT_EQ(whyNotWritten(file, replaced), "another program has zrv-start.env open");
+            }
+            std::string error;
+            if (writeFileAtomically(file, asBytes("new"), error)) {
+                replacedOnce = true;
+            } else {
+                EXPECT_THAT(error,
+                            HasSubstr("cannot replace " + pathToUtf8(file) + ": another program has it open (error "));
+            }
+        }
+        EXPECT_TRUE(mayReplace || !replacedOnce);
+        EXPECT_EQ(textOf(file), replacedOnce ? "new" : "old");
+        EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
+    }
+}
+
+// The launcher shares what it reads with everyone, so only a hold that shares no reading keeps it out.
+TEST(HeldFiles, AReadThatAHoldRefusesSaysSo) {
+    const TempFolder folder;
+    const Path zip = putFile(folder / "ZRV-mc0-backup.zip", "not read");
+    {
+        const Holder holder{zip, "none", 60};
+        std::vector<ZipEntry> entries;
+        std::string error;
+        EXPECT_FALSE(readZip(zip, entries, error));
+        EXPECT_EQ(error, "cannot read " + pathToUtf8(zip) + " (another program has it open)");
+    }
+    const Holder holder{zip, "r", 60};
+    Bytes bytes;
+    EXPECT_EQ(readWholeFile(zip, bytes), ReadResult::Ok);
+}
+
+}  // namespace
+}  // namespace zrvtest
