@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
@@ -20,6 +21,23 @@ namespace {
 
 constexpr std::uint64_t kTimeLimitMilliseconds = 120'000;
 constexpr std::size_t kLogLines = 9;
+constexpr unsigned kOutputFileTries = 1000;
+
+// Each job writes a file of its own, so that jobs of other launchers in the same temporary folder, on this install or
+// on another, never show each other's output. The name is taken by creating the file, which fails where one is.
+bool newOutputFile(const Path& tempFolder, Path& file, std::string& error) {
+    const std::uint32_t launcher = currentProcessId();
+    std::error_code code;
+    for (unsigned number = 1; number <= kOutputFileTries; ++number) {
+        file = tempFolder / utf8ToPath(format("zrv-sound-pack-job-%u-%u.txt", launcher, number));
+        code = writeNewFile(file, {});
+        if (!code) return true;
+        if (isMissing(file)) break;  // not taken: it cannot be made at all
+    }
+    file.clear();
+    error = format("no file for its output can be made in %s (%s)", pathToUtf8(tempFolder), code.message());
+    return false;
+}
 
 void fail(SoundPackLog& log, std::vector<std::string> lines) {
     log.lines = std::move(lines);
@@ -55,16 +73,41 @@ std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
     }
 }
 
+// The output goes once it has been read, or once the job was stopped; a file that a stopped job on Windows still
+// holds for a moment goes at the next poll.
+// A job that was not started says so in its heading: "Checked v8" would claim a check that never ran.
+std::string refusedJobTitle(const SoundPackRequest& request) {
+    switch (request.kind) {
+        case SoundPackJobKind::Import: return format("%s not made", request.packName);
+        case SoundPackJobKind::Check: return format("%s not checked", request.packName);
+        case SoundPackJobKind::Preview: return format("No preview of %s", request.packName);
+        default: return format("No loops made into %s", request.packName);
+    }
+}
+
+std::string otherLaunchersJobText(const JobRecord& holder) {
+    if (holder.ofLauncher) {
+        return "Another launcher is starting a job on this pack just now: try again once that job has ended.";
+    }
+    const std::string started = clockTimeText(static_cast<std::int64_t>(holder.startTime / 1000), std::time(nullptr));
+    return format("A job that another launcher started at %s is still working on this pack: try again once it has "
+                  "ended.",
+                  started);
+}
+
 void endJob(SoundPackJob& job) {
     job.running = false;
-    removeJobRecord(soundPackJobRecordPath(job.request.folder), job.record);
+    const Path note = soundPackJobRecordPath(job.request.folder);
+    removeJobRecord(note, job.record);
+    removeJobRecord(note, job.claim);  // should the job's own note not have replaced it
+    if (!job.outputFile.empty() && !removeFile(job.outputFile)) job.outputFile.clear();
 }
 
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
     SoundPackJob& job = runner.soundPackJob;
-    endJob(job);
     std::string output;
     readTextFile(job.outputFile, output);
+    endJob(job);
     runner.soundPackLog.lines = jobLogLines(output, exitCode);
     runner.soundPackLog.isError = exitCode != 0;
     library.refreshSoundPacks(true);
@@ -125,14 +168,6 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
     if (soundPackJob.running) return;
     lookUpPython();
     soundPackLog = {.title = request.label};
-    // Two jobs on one pack would write the same files.
-    if (const std::optional<JobRecord> other = runningJob(soundPackJobRecordPath(request.folder))) {
-        const std::string started =
-            clockTimeText(static_cast<std::int64_t>(other->startTime / 1000), std::time(nullptr));
-        return fail(soundPackLog, {format("A job that another launcher started at %s is still working on this pack: "
-                                          "try again once it has ended.",
-                                          started)});
-    }
     if (pythonPath.empty()) {
         return fail(soundPackLog,
                     {"Python is not installed on this PC, so the launcher cannot make, check or preview a pack.",
@@ -144,18 +179,34 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
     std::string error;
     if (!writeSoundPackScript(packsFolder, script, error)) return fail(soundPackLog, {error});
 
-    soundPackJob = {.request = std::move(request), .outputFile = tempFolder / "zrv-sound-pack-job.txt"};
+    // Two jobs on one pack would write the same files, so the note is taken before the job starts.
+    const Path note = soundPackJobRecordPath(request.folder);
+    const JobRecord claim = recordOfThisLauncher();
+    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
+        soundPackLog.title = refusedJobTitle(request);
+        return fail(soundPackLog, {otherLaunchersJobText(*holder)});
+    }
+    soundPackJob = {.request = std::move(request), .claim = claim};
+    if (std::string made; !newOutputFile(tempFolder, soundPackJob.outputFile, made)) {
+        endJob(soundPackJob);
+        return fail(soundPackLog, {"Could not start Python: " + made});
+    }
     if (!pythonLaunch(pythonPath, script, soundPackJob).start(soundPackJob.process, error)) {
+        endJob(soundPackJob);
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     soundPackJob.running = true;
     soundPackJob.record = recordOfProcess(soundPackJob.process.processId);
-    writeJobRecord(soundPackJobRecordPath(soundPackJob.request.folder), soundPackJob.record);
+    writeJobRecord(note, soundPackJob.record);
     soundPackLog.lines = {"Working..."};
 }
 
 void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
-    if (!soundPackJob.running) return;
+    if (!soundPackJob.running) {
+        if (const Path& left = soundPackJob.outputFile; !left.empty() && !removeFile(left))
+            soundPackJob.outputFile.clear();
+        return;
+    }
     ChildProcess& python = soundPackJob.process;
     if (int exitCode = 0; python.pollExit(exitCode)) {
         finishJob(*this, exitCode, library);

@@ -19,15 +19,17 @@ struct SoundPackRequest {
     std::vector<std::string> arguments;  // the script's command line
     std::string label;
     std::string folder;  // the pack that it is about
-    Path previewFile;    // the WAV that a preview writes
+    std::string packName;
+    Path previewFile;  // the WAV that a preview writes
 };
 
 struct SoundPackJob {
     ChildProcess process;
     SoundPackRequest request;
     bool running = false;
-    Path outputFile;   // both of Python's output streams
+    Path outputFile;   // both of Python's output streams, in a file of this job's own; empty once removed
     JobRecord record;  // the note beside the pack that tells other launchers that this job runs
+    JobRecord claim;   // the note that held the job's place while it was started
 };
 
 struct SoundPackLog {

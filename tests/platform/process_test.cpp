@@ -122,11 +122,22 @@ TEST_F(Child, ClosesWhenAskedAndIsListedUntilThen) {
     EXPECT_TRUE(eventually([&] { return !isListed(child.processId); }));
 }
 
-TEST_F(Child, ThatWillNotCloseIsKilledWithExitCodeOne) {
-    start({.exitCode = 5, .ignoresClose = true});
-    child.closeWindows();
-    child.kill();
-    EXPECT_EQ(awaitExit(child), 1);
+// A zombie is not listed, but keeps its folder in /proc.
+bool isGoneForGood(std::uint32_t id) {
+    return kOnWindows ? !processRuns(id) : !std::filesystem::exists(format("/proc/%u", id));
+}
+
+TEST_F(Child, ThatWillNotCloseIsKilledWithExitCodeOneAndReapedUnasked) {
+    for (const bool endsWithItsChildren : {false, true}) {
+        spec.childrenEndWithIt = endsWithItsChildren;
+        start({.exitCode = 5, .ignoresClose = true});
+        child.closeWindows();
+        child.kill();
+        EXPECT_TRUE(eventually([&] { return isGoneForGood(child.processId); })) << endsWithItsChildren;
+        EXPECT_EQ(awaitExit(child), 1);
+        int again = 0;
+        EXPECT_FALSE(child.pollExit(again));
+    }
 }
 
 TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
@@ -135,9 +146,7 @@ TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
     ASSERT_TRUE(spec.start(child, error));
     const std::uint32_t id = std::exchange(child, {}).processId;
     EXPECT_NO_THROW(takeStandInRecord(folder.path()));
-    // A zombie is not listed, but keeps its folder in /proc.
-    EXPECT_TRUE(
-        eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
+    EXPECT_TRUE(eventually([&] { return isGoneForGood(id); }));
 }
 
 TEST_F(Child, ThatEndsWithItsChildrenTakesThemAlongWhenKilledAndWhenItEnds) {
