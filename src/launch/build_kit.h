@@ -57,7 +57,7 @@ void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t no
 
 bool buildLogSaysDone(std::string_view log);
 
-// The last "error: " line as a sentence, or else the log's last words.
+// The last "error: " line as a sentence, or else how far the kit got and what it printed after that.
 std::string buildErrorText(std::string_view log);
 
 // "42 s" or "3 min 07 s".

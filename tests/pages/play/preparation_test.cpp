@@ -196,6 +196,18 @@ TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessC
     EXPECT_TRUE(launcher.frame().widget("play").enabled);
 }
 
+TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
+    putFile(log(), "stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n");
+    kitOfAnotherLauncher(30);
+    launcher.restart();
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5);
+    expectStatus("The build stopped: see build-kit\\build.log.", ThemeSlot::Error);
+    EXPECT_EQ(app().build.error, "The build kit ended before it was done, during step 2 of 3: Compiling.");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("The build stopped"), HasSubstr("during step 2 of 3: Compiling."),
+                                       HasSubstr("build-kit\\build.log"), Not(HasSubstr("@step"))));
+}
+
 // Both launchers are this test, and the kits its children. The second launcher's Build is pressed while the first
 // one is taking the note: the one that has taken it builds, and the other follows its kit.
 TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneStartsAKit) {
