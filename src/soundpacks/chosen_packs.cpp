@@ -47,9 +47,7 @@ void leaveOutUnusablePacks(ExtendedSettings& settings, std::span<const UnusableP
 }
 
 PassedSoundPacks passedSoundPacks(const ExtendedSettings& settings, std::span<const UnusablePack> unusable) {
-    if (unusable.empty()) return {soundPackSetting(settings), soundPackMapSetting(settings)};
-    ExtendedSettings passed = settings;
-    leaveOutUnusablePacks(passed, unusable);
+    const ExtendedSettings passed = settingsAsPassed(settings, unusable);
     return {soundPackSetting(passed), soundPackMapSetting(passed)};
 }
 
