@@ -68,6 +68,12 @@ std::string unusablePacksBrief(std::span<const UnusablePack> unusable) {
     return format("sound pack %s cannot be used: %s", unusable.front().name, unusable.front().error);
 }
 
+std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack> unusable) {
+    if (unusable.size() != 1) return {};
+    const UnusablePack& pack = unusable.front();
+    return {format("%s cannot be used: %s", pack.name, pack.error), format("%s: %s", pack.name, pack.error)};
+}
+
 const std::vector<UnusablePack>& ChosenPacksCheck::refresh(const ExtendedSettings& settings, const ReadSoundPack& read,
                                                            bool now) {
     std::string choice = format("%d", static_cast<int>(settings.soundPackMode));

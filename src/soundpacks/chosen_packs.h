@@ -50,6 +50,8 @@ std::string unusablePacksText(std::span<const UnusablePack> unusable, SoundPackM
 
 // For a line with little room: "sound pack v8 cannot be used: no pack.json", or "2 sound packs cannot be used".
 std::string unusablePacksBrief(std::span<const UnusablePack> unusable);
+// The same in ever fewer words, each with the reason whole: "v8 cannot be used: no pack.json", "v8: no pack.json".
+std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack> unusable);
 
 // Looks at the chosen packs no more than once in three seconds, and at once when the choice changes.
 class ChosenPacksCheck {

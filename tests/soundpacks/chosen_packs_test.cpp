@@ -92,6 +92,8 @@ TEST(ChosenPacks, OnlyThoseThatCannotBeUsedAreLeftOutOfWhatTheGameGets) {
     ExtendedSettings perCar = choosing(SoundPackMode::PerCar, "good", {{7, "six"}, {8, "good"}});
     const std::vector<UnusablePack> unusable = unusableChosenPacks(perCar, packs.reader());
     EXPECT_EQ(unusablePacksBrief(unusable), "sound pack pack six cannot be used: on_2000.wav is empty");
+    EXPECT_THAT(shorterUnusablePacksBriefs(unusable),
+                ElementsAre("pack six cannot be used: on_2000.wav is empty", "pack six: on_2000.wav is empty"));
     EXPECT_THAT(soundPackMapText(settingsAsPassed(perCar, unusable)),
                 testing::EndsWith("car.\r\n8 good\r\nall good\r\n"));
     EXPECT_EQ(perCar.soundPackCars.size(), 2U);
