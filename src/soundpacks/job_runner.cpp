@@ -21,22 +21,36 @@ namespace {
 
 constexpr std::uint64_t kTimeLimitMilliseconds = 120'000;
 constexpr std::size_t kLogLines = 9;
-constexpr unsigned kOutputFileTries = 1000;
+constexpr unsigned kTempFileTries = 1000;
+// Windows starts no program whose command line is longer, in UTF-16 units and without its closing NUL.
+constexpr std::size_t kLongestCommandLine = 32'766;
 
-// Each job writes a file of its own, so that jobs of other launchers in the same temporary folder, on this install or
-// on another, never show each other's output. The name is taken by creating the file, which fails where one is.
-bool newOutputFile(const Path& tempFolder, Path& file, std::string& error) {
+// Each job writes files of its own, so that jobs of other launchers in the same temporary folder, on this install or
+// on another, never show each other's output. A name is taken by creating the file, which fails where one is.
+bool newTempFile(const Path& tempFolder, std::string_view stem, std::string_view text, Path& file, std::string& error) {
     const std::uint32_t launcher = currentProcessId();
     std::error_code code;
-    for (unsigned number = 1; number <= kOutputFileTries; ++number) {
-        file = tempFolder / utf8ToPath(format("zrv-sound-pack-job-%u-%u.txt", launcher, number));
-        code = writeNewFile(file, {});
+    for (unsigned number = 1; number <= kTempFileTries; ++number) {
+        file = tempFolder / utf8ToPath(format("%s-%u-%u.txt", stem, launcher, number));
+        code = writeNewFile(file, asBytes(text));
         if (!code) return true;
         if (isMissing(file)) break;  // not taken: it cannot be made at all
     }
     file.clear();
-    error = format("no file for its output can be made in %s (%s)", pathToUtf8(tempFolder), code.message());
+    error = format("no file can be made in %s (%s)", pathToUtf8(tempFolder), code.message());
     return false;
+}
+
+// Removes what the job wrote for itself. A file that a job stopped on Windows still holds for a moment stays named,
+// for the next poll to remove.
+void removeJobFiles(SoundPackJob& job) {
+    for (Path* file : {&job.outputFile, &job.fileList}) {
+        if (!file->empty() && !removeFile(*file)) file->clear();
+    }
+}
+
+bool fitsOnACommandLine(const LaunchSpec& launch) {
+    return utf8ToWide(launch.commandLine()).size() <= kLongestCommandLine;
 }
 
 void fail(SoundPackLog& log, std::vector<std::string> lines) {
@@ -48,7 +62,14 @@ LaunchSpec pythonLaunch(const Path& python, const Path& script, const SoundPackJ
     LaunchSpec launch;
     launch.program = python;
     launch.arguments = {"-I", pathToUtf8(script)};  // isolated: no module is imported from among the packs
-    launch.arguments.insert(launch.arguments.end(), job.request.arguments.begin(), job.request.arguments.end());
+    const std::vector<std::string>& asked = job.request.arguments;
+    if (!asked.empty()) launch.arguments.push_back(asked.front());  // the script's command
+    if (job.fileList.empty()) {
+        launch.arguments.insert(launch.arguments.end(), job.request.files.begin(), job.request.files.end());
+    } else {
+        launch.arguments.insert(launch.arguments.end(), {"--files-from", pathToUtf8(job.fileList)});
+    }
+    if (!asked.empty()) launch.arguments.insert(launch.arguments.end(), asked.begin() + 1, asked.end());
     launch.workingFolder = script.parent_path();
     launch.logFile = job.outputFile;
     launch.childrenEndWithIt = true;  // the script's ffmpeg, and the real Python behind a py.exe
@@ -100,7 +121,7 @@ void endJob(SoundPackJob& job) {
     const Path note = soundPackJobRecordPath(job.request.folder);
     removeJobRecord(note, job.record);
     removeJobRecord(note, job.claim);  // should the job's own note not have replaced it
-    if (!job.outputFile.empty() && !removeFile(job.outputFile)) job.outputFile.clear();
+    removeJobFiles(job);
 }
 
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
@@ -187,9 +208,18 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
         return fail(soundPackLog, {otherLaunchersJobText(*holder)});
     }
     soundPackJob = {.request = std::move(request), .claim = claim};
-    if (std::string made; !newOutputFile(tempFolder, soundPackJob.outputFile, made)) {
+    if (!newTempFile(tempFolder, "zrv-sound-pack-job", "", soundPackJob.outputFile, error)) {
         endJob(soundPackJob);
-        return fail(soundPackLog, {"Could not start Python: " + made});
+        return fail(soundPackLog, {"Could not start Python: " + error});
+    }
+    // Hundreds of sound files make a command line that Windows refuses: the script then reads their names from a
+    // file, each followed by a NUL, which no name can hold.
+    const std::vector<std::string>& files = soundPackJob.request.files;
+    if (!files.empty() && !fitsOnACommandLine(pythonLaunch(pythonPath, script, soundPackJob)) &&
+        !newTempFile(tempFolder, "zrv-sound-pack-files", join(files, std::string_view("\0", 1)) + '\0',
+                     soundPackJob.fileList, error)) {
+        endJob(soundPackJob);
+        return fail(soundPackLog, {"Could not start Python: " + error});
     }
     if (!pythonLaunch(pythonPath, script, soundPackJob).start(soundPackJob.process, error)) {
         endJob(soundPackJob);
@@ -202,11 +232,7 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
 }
 
 void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
-    if (!soundPackJob.running) {
-        if (const Path& left = soundPackJob.outputFile; !left.empty() && !removeFile(left))
-            soundPackJob.outputFile.clear();
-        return;
-    }
+    if (!soundPackJob.running) return removeJobFiles(soundPackJob);
     ChildProcess& python = soundPackJob.process;
     if (int exitCode = 0; python.pollExit(exitCode)) {
         finishJob(*this, exitCode, library);

@@ -79,7 +79,7 @@ void addSoundsFromFiles(SoundPackRunner& runner, const Path& packsFolder, const 
                              .label = format("Made %s from %zu files", nameOf(pack), files.size()),
                              .folder = pathToUtf8(pack),
                              .packName = nameOf(pack)};
-    for (const Path& file : files) request.arguments.push_back(pathToUtf8(file));
+    for (const Path& file : files) request.files.push_back(pathToUtf8(file));
     request.arguments.insert(request.arguments.end(), {"--out", request.folder, nameOption(pack)});
     runner.startSoundPackJob(std::move(request), packsFolder);
 }

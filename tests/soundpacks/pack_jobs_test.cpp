@@ -105,6 +105,27 @@ TEST_F(PackJobs, AddSoundsImportsTheSoundFilesIntoAFreeFolderAndSelectsIt) {
     EXPECT_EQ(library.chosenPack()->folder, pack);
 }
 
+// 400 files make a command line longer than the 32,766 characters that Windows takes.
+TEST_F(PackJobs, SoundFilesTooManyForACommandLineArePassedInAList) {
+    const Path sounds = root / "many";
+    std::vector<std::string> files;
+    for (int number = 0; number < 400; ++number) {
+        const std::string name = format("on_%d recorded on the hill behind the old workshop.wav", 1000 + number);
+        files.push_back(pathToUtf8(putFile(sounds / name, "")));
+    }
+    addSoundsFromFiles(runner, packs, sounds);
+    ASSERT_TRUE(runner.soundPackJob.running) << join(log.lines, "\n");
+    const Path list = runner.soundPackJob.fileList;
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(textOf(list), join(files, std::string_view("\0", 1)) + '\0');
+    finish();
+
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "import", "--files-from", pathToUtf8(list), "--out",
+                                           inPacks("many"), "--name=many"));
+    EXPECT_EQ(log.title, "Made many from 400 files");
+    EXPECT_TRUE(isMissing(list));
+}
+
 TEST_F(PackJobs, APackThatCannotBeLookedAtIsNotWrittenOver) {
     putFile(root / "straight-six" / "on_3000.wav", "");
     const ScopedFileGate unreadable{[this](FileStep, const Path& path) {
