@@ -64,8 +64,9 @@ void App::startBuild() {
     const JobRecord claim = recordOfThisLauncher();
     if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
         if (holder->ofLauncher) {
-            return setStatus("Another launcher is starting a build of ZRV just now: press Build again in a moment.",
-                             ThemeSlot::Warning);
+            return setStatus(
+                "Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+                ThemeSlot::Warning);
         }
         build = buildStartedElsewhere(*holder, buildKitDir() / "build.log", tickMilliseconds(), wallMilliseconds());
         return setStatus(kBuiltElsewhere, ThemeSlot::Warning);

@@ -278,7 +278,7 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     launcher.restart();
     EXPECT_TRUE(launcher.wait(2.1).has("build-zrv")) << "it is not followed as a kit";
     app().startBuild();
-    expectStatus("Another launcher is starting a build of ZRV just now: press Build again in a moment.",
+    expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
     EXPECT_FALSE(app().build.building);
 
