@@ -94,8 +94,6 @@ std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
     }
 }
 
-// The output goes once it has been read, or once the job was stopped; a file that a stopped job on Windows still
-// holds for a moment goes at the next poll.
 // A job that was not started says so in its heading: "Checked v8" would claim a check that never ran.
 std::string refusedJobTitle(const SoundPackRequest& request) {
     switch (request.kind) {
@@ -196,16 +194,18 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
                      "Packs you already have still work: ZRV reads them itself."});
     }
 
-    Path script;
-    std::string error;
-    if (!writeSoundPackScript(packsFolder, script, error)) return fail(soundPackLog, {error});
-
-    // Two jobs on one pack would write the same files, so the note is taken before the job starts.
+    // Two jobs on one pack would write the same files, so the note is taken before anything is written.
     const Path note = soundPackJobRecordPath(request.folder);
     const JobRecord claim = recordOfThisLauncher();
     if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
         soundPackLog.title = refusedJobTitle(request);
         return fail(soundPackLog, {otherLaunchersJobText(*holder)});
+    }
+    Path script;
+    std::string error;
+    if (!writeSoundPackScript(packsFolder, script, error)) {
+        removeJobRecord(note, claim);
+        return fail(soundPackLog, {error});
     }
     soundPackJob = {.request = std::move(request), .claim = claim};
     if (!newTempFile(tempFolder, "zrv-sound-pack-job", "", soundPackJob.outputFile, error)) {

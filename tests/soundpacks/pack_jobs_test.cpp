@@ -295,10 +295,12 @@ TEST_F(PackJobs, NoJobStartsOnAPackThatAnotherLaunchersJobIsStillWorkingOn) {
         writeJobRecord(note, row.note);
         machine.runningPrograms = row.programs;
         machine.startTimes = {0, row.startTime};
+        putFile(utf8ToPath(script), "# another launcher's script");
         checkSoundPack(runner, packs, samplePack);
         EXPECT_EQ(runner.soundPackJob.running, row.refusal.empty()) << row.what;
         if (!row.refusal.empty()) {
             EXPECT_EQ(log.title, "Straight six not checked") << row.what;
+            EXPECT_EQ(textOf(utf8ToPath(script)), "# another launcher's script") << "a refused job writes nothing";
             EXPECT_THAT(log.lines, ElementsAre(row.refusal));
             EXPECT_TRUE(log.isError);
             // A job on another pack is not held up.
@@ -391,6 +393,7 @@ TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {
         const auto fault = failSteps({FileStep::Write}, "sound_pack.py");
         checkSoundPack(runner, packs, samplePack);
         EXPECT_THAT(refusal(), StartsWith("Checked Straight six: could not write " + script + ": "));
+        EXPECT_TRUE(isMissing(soundPackJobRecordPath(samplePack.folder))) << "the note that held its place goes";
     }
 
     runner.pythonPath = root / "gone.exe";
