@@ -94,6 +94,7 @@ std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours)
     // Written whole beside it first, so that the note is never seen half-written, and then moved to its name, which
     // fails where a note already is.
     const Path draft = draftOf(file, ours.processId);
+    createFolders(file.parent_path());  // the first job on a new install still takes its note
     if (writeNewFile(draft, asBytes(jobRecordText(ours)))) return std::nullopt;
     for (int attempt = 0; attempt < kClaimTries; ++attempt) {
         if (!movePath(draft, file)) return std::nullopt;

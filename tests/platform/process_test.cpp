@@ -252,6 +252,41 @@ TEST_F(Child, IsKnownByItsJobRecordOnlyWhileItRuns) {
     EXPECT_TRUE(isMissing(note));
 }
 
+// The test's own process stands for a launcher that runs, and its ended child for a job or a launcher that has gone.
+TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
+    start({.exitCode = 0, .endsAtOnce = true});
+    JobRecord gone = recordOfProcess(child.processId);
+    awaitExit(child);
+    const JobRecord ours = recordOfThisLauncher();
+    ASSERT_NE(ours.startTime, 0U);
+    JobRecord runningJob = ours;
+    runningJob.ofLauncher = false;
+
+    const Path note = folder / "not yet made" / "job.note";
+    EXPECT_EQ(claimJobRecord(note, ours), std::nullopt) << "a note where none is";
+    EXPECT_EQ(parseJobRecord(textOf(note)), ours);
+    EXPECT_EQ(claimJobRecord(note, ours), ours) << "held by a launcher that runs";
+
+    gone.ofLauncher = true;
+    const struct {
+        const char* what;
+        std::string note;
+        std::optional<JobRecord> holder;
+    } cases[] = {
+        {"a launcher that has gone", jobRecordText(gone), std::nullopt},
+        {"a job that has gone", jobRecordText({.processId = gone.processId, .startTime = gone.startTime}),
+         std::nullopt},
+        {"no note at all", "process 1\nstarted soon\n", std::nullopt},
+        {"a job that runs", jobRecordText(runningJob), runningJob},
+    };
+    for (const auto& row : cases) {
+        putFile(note, row.note);
+        EXPECT_EQ(claimJobRecord(note, ours), row.holder) << row.what;
+        EXPECT_EQ(parseJobRecord(textOf(note)), row.holder ? *row.holder : ours) << row.what;
+    }
+    EXPECT_THAT(listFolder(note.parent_path()), SizeIs(1)) << "no draft stays behind";
+}
+
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {
     for (const Path& program : {folder / "missing.exe", putFile(folder / "text.exe", "not a program")}) {
         spec.program = program;
