@@ -649,7 +649,20 @@ def naming(path):
         raise Stop(f"{os.path.basename(path)}: cannot be used: {error}") from error
 
 
+def listed_files(options):
+    """The files named on the command line, then those of the list, which a command line too short for them needs."""
+    files = list(options.files)
+    if options.files_from:
+        with open(options.files_from, "rb") as listing:
+            names = listing.read().decode("utf-8", errors="surrogateescape").split("\0")
+        files += [name for name in names if name]
+    if not files:
+        raise Stop("no sound files were given")
+    return files
+
+
 def run_import(options):
+    options.files = listed_files(options)
     pack = new_pack(options)
     used = recordings_inside(options.out, options.files)
     with building(options.out) as build:
@@ -903,7 +916,10 @@ def make_parser():
         return command
 
     command = add_command("import", run_import, "turn sound files into a pack")
-    command.add_argument("files", nargs="+", help="the recordings of one car")
+    command.add_argument("files", nargs="*", help="the recordings of one car")
+    command.add_argument(
+        "--files-from", metavar="LIST", help="a file that names more recordings, in UTF-8, each followed by a NUL"
+    )
     add_pack_options(command)
     command.add_argument("--cylinders", type=positive_integer, default=6, help="for guessing revs (default: 6)")
 

@@ -90,7 +90,12 @@ public:
     void findGame();  // also loads the settings, which name the program and the disc image
     void checkDiscImage();
     void refreshProgram();
-    void refreshExtraCars();  // call it every frame; it looks only now and then
+    void refreshExtraCars();        // call it every frame; it looks only now and then
+    Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
+    // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
+    // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
+    const std::vector<UnusablePack>& refreshUnusableSoundPacks(bool now);
+    const std::vector<UnusablePack>& unusableSoundPacks() const;
     void scanMonitors();
     const MonitorEntry* targetMonitor() const;
     bool multiMonitorActive() const;  // Play will start a copy of the game on each screen of the rig
@@ -215,9 +220,6 @@ public:
 
     // ---- pages/sound
     void drawSoundPage();
-    Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
-    // The chosen packs that the game cannot be given; looked at again after three seconds, or `now`.
-    std::vector<UnusablePack> unusableSoundPacks(bool now = false);
 
     // ---- pages/docs
     void drawAboutPage();
@@ -333,7 +335,7 @@ private:
     bool shownPreview_ = false;
 };
 
-// Follows every successful save of the settings; a failure goes to the status line. Defined in pages/sound.
+// Follows every successful save of the settings; a failure goes to the status line.
 void writeSoundPackList(App& app);
 
 }  // namespace zrvstock

@@ -15,6 +15,7 @@ namespace {
 using ui::ThemeSlot;
 
 constexpr std::uint64_t kMillisecondsBetweenLogReads = 500;
+constexpr const char* kBuiltElsewhere = "ZRV is still being built by another launcher: its progress is shown here.";
 
 std::uint64_t wallMilliseconds() {
     using namespace std::chrono;
@@ -54,18 +55,27 @@ bool App::offersBuild() const {
 
 void App::startBuild() {
     if ((testMode && !options.buildTest) || build.building || buildKitDir().empty()) return;
-    // Two kits at once would write one log and one program.
-    if (lookForRunningBuild(); build.building) {
-        return setStatus("ZRV is still being built by another launcher: its progress is shown here.",
-                         ThemeSlot::Warning);
-    }
+    if (lookForRunningBuild(); build.building) return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
     if (isGameBusy()) return setStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
     if (!disc.exists) return setStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
 
+    // Two kits at once would write one log and one program, so the note is taken before the kit starts.
+    const Path note = buildJobRecordPath(install.root);
+    const JobRecord claim = recordOfThisLauncher();
+    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
+        if (holder->ofLauncher) {
+            return setStatus(
+                "Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+                ThemeSlot::Warning);
+        }
+        build = buildStartedElsewhere(*holder, buildKitDir() / "build.log", tickMilliseconds(), wallMilliseconds());
+        return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
+    }
     const LaunchSpec spec =
         buildKitLaunchSpec(install.root, utf8ToPath(settings.discImage), std::thread::hardware_concurrency());
-    build = {.logPath = spec.logFile};
+    build = {.logPath = spec.logFile, .claim = claim};
     if (std::string error; !spec.start(build.process, error)) {
+        removeJobRecord(note, claim);
         build.failed = true;
         build.error = "Could not start the build: " + error;
         return setStatus(build.error, ThemeSlot::Error);
@@ -73,14 +83,16 @@ void App::startBuild() {
     build.building = true;
     build.startTick = build.stepTick = tickMilliseconds();
     build.record = recordOfProcess(build.process.processId);
-    writeJobRecord(buildJobRecordPath(install.root), build.record);
+    writeJobRecord(note, build.record);
     setStatus("Building ZRV from your disc...", ThemeSlot::TextSecondary);
 }
 
+// A launcher that is starting a kit holds the note only for that moment; the kit's own note follows it.
 void App::lookForRunningBuild() {
     const Path kit = buildKitDir();
     if (build.building || kit.empty()) return;
-    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root))) {
+    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root));
+        running && !running->ofLauncher) {
         build = buildStartedElsewhere(*running, kit / "build.log", tickMilliseconds(), wallMilliseconds());
     }
 }
@@ -101,6 +113,7 @@ void App::pollBuild() {
     build.building = false;
     build.endTick = now;
     removeJobRecord(buildJobRecordPath(install.root), build.record);
+    removeJobRecord(buildJobRecordPath(install.root), build.claim);  // should the kit's own note not have replaced it
     finishBuild(*this, ended ? std::optional(exitCode) : std::nullopt, log);
 }
 

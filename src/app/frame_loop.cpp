@@ -68,6 +68,7 @@ void App::pollBackgroundWork() {
     pollCatalogue(false);
     pollShaderPreparation();
     pollBuild();
+    refreshUnusableSoundPacks(false);
 
     pollDevices(now);
 

@@ -116,9 +116,8 @@ void App::startGame() {
 
 // The settings file keeps the packs that cannot be used, for the day they can be; the game is not handed them.
 LaunchSpec App::playLaunchSpec() {
-    Settings passed = settings;
-    leaveOutUnusablePacks(passed, unusableSoundPacks(true));
-    return buildLaunchSpec(install, passed, programFeatures, monitors);
+    return buildLaunchSpec(install, settingsAsPassed(settings, refreshUnusableSoundPacks(true)), programFeatures,
+                           monitors);
 }
 
 void App::stopGame() {

@@ -69,9 +69,8 @@ void App::refreshExtraCars() {
     discData.extraCarsFrames = 0;
 
     const Path pack = extraCarsPackPath();
-    const std::string packSwitch = environmentVariable("ZRV_EXTRA_CARS");
-    const std::string key = extraCarsKeyFor(pack, programFeatures, packSwitch);
-    discData.extraCarsAbsent = key.empty() ? noExtraCarsReason(pack, programFeatures, packSwitch) : "";
+    const auto [key, absent] = extraCarsUse(pack, programFeatures, environmentVariable("ZRV_EXTRA_CARS"));
+    discData.extraCarsAbsent = absent;
     if (key == discData.extraCarsKey) return;
     discData.extraCarsKey = key;
     discData.extraCarsError.clear();

@@ -98,7 +98,21 @@ std::string buildErrorText(std::string_view log) {
         const std::string reason = trim(*line) + '.';
         return toUpper(reason.substr(0, 1)) + reason.substr(1);
     }
-    return trim(log.substr(log.size() - std::min(log.size(), kLastWordsBytes)));
+    // No reason was given: what is known is how far the kit got, and what it printed after its last progress line.
+    // The protocol's own lines are for the launcher, not for people.
+    BuildState progress;
+    readBuildProgress(progress, log, 0);
+    std::string text = "The build kit ended before it was done, ";
+    text += progress.step == 0 ? "before its first step."
+                               : format("during step %d of %d%s.", progress.step, progress.stepCount,
+                                        progress.stepLabel.empty() ? "" : ": " + progress.stepLabel);
+    std::string_view tail = log.substr(log.size() - std::min(log.size(), kLastWordsBytes));
+    if (const std::size_t step = tail.rfind("\n@step "); step != std::string_view::npos) {
+        tail = tail.substr(std::min(tail.size(), tail.find('\n', step + 1)));
+    }
+    std::vector<std::string> words = split(tail, '\n');
+    std::erase_if(words, [](const std::string& line) { return trim(line).empty() || line.starts_with('@'); });
+    return words.empty() ? text : text + " It last printed: " + trim(join(words, "\n"));
 }
 
 std::string durationText(std::uint64_t milliseconds) {

@@ -30,6 +30,7 @@ struct BuildState {
     Path logPath;
     // The note of the running kit beside its log, which tells a launcher started later that the kit still runs.
     JobRecord record;
+    JobRecord claim;  // the note that held the kit's place while it was started
     // The kit was started by another launcher, perhaps one that has died. It is not this one's child: its end shows
     // only as its process going away, and its exit code is not known.
     bool startedElsewhere = false;
@@ -56,7 +57,7 @@ void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t no
 
 bool buildLogSaysDone(std::string_view log);
 
-// The last "error: " line as a sentence, or else the log's last words.
+// The last "error: " line as a sentence, or else how far the kit got and what it printed after that.
 std::string buildErrorText(std::string_view log);
 
 // "42 s" or "3 min 07 s".

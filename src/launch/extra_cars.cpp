@@ -16,18 +16,13 @@ bool switchedOff(std::string_view packSwitch) {
 
 }  // namespace
 
-std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
+ExtraCarsUse extraCarsUse(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
+    if (switchedOff(packSwitch)) return {.absent = "ZRV_EXTRA_CARS=" + trim(packSwitch) + " turns it off"};
+    if (features.lacks(&GameProgramFeatures::extraCars)) return {.absent = "the ZRV program is one without extra cars"};
     // Whatever stands in the pack's place is looked at: a folder or a file that cannot be read is no pack either, and
     // the user must hear so.
-    if (switchedOff(packSwitch) || features.lacks(&GameProgramFeatures::extraCars) || isMissing(pack)) return {};
-    return format("reza|%s|%lld", pathToUtf8(pack), writeStamp(pack));
-}
-
-std::string noExtraCarsReason(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch) {
-    if (switchedOff(packSwitch)) return "ZRV_EXTRA_CARS=" + trim(packSwitch) + " turns it off";
-    if (features.lacks(&GameProgramFeatures::extraCars)) return "the ZRV program is one without extra cars";
-    if (isMissing(pack)) return "no pack at " + pathToUtf8(pack);
-    return {};
+    if (isMissing(pack)) return {.absent = "no pack at " + pathToUtf8(pack)};
+    return {.key = format("reza|%s|%lld", pathToUtf8(pack), writeStamp(pack))};
 }
 
 }  // namespace zrvstock

@@ -9,11 +9,13 @@
 
 namespace zrvstock {
 
-// Changes whenever the pack in use, or whatever stands in its place, does; empty when the game will not look for one
-// or nothing is there. `packSwitch` is the value of ZRV_EXTRA_CARS.
-std::string extraCarsKeyFor(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
-
-// Why the game will use no pack, where `extraCarsKeyFor` is empty; empty when it will look for one.
-std::string noExtraCarsReason(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
+// What the game will do about the extra-cars pack. `packSwitch` is the value of ZRV_EXTRA_CARS.
+struct ExtraCarsUse {
+    // Changes whenever the pack in use, or whatever stands in its place, does; empty when the game will not look for
+    // one or nothing is there.
+    std::string key;
+    std::string absent;  // where `key` is empty: why the game will use no pack
+};
+ExtraCarsUse extraCarsUse(const Path& pack, const GameProgramFeatures& features, std::string_view packSwitch);
 
 }  // namespace zrvstock

@@ -120,6 +120,16 @@ std::string soundSummary(const Settings& settings, const GameProgramFeatures& fe
     return unusablePacks.empty() ? bass + soundPackSummary(settings) : format("%s, %s", bass, unusablePacks);
 }
 
+std::vector<std::string> soundSummaries(const Settings& settings, const GameProgramFeatures& features,
+                                        std::string_view unusablePacks,
+                                        std::span<const std::string> shorterUnusablePacks) {
+    std::vector<std::string> summaries{soundSummary(settings, features, unusablePacks)};
+    if (unusablePacks.empty() || features.lacks(&GameProgramFeatures::soundPacks)) return summaries;
+    summaries.push_back(toUpper(unusablePacks.substr(0, 1)) + std::string(unusablePacks.substr(1)));
+    summaries.insert(summaries.end(), shorterUnusablePacks.begin(), shorterUnusablePacks.end());
+    return summaries;
+}
+
 PlayOffer playOffer(const InstallPaths& install, const DiscCheck& disc, const GameProgramFeatures& features,
                     bool otherGameRunning, std::string_view cheatCardKey, std::string_view soundPackTrouble) {
     std::string obstacle = playObstacle(install, disc, otherGameRunning);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "launch/features.h"
 #include "launch/install.h"
@@ -29,6 +30,12 @@ std::string cardSummary(const CardScan& scan, const Path& cardFile);  // no file
 // `unusablePacks` says which of the chosen sound packs cannot be used; empty when all can.
 std::string soundSummary(const Settings& settings, const GameProgramFeatures& features,
                          std::string_view unusablePacks = {});
+// The Sound row, from the most words to the fewest: while a pack cannot be used, the shorter ones drop the engine bass
+// and then words of `unusablePacks`, the forms of it that `shorterUnusablePacks` holds, so that the reason can be shown
+// whole where there is little room.
+std::vector<std::string> soundSummaries(const Settings& settings, const GameProgramFeatures& features,
+                                        std::string_view unusablePacks,
+                                        std::span<const std::string> shorterUnusablePacks);
 
 struct PlayOffer {
     bool enabled = false;

@@ -1,21 +1,42 @@
 #include "platform/job_record.h"
 
+#include <atomic>
+
+#include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
 constexpr std::uint64_t kMostRecordBytes = 4096;
 
+// How often a claim tries again after a note that made way, or went, before it gives up.
+constexpr int kClaimTries = 3;
+
 std::optional<JobRecord> readJobRecord(const Path& file) {
     std::string text;
     if (readWholeFile(file, text, kMostRecordBytes) != ReadResult::Ok) return std::nullopt;
     return parseJobRecord(text);
+}
+
+// A sibling that no other claim uses, not even one of another launcher in this same process.
+Path draftOf(const Path& file, std::uint32_t processId) {
+    static std::atomic<unsigned> drafts = 0;
+    return file.parent_path() /
+           utf8ToPath(format("%s.%u-%u.new", pathToUtf8(file.filename()), processId, drafts.fetch_add(1) + 1));
+}
+
+// A note that holds no place goes, unless it has changed since it was read. Only two launchers that find the same dead
+// note in the same moment can get past this: the second may remove the note that the first has just put there.
+void makeWay(const Path& file, const std::string& seen) {
+    std::string now;
+    if (readWholeFile(file, now, kMostRecordBytes) == ReadResult::Ok && now == seen) removeFile(file);
 }
 
 }  // namespace
@@ -24,20 +45,35 @@ JobRecord recordOfProcess(std::uint32_t processId) {
     return {.processId = processId, .startTime = machine().processStartTime(processId).value_or(0)};
 }
 
+JobRecord recordOfThisLauncher() {
+    JobRecord record = recordOfProcess(currentProcessId());
+    record.ofLauncher = true;
+    return record;
+}
+
 std::string jobRecordText(const JobRecord& record) {
-    return format("process %u\nstarted %u\n", record.processId, record.startTime);
+    return format("%s %u\nstarted %u\n", record.ofLauncher ? "launcher" : "process", record.processId,
+                  record.startTime);
 }
 
 std::optional<JobRecord> parseJobRecord(std::string_view text) {
     std::int64_t id = 0;
     std::int64_t started = -1;
+    bool ofLauncher = false;
+    int ids = 0;
     for (const std::string& line : split(text, '\n')) {
         const std::string_view value = std::string_view(line).substr(line.find(' ') + 1);
-        if (line.starts_with("process ")) parseInt(value, id);
+        if (line.starts_with("process ") || line.starts_with("launcher ")) {
+            ofLauncher = line.starts_with("launcher ");
+            ++ids;
+            parseInt(value, id);
+        }
         if (line.starts_with("started ")) parseInt(value, started);
     }
-    if (id <= 0 || id > UINT32_MAX || started < 0) return std::nullopt;
-    return JobRecord{.processId = static_cast<std::uint32_t>(id), .startTime = static_cast<std::uint64_t>(started)};
+    if (ids != 1 || id <= 0 || id > UINT32_MAX || started < 0) return std::nullopt;
+    return JobRecord{.processId = static_cast<std::uint32_t>(id),
+                     .startTime = static_cast<std::uint64_t>(started),
+                     .ofLauncher = ofLauncher};
 }
 
 bool jobStillRuns(const JobRecord& record) {
@@ -51,6 +87,30 @@ bool jobStillRuns(const JobRecord& record) {
 std::optional<JobRecord> runningJob(const Path& file) {
     std::optional<JobRecord> record = readJobRecord(file);
     if (record && jobStillRuns(*record)) return record;
+    return std::nullopt;
+}
+
+std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours) {
+    // Written whole beside it first, so that the note is never seen half-written, and then moved to its name, which
+    // fails where a note already is.
+    const Path draft = draftOf(file, ours.processId);
+    createFolders(file.parent_path());  // the first job on a new install still takes its note
+    if (writeNewFile(draft, asBytes(jobRecordText(ours)))) return std::nullopt;
+    for (int attempt = 0; attempt < kClaimTries; ++attempt) {
+        if (!movePath(draft, file)) return std::nullopt;
+        std::string text;
+        const ReadResult read = readWholeFile(file, text, kMostRecordBytes);
+        if (read == ReadResult::Missing) continue;  // it went meanwhile
+        if (read != ReadResult::Ok) break;          // not a file that can be a note, and the reason the move failed
+        if (const std::optional<JobRecord> holder = parseJobRecord(text); holder && jobStillRuns(*holder)) {
+            removeFile(draft);
+            return holder;
+        }
+        makeWay(file, text);
+    }
+    // A place that cannot be taken and that no running job holds keeps nothing from starting, as before notes were
+    // taken first.
+    removeFile(draft);
     return std::nullopt;
 }
 

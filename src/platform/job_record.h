@@ -2,6 +2,10 @@
 // whether it still runs. A process number alone is not enough: the system hands it out again once the job has
 // ended, and after a restart, so the note also holds when the process started. The program is not compared: a
 // Python found on the PATH may be a script that hands its process over to the real one.
+//
+// A launcher takes the note before it starts the job, as a note of its own process, and only then starts the job and
+// puts the job's process in the note. Two launchers that start the same job at once therefore cannot both start it,
+// and a launcher that dies before its job has started leaves a note that counts no longer than the launcher ran.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +20,7 @@ namespace zrvstock {
 struct JobRecord {
     std::uint32_t processId = 0;
     std::uint64_t startTime = 0;  // milliseconds since 1970 as the system tells it; 0 when it could not tell
+    bool ofLauncher = false;      // the process is the launcher that is about to start the job, not the job
 
     bool operator==(const JobRecord&) const = default;
 };
@@ -26,6 +31,8 @@ inline constexpr std::uint64_t kJobStartSlackMilliseconds = 2000;
 
 // What the machine tells of a process that has just been started.
 JobRecord recordOfProcess(std::uint32_t processId);
+// The note that holds a job's place while this launcher starts it.
+JobRecord recordOfThisLauncher();
 
 std::string jobRecordText(const JobRecord& record);
 // Nothing for a text that is not a whole note.
@@ -38,7 +45,15 @@ bool jobStillRuns(const JobRecord& record);
 // The note in the file while its job runs; nothing when there is no note, it cannot be read, or its job has ended.
 std::optional<JobRecord> runningJob(const Path& file);
 
-// A failed write only means that a later launcher will not see the job.
+// Takes the note for a job that this launcher is about to start, writing `ours` only where no note is: in one step,
+// so that of two launchers that try at once only one succeeds. A note whose process has ended, or that is not a note
+// at all, makes way. Gives the note that holds the place instead, while its process runs; nothing when the note is
+// ours, and nothing either when no note can be written there at all, which only means that a later launcher will not
+// see the job.
+std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours);
+
+// Replaces the note that this launcher holds with that of the job it has started. A failed write only means that a
+// later launcher will not see the job.
 void writeJobRecord(const Path& file, const JobRecord& record);
 // Removes the note, unless by now it is another job's.
 void removeJobRecord(const Path& file, const JobRecord& record);

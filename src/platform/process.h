@@ -30,7 +30,7 @@ struct ChildProcess {
     // Asks the program to quit, as closing its windows would.
     void closeWindows();
     // Ends the program at once with exit code 1, and every program it started when its spec says so; a later
-    // pollExit reports it.
+    // pollExit reports it. The ended program is reaped even when pollExit is never called again.
     void kill();
 
     // Whole minutes since the start.

@@ -114,7 +114,7 @@ void App::reportSettingsCheck(const LaunchSpec& spec) {
     for (const std::string_view key : {"ZRV_SOUND_PACK", "ZRV_SOUND_PACK_MAP"}) {
         addReportLine(format("sound packs: %s: %s", key, passage.sound(key, &GameProgramFeatures::soundPacks)));
     }
-    const std::vector<UnusablePack> unusable = unusableSoundPacks();
+    const std::vector<UnusablePack>& unusable = refreshUnusableSoundPacks(true);
     if (!unusable.empty()) addReportLine("sound packs: " + unusablePacksText(unusable, settings.soundPackMode));
     for (const UnusablePack& pack : unusable) addReportLine(format("  %s cannot be used: %s", pack.folder, pack.error));
     addReportLine("picture filter: " + passage.pictureFilter());

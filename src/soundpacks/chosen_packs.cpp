@@ -47,9 +47,7 @@ void leaveOutUnusablePacks(ExtendedSettings& settings, std::span<const UnusableP
 }
 
 PassedSoundPacks passedSoundPacks(const ExtendedSettings& settings, std::span<const UnusablePack> unusable) {
-    if (unusable.empty()) return {soundPackSetting(settings), soundPackMapSetting(settings)};
-    ExtendedSettings passed = settings;
-    leaveOutUnusablePacks(passed, unusable);
+    const ExtendedSettings passed = settingsAsPassed(settings, unusable);
     return {soundPackSetting(passed), soundPackMapSetting(passed)};
 }
 
@@ -68,6 +66,12 @@ std::string unusablePacksBrief(std::span<const UnusablePack> unusable) {
     if (unusable.empty()) return "";
     if (unusable.size() > 1) return format("%zu sound packs cannot be used", unusable.size());
     return format("sound pack %s cannot be used: %s", unusable.front().name, unusable.front().error);
+}
+
+std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack> unusable) {
+    if (unusable.size() != 1) return {};
+    const UnusablePack& pack = unusable.front();
+    return {format("%s cannot be used: %s", pack.name, pack.error), format("%s: %s", pack.name, pack.error)};
 }
 
 const std::vector<UnusablePack>& ChosenPacksCheck::refresh(const ExtendedSettings& settings, const ReadSoundPack& read,

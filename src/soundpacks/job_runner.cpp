@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
@@ -20,6 +21,37 @@ namespace {
 
 constexpr std::uint64_t kTimeLimitMilliseconds = 120'000;
 constexpr std::size_t kLogLines = 9;
+constexpr unsigned kTempFileTries = 1000;
+// Windows starts no program whose command line is longer, in UTF-16 units and without its closing NUL.
+constexpr std::size_t kLongestCommandLine = 32'766;
+
+// Each job writes files of its own, so that jobs of other launchers in the same temporary folder, on this install or
+// on another, never show each other's output. A name is taken by creating the file, which fails where one is.
+bool newTempFile(const Path& tempFolder, std::string_view stem, std::string_view text, Path& file, std::string& error) {
+    const std::uint32_t launcher = currentProcessId();
+    std::error_code code;
+    for (unsigned number = 1; number <= kTempFileTries; ++number) {
+        file = tempFolder / utf8ToPath(format("%s-%u-%u.txt", stem, launcher, number));
+        code = writeNewFile(file, asBytes(text));
+        if (!code) return true;
+        if (isMissing(file)) break;  // not taken: it cannot be made at all
+    }
+    file.clear();
+    error = format("no file can be made in %s (%s)", pathToUtf8(tempFolder), code.message());
+    return false;
+}
+
+// Removes what the job wrote for itself. A file that a job stopped on Windows still holds for a moment stays named,
+// for the next poll to remove.
+void removeJobFiles(SoundPackJob& job) {
+    for (Path* file : {&job.outputFile, &job.fileList}) {
+        if (!file->empty() && !removeFile(*file)) file->clear();
+    }
+}
+
+bool fitsOnACommandLine(const LaunchSpec& launch) {
+    return utf8ToWide(launch.commandLine()).size() <= kLongestCommandLine;
+}
 
 void fail(SoundPackLog& log, std::vector<std::string> lines) {
     log.lines = std::move(lines);
@@ -30,7 +62,14 @@ LaunchSpec pythonLaunch(const Path& python, const Path& script, const SoundPackJ
     LaunchSpec launch;
     launch.program = python;
     launch.arguments = {"-I", pathToUtf8(script)};  // isolated: no module is imported from among the packs
-    launch.arguments.insert(launch.arguments.end(), job.request.arguments.begin(), job.request.arguments.end());
+    const std::vector<std::string>& asked = job.request.arguments;
+    if (!asked.empty()) launch.arguments.push_back(asked.front());  // the script's command
+    if (job.fileList.empty()) {
+        launch.arguments.insert(launch.arguments.end(), job.request.files.begin(), job.request.files.end());
+    } else {
+        launch.arguments.insert(launch.arguments.end(), {"--files-from", pathToUtf8(job.fileList)});
+    }
+    if (!asked.empty()) launch.arguments.insert(launch.arguments.end(), asked.begin() + 1, asked.end());
     launch.workingFolder = script.parent_path();
     launch.logFile = job.outputFile;
     launch.childrenEndWithIt = true;  // the script's ffmpeg, and the real Python behind a py.exe
@@ -55,16 +94,39 @@ std::string stoppedJobTitle(SoundPackJobKind kind, const std::string& pack) {
     }
 }
 
+// A job that was not started says so in its heading: "Checked v8" would claim a check that never ran.
+std::string refusedJobTitle(const SoundPackRequest& request) {
+    switch (request.kind) {
+        case SoundPackJobKind::Import: return format("%s not made", request.packName);
+        case SoundPackJobKind::Check: return format("%s not checked", request.packName);
+        case SoundPackJobKind::Preview: return format("No preview of %s", request.packName);
+        default: return format("No loops made into %s", request.packName);
+    }
+}
+
+std::string otherLaunchersJobText(const JobRecord& holder) {
+    if (holder.ofLauncher) {
+        return "Another launcher is starting a job on this pack just now: try again once that job has ended.";
+    }
+    const std::string started = clockTimeText(static_cast<std::int64_t>(holder.startTime / 1000), std::time(nullptr));
+    return format("A job that another launcher started at %s is still working on this pack: try again once it has "
+                  "ended.",
+                  started);
+}
+
 void endJob(SoundPackJob& job) {
     job.running = false;
-    removeJobRecord(soundPackJobRecordPath(job.request.folder), job.record);
+    const Path note = soundPackJobRecordPath(job.request.folder);
+    removeJobRecord(note, job.record);
+    removeJobRecord(note, job.claim);  // should the job's own note not have replaced it
+    removeJobFiles(job);
 }
 
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
     SoundPackJob& job = runner.soundPackJob;
-    endJob(job);
     std::string output;
     readTextFile(job.outputFile, output);
+    endJob(job);
     runner.soundPackLog.lines = jobLogLines(output, exitCode);
     runner.soundPackLog.isError = exitCode != 0;
     library.refreshSoundPacks(true);
@@ -125,14 +187,6 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
     if (soundPackJob.running) return;
     lookUpPython();
     soundPackLog = {.title = request.label};
-    // Two jobs on one pack would write the same files.
-    if (const std::optional<JobRecord> other = runningJob(soundPackJobRecordPath(request.folder))) {
-        const std::string started =
-            clockTimeText(static_cast<std::int64_t>(other->startTime / 1000), std::time(nullptr));
-        return fail(soundPackLog, {format("A job that another launcher started at %s is still working on this pack: "
-                                          "try again once it has ended.",
-                                          started)});
-    }
     if (pythonPath.empty()) {
         return fail(soundPackLog,
                     {"Python is not installed on this PC, so the launcher cannot make, check or preview a pack.",
@@ -140,22 +194,45 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
                      "Packs you already have still work: ZRV reads them itself."});
     }
 
+    // Two jobs on one pack would write the same files, so the note is taken before anything is written.
+    const Path note = soundPackJobRecordPath(request.folder);
+    const JobRecord claim = recordOfThisLauncher();
+    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
+        soundPackLog.title = refusedJobTitle(request);
+        return fail(soundPackLog, {otherLaunchersJobText(*holder)});
+    }
     Path script;
     std::string error;
-    if (!writeSoundPackScript(packsFolder, script, error)) return fail(soundPackLog, {error});
-
-    soundPackJob = {.request = std::move(request), .outputFile = tempFolder / "zrv-sound-pack-job.txt"};
+    if (!writeSoundPackScript(packsFolder, script, error)) {
+        removeJobRecord(note, claim);
+        return fail(soundPackLog, {error});
+    }
+    soundPackJob = {.request = std::move(request), .claim = claim};
+    if (!newTempFile(tempFolder, "zrv-sound-pack-job", "", soundPackJob.outputFile, error)) {
+        endJob(soundPackJob);
+        return fail(soundPackLog, {"Could not start Python: " + error});
+    }
+    // Hundreds of sound files make a command line that Windows refuses: the script then reads their names from a
+    // file, each followed by a NUL, which no name can hold.
+    const std::vector<std::string>& files = soundPackJob.request.files;
+    if (!files.empty() && !fitsOnACommandLine(pythonLaunch(pythonPath, script, soundPackJob)) &&
+        !newTempFile(tempFolder, "zrv-sound-pack-files", join(files, std::string_view("\0", 1)) + '\0',
+                     soundPackJob.fileList, error)) {
+        endJob(soundPackJob);
+        return fail(soundPackLog, {"Could not start Python: " + error});
+    }
     if (!pythonLaunch(pythonPath, script, soundPackJob).start(soundPackJob.process, error)) {
+        endJob(soundPackJob);
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     soundPackJob.running = true;
     soundPackJob.record = recordOfProcess(soundPackJob.process.processId);
-    writeJobRecord(soundPackJobRecordPath(soundPackJob.request.folder), soundPackJob.record);
+    writeJobRecord(note, soundPackJob.record);
     soundPackLog.lines = {"Working..."};
 }
 
 void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
-    if (!soundPackJob.running) return;
+    if (!soundPackJob.running) return removeJobFiles(soundPackJob);
     ChildProcess& python = soundPackJob.process;
     if (int exitCode = 0; python.pollExit(exitCode)) {
         finishJob(*this, exitCode, library);

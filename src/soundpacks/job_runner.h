@@ -16,18 +16,22 @@ enum class SoundPackJobKind { None = 0, Import = 1, Check = 2, Preview = 3, Swee
 
 struct SoundPackRequest {
     SoundPackJobKind kind = SoundPackJobKind::None;
-    std::vector<std::string> arguments;  // the script's command line
+    std::vector<std::string> arguments;  // the script's command line: the command, then its options
+    std::vector<std::string> files;      // the files that the command is about, passed after the command
     std::string label;
     std::string folder;  // the pack that it is about
-    Path previewFile;    // the WAV that a preview writes
+    std::string packName;
+    Path previewFile;  // the WAV that a preview writes
 };
 
 struct SoundPackJob {
     ChildProcess process;
     SoundPackRequest request;
     bool running = false;
-    Path outputFile;   // both of Python's output streams
+    Path outputFile;   // both of Python's output streams, in a file of this job's own; empty once removed
+    Path fileList;     // the request's files, when they do not fit on the command line; empty once removed
     JobRecord record;  // the note beside the pack that tells other launchers that this job runs
+    JobRecord claim;   // the note that held the job's place while it was started
 };
 
 struct SoundPackLog {

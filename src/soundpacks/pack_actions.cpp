@@ -77,8 +77,9 @@ void addSoundsFromFiles(SoundPackRunner& runner, const Path& packsFolder, const 
     SoundPackRequest request{.kind = SoundPackJobKind::Import,
                              .arguments = {"import"},
                              .label = format("Made %s from %zu files", nameOf(pack), files.size()),
-                             .folder = pathToUtf8(pack)};
-    for (const Path& file : files) request.arguments.push_back(pathToUtf8(file));
+                             .folder = pathToUtf8(pack),
+                             .packName = nameOf(pack)};
+    for (const Path& file : files) request.files.push_back(pathToUtf8(file));
     request.arguments.insert(request.arguments.end(), {"--out", request.folder, nameOption(pack)});
     runner.startSoundPackJob(std::move(request), packsFolder);
 }
@@ -97,7 +98,8 @@ void addSoundsFromRecording(SoundPackRunner& runner, const Path& packsFolder, co
                                            "--out", pathToUtf8(pack)},
                              .label = format("Loops from %s (%s throttle, %s cylinders) into %s", nameOf(recording),
                                              load, cylinders, nameOf(pack)),
-                             .folder = pathToUtf8(pack)};
+                             .folder = pathToUtf8(pack),
+                             .packName = nameOf(pack)};
     if (isNew) request.arguments.push_back(nameOption(pack));
     runner.startSoundPackJob(std::move(request), packsFolder);
 }
@@ -106,7 +108,8 @@ void checkSoundPack(SoundPackRunner& runner, const Path& packsFolder, const Soun
     runner.startSoundPackJob({.kind = SoundPackJobKind::Check,
                               .arguments = {"check", pack.folder},
                               .label = "Checked " + pack.name,
-                              .folder = pack.folder},
+                              .folder = pack.folder,
+                              .packName = pack.name},
                              packsFolder);
 }
 
@@ -117,6 +120,7 @@ void previewSoundPack(SoundPackRunner& runner, const Path& packsFolder, const So
                               .arguments = {"preview", pack.folder, pathToUtf8(wav), "--seed", "1"},
                               .label = "Preview of " + pack.name,
                               .folder = pack.folder,
+                              .packName = pack.name,
                               .previewFile = wav},
                              packsFolder);
 }

@@ -131,6 +131,11 @@ bool isPackBeingBuilt(const Path& folder) {
 
 SoundPackInfo readSoundPack(const std::string& folder) {
     SoundPackInfo pack{.folder = folder, .name = lastElement(folder)};
+    // The map file and the settings file hold one folder a line, so this one cannot be named to the game there.
+    if (folder.find_first_of("\r\n") != std::string::npos) {
+        pack.error = "its folder's path has a line break, which the game's list of packs cannot hold";
+        return pack;
+    }
     std::string text;
     const Path packFile = utf8ToPath(folder) / kPackFile;
     const ReadResult read = readWholeFile(packFile, text, kMaxPackFileSize);

@@ -47,9 +47,20 @@ TEST(BuildKit, OnlyTheLastStepLineCountsAndOnlyWhenItIsSound) {
     }
 }
 
-TEST(BuildKit, TheErrorIsTheLastErrorLineOrTheEndOfTheLog) {
+TEST(BuildKit, TheErrorIsTheLastErrorLineOrHowFarTheKitGot) {
     EXPECT_EQ(buildErrorText("error: first\nlink error: missing tool \r\nbye\n"), "Missing tool.");
-    EXPECT_EQ(buildErrorText("a" + std::string(399, 'b') + "\n"), std::string(399, 'b'));
+    constexpr std::string_view kEnded = "The build kit ended before it was done, ";
+    const std::pair<std::string, std::string> withoutAReason[] = {
+        {"", "before its first step."},
+        {"a" + std::string(399, 'b') + "\n", "before its first step. It last printed: " + std::string(399, 'b')},
+        {"stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n", "during step 2 of 3: Compiling."},
+        {"kit\n@step 2 3: Compiling\r\nSegmentation fault\n\n@done? no\n",
+         "during step 2 of 3: Compiling. It last printed: Segmentation fault"},
+        {"kit\n@step 4 9\n", "during step 4 of 9."},
+    };
+    for (const auto& [log, expected] : withoutAReason) {
+        EXPECT_EQ(buildErrorText(log), std::string(kEnded) + expected) << log;
+    }
     EXPECT_FALSE(buildLogSaysDone("not @done yet"));
 
     const TempFolder folder;

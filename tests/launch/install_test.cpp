@@ -113,28 +113,28 @@ TEST_F(Install, TheDiscIsCheckedAsFarAsItCanBe) {
     EXPECT_EQ(checkDisc(pathToUtf8(putFile(folder / "noise.bin", noise(1 << 20))), {}).volumeId, "");
 }
 
-TEST_F(Install, TheExtraCarsKeyIsEmptyUnlessTheGameWillUseThePack) {
+TEST_F(Install, TheExtraCarsKeyIsEmptyUnlessTheGameWillUseThePackAndThenTheReasonSaysWhy) {
     const Path pack = folder / "reza.zrvx";
-    EXPECT_EQ(extraCarsKeyFor(pack, {}, ""), "");
-    EXPECT_EQ(noExtraCarsReason(pack, {}, ""), "no pack at " + pathToUtf8(pack));
+    const auto use = [&](const GameProgramFeatures& features, std::string_view packSwitch) {
+        const ExtraCarsUse found = extraCarsUse(pack, features, packSwitch);
+        EXPECT_NE(found.key.empty(), found.absent.empty()) << "a key or a reason, never both nor neither";
+        return found.key.empty() ? "absent: " + found.absent : found.key;
+    };
+    EXPECT_EQ(use({}, ""), "absent: no pack at " + pathToUtf8(pack));
     setWriteTime(putFile(pack, ""), timeToFileTime(1'700'000'000));
-    for (const char* on : {"", "1", "reza"}) {
-        EXPECT_EQ(extraCarsKeyFor(pack, {}, on), "reza|" + pathToUtf8(pack) + "|1700000000000000000");
-        EXPECT_EQ(noExtraCarsReason(pack, {}, on), "");
-    }
+    for (const char* on : {"", "1", "reza"})
+        EXPECT_EQ(use({}, on), "reza|" + pathToUtf8(pack) + "|1700000000000000000");
     for (const auto& [off, reason] : {std::pair{"0", "ZRV_EXTRA_CARS=0 turns it off"},
                                       {"none", "ZRV_EXTRA_CARS=none turns it off"},
                                       {" Off ", "ZRV_EXTRA_CARS=Off turns it off"}}) {
-        EXPECT_EQ(extraCarsKeyFor(pack, {}, off), "");
-        EXPECT_EQ(noExtraCarsReason(pack, {}, off), reason);
+        EXPECT_EQ(use({}, off), std::string("absent: ") + reason);
     }
-    EXPECT_EQ(extraCarsKeyFor(pack, {.ok = true}, ""), "");
-    EXPECT_EQ(noExtraCarsReason(pack, {.ok = true}, ""), "the ZRV program is one without extra cars");
+    EXPECT_EQ(use({.ok = true}, ""), "absent: the ZRV program is one without extra cars");
 
     // A folder in the pack's place is looked at too, so that the user hears that it is no pack.
     std::filesystem::remove(pack);
     std::filesystem::create_directory(pack);
-    EXPECT_EQ(extraCarsKeyFor(pack, {}, ""), "reza|" + pathToUtf8(pack) + "|0");
+    EXPECT_EQ(use({}, ""), "reza|" + pathToUtf8(pack) + "|0");
 }
 
 }  // namespace

@@ -85,6 +85,21 @@ TEST(PlaySummary, LeavesOutSoundThatTheProgramLacks) {
     EXPECT_EQ(soundSummary(settings, {.ok = true}), "ZRV's own engine sound (this ZRV program has no engine bass)");
 }
 
+// Each shorter form keeps the reason why the pack cannot be used whole.
+TEST(PlaySummary, TheSoundRowHasEverShorterFormsWhileAPackCannotBeUsed) {
+    Settings settings;
+    settings.soundPackAll = "packs/v8";
+    settings.soundPackMode = SoundPackMode::EveryCar;
+    const std::vector<std::string> shorter{"v8 cannot be used: no pack.json", "v8: no pack.json"};
+    EXPECT_THAT(soundSummaries(settings, {}, "sound pack v8 cannot be used: no pack.json", shorter),
+                ElementsAre("Engine bass: Medium, sound pack v8 cannot be used: no pack.json",
+                            "Sound pack v8 cannot be used: no pack.json", "v8 cannot be used: no pack.json",
+                            "v8: no pack.json"));
+    EXPECT_THAT(soundSummaries(settings, {}, "", {}), ElementsAre(soundSummary(settings, {})));
+    EXPECT_THAT(soundSummaries(settings, {.ok = true}, "sound pack v8 cannot be used: no pack.json", shorter),
+                ElementsAre("ZRV's own engine sound (this ZRV program has no engine bass)"));
+}
+
 TEST(PlaySummary, SaysThatAFolderThatIsNotThereHoldsNoInstall) {
     const InstallPaths install{.root = "/games/ZVR", .rootMissing = true};
     EXPECT_THAT(playOffer(install, {}, {}, false, ""),

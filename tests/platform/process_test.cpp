@@ -122,11 +122,22 @@ TEST_F(Child, ClosesWhenAskedAndIsListedUntilThen) {
     EXPECT_TRUE(eventually([&] { return !isListed(child.processId); }));
 }
 
-TEST_F(Child, ThatWillNotCloseIsKilledWithExitCodeOne) {
-    start({.exitCode = 5, .ignoresClose = true});
-    child.closeWindows();
-    child.kill();
-    EXPECT_EQ(awaitExit(child), 1);
+// A zombie is not listed, but keeps its folder in /proc.
+bool isGoneForGood(std::uint32_t id) {
+    return kOnWindows ? !processRuns(id) : !std::filesystem::exists(format("/proc/%u", id));
+}
+
+TEST_F(Child, ThatWillNotCloseIsKilledWithExitCodeOneAndReapedUnasked) {
+    for (const bool endsWithItsChildren : {false, true}) {
+        spec.childrenEndWithIt = endsWithItsChildren;
+        start({.exitCode = 5, .ignoresClose = true});
+        child.closeWindows();
+        child.kill();
+        EXPECT_TRUE(eventually([&] { return isGoneForGood(child.processId); })) << endsWithItsChildren;
+        EXPECT_EQ(awaitExit(child), 1);
+        int again = 0;
+        EXPECT_FALSE(child.pollExit(again));
+    }
 }
 
 TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
@@ -135,9 +146,7 @@ TEST_F(Child, OutlivesItsRecordAndLeavesNoZombie) {
     ASSERT_TRUE(spec.start(child, error));
     const std::uint32_t id = std::exchange(child, {}).processId;
     EXPECT_NO_THROW(takeStandInRecord(folder.path()));
-    // A zombie is not listed, but keeps its folder in /proc.
-    EXPECT_TRUE(
-        eventually([&] { return kOnWindows ? !isListed(id) : !std::filesystem::exists(format("/proc/%u", id)); }));
+    EXPECT_TRUE(eventually([&] { return isGoneForGood(id); }));
 }
 
 TEST_F(Child, ThatEndsWithItsChildrenTakesThemAlongWhenKilledAndWhenItEnds) {
@@ -241,6 +250,41 @@ TEST_F(Child, IsKnownByItsJobRecordOnlyWhileItRuns) {
     EXPECT_EQ(runningJob(note), std::nullopt);
     removeJobRecord(note, record);
     EXPECT_TRUE(isMissing(note));
+}
+
+// The test's own process stands for a launcher that runs, and its ended child for a job or a launcher that has gone.
+TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
+    start({.exitCode = 0, .endsAtOnce = true});
+    JobRecord gone = recordOfProcess(child.processId);
+    awaitExit(child);
+    const JobRecord ours = recordOfThisLauncher();
+    ASSERT_NE(ours.startTime, 0U);
+    JobRecord runningJob = ours;
+    runningJob.ofLauncher = false;
+
+    const Path note = folder / "not yet made" / "job.note";
+    EXPECT_EQ(claimJobRecord(note, ours), std::nullopt) << "a note where none is";
+    EXPECT_EQ(parseJobRecord(textOf(note)), ours);
+    EXPECT_EQ(claimJobRecord(note, ours), ours) << "held by a launcher that runs";
+
+    gone.ofLauncher = true;
+    const struct {
+        const char* what;
+        std::string note;
+        std::optional<JobRecord> holder;
+    } cases[] = {
+        {"a launcher that has gone", jobRecordText(gone), std::nullopt},
+        {"a job that has gone", jobRecordText({.processId = gone.processId, .startTime = gone.startTime}),
+         std::nullopt},
+        {"no note at all", "process 1\nstarted soon\n", std::nullopt},
+        {"a job that runs", jobRecordText(runningJob), runningJob},
+    };
+    for (const auto& row : cases) {
+        putFile(note, row.note);
+        EXPECT_EQ(claimJobRecord(note, ours), row.holder) << row.what;
+        EXPECT_EQ(parseJobRecord(textOf(note)), row.holder ? *row.holder : ours) << row.what;
+    }
+    EXPECT_THAT(listFolder(note.parent_path()), SizeIs(1)) << "no draft stays behind";
 }
 
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {

@@ -301,6 +301,19 @@ class Importing(ScriptTest):
         names = [sound_pack.claim_wav_name(path, used) for path in ("on_2.ogg", "on.ogg", "ON.wav", "ön (x).wav")]
         self.assertEqual(names, ["on_2.wav", "on.wav", "ON_3.wav", "_n_x_.wav"])
 
+    def test_files_that_a_command_line_cannot_hold_are_read_from_a_list(self):
+        named = self.sound("on_3000.wav", engine(3000, 3000, 0.5))
+        names = {"on_4500.wav": 4500, "off 6000.wav": 6000}
+        listed = [self.sound(name, engine(rpm, rpm, 0.5)) for name, rpm in names.items()]
+        listing = self.file("files", b"".join(bytes(path) + b"\0" for path in listed))
+        lines = self.run_script("import", named, "--files-from", listing, "--out", self.pack)
+        for loop in ("on-throttle  on_3000.wav", "on-throttle  on_4500.wav", "off-throttle off_6000.wav"):
+            self.assertTrue(any(line.startswith("  " + loop) for line in lines), "\n".join(lines))
+
+        empty = self.file("none", b"")
+        lines = self.run_script("import", "--files-from", empty, "--out", self.pack, expect=1)
+        self.assertEqual(lines[-1], "no sound files were given")
+
     def test_importing_into_the_recordings_own_folder_keeps_them(self):
         source = self.sound("on_3000.wav", engine(3000, 3000, 0.5))
         before = source.read_bytes()

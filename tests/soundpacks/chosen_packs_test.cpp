@@ -7,6 +7,8 @@
 #include "soundpacks/pack_choices.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
+#include "support/test_paths.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -92,9 +94,10 @@ TEST(ChosenPacks, OnlyThoseThatCannotBeUsedAreLeftOutOfWhatTheGameGets) {
     ExtendedSettings perCar = choosing(SoundPackMode::PerCar, "good", {{7, "six"}, {8, "good"}});
     const std::vector<UnusablePack> unusable = unusableChosenPacks(perCar, packs.reader());
     EXPECT_EQ(unusablePacksBrief(unusable), "sound pack pack six cannot be used: on_2000.wav is empty");
-    ExtendedSettings passed = perCar;
-    leaveOutUnusablePacks(passed, unusable);
-    EXPECT_THAT(soundPackMapText(passed), testing::EndsWith("car.\r\n8 good\r\nall good\r\n"));
+    EXPECT_THAT(shorterUnusablePacksBriefs(unusable),
+                ElementsAre("pack six cannot be used: on_2000.wav is empty", "pack six: on_2000.wav is empty"));
+    EXPECT_THAT(soundPackMapText(settingsAsPassed(perCar, unusable)),
+                testing::EndsWith("car.\r\n8 good\r\nall good\r\n"));
     EXPECT_EQ(perCar.soundPackCars.size(), 2U);
 }
 
@@ -122,6 +125,29 @@ TEST(ChosenPacksCheck, LooksAgainAfterThreeSecondsOrWhenTheChoiceChanges) {
     EXPECT_THAT(check.refresh(settings, packs.reader(), false),
                 ElementsAre(UnusablePack{"v8", "pack v8", "no pack.json"}));
     EXPECT_EQ(packs.reads(), 4);
+}
+
+}  // namespace
+}  // namespace zrvtest
+
+namespace zrvtest {
+namespace {
+
+// The game's map holds one folder a line; the settings file would turn the break into a space.
+TEST(ChosenPacks, APackWhoseFolderHasALineBreakIsLeftOutOfTheMapWithTheReason) {
+    if (kOnWindows) GTEST_SKIP() << "Windows allows no line break in a name";
+    const TempFolder folder;
+    const std::string broken = pathToUtf8(putFile(folder / "v8\nsecond line" / "pack.json", "{}").parent_path());
+    const SoundPackInfo pack = readSoundPack(broken);
+    EXPECT_FALSE(pack.usable);
+    EXPECT_EQ(pack.error, "its folder's path has a line break, which the game's list of packs cannot hold");
+
+    const ExtendedSettings perCar = choosing(SoundPackMode::PerCar, "", {{7, broken}});
+    const std::vector<UnusablePack> unusable = unusableChosenPacks(perCar, readSoundPack);
+    ASSERT_EQ(unusable.size(), 1U);
+    EXPECT_EQ(unusable[0].folder, broken);
+    EXPECT_THAT(soundPackMapText(perCar), testing::HasSubstr("\r\n7 " + broken));
+    EXPECT_THAT(soundPackMapText(settingsAsPassed(perCar, unusable)), testing::EndsWith("car.\r\n"));
 }
 
 }  // namespace

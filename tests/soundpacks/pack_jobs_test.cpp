@@ -15,6 +15,7 @@
 #include "support/manual_clock.h"
 #include "support/sample/sample_install.h"
 #include "support/sound_files.h"
+#include "support/stand_ins.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -104,6 +105,27 @@ TEST_F(PackJobs, AddSoundsImportsTheSoundFilesIntoAFreeFolderAndSelectsIt) {
     EXPECT_EQ(library.chosenPack()->folder, pack);
 }
 
+// 400 files make a command line longer than the 32,766 characters that Windows takes.
+TEST_F(PackJobs, SoundFilesTooManyForACommandLineArePassedInAList) {
+    const Path sounds = root / "many";
+    std::vector<std::string> files;
+    for (int number = 0; number < 400; ++number) {
+        const std::string name = format("on_%d recorded on the hill behind the old workshop.wav", 1000 + number);
+        files.push_back(pathToUtf8(putFile(sounds / name, "")));
+    }
+    addSoundsFromFiles(runner, packs, sounds);
+    ASSERT_TRUE(runner.soundPackJob.running) << join(log.lines, "\n");
+    const Path list = runner.soundPackJob.fileList;
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(textOf(list), join(files, std::string_view("\0", 1)) + '\0');
+    finish();
+
+    EXPECT_THAT(commandLine(), ElementsAre("-I", script, "import", "--files-from", pathToUtf8(list), "--out",
+                                           inPacks("many"), "--name=many"));
+    EXPECT_EQ(log.title, "Made many from 400 files");
+    EXPECT_TRUE(isMissing(list));
+}
+
 TEST_F(PackJobs, APackThatCannotBeLookedAtIsNotWrittenOver) {
     putFile(root / "straight-six" / "on_3000.wav", "");
     const ScopedFileGate unreadable{[this](FileStep, const Path& path) {
@@ -162,7 +184,8 @@ TEST_F(PackJobs, AJobIsStoppedAfterTwoMinutes) {
     pythonWill(kPythonHangs, "so far\n");
     checkSoundPack(runner, packs, samplePack);
     clock.advance(120);
-    pollUntil([&] { return inspectPath(root / "zrv-sound-pack-job.txt").size > 0; });
+    const Path output = runner.soundPackJob.outputFile;
+    pollUntil([&] { return inspectPath(output).size > 0; });
     runner.pollSoundPackJob(library);
     EXPECT_TRUE(runner.soundPackJob.running);
 
@@ -171,6 +194,10 @@ TEST_F(PackJobs, AJobIsStoppedAfterTwoMinutes) {
     EXPECT_FALSE(runner.soundPackJob.running);
     EXPECT_THAT(log.lines, ElementsAre("Python took more than two minutes and was stopped."));
     EXPECT_TRUE(log.isError);
+    EXPECT_TRUE(eventually([&] {
+        runner.pollSoundPackJob(library);
+        return isMissing(output);
+    }));
     int exitCode = 0;
     pollUntil([&] { return exitCode != 0 || runner.soundPackJob.process.pollExit(exitCode); });
     EXPECT_EQ(exitCode, 1);
@@ -196,7 +223,8 @@ TEST_F(PackJobs, AResweepStoppedAtTheTimeLimitLeavesThePackAsItWas) {
 
     addSoundsFromRecording(runner, packs, recording, samplePack.folder, {});
     // The first loop is made, and the time runs out while the next one is cut.
-    pollUntil([&] { return textOf(root / "zrv-sound-pack-job.txt").find("sweep_on_3000.wav") != std::string::npos; });
+    const Path output = runner.soundPackJob.outputFile;
+    pollUntil([&] { return textOf(output).find("sweep_on_3000.wav") != std::string::npos; });
     clock.advance(121);
     runner.pollSoundPackJob(library);
     ASSERT_THAT(log.lines, ElementsAre("Python took more than two minutes and was stopped."));
@@ -236,43 +264,112 @@ TEST_F(PackJobs, AFailedImportLeavesNoFolderToTakeTheNextOnesName) {
     EXPECT_EQ(library.selectedSoundPack, inPacks("V8"));
 }
 
-// A job on the pack that another launcher started, one that may have died since, and that still runs.
+// A job on the pack that another launcher started, one that may have died since, and that still runs; and a launcher
+// that was about to start one.
 TEST_F(PackJobs, NoJobStartsOnAPackThatAnotherLaunchersJobIsStillWorkingOn) {
     const Path python = "/usr/bin/python3";
     const JobRecord other{.processId = 1, .startTime = 1'767'000'000'000};
+    JobRecord launcher = other;
+    launcher.ofLauncher = true;
     const Path note = soundPackJobRecordPath(samplePack.folder);
     EXPECT_EQ(note, packs / ".straight-six.job");
-    const struct {
-        const char* what;
-        std::vector<Path> programs;
-        std::uint64_t startTime;
-        bool blocks;
-    } cases[] = {
-        {"it runs", {"/bin/shell", python}, other.startTime, true},
-        {"it has ended", {"/bin/shell"}, 0, false},
-        {"its number was given out again", {"/bin/shell", "/usr/bin/editor"}, other.startTime + 60'000, false},
-    };
-    const std::string refusal =
+    const std::string jobRefusal =
         format("A job that another launcher started at %s is still working on this pack: try again once it has ended.",
                clockTimeText(static_cast<std::int64_t>(other.startTime / 1000), std::time(nullptr)));
+    const std::string launcherRefusal =
+        "Another launcher is starting a job on this pack just now: try again once that job has ended.";
+    const struct {
+        const char* what;
+        JobRecord note;
+        std::vector<Path> programs;
+        std::uint64_t startTime;
+        std::string refusal;  // empty: the job starts
+    } cases[] = {
+        {"it runs", other, {"/bin/shell", python}, other.startTime, jobRefusal},
+        {"it has ended", other, {"/bin/shell"}, 0, ""},
+        {"its number was given out again", other, {"/bin/shell", "/usr/bin/editor"}, other.startTime + 60'000, ""},
+        {"a launcher is starting it", launcher, {"/bin/shell", "/usr/bin/launcher"}, other.startTime, launcherRefusal},
+        {"the launcher died before it started it", launcher, {"/bin/shell"}, 0, ""},
+    };
     for (const auto& row : cases) {
-        writeJobRecord(note, other);
+        writeJobRecord(note, row.note);
         machine.runningPrograms = row.programs;
         machine.startTimes = {0, row.startTime};
+        putFile(utf8ToPath(script), "# another launcher's script");
         checkSoundPack(runner, packs, samplePack);
-        EXPECT_EQ(runner.soundPackJob.running, !row.blocks) << row.what;
-        if (row.blocks) {
-            EXPECT_THAT(log.lines, ElementsAre(refusal));
+        EXPECT_EQ(runner.soundPackJob.running, row.refusal.empty()) << row.what;
+        if (!row.refusal.empty()) {
+            EXPECT_EQ(log.title, "Straight six not checked") << row.what;
+            EXPECT_EQ(textOf(utf8ToPath(script)), "# another launcher's script") << "a refused job writes nothing";
+            EXPECT_THAT(log.lines, ElementsAre(row.refusal));
             EXPECT_TRUE(log.isError);
             // A job on another pack is not held up.
             addSoundsFromRecording(runner, packs, root / "take.wav", "", {});
             EXPECT_TRUE(runner.soundPackJob.running);
         } else {
-            EXPECT_NE(parseJobRecord(textOf(note)), other) << row.what << ": this job's own note is written";
+            EXPECT_NE(parseJobRecord(textOf(note)), row.note) << row.what << ": this job's own note is written";
         }
         finish();
-        EXPECT_EQ(isFile(note), row.blocks) << row.what;
+        EXPECT_EQ(isFile(note), !row.refusal.empty()) << row.what;
     }
+}
+
+// Two launchers, each on an install of its own, with one temporary folder.
+TEST_F(PackJobs, TwoJobsAtOnceEachShowTheirOwnOutputAndLeaveNoFileBehind) {
+    const TempFolder otherRoot;
+    addSampleSoundPacks(otherRoot.path());
+    const Path otherPacks = otherRoot / "sound-packs";
+    SoundPackLibrary otherLibrary{.folder = otherPacks};
+    otherLibrary.refreshSoundPacks(true);
+    SoundPackRunner other{.pythonPath = standInPython(otherPacks, 0, "the other install's pack\n"),
+                          .pythonLookedUp = true,
+                          .tempFolder = root.path()};
+    pythonWill(0, "this install's pack\n");
+
+    checkSoundPack(runner, packs, samplePack);
+    const Path output = runner.soundPackJob.outputFile;
+    ASSERT_TRUE(eventually([&] { return textOf(output).starts_with("this install's pack"); }));
+    checkSoundPack(other, otherPacks, otherLibrary.soundPacks.at(0));
+    const Path otherOutput = other.soundPackJob.outputFile;
+    ASSERT_TRUE(eventually([&] {
+        other.pollSoundPackJob(otherLibrary);
+        return !other.soundPackJob.running;
+    }));
+    finish();
+
+    EXPECT_THAT(log.lines, ElementsAre("this install's pack"));
+    EXPECT_THAT(other.soundPackLog.lines, ElementsAre("the other install's pack"));
+    EXPECT_NE(output, otherOutput);
+    EXPECT_TRUE(isMissing(output) && isMissing(otherOutput)) << "each output goes once it has been read";
+}
+
+// Both launchers are this test, and their jobs its children. The second one's button is pressed while the first is
+// taking the pack's note.
+TEST_F(PackJobs, OfTwoLaunchersStartingAJobOnOnePackAtOnceOnlyOneStartsIt) {
+    machine.realStartTimesPastTheList = true;
+    pythonWill(kPythonHangs);
+    SoundPackRunner other{.pythonPath = runner.pythonPath, .pythonLookedUp = true, .tempFolder = root.path()};
+    const Path note = soundPackJobRecordPath(samplePack.folder);
+    bool pressed = false;
+    {
+        const ScopedFileGate meanwhile{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Rename && path == note && !std::exchange(pressed, true)) {
+                checkSoundPack(other, packs, samplePack);
+            }
+            return std::error_code{};
+        }};
+        checkSoundPack(runner, packs, samplePack);
+    }
+    ASSERT_TRUE(pressed);
+    EXPECT_NE(runner.soundPackJob.running, other.soundPackJob.running);
+    const SoundPackLog& refused = runner.soundPackJob.running ? other.soundPackLog : log;
+    EXPECT_EQ(refused.title, "Straight six not checked");
+    EXPECT_THAT(refused.lines, ElementsAre(StartsWith("A job that another launcher started at ")));
+
+    clock.advance(121);
+    runner.pollSoundPackJob(library);
+    other.pollSoundPackJob(library);
+    EXPECT_TRUE(isMissing(note));
 }
 
 TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {
@@ -296,6 +393,7 @@ TEST_F(PackJobs, WhatKeepsAJobFromStartingIsLogged) {
         const auto fault = failSteps({FileStep::Write}, "sound_pack.py");
         checkSoundPack(runner, packs, samplePack);
         EXPECT_THAT(refusal(), StartsWith("Checked Straight six: could not write " + script + ": "));
+        EXPECT_TRUE(isMissing(soundPackJobRecordPath(samplePack.folder))) << "the note that held its place goes";
     }
 
     runner.pythonPath = root / "gone.exe";

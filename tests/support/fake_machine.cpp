@@ -1,5 +1,6 @@
 #include "support/fake_machine.h"
 
+#include "platform/system_machine.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -18,6 +19,7 @@ Path FakeMachine::processFile(std::uint32_t id) {
 }
 
 std::optional<std::uint64_t> FakeMachine::processStartTime(std::uint32_t id) {
+    if (realStartTimesPastTheList && id >= runningPrograms.size()) return SystemMachine{}.processStartTime(id);
     if (id >= runningPrograms.size() || id >= startTimes.size()) return std::nullopt;
     return startTimes[id];
 }

@@ -26,6 +26,8 @@ public:
     // Milliseconds since 1970 at which each of them started, by its place in the list; one beyond the end cannot be
     // asked. The ids of the programs are their places.
     std::vector<std::uint64_t> startTimes;
+    // Ids past the end of the list are asked of the real machine, as the test's own process and its children are.
+    bool realStartTimesPastTheList = false;
     bool processListComplete = true;
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "pages/play/play_sections.h"
 #include "platform/files.h"
@@ -74,11 +76,20 @@ float drawLastEnding(Ui& ui, Rectangle area, const Settings& settings) {
     return 54;
 }
 
-float wholeValueSize(Ui& ui, std::string_view value, float width) {
+std::optional<float> wholeValueSize(Ui& ui, std::string_view value, float width) {
     for (const float size : kValueSizes) {
         if (ui.measureText(value, size) <= width) return size;
     }
-    return kValueSizes.back();
+    return std::nullopt;
+}
+
+// The first form of the value that is whole at one of the sizes; only the one with the fewest words is ever cut.
+std::pair<std::string_view, float> fittedValue(Ui& ui, const SettingRow& row, float width) {
+    if (const std::optional<float> size = wholeValueSize(ui, row.value, width)) return {row.value, *size};
+    for (const std::string& shorter : row.shorterValues) {
+        if (const std::optional<float> size = wholeValueSize(ui, shorter, width)) return {shorter, *size};
+    }
+    return {row.shorterValues.empty() ? row.value : row.shorterValues.back(), kValueSizes.back()};
 }
 
 }  // namespace
@@ -112,7 +123,8 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
     ui.icon(row.icon, {area.x, y + 2, 20, 20}, colour::kTextSecondary);
     ui.text(row.label, area.x + 32, y - 2, 12.5f, colour::kTextDim);
     const float width = area.width - 32;
-    ui.textFittedShowingWhole(row.value, area.x + 32, y + 16, width, wholeValueSize(ui, row.value, width), row.colour);
+    const auto [value, size] = fittedValue(ui, row, width);
+    ui.textFittedShowingWhole(value, area.x + 32, y + 16, width, size, row.colour);
     return pressed;
 }
 

@@ -117,8 +117,13 @@ void drawSettingsCard(App& app, Rectangle card) {
     link({Icon::Camera, "EyeToy camera", devices.camera, devices.webcamMissing ? colour::kWarning : colour::kText},
          Page::Controllers, DevicesTab::EyeToy);
     const std::string unusablePacks = unusablePacksBrief(app.unusableSoundPacks());
-    link({Icon::Speaker, "Sound", soundSummary(settings, app.programFeatures, unusablePacks),
-          unusablePacks.empty() ? colour::kText : colour::kWarning},
+    const std::vector<std::string> sound = soundSummaries(settings, app.programFeatures, unusablePacks,
+                                                          shorterUnusablePacksBriefs(app.unusableSoundPacks()));
+    link({Icon::Speaker,
+          "Sound",
+          sound.front(),
+          unusablePacks.empty() ? colour::kText : colour::kWarning,
+          {sound.begin() + 1, sound.end()}},
          Page::Sound);
 }
 

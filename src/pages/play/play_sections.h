@@ -46,6 +46,7 @@ struct SettingRow {
     std::string_view label;
     std::string value;
     Color colour = ui::colour::kText;
+    std::vector<std::string> shorterValues;  // in fewer words, for a row too narrow for `value`
 };
 bool playSettingRow(ui::Ui& ui, Rectangle card, int position, const SettingRow& row);
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kBassTab = 0;
 constexpr int kPacksTab = 1;
-constexpr const char* kWriteFailed = "Could not write the sound pack list: ";
 
 SoundCars listSoundCars(App& app) {
     app.refreshSave(false);
@@ -25,15 +24,6 @@ SoundCars listSoundCars(App& app) {
     const auto carName = [&](std::uint32_t code) { return names ? names->textAt(code) : std::string{}; };
     return {.rows = soundCarRows(garageCars, app.settings.soundPackCars, app.soundPage.library.demo, carName),
             .garageRead = app.garageView.ok};
-}
-
-// A demonstration and the test shots read no disk: their packs are the listed ones, and a folder that is not listed is
-// taken as it is.
-SoundPackInfo readChosenPack(const App& app, const std::string& folder) {
-    if (!app.options.demo && app.options.testShots.empty()) return readSoundPack(folder);
-    const std::vector<SoundPackInfo>& listed = app.soundPage.library.soundPacks;
-    const auto pack = std::ranges::find(listed, folder, &SoundPackInfo::folder);
-    return pack != listed.end() ? *pack : SoundPackInfo{.folder = folder, .usable = true};
 }
 
 // Only this tab follows the job and the folder: a job that ends behind another page is noticed on the way back.
@@ -63,26 +53,6 @@ void drawSoundPacksPage(App& app, Rectangle area) {
 }
 
 }  // namespace
-
-Path App::soundPacksFolder() const { return programFolder(install) / "sound-packs"; }
-
-std::vector<UnusablePack> App::unusableSoundPacks(bool now) {
-    if (programFeatures.lacks(&GameProgramFeatures::soundPacks)) return {};  // it is given none
-    return soundPage.chosenPacks.refresh(
-        settings, [this](const std::string& folder) { return readChosenPack(*this, folder); }, now);
-}
-
-// The map holds what the game gets: a car whose pack cannot be used plays as every other car.
-void writeSoundPackList(App& app) {
-    ExtendedSettings passed = app.settings;
-    leaveOutUnusablePacks(passed, app.unusableSoundPacks(true));
-    std::string error;
-    if (!writeSoundPackMap(passed, error)) {
-        app.setStatus(kWriteFailed + error, ui::ThemeSlot::Error);
-    } else if (app.statusText.starts_with(kWriteFailed)) {
-        app.statusText.clear();
-    }
-}
 
 void App::drawSoundPage() {
     drawPageTitle("Sound",

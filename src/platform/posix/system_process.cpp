@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "platform/files.h"
@@ -31,6 +33,12 @@ std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// What a waiting thread learns of a child's end.
+struct Reaping {
+    std::atomic<bool> done = false;
+    int exitCode = kUnknownExitCode;  // written before `done`
+};
+
 class PosixProcess final : public SystemProcess {
 public:
     PosixProcess(pid_t id, bool leadsGroup) : id_(id), leadsGroup_(leadsGroup) {}
@@ -39,13 +47,17 @@ public:
 
     // A child that nobody watches any more runs on, with its group, and must not stay behind as a zombie.
     ~PosixProcess() override {
-        if (!exitCode()) std::thread(posix::waitForExit, id_).detach();
+        if (!reaping_ && !exitCode()) std::thread(posix::waitForExit, id_).detach();
     }
 
     std::uint32_t id() const override { return static_cast<std::uint32_t>(id_); }
 
     std::optional<int> exitCode() override {
         if (exitCode_) return exitCode_;
+        if (reaping_) {
+            if (reaping_->done.load(std::memory_order_acquire)) exitCode_ = reaping_->exitCode;
+            return exitCode_;
+        }
         // The group is ended while its leader is a zombie: until it is reaped, its id names nobody else's group.
         if (leadsGroup_ && hasEnded()) ::kill(-id_, SIGKILL);
         int status = 0;
@@ -55,7 +67,18 @@ public:
     }
 
     void requestClose() override { send(id_, SIGTERM); }
-    void terminate() override { send(leadsGroup_ ? -id_ : id_, SIGKILL); }
+
+    // A killed child is reaped as soon as it has gone, whether or not anyone asks for its exit again: a thread waits
+    // for it and keeps the exit code for exitCode(). Only that thread waits on it from then on.
+    void terminate() override {
+        if (exitCode_ || reaping_) return;
+        ::kill(leadsGroup_ ? -id_ : id_, SIGKILL);
+        reaping_ = std::make_shared<Reaping>();
+        std::thread([id = id_, reaping = reaping_] {
+            reaping->exitCode = posix::waitForExit(id);
+            reaping->done.store(true, std::memory_order_release);
+        }).detach();
+    }
 
 private:
     bool hasEnded() const {
@@ -65,12 +88,13 @@ private:
 
     // Once the child is reaped its id may be another program's.
     void send(pid_t target, int signal) const {
-        if (!exitCode_) ::kill(target, signal);
+        if (!exitCode_ && !reaping_) ::kill(target, signal);
     }
 
     pid_t id_;
     bool leadsGroup_;  // the child's id is also that of the group of all it starts
     std::optional<int> exitCode_;
+    std::shared_ptr<Reaping> reaping_;  // set once the child has been killed
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "pages/play/play_fixture.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "support/file_faults.h"
 #include "util/dates.h"
 #include "util/unicode.h"
 
@@ -195,6 +196,53 @@ TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessC
     EXPECT_TRUE(launcher.frame().widget("play").enabled);
 }
 
+TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
+    putFile(log(), "stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n");
+    kitOfAnotherLauncher(30);
+    launcher.restart();
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5);
+    expectStatus("The build stopped: see build-kit\\build.log.", ThemeSlot::Error);
+    EXPECT_EQ(app().build.error, "The build kit ended before it was done, during step 2 of 3: Compiling.");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("The build stopped"), HasSubstr("during step 2 of 3: Compiling."),
+                                       HasSubstr("build-kit\\build.log"), Not(HasSubstr("@step"))));
+}
+
+// Both launchers are this test, and the kits its children. The second launcher's Build is pressed while the first
+// one is taking the note: the one that has taken it builds, and the other follows its kit.
+TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneStartsAKit) {
+    launcher.machine.realStartTimesPastTheList = true;
+    writeStandInScript(in("build-kit"), {.waitsForStop = true});
+    App other;
+    other.startUp({.root = root(), .buildTest = true});
+    bool pressed = false;
+    {
+        const ScopedFileGate meanwhile{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Rename && path == buildJobRecordPath(root()) && !std::exchange(pressed, true)) {
+                other.startBuild();
+            }
+            return std::error_code{};
+        }};
+        app().startBuild();
+    }
+    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(other.build.building);
+    EXPECT_FALSE(other.build.startedElsewhere);
+    EXPECT_TRUE(app().build.building);
+    EXPECT_TRUE(app().build.startedElsewhere) << "a second kit was started";
+    expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
+
+    stopStandIn(in("build-kit"));
+    ASSERT_TRUE(eventually([&] {
+        other.pollBuild();
+        return !other.build.building;
+    }));
+    EXPECT_TRUE(other.build.built);
+    launcher.wait(0.5);
+    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
 // What a build that has ended leaves, by a crash of the kit or of the machine, and a number that the system has
 // given to another process since.
 TEST_F(Build, ANoteOfAKitThatNoLongerRunsNeverBlocksANewBuild) {
@@ -220,6 +268,24 @@ TEST_F(Build, ANoteOfAKitThatNoLongerRunsNeverBlocksANewBuild) {
     pressBuild({});
     EXPECT_TRUE(app().build.built);
     EXPECT_TRUE(isMissing(buildJobRecordPath(root()))) << "the note of a kit that has ended is taken away";
+}
+
+// A launcher that was starting a kit holds the note only while it runs.
+TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
+    JobRecord starter = kitOfAnotherLauncher(60);
+    starter.ofLauncher = true;
+    writeJobRecord(buildJobRecordPath(root()), starter);
+    launcher.restart();
+    EXPECT_TRUE(launcher.wait(2.1).has("build-zrv")) << "it is not followed as a kit";
+    app().startBuild();
+    expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+                 ThemeSlot::Warning);
+    EXPECT_FALSE(app().build.building);
+
+    launcher.machine.runningPrograms.pop_back();
+    pressBuild({});
+    EXPECT_TRUE(app().build.built) << "the note of a launcher that died before its kit started";
+    EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {

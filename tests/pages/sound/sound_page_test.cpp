@@ -161,8 +161,10 @@ TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {
     const std::string sentence =
         "The sound pack Straight six cannot be used (on_2000.wav is empty): ZRV gets its own engines.";
     EXPECT_THAT(launcher.wait(3).text(), AllOf(HasSubstr("ZRV_SOUND_PACK=off"), HasSubstr(sentence)));
-    EXPECT_THAT(launcher.open(Page::Play).text(),
-                AllOf(HasSubstr(sentence), HasSubstr("Engine bass: Medium, sound pack Straight six cannot be used")));
+    EXPECT_THAT(
+        launcher.open(Page::Play).text(),
+        AllOf(HasSubstr(sentence), HasSubstr("\nSound pack Straight six cannot be used: on_2000.wav is empty\n")))
+        << "the Sound row fits the reason";
     EXPECT_EQ(passed(), "off");
     launcher->saveSettings();
     EXPECT_THAT(launcher.settingsFile(), AllOf(HasSubstr("\nZRV_SOUND_PACK=" + samplePack + "\r\n"),
