@@ -1,7 +1,11 @@
 #include "cards/slot_commands.h"
 
+#include <optional>
+#include <utility>
+
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "platform/file_lock.h"
 #include "util/format.h"
 #include "util/product.h"
 #include "util/unicode.h"
@@ -13,6 +17,22 @@ using enum SlotOutcome::Kind;
 
 bool isSlot(int slot) { return slot == 1 || slot == 2; }
 SlotOutcome noSuchSlot() { return {Refused, "Choose memory card slot 1 or 2."}; }
+
+const Path& cardOf(const CardSlot& slot) { return slot.usesCardFile ? slot.cardFile : slot.folder; }
+
+// A backup or a restore keeps other launchers off the card to its end, so it never copies or replaces a card that a
+// change is half-way through. Nothing while the lock is held, or where the card's folder is missing: then there is no
+// card yet to keep anyone off, and the operation says what it finds.
+std::optional<SlotOutcome> lockProblem(const FileLock& lock, int slot, std::string_view failed) {
+    if (lock.held() || lock.error() == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (lock.outcome() == FileLock::Outcome::Busy) {
+        return SlotOutcome{Refused, format("Another launcher is changing, backing up or restoring memory card slot %d "
+                                           "right now: try again in a moment.",
+                                           slot)};
+    }
+    return SlotOutcome{Failed, format("%s: the launcher could not keep other launchers off the card (%s: %s)", failed,
+                                      pathToUtf8(lock.path()), lock.error().message())};
+}
 
 }  // namespace
 
@@ -26,6 +46,8 @@ std::string backupMismatch(const CardSlot& slot, const Path& backup) {
 SlotOutcome backupSlot(const CardPlaces& places, int slot) {
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
+    const FileLock lock = lockCard(cardOf(card));
+    if (std::optional<SlotOutcome> problem = lockProblem(lock, slot, "Backup failed")) return std::move(*problem);
     Path backup;
     std::string error;
     const bool done = card.usesCardFile ? backupCardImage(card.cardFile, slot, places.backupsFolder, "", backup, error)
@@ -40,6 +62,8 @@ SlotOutcome restoreSlot(const CardPlaces& places, int slot, const Path& backup) 
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
     if (const std::string mismatch = backupMismatch(card, backup); !mismatch.empty()) return {Refused, mismatch};
+    const FileLock lock = lockCard(cardOf(card));
+    if (std::optional<SlotOutcome> problem = lockProblem(lock, slot, "Restore failed")) return std::move(*problem);
     const bool cardFile = isCardFileBackup(backup);
     std::string message;
     std::string error;
