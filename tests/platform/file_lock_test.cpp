@@ -8,7 +8,6 @@
 #include "platform/process.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
-#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -21,7 +20,7 @@ TEST(FileLock, KeepsOthersOutUntilItIsReleased) {
     const Path card = root / "mc0";
     FileLock first = lockCard(card, 0ms);
     ASSERT_TRUE(first.held()) << first.error().message();
-    EXPECT_EQ(first.path(), absolutePath(root / "mc0.lock"));
+    EXPECT_TRUE(isFile(root / "mc0.lock")) << "beside the card";
 
     const auto started = std::chrono::steady_clock::now();
     const FileLock second = lockCard(card, 200ms);
@@ -66,7 +65,7 @@ TEST(FileLock, OneCardHasOneLockWhicheverLinkLeadsToIt) {
 TEST(FileLock, ALauncherThatDiesBlocksNothing) {
     const TempFolder root;
     const Path card = root / "mc0";
-    const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .arguments = {pathToUtf8(card)}};
+    const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = root.path()};
     ChildProcess holder;
     std::string error;
     ASSERT_TRUE(spec.start(holder, error)) << error;

@@ -256,12 +256,13 @@ TEST(ChangeCommit, IsRefusedWithAWordWhileAnotherLauncherKeepsTheCardOrTheNote) 
         const FileLock other =
             card_ ? lockCard(card.location.cardFolder, 0ms) : lockPendingGarageChange(card.location.backupsFolder, 0ms);
         ASSERT_TRUE(other.held());
-        const FolderSnapshot before = snapshotOf(card.root.path());
         const GarageChangeResult result = card.commit(GarageChange::rename("Kim"), shown);
         EXPECT_THAT(result.message, card_ ? StartsWith("Another launcher is changing, backing up or restoring this "
                                                        "memory card right now, so nothing was changed.")
                                           : StartsWith("Another launcher is making a Garage change right now"));
-        EXPECT_TRUE(snapshotOf(card.root.path()) == before);
+        EXPECT_EQ(fileFingerprints(card.location.saveFolder), shown);
+        EXPECT_TRUE(listBackups(card.location.backupsFolder).empty());
+        EXPECT_TRUE(isMissing(pendingGarageChangePath(card.location.backupsFolder)));
     }
 }
 

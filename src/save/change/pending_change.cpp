@@ -176,10 +176,15 @@ std::string noteLeftText(const NoteRemoval& removal) {
 
 std::string settlePendingGarageChange(const Path& backupsFolder, const PendingGarageChange& note) {
     const NoteRemoval removal = removePendingGarageChange(backupsFolder, note.text);
-    const std::string outcome = removal.removed() ? "its note removed" : "its note " + noteLeftText(removal);
+    const bool done = note.state == PendingState::Done;
+    if (removal.removed()) {
+        return "an earlier Garage change (" + note.title +
+               (done ? ") had finished; its note removed"
+                     : ") had not started; the save is as it was; its note removed");
+    }
     return "an earlier Garage change (" + note.title +
-           (note.state == PendingState::Done ? ") had finished; " : ") had not started; the save is as it was; ") +
-           outcome;
+           (done ? ") had finished; its note " : ") had not started; the save is as it was; its note ") +
+           noteLeftText(removal);
 }
 
 bool reportPendingGarageChange(const Path& backupsFolder, std::string* message) {
