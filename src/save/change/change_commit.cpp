@@ -100,8 +100,9 @@ private:
         return say("ZRV is closed");
     }
 
-    // Whoever holds a lock refuses it to another launcher, which may have been shown the same save at the same time.
-    // Both are held to the end, so the save that the next steps find is the one that this change leaves.
+    // Another launcher may have been shown the same save, and be changing it now. The card and the note stay this
+    // change's until it ends: the looks that follow find the save as the other one left it, and no other launcher
+    // writes or removes the note meanwhile.
     bool holdCardAndNote() {
         cardLock_ = lockCard(location_.cardFolder);
         if (!cardLock_.held()) {

@@ -97,7 +97,7 @@ struct NoteRemoval {
 // Removes the note while it still reads `text`: the one that the caller wrote, or read and settled. The caller holds
 // the note's lock.
 NoteRemoval removePendingGarageChange(const Path& backupsFolder, std::string_view text);
-// What stays of the note after a removal that did not remove it, to follow "the note of the change".
+// What became of the note when a removal did not remove it, worded to follow "the note of the change" or "its note".
 std::string noteLeftText(const NoteRemoval& removal);
 
 // Removes the note of a change that never started or had finished, and returns a line that says what became of it.
