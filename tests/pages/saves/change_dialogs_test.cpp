@@ -130,6 +130,15 @@ TEST_F(ChangeDialogs, AFailedWriteIsPutBack) {
     EXPECT_EQ(launcher.click("change-ok")->modal, Modal::None);
 }
 
+// Whatever became of its note, a card that could not be put back is never told as unchanged.
+TEST_F(ChangeDialogs, ACardThatWasNotPutBackIsNeverToldAsUnchanged) {
+    damageTheSave();
+    before = snapshotOf(card);
+    repairWithFailingCard([&](const Path&) { return std::filesystem::remove(note) || true; });
+    ASSERT_FALSE(cardIsAsBefore());
+    EXPECT_THAT(shown(), AllOf(HasSubstr("The change did not finish"), Not(HasSubstr("Nothing was changed"))));
+}
+
 TEST_F(ChangeDialogs, AChangeThatWasCutOffIsOfferedUntilItsBackupIsRestored) {
     damageTheSave();
     before = snapshotOf(card);
