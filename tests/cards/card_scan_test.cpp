@@ -160,8 +160,21 @@ TEST_F(Cards, CommandsKeepOffACardThatAnotherLauncherWorksOn) {
     release.join();
     EXPECT_EQ(waited.kind, SlotOutcome::Kind::Done) << waited.text;
 
-    const FileLock again = lockCard(root / "game/mc0", 0ms);
-    EXPECT_EQ(restoreSlot(places(), 1, listBackups(root / "backups").at(0).path).kind, SlotOutcome::Kind::Refused);
+    const Path zip = listBackups(root / "backups").at(0).path;
+    {
+        const FileLock again = lockCard(root / "game/mc0", 0ms);
+        EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Refused);
+        EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
+    }
+
+    // Where no lock can be made, a backup still reads the card, and a restore does not change it.
+    std::filesystem::create_directory(root / "game/mc0.lock");
+    EXPECT_EQ(backupSlot(places(), 1).kind, SlotOutcome::Kind::Done);
+    const SlotOutcome restore = restoreSlot(places(), 1, zip);
+    EXPECT_EQ(restore.kind, SlotOutcome::Kind::Failed);
+    EXPECT_THAT(restore.text, testing::AllOf(testing::StartsWith("Restore failed: the launcher could not keep other "
+                                                                 "launchers off the card ("),
+                                             testing::HasSubstr("mc0.lock: ")));
     EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
 }
 
