@@ -44,9 +44,7 @@ FileLock FileLock::take(const Path& file, std::chrono::milliseconds wait) {
             lock.outcome_ = Outcome::Held;
             return lock;
         }
-        // Where a file is being removed, Windows refuses access to it for a moment.
-        const bool mayPass = busy || lock.error_ == std::errc::permission_denied;
-        if (!mayPass || Clock::now() >= giveUp) {
+        if (!busy || Clock::now() >= giveUp) {
             lock.outcome_ = busy ? Outcome::Busy : Outcome::Failed;
             return lock;
         }
