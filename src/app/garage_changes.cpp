@@ -99,7 +99,9 @@ void App::checkPendingGarageChange() {
     std::string message;
     const bool settled = reportPendingGarageChange(backupsFolder(), &message);
     pendingChange = classifyPendingGarageChange(backupsFolder());
-    if (!message.empty()) setStatus("Garage: " + message, ui::ThemeSlot::Ok);
+    // A note that is still there could not be removed, or is another launcher's.
+    const ui::ThemeSlot tone = pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
+    if (!message.empty()) setStatus("Garage: " + message, tone);
     if (!settled) modal = Modal::GarageCutOff;
 }
 

@@ -1,7 +1,11 @@
 #include "cards/slot_commands.h"
 
+#include <optional>
+#include <utility>
+
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "platform/file_lock.h"
 #include "util/format.h"
 #include "util/product.h"
 #include "util/unicode.h"
@@ -13,6 +17,27 @@ using enum SlotOutcome::Kind;
 
 bool isSlot(int slot) { return slot == 1 || slot == 2; }
 SlotOutcome noSuchSlot() { return {Refused, "Choose memory card slot 1 or 2."}; }
+
+enum class CardUse { Backup, Restore };
+
+const Path& cardOf(const CardSlot& slot) { return slot.usesCardFile ? slot.cardFile : slot.folder; }
+
+// A backup or a restore keeps other launchers off the card to its end, so it never copies or replaces a card that a
+// change is half-way through. Nothing while the lock is held, or where the card's folder is missing: then there is no
+// card yet to keep anyone off, and the operation says what it finds. A backup, which only reads the card, also goes on
+// where the lock cannot be made at all, as beside a card that the user may read but not change.
+std::optional<SlotOutcome> lockProblem(const FileLock& lock, int slot, CardUse use) {
+    if (lock.held() || lock.error() == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (lock.outcome() == FileLock::Outcome::Busy) {
+        return SlotOutcome{Refused, format("Another launcher is changing, backing up or restoring memory card slot %d "
+                                           "right now: try again in a moment.",
+                                           slot)};
+    }
+    if (use == CardUse::Backup) return std::nullopt;
+    return SlotOutcome{Failed,
+                       format("Restore failed: the launcher could not keep other launchers off the card (%s: %s)",
+                              pathToUtf8(lock.path()), lock.error().message())};
+}
 
 }  // namespace
 
@@ -26,6 +51,8 @@ std::string backupMismatch(const CardSlot& slot, const Path& backup) {
 SlotOutcome backupSlot(const CardPlaces& places, int slot) {
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
+    const FileLock lock = lockCard(cardOf(card));
+    if (std::optional<SlotOutcome> problem = lockProblem(lock, slot, CardUse::Backup)) return std::move(*problem);
     Path backup;
     std::string error;
     const bool done = card.usesCardFile ? backupCardImage(card.cardFile, slot, places.backupsFolder, "", backup, error)
@@ -40,6 +67,8 @@ SlotOutcome restoreSlot(const CardPlaces& places, int slot, const Path& backup) 
     if (!isSlot(slot)) return noSuchSlot();
     const CardSlot& card = places.slot(slot);
     if (const std::string mismatch = backupMismatch(card, backup); !mismatch.empty()) return {Refused, mismatch};
+    const FileLock lock = lockCard(cardOf(card));
+    if (std::optional<SlotOutcome> problem = lockProblem(lock, slot, CardUse::Restore)) return std::move(*problem);
     const bool cardFile = isCardFileBackup(backup);
     std::string message;
     std::string error;

@@ -79,7 +79,8 @@ void commit(App& app) {
     app.commitGarageChange(gameState);
     const GarageChangeResult& result = app.garageChange.result;
     for (const std::string& line : result.lines) app.addReportLine("  " + line);
-    app.addReportLine(format("result: %s · %s", result.ok ? "ok" : "NOT CHANGED", result.message));
+    const char* outcome = result.ok ? "ok" : result.leftHalfChanged ? "NOT PUT BACK" : "NOT CHANGED";
+    app.addReportLine(format("result: %s · %s", outcome, result.message));
 }
 
 // The garage view makes up a name for a colour that has none.

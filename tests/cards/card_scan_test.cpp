@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "cards/slot_commands.h"
 #include "platform/file_changes.h"
+#include "platform/file_lock.h"
 #include "settings/settings.h"
 #include "support/card_builder.h"
 #include "support/file_faults.h"
@@ -135,6 +138,44 @@ TEST_F(Cards, CommandsGoByTheKindOfTheSlot) {
     expect(restoreSlot(places(), 1, root / "gone.zip"), Failed, "Restore failed: cannot read ");
     expect(restoreSlot(places(), 1, zip), Done, "Backed up the card as it was to ZRV-mc0-");
     expect(restoreSlot(places(), 2, copy), Done, "Backed up the card as it was to ZRV-mc1-");
+}
+
+// Another launcher works on the card: one that finishes soon is waited for, one that does not is told of.
+TEST_F(Cards, CommandsKeepOffACardThatAnotherLauncherWorksOn) {
+    using namespace std::chrono_literals;
+    putFile(root / "game/mc0/SAVE/data", "x");
+    FileLock other = lockCard(root / "game/mc0", 0ms);
+    ASSERT_TRUE(other.held());
+    const SlotOutcome refused = backupSlot(places(), 1);
+    EXPECT_EQ(refused.kind, SlotOutcome::Kind::Refused);
+    EXPECT_EQ(refused.text, "Another launcher is changing, backing up or restoring memory card slot 1 right now: try "
+                            "again in a moment.");
+    EXPECT_TRUE(listBackups(root / "backups").empty());
+
+    std::thread release{[&] {
+        std::this_thread::sleep_for(200ms);
+        other.release();
+    }};
+    const SlotOutcome waited = backupSlot(places(), 1);
+    release.join();
+    EXPECT_EQ(waited.kind, SlotOutcome::Kind::Done) << waited.text;
+
+    const Path zip = listBackups(root / "backups").at(0).path;
+    {
+        const FileLock again = lockCard(root / "game/mc0", 0ms);
+        EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Refused);
+        EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
+    }
+
+    // Where no lock can be made, a backup still reads the card, and a restore does not change it.
+    std::filesystem::create_directory(root / "game/mc0.lock");
+    EXPECT_EQ(backupSlot(places(), 1).kind, SlotOutcome::Kind::Done);
+    const SlotOutcome restore = restoreSlot(places(), 1, zip);
+    EXPECT_EQ(restore.kind, SlotOutcome::Kind::Failed);
+    EXPECT_THAT(restore.text, testing::AllOf(testing::StartsWith("Restore failed: the launcher could not keep other "
+                                                                 "launchers off the card ("),
+                                             testing::HasSubstr("mc0.lock: ")));
+    EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "reports/edit_action.h"
 #include "reports/garage_summary.h"
+#include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
 #include "support/ui/ui_driver.h"
@@ -40,6 +41,23 @@ TEST(EditTestMode, ChangesNothingWhileTheGameRuns) {
     EXPECT_THAT(launcher->reportLines,
                 AllOf(Contains("ZRV running now: YES"), Contains(StartsWith("result: NOT CHANGED · "))));
     EXPECT_TRUE(snapshotOf(launcher.install / "game") == before);
+}
+
+// The card cannot be put back after a failed check: the result says so, and not that nothing was changed.
+TEST(EditTestMode, SaysWhenTheCardWasNotPutBack) {
+    UiDriver launcher{sampleInstall(), {.editTest = "rename:Alex"}};
+    bool replaced = false;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        const bool onCard = path.parent_path().filename() == "BAKVRA-40215GAMEDATA" &&
+                            path.parent_path().parent_path().filename() == "mc0";
+        if (onCard && replaced && step != FileStep::Inspect) return kInjectedError;
+        replaced = replaced || (onCard && step == FileStep::Rename);
+        return std::error_code{};
+    }};
+    EXPECT_EQ(launcher->runEditTest(), 1);
+    EXPECT_THAT(launcher->reportLines,
+                Contains(StartsWith("result: NOT PUT BACK · The change did not check out on the card and could not be "
+                                    "undone: restore ZRV-mc0-")));
 }
 
 TEST(GarageSummary, DescribesTheSelectedCarWithOrWithoutTheDisc) {

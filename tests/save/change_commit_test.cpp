@@ -1,3 +1,7 @@
+#include <thread>
+
+#include "platform/file_changes.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/pending_change.h"
@@ -17,6 +21,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 std::vector<std::string> namesIn(const Path& folder) {
     std::vector<std::string> names;
@@ -119,13 +124,18 @@ TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
 
     const Path folder = card.location.backupsFolder;
     const std::string notePath = pathToUtf8(pendingGarageChangePath(folder));
+    const std::string removeIt = "check your save on the Saves page, and then remove the note " + notePath + ".";
+    // A backup made before another change would turn the card back further than this one did.
+    putFile(folder / "ZRV-mc0-2026-10-08_0315-05-before-edit.zip", "zip");
     putFile(pendingGarageChangePath(folder), "backup=ZRV-mc0-2026-10-08_0315-06-before-edit.zip\r\n");
-    EXPECT_THAT(refusal(shown, 0), HasSubstr("the note of that change names no backup that is there (" + notePath +
-                                             "). To go on, check your save on the Saves page, and then remove that "
-                                             "note. (No backup made before a Garage change is there to restore.)"));
+    EXPECT_EQ(refusal(shown, 0), "Nothing was changed: a Garage change was cut off earlier and your save may be half "
+                                 "changed. Its backup, ZRV-mc0-2026-10-08_0315-06-before-edit.zip, is not in the "
+                                 "folder, so no restore can take that change back. To go on, " +
+                                     removeIt);
     const Path named = putFile(folder / "ZRV-mc0-2026-10-08_0315-06-before-edit.zip", "zip");
     EXPECT_THAT(refusal(shown, 0), HasSubstr("half changed: restore ZRV-mc0-2026-10-08_0315-06-before-edit.zip first"));
     std::filesystem::remove(named);
+    std::filesystem::remove(folder / "ZRV-mc0-2026-10-08_0315-05-before-edit.zip");
     {
         const auto gate = failSteps({FileStep::Inspect, FileStep::Read}, "garage-change-pending.txt");
         EXPECT_EQ(refusal(shown, 0), "Nothing was changed: the backups folder cannot be read (" +
@@ -136,17 +146,14 @@ TEST(ChangeCommit, TouchesNothingWhenItMayNotChangeTheSave) {
                                          "or put a folder that it can read in its place.");
     }
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-    const std::string unreadable =
-        "Nothing was changed: the note of an earlier Garage change cannot be read (" + notePath + "). ";
+    const std::string unreadable = "Nothing was changed: the note of an earlier Garage change cannot be read. ";
     // Only a backup made before a change can take that change back.
     putFile(card.location.backupsFolder / "ZRV-mc0-2026-10-08_0315-07-before-restore.zip", "zip");
-    EXPECT_EQ(refusal(shown, 0), unreadable +
-                                     "To go on, check your save on the Saves page, and then remove that note. (No "
-                                     "backup made before a Garage change is there to restore.)");
+    EXPECT_EQ(refusal(shown, 0),
+              unreadable + "To go on, " + removeIt + " (No backup made before a Garage change is there to restore.)");
     putFile(card.location.backupsFolder / "ZRV-mc0-2026-10-08_0315-08-before-edit.zip", "zip");
-    EXPECT_EQ(refusal(shown, 0), unreadable +
-                                     "To go on, restore the backup made before that change (Saves > Restore) or check "
-                                     "your save on the Saves page, and then remove that note.");
+    EXPECT_EQ(refusal(shown, 0),
+              unreadable + "To go on, restore the backup made before that change (Saves > Restore) or " + removeIt);
 }
 
 TEST(ChangeCommit, NeverChangesASaveOfTheGamesOwn) {
@@ -199,7 +206,7 @@ TEST(ChangeCommit, ARollbackRemovesAFileThatTheChangeCreated) {
     putFile(card.location.saveFolder / "garage", "changed");
     putFile(card.location.saveFolder / "created", "new");
     GarageChangeResult result;
-    EXPECT_TRUE(rollBackGarageChange({"created", "garage"}, old, card.location, bytesFingerprints(old), result));
+    EXPECT_TRUE(rollBackGarageChange({"created", "garage"}, old, card.location, bytesFingerprints(old), "", result));
     EXPECT_TRUE(card.files() == old);
 }
 
@@ -219,6 +226,86 @@ TEST(ChangeCommit, LeavesTheStagingOfACutOffCommitAlone) {
     ASSERT_TRUE(card.commit(GarageChange::rename("Kim")).ok);
     EXPECT_THAT(namesIn(card.location.backupsFolder / "garage-staging"),
                 ElementsAre(pathToUtf8(earlier.parent_path().filename())));
+}
+
+// Two launchers were shown the same save. The second waits while the first changes the card, and then finds the save
+// that the first left, not the one that it was shown.
+TEST(ChangeCommit, WaitsForAnotherLauncherAndThenSeesItsChange) {
+    const TestCard card;
+    const std::string shown = fileFingerprints(card.location.saveFolder);
+    SaveBuilder theirs = serviceableSave();
+    theirs.save.saveName = "Kim";
+    FileLock other = lockCard(card.location.cardFolder, 0ms);
+    ASSERT_TRUE(other.held());
+    std::thread otherLauncher{[&] {
+        std::this_thread::sleep_for(300ms);
+        putSave(card.location.cardFolder, theirs.files());
+        other.release();
+    }};
+    const GarageChangeResult result = card.commit(service(OilChange, kWornSlot), shown);
+    otherLauncher.join();
+    EXPECT_THAT(result.message, StartsWith("Your save changed after this was shown"));
+    EXPECT_TRUE(card.files() == theirs.files());
+}
+
+TEST(ChangeCommit, IsRefusedWithAWordWhileAnotherLauncherKeepsTheCardOrTheNote) {
+    const TestCard card;
+    const std::string shown = fileFingerprints(card.location.saveFolder);
+    createFolders(card.location.backupsFolder);
+    for (const bool card_ : {true, false}) {
+        const FileLock other =
+            card_ ? lockCard(card.location.cardFolder, 0ms) : lockPendingGarageChange(card.location.backupsFolder, 0ms);
+        ASSERT_TRUE(other.held());
+        const GarageChangeResult result = card.commit(GarageChange::rename("Kim"), shown);
+        EXPECT_THAT(result.message, card_ ? StartsWith("Another launcher is changing, backing up or restoring this "
+                                                       "memory card right now, so nothing was changed.")
+                                          : StartsWith("Another launcher is making a Garage change right now"));
+        EXPECT_EQ(fileFingerprints(card.location.saveFolder), shown);
+        EXPECT_TRUE(listBackups(card.location.backupsFolder).empty());
+        EXPECT_TRUE(isMissing(pendingGarageChangePath(card.location.backupsFolder)));
+    }
+}
+
+// A launcher removes only the note that it wrote, and its result tells of the note that is there.
+TEST(ChangeCommit, LeavesAnotherChangesNoteAndSaysWhatBecameOfItsOwn) {
+    const auto onCard = [](const Path& path) {
+        return contains(replaceAll(pathToUtf8(path), "\\", "/"), "mc0/BAKVRA-40215GAMEDATA/");
+    };
+    {
+        const TestCard card;
+        const Path note = pendingGarageChangePath(card.location.backupsFolder);
+        GarageChangeResult result;
+        {
+            const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+                if (step == FileStep::Rename && onCard(path)) putFile(note, "another change's note");
+                return std::error_code{};
+            }};
+            result = card.commit(purchase());
+        }
+        EXPECT_TRUE(result.ok);
+        EXPECT_THAT(result.lines,
+                    Contains("the card checked out, but the note of the change is another change's now, and stays"));
+        EXPECT_EQ(textOf(note), "another change's note");
+    }
+    const TestCard card;
+    const Path note = pendingGarageChangePath(card.location.backupsFolder);
+    GarageChangeResult result;
+    {
+        // The second file cannot be written, nor the first put back; meanwhile the note goes.
+        bool replacedOne = false;
+        const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+            if (onCard(path) && step == FileStep::Create && replacedOne) {
+                std::filesystem::remove(note);
+                return kInjectedError;
+            }
+            replacedOne = replacedOne || (onCard(path) && step == FileStep::Rename);
+            return std::error_code{};
+        }};
+        result = card.commit(purchase());
+    }
+    EXPECT_TRUE(result.leftHalfChanged);
+    EXPECT_THAT(result.lines,
+                Contains("rolled back: FAILED, and the note of the change is not there to lead back to the backup"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cards/card_format.h"
 #include "platform/files.h"
+#include "save/change_fixture.h"
 #include "support/file_faults.h"
 #include "support/test_files.h"
 #include "util/format.h"
@@ -155,6 +156,53 @@ TEST(PendingChange, ABackupCountsOnlyWhereItIs) {
     EXPECT_FALSE(namesABackupThere({.slot = 2}, backups)) << "a note that names none";
     std::filesystem::remove(backup);
     EXPECT_FALSE(namesABackupThere(note, listBackups(root.path())));
+}
+
+// A note that another program held as its change finished outlives it. It tells a finished change all the same, also
+// once the game has changed the save since, and is never offered as a roll-back.
+TEST(PendingChange, OneWhoseChangeFinishedIsKnownAsFinished) {
+    const TestCard card;
+    const Path folder = card.location.backupsFolder;
+    std::string message;
+    {
+        const auto held = failSteps({FileStep::Remove}, "garage-change-pending.txt");
+        const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
+        ASSERT_TRUE(result.ok);
+        EXPECT_THAT(result.lines, testing::Contains(testing::StartsWith(
+                                      "the card checked out, but the note of the change could not be removed (")));
+        EXPECT_TRUE(reportPendingGarageChange(folder, &message));
+        EXPECT_THAT(message, testing::HasSubstr(") had finished; its note could not be removed ("));
+    }
+    putFile(card.location.saveFolder / "icon.sys", "the game saved since");
+    EXPECT_EQ(classifyPendingGarageChange(folder).state, PendingState::Done);
+    EXPECT_TRUE(reportPendingGarageChange(folder, &message));
+    EXPECT_THAT(message, testing::EndsWith(") had finished; its note removed"));
+    EXPECT_TRUE(isMissing(pendingGarageChangePath(folder)));
+}
+
+// Only the note's own backup takes its change back, and the text names the note where it asks for its removal.
+TEST(PendingChange, AWayOutOfANoteThatNoRestoreSettlesNeverOffersAnotherBackup) {
+    const TempFolder root;
+    putFile(root / "ZRV-mc0-2026-10-08_0315-05-before-edit.zip", "another change's");
+    putFile(root / "ZRV-mc0-2026-10-08_0315-07.zip", "zip");
+    const std::vector<BackupEntry> backups = listBackups(root.path());
+    const std::string removeIt = "check your save on the Saves page, and then remove the note " +
+                                 pathToUtf8(pendingGarageChangePath(root.path())) + ".";
+    const struct {
+        PendingGarageChange note;
+        std::string wayOut;
+    } cases[]{
+        {{.present = true, .backup = "ZRV-mc0-2026-10-08_0315-06-before-edit.zip", .slot = 1},
+         "Its backup, ZRV-mc0-2026-10-08_0315-06-before-edit.zip, is not in the folder, so no restore can take that "
+         "change back. To go on, " +
+             removeIt},
+        {{.present = true, .slot = 1},
+         "It names no backup, so no restore can take that change back. To go on, " + removeIt},
+        {{.present = true, .backup = "ZRV-mc0-2026-10-08_0315-07.zip"},
+         "To go on, restore ZRV-mc0-2026-10-08_0315-07.zip over the card it was made of (Saves > Restore) or " +
+             removeIt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(noteWayOut(c.note, backups, root.path()), c.wayOut);
 }
 
 }  // namespace

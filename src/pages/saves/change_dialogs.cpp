@@ -90,7 +90,7 @@ void addSteps(Flow& flow, const GarageChangeResult& result) {
 }
 
 void addCutOffText(Flow& flow, const PendingGarageChange& note, const std::vector<BackupEntry>& backups,
-                   bool gameBusy) {
+                   const Path& backupsFolder, bool gameBusy) {
     const bool restorable = canRestoreItsBackup(note, backups);
     flow.text(restorable ? "The launcher stopped while it was changing your save, which may now be half changed. "
                            "Restore the backup made just before, and the card is as it was."
@@ -103,10 +103,14 @@ void addCutOffText(Flow& flow, const PendingGarageChange& note, const std::vecto
     flow.keyValue("Backup", note.backup.empty() ? "not known" : note.backup + (there ? "" : " (not in the folder)"));
     flow.gap(10);
     if (!note.saveProblem.empty()) flow.text(note.saveProblem);
-    flow.text(restorable ? std::string_view{"The card as it is now is backed up first. Nothing is deleted."}
-                         : unreadableNoteWayOut(backups));
-    flow.text("Until then the launcher changes no save. To keep the card as it is instead, delete "
-              "backups\\garage-change-pending.txt.");
+    if (!restorable) {
+        flow.text(noteWayOut(note, backups, backupsFolder));
+        flow.text("Until then the launcher changes no save.");
+    } else {
+        flow.text("The card as it is now is backed up first. Nothing is deleted.");
+        flow.text("Until then the launcher changes no save. To keep the card as it is instead, delete "
+                  "backups\\garage-change-pending.txt.");
+    }
     flow.gap(8);
     flow.text("ZRV must be closed while the card changes.", 13.5f, gameBusy ? colour::kError : colour::kTextDim);
 }
@@ -160,9 +164,7 @@ void App::drawGarageChangeConfirm() {
 
 void App::drawGarageChangeResult() {
     const GarageChangeResult& result = garageChange.result;
-    // A rollback that has worked leaves no note, or one that matches the save as it was.
-    const bool rollbackFailed = result.rolledBack && pendingChange.state != PendingState::NoNote &&
-                                pendingChange.state != PendingState::NotStarted;
+    const bool rollbackFailed = result.leftHalfChanged;
     const bool putBack = !result.ok && result.rolledBack && !rollbackFailed;
     const auto content = [&](Flow& flow) {
         flow.text(result.message + (putBack ? " (Your save's files were put back as they were.)" : ""), 14.5f,
@@ -179,8 +181,9 @@ void App::drawGarageChangeResult() {
 
 void App::drawGarageCutOffDialog() {
     const bool busy = isGameBusy();
-    ButtonRow buttons = drawDialog(ui, {Icon::WarningSign, colour::kWarning, "A Garage change was cut off"},
-                                   [&](Flow& flow) { addCutOffText(flow, pendingChange, cardScan.backups, busy); });
+    ButtonRow buttons =
+        drawDialog(ui, {Icon::WarningSign, colour::kWarning, "A Garage change was cut off"},
+                   [&](Flow& flow) { addCutOffText(flow, pendingChange, cardScan.backups, backupsFolder(), busy); });
     if (buttons.add("cut-off-restore", "Restore the backup", ButtonKind::Primary,
                     !busy && canRestoreItsBackup(pendingChange, cardScan.backups))) {
         modal = Modal::None;

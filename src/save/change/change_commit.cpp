@@ -8,6 +8,7 @@
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/change_plan.h"
@@ -55,7 +56,7 @@ public:
 
     GarageChangeResult run(int gameState, const zrvsave::SpecDb* specDb, const GameNames* names,
                            std::string_view version) {
-        if (mayChangeNow(gameState) && settleEarlierChange() && rereadAndPlan(specDb, names) &&
+        if (mayChangeNow(gameState) && holdCardAndNote() && settleEarlierChange() && rereadAndPlan(specDb, names) &&
             (isRepair() ? buildRepairedFiles() : buildEditedFiles()) && backUp(version) && verifyBackup()) {
             const Path staging = newGarageStaging(location_);
             const bool done =
@@ -99,12 +100,37 @@ private:
         return say("ZRV is closed");
     }
 
-    bool refuseHalfChanged(const PendingGarageChange& note, const std::string& notePath) {
+    // Another launcher may have been shown the same save, and be changing it now. The card and the note stay this
+    // change's until it ends: the looks that follow find the save as the other one left it, and no other launcher
+    // writes or removes the note meanwhile.
+    bool holdCardAndNote() {
+        cardLock_ = lockCard(location_.cardFolder);
+        if (!cardLock_.held()) {
+            return refuseLock(cardLock_, "Another launcher is changing, backing up or restoring this memory card right "
+                                         "now, so nothing was changed. Try again in a moment.");
+        }
+        createFolders(location_.backupsFolder);
+        noteLock_ = lockPendingGarageChange(location_.backupsFolder);
+        if (!noteLock_.held()) {
+            return refuseLock(noteLock_,
+                              "Another launcher is making a Garage change right now, so nothing was changed. "
+                              "Try again in a moment.");
+        }
+        return say("the card and the note of changes are this launcher's until the change ends");
+    }
+
+    bool refuseLock(const FileLock& lock, std::string busy) {
+        if (lock.outcome() == FileLock::Outcome::Busy) return refuse(std::move(busy));
+        return refuse(format("Nothing was changed: the launcher could not keep other launchers off the card (%s: %s).",
+                             pathToUtf8(lock.path()), lock.error().message()));
+    }
+
+    bool refuseHalfChanged(const PendingGarageChange& note) {
         const std::vector<BackupEntry> backups = listBackups(location_.backupsFolder);
         if (!namesABackupThere(note, backups)) {
-            return refuse(format("Nothing was changed: a Garage change was cut off earlier and your save may be half "
-                                 "changed, but the note of that change names no backup that is there (%s). %s",
-                                 notePath, unreadableNoteWayOut(backups)));
+            return refuse("Nothing was changed: a Garage change was cut off earlier and your save may be half "
+                          "changed. " +
+                          noteWayOut(note, backups, location_.backupsFolder));
         }
         return refuse("A Garage change was cut off earlier and your save is half changed: restore " + note.backup +
                       " first (the launcher offers it when it starts, or Saves > Restore). Nothing was changed.");
@@ -113,15 +139,14 @@ private:
     bool settleEarlierChange() {
         // Read once: a second look that failed would pass a half-done change off as none.
         const PendingGarageChange note = classifyPendingGarageChange(location_.backupsFolder);
-        const std::string notePath = pathToUtf8(pendingGarageChangePath(location_.backupsFolder));
         if (note.state == PendingState::Unreadable && !note.folderProblem.empty()) {
             return refuse("Nothing was changed: " + unreadableBackupsFolderText(note, location_.backupsFolder));
         }
         if (note.state == PendingState::Unreadable) {
-            return refuse(format("Nothing was changed: the note of an earlier Garage change cannot be read (%s). %s",
-                                 notePath, unreadableNoteWayOut(listBackups(location_.backupsFolder))));
+            return refuse("Nothing was changed: the note of an earlier Garage change cannot be read. " +
+                          noteWayOut(note, listBackups(location_.backupsFolder), location_.backupsFolder));
         }
-        if (note.state == PendingState::Half) return refuseHalfChanged(note, notePath);
+        if (note.state == PendingState::Half) return refuseHalfChanged(note);
         if (note.present) say(settlePendingGarageChange(location_.backupsFolder, note));
 
         for (const std::string name : zrvsave::kSaveFileNames) {
@@ -240,10 +265,13 @@ private:
         if (!writeFileAtomically(path, asBytes(text), error)) {
             return refuseUntouched("the launcher could not write its note of the change", error);
         }
+        noteText_ = text;
         return say("note of the change written: " + pathToUtf8(path.filename()));
     }
 
-    bool rollBack() { return rollBackGarageChange(replaced_, oldFiles_, location_, expectedFingerprint_, result_); }
+    bool rollBack() {
+        return rollBackGarageChange(replaced_, oldFiles_, location_, expectedFingerprint_, noteText_, result_);
+    }
 
     bool replaceFiles() {
         for (const auto& [name, bytes] : newFiles_) {
@@ -280,10 +308,11 @@ private:
         return line;
     }
 
+    // The log line comes after the note, as ever: should the note stay, the line tells that this change finished.
     void finish() {
-        say(!removeFile(pendingGarageChangePath(location_.backupsFolder))
-                ? "the note of the change removed (the card checked out)"
-                : "the card checked out, but the note of the change could not be removed");
+        const NoteRemoval removal = removePendingGarageChange(location_.backupsFolder, noteText_);
+        say(removal.removed() ? "the note of the change removed (the card checked out)"
+                              : "the card checked out, but the note of the change " + noteLeftText(removal));
         result_.logOk = appendGarageChangeLog(location_.backupsFolder, logLine());
         say(format("%s%s", result_.logOk ? "recorded in " : "the change is done, but its line could not be added to ",
                    kGarageChangeLogName));
@@ -302,7 +331,10 @@ private:
     SaveFiles oldFiles_;
     SaveFiles newFiles_;
     std::vector<std::string> replaced_;
+    std::string noteText_;  // as written
     GarageChangeResult result_;
+    FileLock cardLock_;
+    FileLock noteLock_;
 };
 
 }  // namespace
@@ -316,7 +348,7 @@ GarageChangeResult applyGarageChange(const CardSaveLocation& location, const Gar
 
 bool rollBackGarageChange(const std::vector<std::string>& replaced, const SaveFiles& oldFiles,
                           const CardSaveLocation& location, const std::string& expectedFingerprint,
-                          GarageChangeResult& result) {
+                          std::string_view noteText, GarageChangeResult& result) {
     bool restored = true;
     for (const std::string& name : replaced) {
         const Path file = location.saveFolder / utf8ToPath(name);
@@ -327,10 +359,19 @@ bool rollBackGarageChange(const std::vector<std::string>& replaced, const SaveFi
     restored = restored && fileFingerprints(location.saveFolder) == expectedFingerprint;
 
     result.rolledBack = true;
-    result.lines.emplace_back(
-        restored ? "rolled back: the save is as it was"
-                 : "rolled back: FAILED (the note stays: the launcher offers the backup at its next start)");
-    if (restored) removePendingGarageChange(location);
+    result.leftHalfChanged = !restored;
+    if (restored) {
+        result.lines.emplace_back("rolled back: the save is as it was");
+        const NoteRemoval removal = removePendingGarageChange(location.backupsFolder, noteText);
+        if (!removal.removed()) result.lines.push_back("the note of the change " + noteLeftText(removal));
+    } else {
+        const PendingGarageChange note = classifyPendingGarageChange(location.backupsFolder);
+        result.lines.emplace_back(note.text == noteText && !noteText.empty()
+                                      ? "rolled back: FAILED (the note stays: the launcher offers the backup at its "
+                                        "next start)"
+                                      : "rolled back: FAILED, and the note of the change is not there to lead back "
+                                        "to the backup");
+    }
     return restored;
 }
 

@@ -20,9 +20,10 @@ namespace zrvstock {
 
 struct GarageChangeResult {
     bool ok = false;
-    std::string message;      // the done message, or why not
-    Path backup;              // empty when the commit stopped before it
-    bool rolledBack = false;  // a rollback was tried; `message` says whether it succeeded
+    std::string message;           // the done message, or why not
+    Path backup;                   // empty when the commit stopped before it
+    bool rolledBack = false;       // a rollback was tried; `message` says whether it succeeded
+    bool leftHalfChanged = false;  // the rollback failed: the card may hold part of the change
     bool logOk = true;
     std::vector<std::string> lines;  // one for each step
 };
@@ -35,9 +36,9 @@ GarageChangeResult applyGarageChange(const CardSaveLocation& location, const Gar
                                      std::string_view launcherVersion);
 
 // Puts the replaced files back as they were, which for one that the change created means removing it. True, and the
-// note is removed, only when the save folder then has the expected fingerprint.
+// change's note (`noteText`, as written) is removed, only when the save folder then has the expected fingerprint.
 bool rollBackGarageChange(const std::vector<std::string>& replaced, const zrvsave::SaveFiles& oldFiles,
                           const CardSaveLocation& location, const std::string& expectedFingerprint,
-                          GarageChangeResult& result);
+                          std::string_view noteText, GarageChangeResult& result);
 
 }  // namespace zrvstock

@@ -33,11 +33,9 @@ CardSaveLocation findChangeTarget(const CardPlaces& places, const Path& source) 
 
 std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& backupsFolder,
                                   const std::vector<BackupEntry>& backups) {
-    const std::string notePath = pathToUtf8(pendingGarageChangePath(backupsFolder));
     if (note.state == PendingState::Half) {
         if (namesABackupThere(note, backups)) return "An earlier Garage change was cut off: restore its backup first.";
-        return format("An earlier Garage change was cut off, and its note names no backup that is there: %s. %s",
-                      notePath, unreadableNoteWayOut(backups));
+        return "An earlier Garage change was cut off. " + noteWayOut(note, backups, backupsFolder);
     }
     if (note.state != PendingState::Unreadable) return {};
     if (!note.folderProblem.empty()) {
@@ -45,8 +43,7 @@ std::string pendingChangeObstacle(const PendingGarageChange& note, const Path& b
         text.front() = 'T';  // it opens the sentence here
         return text;
     }
-    return format("The note of an earlier Garage change cannot be read: %s. %s", notePath,
-                  unreadableNoteWayOut(backups));
+    return "The note of an earlier Garage change cannot be read. " + noteWayOut(note, backups, backupsFolder);
 }
 
 }  // namespace zrvstock

@@ -6,6 +6,7 @@
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "save/change/change_files.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -32,17 +33,32 @@ void takeValue(PendingGarageChange& note, std::string_view key, std::string_view
     if (key == "after") note.after = value;
 }
 
-PendingState compareWithCard(PendingGarageChange& note, const Path& notePath) {
+// The log gets its line once the card has checked out, and the line names the change's backup, which no other change
+// shares.
+bool loggedAsFinished(const PendingGarageChange& note, const Path& backupsFolder) {
+    if (note.backup.empty()) return false;
+    const std::string named = "  backup " + note.backup + "  files:";
+    return std::ranges::any_of(readGarageChangeLog(backupsFolder),
+                               [&](const std::string& line) { return contains(line, named); });
+}
+
+PendingState compareWithCard(PendingGarageChange& note, const Path& backupsFolder) {
     bool tooLarge = false;
     const std::string now = note.save.empty() ? "" : fileFingerprints(note.save, &tooLarge);
     if (tooLarge) {
         note.saveProblem = format("Its note, %s, names as the save a folder that holds more than a memory card can "
                                   "(%s), so the launcher cannot tell how far the change got.",
-                                  pathToUtf8(notePath), pathToUtf8(note.save));
+                                  pathToUtf8(pendingGarageChangePath(backupsFolder)), pathToUtf8(note.save));
     }
-    if (now.empty()) return PendingState::Half;
-    if (now == note.before) return PendingState::NotStarted;
-    return now == note.after ? PendingState::Done : PendingState::Half;
+    if (!now.empty() && now == note.before) return PendingState::NotStarted;
+    if (!now.empty() && now == note.after) return PendingState::Done;
+    return loggedAsFinished(note, backupsFolder) ? PendingState::Done : PendingState::Half;
+}
+
+// `restore` is empty, or a way that ends in "or ".
+std::string wayOut(std::string_view restore, const Path& backupsFolder) {
+    return format("To go on, %scheck your save on the Saves page, and then remove the note %s.", restore,
+                  pathToUtf8(pendingGarageChangePath(backupsFolder)));
 }
 
 }  // namespace
@@ -59,16 +75,27 @@ bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& b
     return note.state == PendingState::Unreadable || !note.look.sameNote(lookAtPendingGarageChange(backupsFolder));
 }
 
-std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups) {
+FileLock lockPendingGarageChange(const Path& backupsFolder, std::chrono::milliseconds wait) {
+    return FileLock::take(backupsFolder / "garage-change-pending.lock", wait);
+}
+
+std::string noteWayOut(const PendingGarageChange& note, const std::vector<BackupEntry>& backups,
+                       const Path& backupsFolder) {
+    if (note.present && namesABackupThere(note, backups)) {
+        return wayOut("restore " + note.backup + " over the card it was made of (Saves > Restore) or ", backupsFolder);
+    }
+    if (note.present) {
+        const std::string missing =
+            note.backup.empty() ? "It names no backup" : "Its backup, " + note.backup + ", is not in the folder";
+        return missing + ", so no restore can take that change back. " + wayOut("", backupsFolder);
+    }
     const auto madeBeforeAChange = [](const BackupEntry& backup) {
         return contains(pathToUtf8(backup.path.filename()), kBeforeEditSuffix);
     };
     if (std::ranges::any_of(backups, madeBeforeAChange)) {
-        return "To go on, restore the backup made before that change (Saves > Restore) or check your save on the "
-               "Saves page, and then remove that note.";
+        return wayOut("restore the backup made before that change (Saves > Restore) or ", backupsFolder);
     }
-    return "To go on, check your save on the Saves page, and then remove that note. (No backup made before a Garage "
-           "change is there to restore.)";
+    return wayOut("", backupsFolder) + " (No backup made before a Garage change is there to restore.)";
 }
 
 bool namesABackupThere(const PendingGarageChange& note, const std::vector<BackupEntry>& backups) {
@@ -117,7 +144,8 @@ PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
     const ReadResult read = readWholeFile(pendingGarageChangePath(backupsFolder), text, kLargestNote);
     if (read == ReadResult::Ok) {
         note = parsePendingGarageChange(text);
-        note.state = compareWithCard(note, pendingGarageChangePath(backupsFolder));
+        note.state = compareWithCard(note, backupsFolder);
+        note.text = std::move(text);
     } else if (read != ReadResult::Missing) {
         note.state = PendingState::Unreadable;
         // The system says what is at the note's place unless a folder on the way there cannot be searched.
@@ -129,25 +157,56 @@ PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder) {
     return note;
 }
 
+NoteRemoval removePendingGarageChange(const Path& backupsFolder, std::string_view text) {
+    const Path path = pendingGarageChangePath(backupsFolder);
+    std::string now;
+    const ReadResult read = readWholeFile(path, now, kLargestNote);
+    if (read == ReadResult::Missing) return {NoteRemoval::Kind::Gone};
+    if (read != ReadResult::Ok) return {NoteRemoval::Kind::Failed, whyUnreadable(path, read, kLargestNote)};
+    if (now != text) return {NoteRemoval::Kind::Replaced};
+    if (const std::error_code error = removeFile(path)) {
+        return {NoteRemoval::Kind::Failed, whyNotWritten(path, FileReplacement{error, {}, {}})};
+    }
+    return {};
+}
+
+std::string noteLeftText(const NoteRemoval& removal) {
+    switch (removal.kind) {
+        case NoteRemoval::Kind::Removed: return "removed";
+        case NoteRemoval::Kind::Gone: return "was gone already";
+        case NoteRemoval::Kind::Replaced: return "is another change's now, and stays";
+        case NoteRemoval::Kind::Failed: break;
+    }
+    return "could not be removed (" + removal.reason + ")";
+}
+
 std::string settlePendingGarageChange(const Path& backupsFolder, const PendingGarageChange& note) {
-    removeFile(pendingGarageChangePath(backupsFolder));
+    const NoteRemoval removal = removePendingGarageChange(backupsFolder, note.text);
+    const bool done = note.state == PendingState::Done;
+    if (removal.removed()) {
+        return "an earlier Garage change (" + note.title +
+               (done ? ") had finished; its note removed"
+                     : ") had not started; the save is as it was; its note removed");
+    }
     return "an earlier Garage change (" + note.title +
-           (note.state == PendingState::Done ? ") had finished; its note removed"
-                                             : ") had not started; the save is as it was; its note removed");
+           (done ? ") had finished; its note " : ") had not started; the save is as it was; its note ") +
+           noteLeftText(removal);
 }
 
 bool reportPendingGarageChange(const Path& backupsFolder, std::string* message) {
+    if (!classifyPendingGarageChange(backupsFolder).present) return true;
+    const FileLock lock = lockPendingGarageChange(backupsFolder);
     const PendingGarageChange note = classifyPendingGarageChange(backupsFolder);
+    if (lock.outcome() == FileLock::Outcome::Busy) {
+        if (note.present && message) *message = "another launcher is making a change to a save right now";
+        return true;
+    }
     if (note.state == PendingState::Half) return false;
     if (note.present) {
         std::string line = settlePendingGarageChange(backupsFolder, note);
         if (message) *message = std::move(line);
     }
     return true;
-}
-
-void removePendingGarageChange(const CardSaveLocation& location) {
-    removeFile(pendingGarageChangePath(location.backupsFolder));
 }
 
 }  // namespace zrvstock

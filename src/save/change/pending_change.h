@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/backups_folder.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/save_folder.h"
 #include "util/types.h"
@@ -38,6 +39,7 @@ struct PendingGarageChange {
     std::string after;   // and with it
     PendingState state = PendingState::NoNote;
     PendingNoteLook look;  // of the note before it was read
+    std::string text;      // the note as it was read, to tell later whether it is still the same one
     // Why the backups folder itself cannot be read, in the system's words, when that is why the note could not be:
     // then there may be a note or none.
     std::string folderProblem;
@@ -55,10 +57,16 @@ PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder);
 // gone since, or it could not be read then (another program may have held it). Reads nothing.
 bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder);
 
-// While the note cannot be read, or names no backup that is there, nobody can tell how far that change got, so only
-// the user can settle it. The backups may hold none made before a change, when they were moved away or the note is
-// not the launcher's.
-std::string_view unreadableNoteWayOut(const std::vector<BackupEntry>& backups);
+// The lock of the note. A change holds it from before it looks for an earlier note until it has removed its own, and
+// only the holder removes a note: so no launcher ever removes the note of a change that another one is making, and
+// two changes never write the one note in turn.
+FileLock lockPendingGarageChange(const Path& backupsFolder, std::chrono::milliseconds wait = kCardLockWait);
+
+// While the note cannot be read, or names no backup that the launcher can restore, nobody can tell how far that change
+// got, so only the user can settle it: this says how, and names the note to remove. A backup made before another
+// change is never offered for a note that names its own: restoring it would turn the card back further.
+std::string noteWayOut(const PendingGarageChange& note, const std::vector<BackupEntry>& backups,
+                       const Path& backupsFolder);
 
 // Whether the backup that the note names is among `backups`, so that restoring it takes the change back.
 bool namesABackupThere(const PendingGarageChange& note, const std::vector<BackupEntry>& backups);
@@ -72,16 +80,35 @@ std::string unreadableBackupsFolderText(const PendingGarageChange& note, const P
 std::string pendingGarageChangeText(const PendingGarageChange& note);
 PendingGarageChange parsePendingGarageChange(std::string_view text);
 
-// Reads the note and compares the card with it.
+// Reads the note and compares the card with it. A change that the change log records as finished is done, even when
+// the game has changed the save since: a note that could not be removed at its end must not lead to a roll-back.
 PendingGarageChange classifyPendingGarageChange(const Path& backupsFolder);
 
-// Removes the note of a change that never started or had finished, and returns a line that says so.
+// What became of the removal of a note.
+struct NoteRemoval {
+    enum class Kind {
+        Removed,
+        Gone,      // it was not there
+        Replaced,  // another note is there now, and stays
+        Failed,
+    };
+    Kind kind = Kind::Removed;
+    std::string reason;  // why it failed, for the user
+
+    bool removed() const { return kind == Kind::Removed; }
+};
+// Removes the note while it still reads `text`: the one that the caller wrote, or read and settled. The caller holds
+// the note's lock.
+NoteRemoval removePendingGarageChange(const Path& backupsFolder, std::string_view text);
+// What became of the note when a removal did not remove it, worded to follow "the note of the change" or "its note".
+std::string noteLeftText(const NoteRemoval& removal);
+
+// Removes the note of a change that never started or had finished, and returns a line that says what became of it.
+// The caller holds the note's lock.
 std::string settlePendingGarageChange(const Path& backupsFolder, const PendingGarageChange& note);
 
 // Classifies the note and settles it where it can; `message` may be null. False only when a half-done change waits for
-// the user.
+// the user. A note whose change another launcher is making right now is left to it.
 bool reportPendingGarageChange(const Path& backupsFolder, std::string* message);
-
-void removePendingGarageChange(const CardSaveLocation& location);
 
 }  // namespace zrvstock

@@ -81,9 +81,9 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
     launcher.wait(2);
     const std::string text = shown();
-    EXPECT_THAT(text, AllOf(HasSubstr("The note of an earlier Garage change cannot be read: " + pathToUtf8(note)),
+    EXPECT_THAT(text, AllOf(HasSubstr("The note of an earlier Garage change cannot be read."),
                             HasSubstr("restore the backup made before that change (Saves > Restore)"),
-                            HasSubstr("and then remove that note.")));
+                            HasSubstr("and then remove the note " + pathToUtf8(note) + ".")));
     EXPECT_FALSE(enabled(service(GarageChangeKind::Wash)));
     openTab("Car Dealers").click("dealer-pay");
     EXPECT_FALSE(enabled("dealer-buy"));

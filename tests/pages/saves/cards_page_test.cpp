@@ -139,19 +139,20 @@ TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
     };
     const Path note = putFile(pendingGarageChangePath(launcher.install / "backups"), "title=Wash?\r\n");
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
+    const std::string removeIt =
+        "check your save on the Saves page, and then remove the note " + pathToUtf8(note) + ".";
     const std::string noBackup =
-        "To go on, check your save on the Saves page, and then remove that note. (No backup made before a Garage "
-        "change is there to restore.)";
-    EXPECT_THAT(told(), AllOf(HasSubstr("The note of an earlier Garage change cannot be read: " + pathToUtf8(note)),
-                              HasSubstr(noBackup), HasSubstr("No backups yet")));
+        "To go on, " + removeIt + " (No backup made before a Garage change is there to restore.)";
+    EXPECT_THAT(told(), AllOf(HasSubstr("The note of an earlier Garage change cannot be read. " + noBackup),
+                              HasSubstr("No backups yet")));
 
     // A backup of the card as it is now cannot take that change back.
     launcher.click("backup-1");
     EXPECT_THAT(told(), AllOf(HasSubstr(noBackup), HasSubstr("Slot 1 · folder card")));
     putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
     launcher.wait(5);
-    EXPECT_THAT(told(), HasSubstr("To go on, restore the backup made before that change (Saves > Restore) or check "
-                                  "your save on the Saves page, and then remove that note."));
+    EXPECT_THAT(told(),
+                HasSubstr("To go on, restore the backup made before that change (Saves > Restore) or " + removeIt));
 
     removeFile(note);
     EXPECT_THAT(told(), AllOf(Not(HasSubstr("cannot be read")), HasSubstr("before a change")));

@@ -130,6 +130,15 @@ TEST_F(ChangeDialogs, AFailedWriteIsPutBack) {
     EXPECT_EQ(launcher.click("change-ok")->modal, Modal::None);
 }
 
+// Whatever became of its note, a card that could not be put back is never told as unchanged.
+TEST_F(ChangeDialogs, ACardThatWasNotPutBackIsNeverToldAsUnchanged) {
+    damageTheSave();
+    before = snapshotOf(card);
+    repairWithFailingCard([&](const Path&) { return std::filesystem::remove(note) || true; });
+    ASSERT_FALSE(cardIsAsBefore());
+    EXPECT_THAT(shown(), AllOf(HasSubstr("The change did not finish"), Not(HasSubstr("Nothing was changed"))));
+}
+
 TEST_F(ChangeDialogs, AChangeThatWasCutOffIsOfferedUntilItsBackupIsRestored) {
     damageTheSave();
     before = snapshotOf(card);
@@ -150,25 +159,29 @@ TEST_F(ChangeDialogs, AChangeThatWasCutOffIsOfferedUntilItsBackupIsRestored) {
     EXPECT_EQ(launcher->garageChangeBlockedReason(), "");
 }
 
-// The way out is to check the save, or to restore a backup made before a change where there is one.
+// Only the note's own backup takes its change back: another change's would turn the card back further, so a note whose
+// own is not there is settled by hand.
 TEST_F(ChangeDialogs, ANoteThatNamesNoBackupThatIsThereOffersNoRestore) {
-    const std::string noBackup = "To go on, check your save on the Saves page, and then remove that note. (No backup "
-                                 "made before a Garage change is there to restore.)";
-    const std::string someBackup = "To go on, restore the backup made before that change (Saves > Restore) or check "
-                                   "your save on the Saves page, and then remove that note.";
-    const std::string obstacle =
-        "An earlier Garage change was cut off, and its note names no backup that is there: " + pathToUtf8(note) + ". ";
-    for (const char* named : {"../elsewhere.zip", "ZRV-mc0-2026-10-08_0315-06-before-edit.zip"}) {
-        putFile(note, "slot=1\nbackup=" + std::string(named) + "\n");
+    const std::string removeIt =
+        "To go on, check your save on the Saves page, and then remove the note " + pathToUtf8(note) + ".";
+    const struct {
+        const char* named;
+        std::string says;
+    } cases[]{
+        {"../elsewhere.zip", "It names no backup, so no restore can take that change back. "},
+        {"ZRV-mc0-2026-10-08_0315-06-before-edit.zip",
+         "Its backup, ZRV-mc0-2026-10-08_0315-06-before-edit.zip, is not in the folder, so no restore can take that "
+         "change back. "},
+    };
+    putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "another change's");
+    for (const auto& c : cases) {
+        putFile(note, "slot=1\nbackup=" + std::string(c.named) + "\n");
         launcher.restart();
-        EXPECT_FALSE(enabled("cut-off-restore")) << named;
-        EXPECT_THAT(shown(), AllOf(HasSubstr(noBackup), Not(HasSubstr("Restore the backup made just before"))));
-        EXPECT_EQ(launcher->garageChangeBlockedReason(), obstacle + noBackup);
+        EXPECT_FALSE(enabled("cut-off-restore")) << c.named;
+        EXPECT_THAT(shown(), AllOf(HasSubstr(c.says + removeIt), Not(HasSubstr("Restore the backup made just before")),
+                                   Not(HasSubstr("0315-07"))));
+        EXPECT_EQ(launcher->garageChangeBlockedReason(), "An earlier Garage change was cut off. " + c.says + removeIt);
     }
-    putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
-    launcher.restart();
-    EXPECT_THAT(shown(), HasSubstr(someBackup));
-    EXPECT_EQ(launcher->garageChangeBlockedReason(), obstacle + someBackup);
     launcher.click("cut-off-later").open(Page::Saves);
     EXPECT_THAT(shown(), AllOf(HasSubstr("A Garage change was cut off"), HasSubstr("Details...")));
 }
