@@ -31,6 +31,7 @@ struct CourseMap {
     ui::OwnedTexture courseMapTexture;   // without it there is no map
     Vector2 courseMapSize{};
     std::vector<Vector2> courseMapLine;
+    std::string unusable;  // why the course's map file is not used, though it is there
 };
 
 // Loaded on first use, and released before the window closes.

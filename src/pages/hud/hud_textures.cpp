@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "hud/course_map.h"
+#include "hud/picture_bytes.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "util/format.h"
@@ -87,12 +88,17 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
 }
 
 bool loadCourseMap(CourseMap& map, const Path& programFolder, int course) {
-    if (map.courseMapCourse != course) {
-        std::string text;
-        const bool read = readTextFile(courseMapPath(programFolder, course), text);
-        CourseMapFile file = (read ? parseCourseMap(text) : std::nullopt).value_or(CourseMapFile{});
-        map = {course, OwnedTexture::decode(file.picture), file.size, std::move(file.line)};
-    }
+    if (map.courseMapCourse == course) return static_cast<bool>(map.courseMapTexture);
+    const Path path = courseMapPath(programFolder, course);
+    std::string text;
+    const ReadResult read = readWholeFile(path, text, kLargestCourseMapFile);
+    std::string why = read == ReadResult::Missing ? "" : whyUnreadable(path, read, kLargestCourseMapFile);
+    CourseMapFile file = (read == ReadResult::Ok ? parseCourseMap(text, &why) : std::nullopt).value_or(CourseMapFile{});
+    // Only a picture whose header gives a size, which the reading has checked, is decoded.
+    OwnedTexture texture = file.pictureSize ? OwnedTexture::decode(file.picture) : OwnedTexture();
+    const std::string shownPath = pathToUtf8(Path("pages") / "tracks" / path.filename());
+    map = {course, std::move(texture), file.size, std::move(file.line),
+           why.empty() ? "" : format("The track map leaves out %s: %s.", shownPath, why)};
     return static_cast<bool>(map.courseMapTexture);
 }
 

@@ -47,7 +47,11 @@ HudScene drawBackground(const HudTab& tab, Rectangle room) {
 void drawDamageNote(const HudTab& tab, Rectangle picture) {
     const HudPictureTextures& textures = tab.state.graphics.picture;
     std::string note = leftOutRacesText(tab.state.pictures);
-    if (!textures.damaged.empty()) note += (note.empty() ? "" : " ") + textures.damaged;
+    const auto add = [&](const std::string& more) {
+        if (!more.empty()) note += (note.empty() ? "" : " ") + more;
+    };
+    add(textures.damaged);
+    if (isBoxOn(*tab.settings, HudBox::Map)) add(tab.state.graphics.courseMap.unusable);
     if (note.empty()) return;
     constexpr float kSize = 12.5F;
     constexpr float kBelowUnreadable = 24;

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "hud/course_map.h"
 #include "hud/listings.h"
+#include "pages/hud/hud_textures.h"
 #include "platform/resources.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
@@ -264,6 +266,32 @@ TEST_F(RaceHudPage, AnOwnPictureIsCutShortOnlyWhereItsImageStops) {
     settings().hudPicture = pathToUtf8(putFile(launcher.install / "cut.jpg", picture));
     launcher.frame();
     EXPECT_THAT(launcher.text(), HasSubstr("cut.jpg is cut short: only part of it could be read."));
+}
+
+// Past what a map box can show, the course map is left out and its file named, while the box is on.
+TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
+    const Path file = courseMapPath(launcher.install.path(), kBuiltInCourse);
+    std::string points;
+    for (int point = 0; point < 10'000; ++point) points += format("[%d,%d],", point % 400, point % 300);
+    putFile(file, replaceAll(textOf(file), "\"line\":[", "\"line\":[" + points));
+    const std::string shownFile = pathToUtf8(Path("pages") / "tracks" / "81.json");
+    const std::string note =
+        "The track map leaves out " + shownFile + ": its line has more than 8,192 points, which no map box can show.";
+    EXPECT_THAT(launcher.text(), Not(HasSubstr("track map")));
+
+    box(HudBox::Map).on = true;
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(note));
+    const CourseMap& map = state().graphics.courseMap;
+    EXPECT_FALSE(map.courseMapTexture);
+    EXPECT_TRUE(map.courseMapLine.empty());
+    box(HudBox::Map).on = false;
+    EXPECT_THAT(launcher.frame().text(), Not(HasSubstr(note)));
+
+    CourseMap other;
+    std::filesystem::resize_file(putFile(courseMapPath(launcher.install.path(), 12), "{"), 40 << 20);
+    EXPECT_FALSE(loadCourseMap(other, launcher.install.path(), 12));
+    EXPECT_EQ(other.unusable, "The track map leaves out " + pathToUtf8(Path("pages") / "tracks" / "12.json") +
+                                  ": it is larger than 8 MB.");
 }
 
 // A race was recorded, so a layout that cannot be read is named, and so is a folder in the place of a picture.
