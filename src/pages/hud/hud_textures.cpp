@@ -32,7 +32,10 @@ PictureImage decodeFile(const Path& file) {
     if (bytes.empty()) return {.problem = name + " cannot be read (it is empty)."};
     PictureImage picture{.image = OwnedImage::decode(bytes)};
     if (!picture.image) {
-        picture.problem = name + " cannot be read (it is not a picture that ZRV can decode).";
+        // The game may be writing it still, or a copy broke off.
+        const bool cutShort = jpegStopsShort(bytes);
+        picture.problem = format("%s cannot be read (%s).", name,
+                                 cutShort ? "it is cut short" : "it is not a picture that ZRV can decode");
     } else if (bytes[0] == 0xFF && !isWholeJpeg(bytes)) {
         picture.cutShort = name + " is cut short: only part of it could be read.";
     }

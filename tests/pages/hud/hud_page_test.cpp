@@ -268,6 +268,71 @@ TEST_F(RaceHudPage, AnOwnPictureIsCutShortOnlyWhereItsImageStops) {
     EXPECT_THAT(launcher.text(), HasSubstr("cut.jpg is cut short: only part of it could be read."));
 }
 
+// As a camera (with its Exif block and thumbnail first), ImageMagick and a print shop (in CMYK) write them, cut off as
+// a copy or the game's own writing may stop. Whether the decoder makes anything of the part that is there or not, the
+// file is said to be cut short; only one damaged in good length is no picture.
+TEST_F(RaceHudPage, AJpegThatStopsEarlyIsToldAsCutShort) {
+    struct Case {
+        std::string file;
+        double kept;
+        bool drawn;
+    };
+    const Case cases[] = {{"camera", 0.1, false}, {"camera", 0.6, true}, {"plain", 0.1, true},
+                          {"plain", 0.6, true},   {"cmyk", 0.1, true},   {"cmyk", 0.6, true}};
+    const Path folder = hudPicturesDir(launcher.install.path());
+    int race = 2;
+    const auto showLatest = [&](ByteSpan picture, ByteSpan withHud) {
+        const std::string name = format("race-%04d", race++);
+        putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
+        putFile(folder / (name + ".jpg"), picture);
+        putFile(folder / (name + "-hud.jpg"), withHud);
+        launcher.click("hud-latest").frame();
+        return name;
+    };
+    for (const auto& [file, kept, drawn] : cases) {
+        SCOPED_TRACE(format("%s at %.0f %%", file, 100 * kept));
+        const Bytes whole = bytesOf(sourceFolder() / "tests" / "pages" / "hud" / "pictures" / (file + ".jpg"));
+        const auto cut = static_cast<std::size_t>(kept * static_cast<double>(whole.size()));
+        const std::string name = showLatest(ByteSpan(whole).first(cut), whole);
+        EXPECT_THAT(launcher.text(), HasSubstr(drawn ? name + ".jpg is cut short: only part of it could be read."
+                                                     : name + ".jpg cannot be read (it is cut short)."));
+        EXPECT_EQ(static_cast<bool>(state().graphics.picture.hudPictureTexture), drawn);
+
+        showLatest(whole, whole);
+        EXPECT_TRUE(state().graphics.picture.hudPictureTexture) << "the whole file is a picture";
+        EXPECT_THAT(launcher.text(), Not(HasSubstr("cut short")));
+    }
+    Bytes damaged = bytesOf(sourceFolder() / "tests" / "pages" / "hud" / "pictures" / "plain.jpg");
+    std::fill_n(damaged.begin() + 2, 40, 0x5A);  // where its first segment stood
+    const std::string name = showLatest(damaged, damaged);
+    EXPECT_THAT(launcher.text(), HasSubstr(name + ".jpg cannot be read (it is not a picture that ZRV can decode)."));
+}
+
+// Across the middle of the picture, over everything, and clear of the game's parts and the launcher's boxes.
+TEST_F(RaceHudPage, WhyARaceCannotBeShownLiesClearOfWhatIsOnItsPicture) {
+    const ByteSpan picture = loadResource(Resource::RacePicture);
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
+    putFile(folder / "race-0002.jpg", "damaged");
+    putFile(folder / "race-0002-hud.jpg", picture.first(picture.size() / 2));
+    launcher.click("hud-latest");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        std::vector<Rectangle> notes;
+        for (const ui::DrawnText& text : launcher.resize(width, height).frame()->ui.record.texts) {
+            if (text.text.starts_with("race-0002")) notes.push_back(text.rect);
+        }
+        ASSERT_EQ(notes.size(), 2U) << "why it cannot be shown, and what is wrong with the other picture";
+        std::vector<Rectangle> drawn(state().gameHudBoxRects.begin(), state().gameHudBoxRects.end());
+        drawn.insert(drawn.end(), state().hudBoxScreenRects.begin(), state().hudBoxScreenRects.end());
+        std::erase_if(drawn, [](Rectangle rect) { return rect.width <= 0; });
+        ASSERT_GE(drawn.size(), 8U);
+        for (const Rectangle note : notes) {
+            for (const Rectangle item : drawn) EXPECT_FALSE(CheckCollisionRecs(note, item)) << item.x << ", " << item.y;
+        }
+    }
+}
+
 // Past what a map box can show, the course map is left out and its file named, while the box is on.
 TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
     const Path file = courseMapPath(launcher.install.path(), kBuiltInCourse);
