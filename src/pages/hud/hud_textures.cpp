@@ -1,10 +1,13 @@
 #include "pages/hud/hud_textures.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "hud/course_map.h"
 #include "hud/picture_bytes.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "util/format.h"
@@ -17,14 +20,17 @@ namespace {
 using ui::OwnedImage;
 using ui::OwnedTexture;
 
+constexpr double kFailuresLookedAtEvery = 1;
+
 // What was made of one picture, and what is wrong with its file.
 struct PictureImage {
     OwnedImage image;
-    std::string problem;   // it cannot be shown
-    std::string cutShort;  // it is shown, but only in part
+    std::string problem;               // it cannot be shown
+    std::string cutShort;              // it is shown, but only in part
+    std::optional<FileLookAt> failed;  // it was not read whole
 };
 
-PictureImage decodeFile(const Path& file) {
+PictureImage readPicture(const Path& file) {
     const std::string name = pathToUtf8(file.filename());
     Bytes bytes;
     const ReadResult read = readWholeFile(file, bytes);
@@ -40,6 +46,31 @@ PictureImage decodeFile(const Path& file) {
         picture.cutShort = name + " is cut short: only part of it could be read.";
     }
     return picture;
+}
+
+// Looked at before it is read, so that a change in between shows at the next look.
+PictureImage decodeFile(const Path& file) {
+    FileLookAt before{file, lookAtFile(file)};
+    PictureImage picture = readPicture(file);
+    if (!picture.problem.empty() || !picture.cutShort.empty()) picture.failed = std::move(before);
+    return picture;
+}
+
+bool anyFailedFileChanged(HudPictureTextures& textures) {
+    if (textures.failedFiles.empty()) return false;
+    const double now = clockSeconds();
+    if (now - textures.failuresLookedAt < kFailuresLookedAtEvery) return false;
+    textures.failuresLookedAt = now;
+    return std::ranges::any_of(textures.failedFiles,
+                               [](const FileLookAt& file) { return !file.look.sameFile(lookAtFile(file.path)); });
+}
+
+std::vector<FileLookAt> failedFilesOf(std::initializer_list<const PictureImage*> pictures) {
+    std::vector<FileLookAt> failed;
+    for (const PictureImage* picture : pictures) {
+        if (picture->failed) failed.push_back(*picture->failed);
+    }
+    return failed;
 }
 
 std::string notes(const std::vector<std::string>& parts) {
@@ -77,7 +108,7 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
     const bool own = !ownPicture.empty();
     if (!own && !selected) return false;
     const std::string key = (own ? "own:" + ownPicture + "|" : "") + (selected ? selected->name : "");
-    if (key != textures.hudTexturesKey) {
+    if (key != textures.hudTexturesKey || anyFailedFileChanged(textures)) {
         const PictureImage background = own ? loadPictureImage(utf8ToPath(ownPicture)) : loadWithoutHud(*selected);
         const PictureImage withHud = selected ? loadWithHud(*selected) : PictureImage();
         textures = {key,
@@ -85,7 +116,9 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
                     OwnedTexture::fromImage(withHud.image),
                     own ? OwnedTexture() : OwnedTexture::fromImage(overlayOf(background.image, withHud.image)),
                     background.problem,
-                    notes({background.cutShort, withHud.problem, withHud.cutShort})};
+                    notes({background.cutShort, withHud.problem, withHud.cutShort}),
+                    failedFilesOf({&background, &withHud}),
+                    clockSeconds()};
     }
     return static_cast<bool>(textures.hudPictureTexture);
 }

@@ -199,6 +199,7 @@ void drawPictureButtons(const HudTab& tab, Rectangle row, const Path& picturesFo
     if (button("hud-own", 88, 118, "Own picture...", !testMode)) chooseOwnPicture(tab, picturesFolder);
     if (button("hud-latest", 212, 104, "Latest race", !pictures.hudPictures.empty())) {
         scanHudPictures(pictures, picturesFolder, true);
+        tab.state.graphics.picture.retryFailedFiles();
         pictures.hudPictureIndex = 0;
         showRacePicture(0);
     }

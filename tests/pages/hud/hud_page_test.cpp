@@ -1,11 +1,14 @@
 // The Race HUD page, worked as a user would.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "hud/course_map.h"
 #include "hud/listings.h"
 #include "pages/hud/hud_textures.h"
+#include "platform/file_changes.h"
 #include "platform/resources.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
@@ -331,6 +334,46 @@ TEST_F(RaceHudPage, WhyARaceCannotBeShownLiesClearOfWhatIsOnItsPicture) {
             for (const Rectangle item : drawn) EXPECT_FALSE(CheckCollisionRecs(note, item)) << item.x << ", " << item.y;
         }
     }
+}
+
+// Another program held a picture open while the page read it. Once it lets go, the picture is shown when the user asks
+// for it again: with "Latest race" or by opening the page. One that the game writes anew is shown at once.
+TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
+    const Path folder = hudPicturesDir(launcher.install.path());
+    const ByteSpan picture = loadResource(Resource::RacePicture);
+    const auto addRace = [&](const std::string& name, ByteSpan withoutHud) {
+        putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
+        putFile(folder / (name + ".jpg"), withoutHud);
+        putFile(folder / (name + "-hud.jpg"), picture);
+        // Long written, so that only a change can make it look otherwise.
+        setWriteTime(folder / (name + ".jpg"), FileTime::clock::now() - std::chrono::hours{1});
+    };
+    const auto shown = [&] { return static_cast<bool>(state().graphics.picture.hudPictureTexture); };
+    const std::string held = "cannot be read (" + kInjectedError.message() + ").";
+
+    for (const auto& [race, askAgain] :
+         {std::pair<std::string, std::function<void()>>{"race-0002", [&] { launcher.click("hud-latest"); }},
+          {"race-0003", [&] { launcher.open(Page::Play).open(Page::RaceHud); }}}) {
+        SCOPED_TRACE(race);
+        addRace(race, picture);
+        {
+            const auto holder = failSteps({FileStep::Read}, race + ".jpg");
+            launcher.click("hud-latest").frame();
+        }
+        EXPECT_THAT(launcher.text(), HasSubstr(race + ".jpg " + held));
+        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(race + ".jpg " + held)) << "it looks the same";
+        askAgain();
+        EXPECT_TRUE(shown());
+        EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
+    }
+
+    addRace("race-0004", {});
+    launcher.click("hud-latest").frame();
+    EXPECT_THAT(launcher.text(), HasSubstr("race-0004.jpg cannot be read (it is empty)."));
+    putFile(folder / "race-0004.jpg", picture);
+    launcher.wait(1.1);
+    EXPECT_TRUE(shown());
+    EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
 }
 
 // Past what a map box can show, the course map is left out and its file named, while the box is on.
