@@ -98,7 +98,7 @@ struct MapLook {
     MapDetail detail;
 };
 
-// On the HUD layout tab with the map box on and picked, the course map of the built-in race as given.
+// On the HUD layout tab with the map box on, over the built-in race, whose course map is as given.
 void courseMapFrames(benchmark::State& state, int points, std::uint32_t pictureSide, MapLook look) {
     const std::string text = courseMapText(points, pictureSide);
     UiDriver launcher{sampleInstall(), {.demo = true}, [&](UiDriver& launcher) {

@@ -90,7 +90,7 @@ std::optional<CourseMapFile> parseCourseMap(std::string_view text, std::string* 
     }
     std::string why;
     if (map.line.size() > kMostCourseLinePoints) {
-        why = format("its line has more than %s points, which no map box can show",
+        why = format("its line has more than %s points, far more than a map box can show",
                      formatThousands(kMostCourseLinePoints));
     } else if (const auto [width, height] = map.pictureSize.value_or(PictureSize{});
                std::max(width, height) > kLargestCourseMapSide) {

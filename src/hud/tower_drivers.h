@@ -29,7 +29,7 @@ struct TowerDrivers {
 // No names unless the file begins with its header.
 DriverNames parseTowerDriverNames(std::string_view text);
 
-// The most that the Race Lab's seven drivers, their styles and its comments can take up; a larger file is not read.
+// Far more than the Race Lab's drivers, their styles and its comments take up; a larger file is not read.
 inline constexpr std::uint64_t kLargestDriversFile = 64 << 10;
 
 // Call it every frame: every three seconds, and in a test mode only once, it looks at the file, and reads it only when

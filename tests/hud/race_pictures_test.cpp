@@ -257,8 +257,8 @@ TEST(CourseMapFile, IsRefusedPastWhatACourseMapNeeds) {
     };
     const Case cases[] = {
         {withLine(kMostCourseLinePoints - 1), ""},
-        {withLine(kMostCourseLinePoints), "its line has more than 8,192 points, which no map box can show"},
-        {withLine(100'000), "its line has more than 8,192 points, which no map box can show"},
+        {withLine(kMostCourseLinePoints), "its line has more than 8,192 points, far more than a map box can show"},
+        {withLine(100'000), "its line has more than 8,192 points, far more than a map box can show"},
         {withPicture("iVBORw0KGgoAAAANSUhEUgAACAAAAAgACAYAAAA="), ""},
         {withPicture("iVBORw0KGgoAAAANSUhEUgAACAEAAAEsCAYAAAA="),
          "its picture is 2049 x 300 pixels, larger than the 2048 x 2048 that a map box can show"},

@@ -134,7 +134,7 @@ bool loadCourseMap(CourseMap& map, const Path& programFolder, int course) {
     OwnedTexture texture = file.pictureSize ? OwnedTexture::decode(file.picture) : OwnedTexture();
     const std::string shownPath = pathToUtf8(Path("pages") / "tracks" / path.filename());
     map = {course, std::move(texture), file.size, std::move(file.line),
-           why.empty() ? "" : format("The track map leaves out %s: %s.", shownPath, why)};
+           why.empty() ? "" : format("The track map cannot use %s: %s.", shownPath, why)};
     return static_cast<bool>(map.courseMapTexture);
 }
 

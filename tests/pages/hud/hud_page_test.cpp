@@ -383,8 +383,8 @@ TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
     for (int point = 0; point < 10'000; ++point) points += format("[%d,%d],", point % 400, point % 300);
     putFile(file, replaceAll(textOf(file), "\"line\":[", "\"line\":[" + points));
     const std::string shownFile = pathToUtf8(Path("pages") / "tracks" / "81.json");
-    const std::string note =
-        "The track map leaves out " + shownFile + ": its line has more than 8,192 points, which no map box can show.";
+    const std::string note = "The track map cannot use " + shownFile +
+                             ": its line has more than 8,192 points, far more than a map box can show.";
     EXPECT_THAT(launcher.text(), Not(HasSubstr("track map")));
 
     box(HudBox::Map).on = true;
@@ -398,7 +398,7 @@ TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
     CourseMap other;
     std::filesystem::resize_file(putFile(courseMapPath(launcher.install.path(), 12), "{"), 40 << 20);
     EXPECT_FALSE(loadCourseMap(other, launcher.install.path(), 12));
-    EXPECT_EQ(other.unusable, "The track map leaves out " + pathToUtf8(Path("pages") / "tracks" / "12.json") +
+    EXPECT_EQ(other.unusable, "The track map cannot use " + pathToUtf8(Path("pages") / "tracks" / "12.json") +
                                   ": it is larger than 8 MB.");
 }
 
