@@ -40,19 +40,23 @@ HudScene drawBackground(const HudTab& tab, Rectangle room) {
 struct NoteBand {
     std::string_view text;
     bool warning = false;
+    float size = 0;
     float textWidth = 0;
     float height = 0;
 };
 
-constexpr float kNoteSize = 12.5F;
+// Why there is no picture is told as the page tells that there is none yet; what is wrong besides is a warning.
+constexpr float kMissingSize = 14;
+constexpr float kWarningSize = 12.5F;
 constexpr float kNotePadding = 10;
 constexpr float kNoteIconRoom = 20;
 
 NoteBand layOutNote(Ui& ui, std::string_view text, Rectangle picture, bool warning) {
     constexpr float kMiddleShare = 0.44F;
     const float room = kMiddleShare * picture.width - 2 * kNotePadding - (warning ? kNoteIconRoom : 0);
-    const float textWidth = std::min(ui.measureText(text, kNoteSize), room);
-    return {text, warning, textWidth, ui.wrappedHeight(text, textWidth, kNoteSize) + 12};
+    const float size = warning ? kWarningSize : kMissingSize;
+    const float textWidth = std::min(ui.measureText(text, size), room);
+    return {text, warning, size, textWidth, ui.wrappedHeight(text, textWidth, size) + 12};
 }
 
 void drawNoteBand(Ui& ui, const NoteBand& note, Rectangle picture, float top) {
@@ -61,7 +65,8 @@ void drawNoteBand(Ui& ui, const NoteBand& note, Rectangle picture, float top) {
     const Rectangle band{centreOf(picture).x - width / 2, top, width, note.height};
     ui.panel(band, 6, fade(colour::kBlack, 0.78F), note.warning ? fade(colour::kWarning, 0.6F) : colour::kBorder);
     if (note.warning) ui.icon(Icon::WarningSign, {band.x + kNotePadding, band.y + 7, 14, 14}, colour::kWarning);
-    ui.textWrapped(note.text, band.x + kNotePadding + iconRoom, band.y + 6, note.textWidth, kNoteSize, colour::kText);
+    ui.textWrapped(note.text, band.x + kNotePadding + iconRoom, band.y + 6, note.textWidth, note.size,
+                   note.warning ? colour::kText : colour::kTextSecondary);
 }
 
 // Over everything, so that neither the game's parts nor the boxes hide them: why there is no picture, and what is wrong
