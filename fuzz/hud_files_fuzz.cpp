@@ -1,6 +1,7 @@
 #include "fuzz_target.h"
 #include "hud/course_map.h"
 #include "hud/editing.h"
+#include "hud/picture_bytes.h"
 #include "hud/race_pictures.h"
 #include "hud/tower.h"
 #include "platform/resources.h"
@@ -38,6 +39,8 @@ void fuzzOne(ByteSpan input) {
     for (const std::string& name : parseTowerDriverNames(asText(input))) transliterate(name);
     if (const auto end = jpegImageEnd(input))
         demand(*end >= 4 && *end <= input.size(), "a picture ends inside its file");
+    demand(!jpegStopsShort(input) || !isWholeJpeg(input), "a picture that stops short is not whole");
+    if (pictureSizeOf(input)) demand(input.size() >= 11, "a size is read only from a header that is whole");
 }
 
 }  // namespace zrvtest

@@ -67,6 +67,7 @@ void enterPage(App& app, Page page) {
             break;
         case Page::Garage: app.refreshSave(false); break;
         case Page::About: app.docsPage.aboutView = AboutView::About; break;
+        case Page::RaceHud: app.hudPage.graphics.picture.retryFailedFiles(); break;
         default: break;
     }
 }

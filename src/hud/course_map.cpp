@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "hud/key_scan.h"
+#include "util/format.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace zrvstock {
@@ -18,10 +20,12 @@ std::optional<float> takeCoordinate(std::string_view& text) {
     return static_cast<float>(*number);
 }
 
+// One point past the most that a course map needs, at most, so that a longer line is told by its length.
 std::vector<Vector2> readLine(std::string_view text) {
     std::vector<Vector2> line;
-    while (const auto x = takeCoordinate(text)) {
-        const auto y = takeCoordinate(text);
+    while (line.size() <= kMostCourseLinePoints) {
+        const auto x = takeCoordinate(text);
+        const auto y = x ? takeCoordinate(text) : std::nullopt;
         if (!y) break;
         line.push_back({*x, *y});
     }
@@ -54,6 +58,16 @@ Bytes decodeBase64(std::string_view text) {
     return bytes;
 }
 
+// Every n-th point, from the first, so that the loop keeps its shape and the points their order.
+std::vector<Vector2> thinned(std::vector<Vector2> line) {
+    if (line.size() <= kMostKeptLinePoints) return line;
+    const std::size_t step = (line.size() + kMostKeptLinePoints - 1) / kMostKeptLinePoints;
+    std::size_t kept = 0;
+    for (std::size_t point = 0; point < line.size(); point += step) line[kept++] = line[point];
+    line.resize(kept);
+    return line;
+}
+
 float scanExtent(std::string_view text, std::string_view key) {
     const double extent = scanJsonNumber(text, key).value_or(0);
     return fitsInt(extent) ? static_cast<float>(extent) : 0;
@@ -65,15 +79,30 @@ Path courseMapPath(const Path& programFolder, int course) {
     return programFolder / "pages" / "tracks" / format("%d.json", course);
 }
 
-std::optional<CourseMapFile> parseCourseMap(std::string_view text) {
+std::optional<CourseMapFile> parseCourseMap(std::string_view text, std::string* tooLarge) {
     const std::string_view picture = textAfter(text, "base64,").value_or("");
     CourseMapFile map{.size = {scanExtent(text, "w"), scanExtent(text, "h")},
                       .line = readLine(textBefore(textAfter(text, "\"line\":"), "]]").value_or("")),
                       .picture = decodeBase64(picture.substr(0, picture.find('"')))};
+    map.pictureSize = pictureSizeOf(map.picture);
     if (map.size.x <= 0 || map.size.y <= 0 || map.line.size() < kFewestLinePoints || map.picture.empty()) {
         return std::nullopt;
     }
-    return map;
+    std::string why;
+    if (map.line.size() > kMostCourseLinePoints) {
+        why = format("its line has more than %s points, far more than a map box can show",
+                     formatThousands(kMostCourseLinePoints));
+    } else if (const auto [width, height] = map.pictureSize.value_or(PictureSize{});
+               std::max(width, height) > kLargestCourseMapSide) {
+        why = format("its picture is %u x %u pixels, larger than the %u x %u that a map box can show", width, height,
+                     kLargestCourseMapSide, kLargestCourseMapSide);
+    }
+    if (why.empty()) {
+        map.line = thinned(std::move(map.line));
+        return map;
+    }
+    if (tooLarge) *tooLarge = std::move(why);
+    return std::nullopt;
 }
 
 Vector2 courseLinePoint(std::span<const Vector2> line, float fraction) {

@@ -20,29 +20,6 @@ constexpr std::uint64_t kLargestLayoutFile = 1 << 20;
 constexpr int kOverlayThreshold = 14;
 constexpr int kOverlayRamp = 40;
 
-// The marks of a JPEG file. Each but those that stand alone opens a segment whose first two bytes give its length;
-// the image data of a scan follows its segment, in which a mark byte is followed by a zero or a restart mark.
-namespace jpeg {
-constexpr std::uint8_t kMark = 0xFF;
-constexpr std::uint8_t kStuffedZero = 0x00;
-constexpr std::uint8_t kStartOfImage = 0xD8;
-constexpr std::uint8_t kEndOfImage = 0xD9;
-constexpr std::uint8_t kStartOfScan = 0xDA;
-
-bool isRestart(std::uint8_t code) { return code >= 0xD0 && code <= 0xD7; }
-bool standsAlone(std::uint8_t code) { return isRestart(code) || code == kStartOfImage || code == 0x01; }
-
-// Where the mark that ends a scan's image data stands, or the file's end.
-std::size_t endOfScanData(ByteSpan file, std::size_t at) {
-    for (; at + 1 < file.size(); ++at) {
-        if (file[at] != kMark) continue;
-        const std::uint8_t next = file[at + 1];
-        if (next != kStuffedZero && next != kMark && !isRestart(next)) return at;
-    }
-    return file.size();
-}
-}  // namespace jpeg
-
 std::string layoutProblem(const Path& layoutFile, ReadResult read, std::string_view text) {
     std::string why = "it is not a race layout that ZRV can read";
     if (read != ReadResult::Ok) why = whyUnreadable(layoutFile, read, kLargestLayoutFile);
@@ -155,28 +132,6 @@ Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud) {
         pixel[3] = static_cast<std::uint8_t>(std::clamp((difference - kOverlayThreshold) * 255 / kOverlayRamp, 0, 255));
     }
     return overlay;
-}
-
-std::optional<std::size_t> jpegImageEnd(ByteSpan file) {
-    if (file.size() < 2 || file[0] != jpeg::kMark || file[1] != jpeg::kStartOfImage) return std::nullopt;
-    std::size_t at = 2;
-    while (at + 1 < file.size()) {
-        // Where no mark stands, the next one is looked for, as a decoder does.
-        if (file[at] != jpeg::kMark || file[at + 1] == jpeg::kMark) {
-            ++at;
-            continue;
-        }
-        const std::uint8_t code = file[at + 1];
-        at += 2;
-        if (code == jpeg::kEndOfImage) return at;
-        if (jpeg::standsAlone(code)) continue;
-        if (file.size() - at < 2) return std::nullopt;
-        const std::size_t length = static_cast<std::size_t>(file[at] << 8 | file[at + 1]);
-        if (length < 2 || length > file.size() - at) return std::nullopt;
-        at += length;
-        if (code == jpeg::kStartOfScan) at = jpeg::endOfScanData(file, at);
-    }
-    return std::nullopt;
 }
 
 }  // namespace zrvstock

@@ -71,11 +71,4 @@ std::string leftOutRacesText(const HudPictureList& list);
 // The game's HUD alone, from two RGBA pictures of one size: the second, see-through where it equals the first.
 Bytes hudOverlayPixels(ByteSpan withoutHud, ByteSpan withHud);
 
-// Where a JPEG file's image ends: just after the end-of-image mark that follows its last scan, found by walking its
-// segments. Phones and cameras may write more after it, such as the video of a motion photo. Nothing when the file
-// stops before that mark, or is no JPEG.
-std::optional<std::size_t> jpegImageEnd(ByteSpan file);
-// One that was cut short decodes all the same, grey below the cut.
-inline bool isWholeJpeg(ByteSpan file) { return jpegImageEnd(file).has_value(); }
-
 }  // namespace zrvstock

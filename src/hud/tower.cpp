@@ -108,6 +108,12 @@ TowerNamesNote towerNamesNote(const FullHudWidget& tower, const TowerDrivers& dr
                 true};
     }
     const std::vector<std::string> names = drivers.namesInUse();
+    if (names.empty() && !drivers.towerNamesProblem.empty()) {
+        return {format("Driver needs drivers sent from the Race Lab, and %s: ZRV's AI cars show their car names here "
+                       "(yours shows as You). Send to ZRV again from Race Lab > AI drivers.",
+                       drivers.towerNamesProblem),
+                true};
+    }
     if (names.empty()) {
         return {"Driver needs drivers sent from the Race Lab: none yet, so ZRV's AI cars show their car names (yours "
                 "shows as You). Pick them in Race Lab > AI drivers, then Send to ZRV.",

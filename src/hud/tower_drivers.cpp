@@ -6,7 +6,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "racelab/folders.h"
+#include "util/format.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -58,12 +60,23 @@ void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversO
     const double now = clockSeconds();
     const bool readBefore = root == drivers.towerNamesRoot && drivers.towerNamesLoadTime > kNeverRead;
     if (readBefore && (testMode || now - drivers.towerNamesLoadTime <= kRereadSeconds)) return;
-
-    std::string text;
-    const bool read = readTextFile(raceLabAiLinesPath(root), text);
-    drivers.towerDriverNames = read ? parseTowerDriverNames(text) : DriverNames{};
     drivers.towerNamesRoot = root;
     drivers.towerNamesLoadTime = now;
+
+    // Looked at before it is read, so that a change in between shows at the next look.
+    const Path path = raceLabAiLinesPath(root);
+    const FileLook look = lookAtFile(path);
+    if (readBefore && drivers.towerNamesLook.sameFile(look)) return;
+    std::string text;
+    const ReadResult read = readWholeFile(path, text, kLargestDriversFile);
+    drivers.towerDriverNames = read == ReadResult::Ok ? parseTowerDriverNames(text) : DriverNames{};
+    drivers.towerNamesProblem.clear();
+    if (read != ReadResult::Ok && read != ReadResult::Missing) {
+        drivers.towerNamesProblem = format("%s cannot be read (%s)", pathToUtf8(path.filename()),
+                                           whyUnreadable(path, read, kLargestDriversFile));
+    }
+    // One that another program holds may be read at the next look, though it looks the same.
+    drivers.towerNamesLook = read == ReadResult::Unreadable ? FileLook{} : look;
 }
 
 void setTowerNamesSampleMode(TowerDrivers& drivers, bool on) {

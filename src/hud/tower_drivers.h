@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -19,6 +20,8 @@ struct TowerDrivers {
     bool towerNamesSampleMode = false;
     Path towerNamesRoot;
     double towerNamesLoadTime = -100;
+    FileLook towerNamesLook;        // of the file when it was last read, which needs no reading again while it holds
+    std::string towerNamesProblem;  // why a file that is there gives no names
 
     std::vector<std::string> namesInUse() const;
 };
@@ -26,7 +29,11 @@ struct TowerDrivers {
 // No names unless the file begins with its header.
 DriverNames parseTowerDriverNames(std::string_view text);
 
-// Call it every frame: it reads the file every three seconds, and in a test mode only once.
+// Far more than the Race Lab's drivers, their styles and its comments take up; a larger file is not read.
+inline constexpr std::uint64_t kLargestDriversFile = 64 << 10;
+
+// Call it every frame: every three seconds, and in a test mode only once, it looks at the file, and reads it only when
+// it has changed since.
 void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversOn, bool testMode);
 
 // Built-in names in place of the file's, for the test shots.

@@ -1,4 +1,5 @@
 #include "hud/race_pictures.h"
+#include "hud/picture_bytes.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +161,7 @@ std::string jpegSegment(std::uint8_t code, std::string_view holds) {
         .append(holds);
 }
 
+// A file that stops short ran on in good order to its end; a damaged one did not, and a whole one reached its end mark.
 TEST(JpegEnd, IsTheEndMarkAfterTheLastScanWhateverFollowsIt) {
     const ByteSpan resource = loadResource(Resource::RacePicture);
     const std::string whole{asText(resource)};
@@ -171,26 +173,53 @@ TEST(JpegEnd, IsTheEndMarkAfterTheLastScanWhateverFollowsIt) {
                               jpegSegment(0xC4, "table") + jpegSegment(0xDA, "second") + "\x78\xFF\xFF\xFF\xD9";
     std::string trailer = "\xFF\xD8\xFF\xE1 what a camera keeps after the picture";
     trailer.resize(32);
-    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+    struct Case {
+        std::string file;
+        std::optional<std::size_t> end;
+        bool stopsShort = false;
+    };
+    const Case cases[] = {
         {whole, whole.size()},
         {whole + trailer, whole.size()},
         {whole + whole, whole.size()},
-        {whole.substr(0, whole.size() / 2), std::nullopt},
-        {whole.substr(0, whole.size() - 2), std::nullopt},
-        {whole.substr(0, whole.size() - 1), std::nullopt},
+        {whole.substr(0, whole.size() / 2), std::nullopt, true},
+        {whole.substr(0, whole.size() - 2), std::nullopt, true},
+        {whole.substr(0, whole.size() - 1), std::nullopt, true},
         {header + scans, header.size() + scans.size()},
         {header + scans + trailer, header.size() + scans.size()},
-        {header, std::nullopt},  // it ends in the thumbnail's end mark
-        {header + scans.substr(0, 20), std::nullopt},
-        {header + scans.substr(0, scans.size() - 2), std::nullopt},
-        {"\xFF\xD8" + jpegSegment(0xE0, "a length beyond the end").substr(0, 10), std::nullopt},
+        {header, std::nullopt, true},  // it ends in the thumbnail's end mark
+        {header + scans.substr(0, 20), std::nullopt, true},
+        {header + scans.substr(0, scans.size() - 2), std::nullopt, true},
+        {"\xFF\xD8" + jpegSegment(0xE0, "a length beyond the end").substr(0, 10), std::nullopt, true},
+        {std::string("\xFF\xD8\xFF\xE0\x00\x01", 6), std::nullopt},  // a length that does not hold itself
+        {"\xFF\xD8 no mark where one should stand", std::nullopt},
         {"GIF89a\xFF\xD9", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& [file, end] : cases) {
+    for (const auto& [file, end, stopsShort] : cases) {
         EXPECT_EQ(jpegImageEnd(asBytes(file)), end) << file.size();
         EXPECT_EQ(isWholeJpeg(asBytes(file)), end.has_value()) << file.size();
+        EXPECT_EQ(jpegStopsShort(asBytes(file)), stopsShort) << file.size();
     }
+}
+
+// The size that the decoder will make room for, told before it does.
+TEST(PictureSize, IsThatOfAPngsHeaderOrAJpegsFirstFrame) {
+    const std::string png =
+        std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) + std::string("\0\0\x3E\x80\0\0\x3E\x81", 8);
+    const auto frame = [](int width, int height) {
+        return jpegSegment(0xC2, std::string{'\x08', static_cast<char>(height >> 8), static_cast<char>(height),
+                                             static_cast<char>(width >> 8), static_cast<char>(width), '\x03'});
+    };
+    const std::string thumbnail = "\xFF\xD8" + frame(160, 120) + "\xFF\xD9";
+    const std::string jpeg = "\xFF\xD8" + jpegSegment(0xE1, "Exif" + std::string(2, '\0') + thumbnail) +
+                             jpegSegment(0xC4, "table") + frame(4000, 3000) + jpegSegment(0xDA, "s") + "\x12\xFF\xD9";
+    const std::pair<std::string, std::optional<PictureSize>> cases[] = {
+        {png, PictureSize{16000, 16001}}, {png.substr(0, 23), std::nullopt},
+        {jpeg, PictureSize{4000, 3000}},  {jpeg.substr(0, jpeg.find("\xFF\xC2", 30)), std::nullopt},
+        {"GIF89a", std::nullopt},
+    };
+    for (const auto& [file, size] : cases) EXPECT_EQ(pictureSizeOf(asBytes(file)), size) << file.size();
 }
 
 TEST(HudOverlay, AlphaRisesWithTheLargestDifferenceOfAChannel) {
@@ -209,6 +238,48 @@ TEST(CourseMapFile, ReadsTheLineAndThePicture) {
     EXPECT_THAT(map.picture, ElementsAre(0xFF, 0xD8, 0xFF, 0xE0, 0x0F, 0xBD, 0x0A));
     EXPECT_THAT(courseLinePoint(map.line, 1.5F / 8), FieldsAre(15, -2));
     EXPECT_THAT(courseLinePoint(map.line, 7.5F / 8), FieldsAre(0, 5)) << "the line is a loop";
+}
+
+// A line of a few million points or a picture of a quarter billion pixels is nothing that a map box can show.
+TEST(CourseMapFile, IsRefusedPastWhatACourseMapNeeds) {
+    const auto withLine = [](std::size_t points) {
+        std::string line;
+        for (std::size_t point = 0; point < points; ++point) line += format("[%zu,%zu],", point % 40, point % 30);
+        return replaceAll(kCourseMap, "[[0,0],[10,0],[20,-4],[30,0],[30,10],[20,20],[10,20],[0,1e1]]",
+                          "[" + line + "[0,0]]");
+    };
+    const auto withPicture = [](std::string_view base64) {
+        return replaceAll(kCourseMap, "\\/9j\\/\n  4A+9Cg==", base64);
+    };
+    struct Case {
+        std::string text;
+        std::string tooLarge;  // empty: it is read
+    };
+    const Case cases[] = {
+        {withLine(kMostCourseLinePoints - 1), ""},
+        {withLine(kMostCourseLinePoints), "its line has more than 8,192 points, far more than a map box can show"},
+        {withLine(100'000), "its line has more than 8,192 points, far more than a map box can show"},
+        {withPicture("iVBORw0KGgoAAAANSUhEUgAACAAAAAgACAYAAAA="), ""},
+        {withPicture("iVBORw0KGgoAAAANSUhEUgAACAEAAAEsCAYAAAA="),
+         "its picture is 2049 x 300 pixels, larger than the 2048 x 2048 that a map box can show"},
+        {withPicture("iVBORw0KGgoAAAANSUhEUgAAPoAAAD6ACAYAAAA="),
+         "its picture is 16000 x 16000 pixels, larger than the 2048 x 2048 that a map box can show"},
+    };
+    for (const auto& [text, tooLarge] : cases) {
+        std::string why;
+        const std::optional<CourseMapFile> map = parseCourseMap(text, &why);
+        EXPECT_EQ(why, tooLarge) << text.size();
+        EXPECT_EQ(map.has_value(), tooLarge.empty()) << text.size();
+    }
+    EXPECT_EQ(parseCourseMap(withPicture("iVBORw0KGgoAAAANSUhEUgAACAAAAAgACAYAAAA=")).value().pictureSize,
+              (PictureSize{2048, 2048}));
+
+    // What is drawn twice in each frame is every 22nd point of the finest line, and all of one that is fine enough.
+    const std::vector<Vector2> kept = parseCourseMap(withLine(kMostCourseLinePoints - 1)).value().line;
+    EXPECT_EQ(kept.size(), 373U);
+    EXPECT_THAT(kept[1], FieldsAre(22, 22));
+    EXPECT_THAT(kept.back(), FieldsAre(8184 % 40, 8184 % 30));
+    EXPECT_EQ(parseCourseMap(withLine(kMostKeptLinePoints - 1)).value().line.size(), kMostKeptLinePoints);
 }
 
 TEST(CourseMapFile, NeedsASizeEightPointsAndAPicture) {

@@ -1,9 +1,13 @@
 // What the samples show: the tower's names, the radar's cars, and the outlines that they are drawn with.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "hud/polygon.h"
 #include "hud/radar_cars.h"
 #include "hud/tower.h"
+#include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
 
@@ -12,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
@@ -23,7 +28,7 @@ TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
     EXPECT_EQ(parseTowerDriverNames("zrv-ai-drivers \ncar 2 Bo"), DriverNames{});
 }
 
-TEST(TowerDrivers, RereadsTheFileEveryThreeSecondsButNotInATestMode) {
+TEST(TowerDrivers, LooksAtTheFileEveryThreeSecondsButNotInATestMode) {
     const ManualClock clock;
     const TempFolder root;
     TowerDrivers drivers;
@@ -42,6 +47,59 @@ TEST(TowerDrivers, RereadsTheFileEveryThreeSecondsButNotInATestMode) {
     EXPECT_EQ(namesAfter(0, true).size(), 5U);
     setTowerNamesSampleMode(drivers, false);
     EXPECT_THAT(namesAfter(0, true), ElementsAre("Bo"));
+}
+
+// A look at the file's size and time costs next to nothing, so only a change is read, and at most what a names file
+// can be. Another program's hold is told, and tried again at the next look.
+TEST(TowerDrivers, ReadOnlyWhatChangedAndNoMoreThanANamesFile) {
+    const ManualClock clock;
+    const TempFolder root;
+    const Path file = root / "racelab-data/ai-lines/zrv-drivers.txt";
+    const auto putSettled = [&](std::string_view text, std::chrono::hours age) {  // too long ago to pass for a rewrite
+        putFile(file, text);
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+    };
+    int opened = 0;
+    bool held = false;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        if (step != FileStep::Read || path != file) return std::error_code{};
+        ++opened;
+        return held ? kInjectedError : std::error_code{};
+    }};
+    TowerDrivers drivers;
+    const FullHudWidget tower{.towerNames = TowerNames::Driver};
+    const auto namesAfterLooks = [&](int looks) {
+        for (int look = 0; look < looks; ++look) {
+            clock.advance(3.1);
+            loadTowerDriverNames(drivers, root.path(), true, false);
+        }
+        return drivers.namesInUse();
+    };
+
+    putSettled("zrv-ai-drivers 1\ncar 3 Bo\n", std::chrono::hours{2});
+    EXPECT_THAT(namesAfterLooks(4), ElementsAre("Bo"));
+    EXPECT_EQ(opened, 1);
+    putSettled("zrv-ai-drivers 1\ncar 3 Al\n", std::chrono::hours{1});  // the same size
+    EXPECT_THAT(namesAfterLooks(2), ElementsAre("Al"));
+    EXPECT_EQ(opened, 2);
+
+    held = true;
+    putSettled("zrv-ai-drivers 1\ncar 3 Ida\n", std::chrono::hours{1});
+    EXPECT_THAT(namesAfterLooks(1), IsEmpty());
+    EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (" + kInjectedError.message() + ")");
+    held = false;
+    EXPECT_THAT(namesAfterLooks(1), ElementsAre("Ida"));
+    EXPECT_EQ(drivers.towerNamesProblem, "");
+
+    std::filesystem::resize_file(file, 400'000'000);  // sparse, so it takes no room
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours{1});
+    opened = 0;
+    EXPECT_THAT(namesAfterLooks(3), IsEmpty());
+    EXPECT_EQ(opened, 1) << "once, to find its size";
+    EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (it is larger than 64 KB)");
+    EXPECT_THAT(towerNamesNote(tower, drivers).text,
+                HasSubstr("Driver needs drivers sent from the Race Lab, and zrv-drivers.txt cannot be read (it is "
+                          "larger than 64 KB): ZRV's AI cars show their car names here"));
 }
 
 TEST(TowerNames, ShortenUntilTheyFit) {

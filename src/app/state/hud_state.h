@@ -11,11 +11,17 @@
 #include "hud/race_pictures.h"
 #include "hud/start_practice.h"
 #include "hud/tower_drivers.h"
+#include "platform/files.h"
 #include "ui/pictures.h"
 
 namespace zrvstock {
 
 enum class RaceHudTab { Layout = 0, Radar = 1, StartLights = 2, Timing = 3 };
+
+struct FileLookAt {
+    Path path;
+    FileLook look;
+};
 
 struct HudPictureTextures {
     std::string hudTexturesKey;             // what the three were made from
@@ -24,6 +30,14 @@ struct HudPictureTextures {
     ui::OwnedTexture hudOverlayTexture;     // the HUD alone
     std::string unreadable;                 // why there is no background, though a picture was chosen
     std::string damaged;                    // what is wrong with the pictures that are shown all the same
+    std::vector<FileLookAt> failedFiles;    // those that could not be read whole, as they looked before the reading
+    double failuresLookedAt = 0;            // frame-clock seconds
+
+    // Has them read again at the next frame, as when the user asks for them anew: a program that held one open may
+    // have let go, which changes nothing that a look at the file can see.
+    void retryFailedFiles() {
+        if (!failedFiles.empty()) hudTexturesKey.clear();
+    }
 };
 
 struct CourseMap {
@@ -31,6 +45,7 @@ struct CourseMap {
     ui::OwnedTexture courseMapTexture;   // without it there is no map
     Vector2 courseMapSize{};
     std::vector<Vector2> courseMapLine;
+    std::string unusable;  // why the course's map file is not used, though it is there
 };
 
 // Loaded on first use, and released before the window closes.

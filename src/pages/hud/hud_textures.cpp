@@ -1,9 +1,13 @@
 #include "pages/hud/hud_textures.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "hud/course_map.h"
+#include "hud/picture_bytes.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "util/format.h"
@@ -16,14 +20,17 @@ namespace {
 using ui::OwnedImage;
 using ui::OwnedTexture;
 
+constexpr double kFailuresLookedAtEvery = 1;
+
 // What was made of one picture, and what is wrong with its file.
 struct PictureImage {
     OwnedImage image;
-    std::string problem;   // it cannot be shown
-    std::string cutShort;  // it is shown, but only in part
+    std::string problem;               // it cannot be shown
+    std::string cutShort;              // it is shown, but only in part
+    std::optional<FileLookAt> failed;  // it was not read whole
 };
 
-PictureImage decodeFile(const Path& file) {
+PictureImage readPicture(const Path& file) {
     const std::string name = pathToUtf8(file.filename());
     Bytes bytes;
     const ReadResult read = readWholeFile(file, bytes);
@@ -31,11 +38,39 @@ PictureImage decodeFile(const Path& file) {
     if (bytes.empty()) return {.problem = name + " cannot be read (it is empty)."};
     PictureImage picture{.image = OwnedImage::decode(bytes)};
     if (!picture.image) {
-        picture.problem = name + " cannot be read (it is not a picture that ZRV can decode).";
+        // The game may be writing it still, or a copy broke off.
+        const bool cutShort = jpegStopsShort(bytes);
+        picture.problem = format("%s cannot be read (%s).", name,
+                                 cutShort ? "it is cut short" : "it is not a picture that ZRV can decode");
     } else if (bytes[0] == 0xFF && !isWholeJpeg(bytes)) {
         picture.cutShort = name + " is cut short: only part of it could be read.";
     }
     return picture;
+}
+
+// Looked at before it is read, so that a change in between shows at the next look.
+PictureImage decodeFile(const Path& file) {
+    FileLookAt before{file, lookAtFile(file)};
+    PictureImage picture = readPicture(file);
+    if (!picture.problem.empty() || !picture.cutShort.empty()) picture.failed = std::move(before);
+    return picture;
+}
+
+bool anyFailedFileChanged(HudPictureTextures& textures) {
+    if (textures.failedFiles.empty()) return false;
+    const double now = clockSeconds();
+    if (now - textures.failuresLookedAt < kFailuresLookedAtEvery) return false;
+    textures.failuresLookedAt = now;
+    return std::ranges::any_of(textures.failedFiles,
+                               [](const FileLookAt& file) { return !file.look.sameFile(lookAtFile(file.path)); });
+}
+
+std::vector<FileLookAt> failedFilesOf(std::initializer_list<const PictureImage*> pictures) {
+    std::vector<FileLookAt> failed;
+    for (const PictureImage* picture : pictures) {
+        if (picture->failed) failed.push_back(*picture->failed);
+    }
+    return failed;
 }
 
 std::string notes(const std::vector<std::string>& parts) {
@@ -73,7 +108,7 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
     const bool own = !ownPicture.empty();
     if (!own && !selected) return false;
     const std::string key = (own ? "own:" + ownPicture + "|" : "") + (selected ? selected->name : "");
-    if (key != textures.hudTexturesKey) {
+    if (key != textures.hudTexturesKey || anyFailedFileChanged(textures)) {
         const PictureImage background = own ? loadPictureImage(utf8ToPath(ownPicture)) : loadWithoutHud(*selected);
         const PictureImage withHud = selected ? loadWithHud(*selected) : PictureImage();
         textures = {key,
@@ -81,18 +116,25 @@ bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& own
                     OwnedTexture::fromImage(withHud.image),
                     own ? OwnedTexture() : OwnedTexture::fromImage(overlayOf(background.image, withHud.image)),
                     background.problem,
-                    notes({background.cutShort, withHud.problem, withHud.cutShort})};
+                    notes({background.cutShort, withHud.problem, withHud.cutShort}),
+                    failedFilesOf({&background, &withHud}),
+                    clockSeconds()};
     }
     return static_cast<bool>(textures.hudPictureTexture);
 }
 
 bool loadCourseMap(CourseMap& map, const Path& programFolder, int course) {
-    if (map.courseMapCourse != course) {
-        std::string text;
-        const bool read = readTextFile(courseMapPath(programFolder, course), text);
-        CourseMapFile file = (read ? parseCourseMap(text) : std::nullopt).value_or(CourseMapFile{});
-        map = {course, OwnedTexture::decode(file.picture), file.size, std::move(file.line)};
-    }
+    if (map.courseMapCourse == course) return static_cast<bool>(map.courseMapTexture);
+    const Path path = courseMapPath(programFolder, course);
+    std::string text;
+    const ReadResult read = readWholeFile(path, text, kLargestCourseMapFile);
+    std::string why = read == ReadResult::Missing ? "" : whyUnreadable(path, read, kLargestCourseMapFile);
+    CourseMapFile file = (read == ReadResult::Ok ? parseCourseMap(text, &why) : std::nullopt).value_or(CourseMapFile{});
+    // Only a picture whose header gives a size, which the reading has checked, is decoded.
+    OwnedTexture texture = file.pictureSize ? OwnedTexture::decode(file.picture) : OwnedTexture();
+    const std::string shownPath = pathToUtf8(Path("pages") / "tracks" / path.filename());
+    map = {course, std::move(texture), file.size, std::move(file.line),
+           why.empty() ? "" : format("The track map cannot use %s: %s.", shownPath, why)};
     return static_cast<bool>(map.courseMapTexture);
 }
 

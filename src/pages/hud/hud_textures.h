@@ -1,4 +1,4 @@
-// The pictures of the Race HUD page. Each is decoded when the choice changes; a failure is not tried again either.
+// The pictures of the Race HUD page. Each is decoded when the choice changes, or when a file that failed changes.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 namespace zrvstock {
 
 // For the user's own picture, if one is set, and the selected race picture, if any. True when there is a background.
+// A file that could not be read whole is read again once it has changed.
 bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected);
 
 // True when the course has a map.

@@ -29,36 +29,74 @@ float pictureAspect(const HudTab& tab) {
 
 HudScene drawBackground(const HudTab& tab, Rectangle room) {
     HudPictureTextures& textures = tab.state.graphics.picture;
-    const bool loaded = loadHudPictureTextures(textures, tab.settings->hudPicture, tab.state.pictures.selected());
+    loadHudPictureTextures(textures, tab.settings->hudPicture, tab.state.pictures.selected());
     const Rectangle picture = pictureRect(room, pictureAspect(tab));
     drawPictureFrame(tab.ui, picture, textures.hudPictureTexture);
-    if (!loaded) {
-        const std::string_view text = textures.unreadable.empty()
-                                          ? "No race picture yet: ZRV saves one 20 seconds into each race."
-                                          : std::string_view(textures.unreadable);
-        tab.ui.textFitted(text, centreOf(picture).x, centreOf(picture).y - 8, picture.width - 24, 14,
-                          colour::kTextSecondary, FontStyle::Regular, Align::Centre);
-    }
     return makeHudScene(tab.state.pictures, hasOwnPicture(tab), picture);
 }
 
-// Over everything, where the picture is told when it cannot be read at all (and then below that): the game's HUD
-// leaves the middle free. So a picture cut short is not taken for the race as it was, nor a race left out for none.
-void drawDamageNote(const HudTab& tab, Rectangle picture) {
+// A dark band across the middle of the picture, which the game's HUD leaves free between the course map at its left
+// and the best times at its right.
+struct NoteBand {
+    std::string_view text;
+    bool warning = false;
+    float size = 0;
+    float textWidth = 0;
+    float height = 0;
+};
+
+// Why there is no picture is told as the page tells that there is none yet; what is wrong besides is a warning.
+constexpr float kMissingSize = 14;
+constexpr float kWarningSize = 12.5F;
+constexpr float kNotePadding = 10;
+constexpr float kNoteIconRoom = 20;
+
+NoteBand layOutNote(Ui& ui, std::string_view text, Rectangle picture, bool warning) {
+    constexpr float kMiddleShare = 0.44F;
+    const float room = kMiddleShare * picture.width - 2 * kNotePadding - (warning ? kNoteIconRoom : 0);
+    const float size = warning ? kWarningSize : kMissingSize;
+    const float textWidth = std::min(ui.measureText(text, size), room);
+    return {text, warning, size, textWidth, ui.wrappedHeight(text, textWidth, size) + 12};
+}
+
+void drawNoteBand(Ui& ui, const NoteBand& note, Rectangle picture, float top) {
+    const float iconRoom = note.warning ? kNoteIconRoom : 0;
+    const float width = note.textWidth + iconRoom + 2 * kNotePadding;
+    const Rectangle band{centreOf(picture).x - width / 2, top, width, note.height};
+    ui.panel(band, 6, fade(colour::kBlack, 0.78F), note.warning ? fade(colour::kWarning, 0.6F) : colour::kBorder);
+    if (note.warning) ui.icon(Icon::WarningSign, {band.x + kNotePadding, band.y + 7, 14, 14}, colour::kWarning);
+    ui.textWrapped(note.text, band.x + kNotePadding + iconRoom, band.y + 6, note.textWidth, note.size,
+                   note.warning ? colour::kText : colour::kTextSecondary);
+}
+
+// Over everything, so that neither the game's parts nor the boxes hide them: why there is no picture, and what is wrong
+// with the pictures that are shown all the same. So a picture cut short is not taken for the race as it was, nor a race
+// left out for none.
+void drawPictureNotes(const HudTab& tab, Rectangle picture) {
+    constexpr float kGap = 8;
     const HudPictureTextures& textures = tab.state.graphics.picture;
-    std::string note = leftOutRacesText(tab.state.pictures);
-    if (!textures.damaged.empty()) note += (note.empty() ? "" : " ") + textures.damaged;
-    if (note.empty()) return;
-    constexpr float kSize = 12.5F;
-    constexpr float kBelowUnreadable = 24;
-    const float textWidth = std::min(tab.ui.measureText(note, kSize), picture.width - 56);
-    const float height = tab.ui.wrappedHeight(note, textWidth, kSize) + 12;
-    const float top =
-        textures.hudPictureTexture ? centreOf(picture).y - height / 2 : centreOf(picture).y + kBelowUnreadable;
-    const Rectangle band{centreOf(picture).x - textWidth / 2 - 20, top, textWidth + 40, height};
-    tab.ui.panel(band, 6, fade(colour::kBlack, 0.78F), fade(colour::kWarning, 0.6F));
-    tab.ui.icon(Icon::WarningSign, {band.x + 10, band.y + 7, 14, 14}, colour::kWarning);
-    tab.ui.textWrapped(note, band.x + 30, band.y + 6, textWidth, kSize);
+    std::string wrong = leftOutRacesText(tab.state.pictures);
+    const auto add = [&](const std::string& more) {
+        if (!more.empty()) wrong += (wrong.empty() ? "" : " ") + more;
+    };
+    add(textures.damaged);
+    if (isBoxOn(*tab.settings, HudBox::Map)) add(tab.state.graphics.courseMap.unusable);
+
+    std::vector<NoteBand> bands;
+    if (!textures.hudPictureTexture) {
+        const std::string_view missing = textures.unreadable.empty()
+                                             ? "No race picture yet: ZRV saves one 20 seconds into each race."
+                                             : std::string_view(textures.unreadable);
+        bands.push_back(layOutNote(tab.ui, missing, picture, false));
+    }
+    if (!wrong.empty()) bands.push_back(layOutNote(tab.ui, wrong, picture, true));
+    float height = -kGap;
+    for (const NoteBand& band : bands) height += band.height + kGap;
+    float top = centreOf(picture).y - height / 2;
+    for (const NoteBand& band : bands) {
+        drawNoteBand(tab.ui, band, picture, top);
+        top += band.height + kGap;
+    }
 }
 
 void drawOutline(const HudTab& tab, HudItem item, Rectangle rect, Color hoverColour) {
@@ -166,6 +204,7 @@ void drawPictureButtons(const HudTab& tab, Rectangle row, const Path& picturesFo
     if (button("hud-own", 88, 118, "Own picture...", !testMode)) chooseOwnPicture(tab, picturesFolder);
     if (button("hud-latest", 212, 104, "Latest race", !pictures.hudPictures.empty())) {
         scanHudPictures(pictures, picturesFolder, true);
+        tab.state.graphics.picture.retryFailedFiles();
         pictures.hudPictureIndex = 0;
         showRacePicture(0);
     }
@@ -186,7 +225,7 @@ void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMod
     if (isBoxOn(*tab.settings, HudBox::Map)) loadCourseMap(tab.state.graphics.courseMap, programFolder, scene.course);
     drawBoxes(tab, scene);
     drawPickedLabel(tab, scene);
-    drawDamageNote(tab, scene.area);
+    drawPictureNotes(tab, scene.area);
 
     if (const auto picked = editWithMouse(tab, scene, hudItemAt(*tab.settings, scene, tab.ui.mouse()))) {
         tab.state.hudLayoutSelection = picked;

@@ -1,9 +1,14 @@
 // The Race HUD page, worked as a user would.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
+#include "hud/course_map.h"
 #include "hud/listings.h"
+#include "pages/hud/hud_textures.h"
+#include "platform/file_changes.h"
 #include "platform/resources.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
@@ -264,6 +269,137 @@ TEST_F(RaceHudPage, AnOwnPictureIsCutShortOnlyWhereItsImageStops) {
     settings().hudPicture = pathToUtf8(putFile(launcher.install / "cut.jpg", picture));
     launcher.frame();
     EXPECT_THAT(launcher.text(), HasSubstr("cut.jpg is cut short: only part of it could be read."));
+}
+
+// As a camera (with its Exif block and thumbnail first), ImageMagick and a print shop (in CMYK) write them, cut off as
+// a copy or the game's own writing may stop. Whether the decoder makes anything of the part that is there or not, the
+// file is said to be cut short; only one damaged in good length is no picture.
+TEST_F(RaceHudPage, AJpegThatStopsEarlyIsToldAsCutShort) {
+    struct Case {
+        std::string file;
+        double kept;
+        bool drawn;
+    };
+    const Case cases[] = {{"camera", 0.1, false}, {"camera", 0.6, true}, {"plain", 0.1, true},
+                          {"plain", 0.6, true},   {"cmyk", 0.1, true},   {"cmyk", 0.6, true}};
+    const Path folder = hudPicturesDir(launcher.install.path());
+    int race = 2;
+    const auto showLatest = [&](ByteSpan picture, ByteSpan withHud) {
+        const std::string name = format("race-%04d", race++);
+        putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
+        putFile(folder / (name + ".jpg"), picture);
+        putFile(folder / (name + "-hud.jpg"), withHud);
+        launcher.click("hud-latest").frame();
+        return name;
+    };
+    for (const auto& [file, kept, drawn] : cases) {
+        SCOPED_TRACE(format("%s at %.0f %%", file, 100 * kept));
+        const Bytes whole = bytesOf(sourceFolder() / "tests" / "pages" / "hud" / "pictures" / (file + ".jpg"));
+        const auto cut = static_cast<std::size_t>(kept * static_cast<double>(whole.size()));
+        const std::string name = showLatest(ByteSpan(whole).first(cut), whole);
+        EXPECT_THAT(launcher.text(), HasSubstr(drawn ? name + ".jpg is cut short: only part of it could be read."
+                                                     : name + ".jpg cannot be read (it is cut short)."));
+        EXPECT_EQ(static_cast<bool>(state().graphics.picture.hudPictureTexture), drawn);
+
+        showLatest(whole, whole);
+        EXPECT_TRUE(state().graphics.picture.hudPictureTexture) << "the whole file is a picture";
+        EXPECT_THAT(launcher.text(), Not(HasSubstr("cut short")));
+    }
+    Bytes damaged = bytesOf(sourceFolder() / "tests" / "pages" / "hud" / "pictures" / "plain.jpg");
+    std::fill_n(damaged.begin() + 2, 40, 0x5A);  // where its first segment stood
+    const std::string name = showLatest(damaged, damaged);
+    EXPECT_THAT(launcher.text(), HasSubstr(name + ".jpg cannot be read (it is not a picture that ZRV can decode)."));
+}
+
+// Across the middle of the picture, over everything, and clear of the game's parts and the launcher's boxes.
+TEST_F(RaceHudPage, WhyARaceCannotBeShownLiesClearOfWhatIsOnItsPicture) {
+    const ByteSpan picture = loadResource(Resource::RacePicture);
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
+    putFile(folder / "race-0002.jpg", "damaged");
+    putFile(folder / "race-0002-hud.jpg", picture.first(picture.size() / 2));
+    launcher.click("hud-latest");
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        std::vector<Rectangle> notes;
+        for (const ui::DrawnText& text : launcher.resize(width, height).frame()->ui.record.texts) {
+            if (text.text.starts_with("race-0002")) notes.push_back(text.rect);
+        }
+        ASSERT_EQ(notes.size(), 2U) << "why it cannot be shown, and what is wrong with the other picture";
+        std::vector<Rectangle> drawn(state().gameHudBoxRects.begin(), state().gameHudBoxRects.end());
+        drawn.insert(drawn.end(), state().hudBoxScreenRects.begin(), state().hudBoxScreenRects.end());
+        std::erase_if(drawn, [](Rectangle rect) { return rect.width <= 0; });
+        ASSERT_GE(drawn.size(), 8U);
+        for (const Rectangle note : notes) {
+            for (const Rectangle item : drawn) EXPECT_FALSE(CheckCollisionRecs(note, item)) << item.x << ", " << item.y;
+        }
+    }
+}
+
+// Another program held a picture open while the page read it. Once it lets go, the picture is shown when the user asks
+// for it again: with "Latest race" or by opening the page. One that the game writes anew is shown at once.
+TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
+    const Path folder = hudPicturesDir(launcher.install.path());
+    const ByteSpan picture = loadResource(Resource::RacePicture);
+    const auto addRace = [&](const std::string& name, ByteSpan withoutHud) {
+        putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
+        putFile(folder / (name + ".jpg"), withoutHud);
+        putFile(folder / (name + "-hud.jpg"), picture);
+        // Long written, so that only a change can make it look otherwise.
+        setWriteTime(folder / (name + ".jpg"), FileTime::clock::now() - std::chrono::hours{1});
+    };
+    const auto shown = [&] { return static_cast<bool>(state().graphics.picture.hudPictureTexture); };
+    const std::string held = "cannot be read (" + kInjectedError.message() + ").";
+
+    for (const auto& [race, askAgain] :
+         {std::pair<std::string, std::function<void()>>{"race-0002", [&] { launcher.click("hud-latest"); }},
+          {"race-0003", [&] { launcher.open(Page::Play).open(Page::RaceHud); }}}) {
+        SCOPED_TRACE(race);
+        addRace(race, picture);
+        {
+            const auto holder = failSteps({FileStep::Read}, race + ".jpg");
+            launcher.click("hud-latest").frame();
+        }
+        EXPECT_THAT(launcher.text(), HasSubstr(race + ".jpg " + held));
+        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(race + ".jpg " + held)) << "it looks the same";
+        askAgain();
+        EXPECT_TRUE(shown());
+        EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
+    }
+
+    addRace("race-0004", {});
+    launcher.click("hud-latest").frame();
+    EXPECT_THAT(launcher.text(), HasSubstr("race-0004.jpg cannot be read (it is empty)."));
+    putFile(folder / "race-0004.jpg", picture);
+    launcher.wait(1.1);
+    EXPECT_TRUE(shown());
+    EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
+}
+
+// Past what a map box can show, the course map is left out and its file named, while the box is on.
+TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
+    const Path file = courseMapPath(launcher.install.path(), kBuiltInCourse);
+    std::string points;
+    for (int point = 0; point < 10'000; ++point) points += format("[%d,%d],", point % 400, point % 300);
+    putFile(file, replaceAll(textOf(file), "\"line\":[", "\"line\":[" + points));
+    const std::string shownFile = pathToUtf8(Path("pages") / "tracks" / "81.json");
+    const std::string note = "The track map cannot use " + shownFile +
+                             ": its line has more than 8,192 points, far more than a map box can show.";
+    EXPECT_THAT(launcher.text(), Not(HasSubstr("track map")));
+
+    box(HudBox::Map).on = true;
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(note));
+    const CourseMap& map = state().graphics.courseMap;
+    EXPECT_FALSE(map.courseMapTexture);
+    EXPECT_TRUE(map.courseMapLine.empty());
+    box(HudBox::Map).on = false;
+    EXPECT_THAT(launcher.frame().text(), Not(HasSubstr(note)));
+
+    CourseMap other;
+    std::filesystem::resize_file(putFile(courseMapPath(launcher.install.path(), 12), "{"), 40 << 20);
+    EXPECT_FALSE(loadCourseMap(other, launcher.install.path(), 12));
+    EXPECT_EQ(other.unusable, "The track map cannot use " + pathToUtf8(Path("pages") / "tracks" / "12.json") +
+                                  ": it is larger than 8 MB.");
 }
 
 // A race was recorded, so a layout that cannot be read is named, and so is a folder in the place of a picture.
