@@ -80,9 +80,12 @@ public:
     SettingsEditor editSettings();
     void loadSettings();
     void followSettings();  // finds what the settings name: the game program, the disc image and the cards
-    // The file changed on the disk while nothing made in the window waited to be saved: it is read as at start-up.
-    void reloadSettings();
-    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed
+    // Does for each setting that differs from `before` what the same choice made in the window does.
+    void followChangedSettings(const Settings& before);
+    // The file changed on the disk while nothing made in the window waited to be saved: it is taken as at start-up.
+    void reloadSettings(KnownSettingsFile read);
+    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed and has settled
+    // False when the settings could not be written, or were put off while another program changes the file.
     bool saveSettings();
 
     // ---- The install and the game program
@@ -244,6 +247,7 @@ public:
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsCopyDue = false;     // the file holds lines of the user's that a save drops: it is set aside first
     bool settingsSaveFailed = false;  // tried again after the next change, and at exit
+    std::string settingsSaveProblem;  // why the last save did not land; empty once one has
     bool settingsDirty = false;
     double settingsChangedAt = 0;
     KnownSettingsFile settingsFileKnown;

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 
+#include "disc/game_names.h"
 #include "platform/file_changes.h"
 #include "support/file_faults.h"
+#include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -131,10 +135,14 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
     }
 }
 
+// As a file looks once its writer has left it alone for a while.
+void letSettle(const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); }
+
 // A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended.
 std::string editByHand(const Path& file) {
     std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
     putFile(file, edited);
+    letSettle(file);
     return edited;
 }
 
@@ -178,11 +186,169 @@ TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne)
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
 }
 
+// The file as the launcher wrote it, with the user's filter, and the scale of a picture 640 wide where the launcher
+// works out a larger one for the screen.
+std::string withFilterAndPlainScale(std::string text) {
+    text = replaceAll(text, "ZRV_PICTURE_FILTER=bilinear", "ZRV_PICTURE_FILTER=lanczos");
+    const std::size_t scale = text.find("HVR_GS_GL_SCALE=");
+    return text.replace(scale, text.find('\r', scale) - scale, "HVR_GS_GL_SCALE=1");
+}
+
+TEST(SettingsStorage, AFileCaughtHalfWrittenIsReadOnlyOnceItHasSettledAndNotSavedOver) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).open(Page::Display).wait(0.5);
+    const int shownScale = launcher->settings.internalScale;
+    ASSERT_GT(shownScale, 1);
+    const std::string edited = withFilterAndPlainScale(textOf(file));
+
+    // A writer empties the file, and writes it two seconds later.
+    putFile(file, "");
+    for (int look = 0; look < 2; ++look) launcher.wait(1.1);
+    EXPECT_EQ(textOf(file), "");
+    putFile(file, edited);
+    launcher.wait(1.1);
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+    EXPECT_EQ(launcher->settings.radarCars, 55);
+
+    letSettle(file);
+    EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("zrv-start.env was changed outside the launcher"));
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    // The scale worked out for the screen goes along with the next save, and is no reason for one.
+    EXPECT_EQ(launcher->settings.internalScale, shownScale);
+    launcher.wait(0.5).wait(1.1);
+    EXPECT_EQ(textOf(file), edited);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+
+    // One that stays empty is an edit like any other.
+    letSettle(putFile(file, ""));
+    launcher.wait(1.1);
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+    EXPECT_EQ(launcher->settings.radarCars, Settings{}.radarCars);
+    EXPECT_EQ(textOf(file), "");
+}
+
+TEST(SettingsStorage, AChangeMadeWhileAnotherProgramWritesTheFileWaitsUntilItHasSettledAndKeepsBoth) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    launcher.open(Page::Sound);
+    changeASetting(launcher).wait(0.5);
+    const std::string edited = withFilterAndPlainScale(textOf(file));
+
+    putFile(file, "");
+    launcher->settings.radarCars = 44;
+    launcher->markSettingsChanged();
+    EXPECT_THAT(launcher.wait(0.5)->statusText,
+                HasSubstr("zrv-start.env is being changed outside the launcher: the change made here is saved once"));
+    EXPECT_THAT(launcher.text(), HasSubstr("Saving settings..."));
+    putFile(file, edited);
+    launcher.wait(1.1).wait(1.1);
+    EXPECT_EQ(textOf(file), edited);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+
+    letSettle(file);
+    launcher.wait(0.5);
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=44"));
+    EXPECT_THAT(launcher->statusText, HasSubstr("while a change made here was waiting to be saved. Both are kept"));
+}
+
+TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
+    UiDriver launcher{sampleInstall()};
+    changeASetting(launcher).wait(0.5);
+    editByHand(launcher->install.settingsPath);
+    int reads = 0;
+    {
+        const ScopedFileGate count{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Read && path == launcher->install.settingsPath) ++reads;
+            return std::error_code{};
+        }};
+        launcher.wait(1.1);
+    }
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    EXPECT_EQ(reads, 1);
+}
+
+// The file with each KEY=VALUE in place of the line of that key, or after the last line.
+std::string withLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
+    for (const auto& [key, value] : lines) {
+        const std::string line = key + "=" + value;
+        const std::size_t at = text.find("\n" + key + "=");
+        if (at == std::string::npos) {
+            text += line + "\r\n";
+        } else {
+            text.replace(at + 1, text.find('\r', at) - at - 1, line);
+        }
+    }
+    return text;
+}
+
+TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWindowDoes) {
+    const struct {
+        std::string_view name;
+        std::vector<std::pair<std::string, std::string>> lines;  // <install> stands for its folder
+        std::function<void(UiDriver&)> check;
+    } cases[] = {
+        {"disc image",
+         {{"ZRV_DISC_IMAGE", "<install>/elsewhere/ZRV (USA).iso"}},
+         [](UiDriver& launcher) {
+             launcher.waitUntil([&] { return !launcher->discData.catalogueLoading(); });
+             ASSERT_TRUE(launcher->discData.names);
+             EXPECT_EQ(launcher->discData.names->discPath, pathToUtf8(launcher.install / "elsewhere/ZRV (USA).iso"));
+             EXPECT_TRUE(launcher->discData.catalogue);
+             EXPECT_TRUE(launcher->devicesPage.designTexture);
+             EXPECT_THAT(launcher.open(Page::Garage).text(), Not(HasSubstr("no disc image")));
+         }},
+        {"game program and its extra-cars pack",
+         {{"ZRVL_EXE", "<install>/elsewhere/ZRV.exe"}},
+         [](UiDriver& launcher) {
+             EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere/ZRV.exe");
+             EXPECT_EQ(launcher->discData.extraCarsKey, "");  // none beside that program
+         }},
+        {"memory card",
+         {{"ZRV_MC0", std::string(kSampleCardFile)}},
+         [](UiDriver& launcher) {
+             EXPECT_TRUE(launcher->slotUsesCardFile(1));
+             EXPECT_EQ(launcher->currentSaveSource().path.filename(), "second.ps2");
+         }},
+        {"sound packs",
+         {{"ZRVL_SOUND_MODE", "cars"}, {"ZRVL_SOUND_CARS", "12=<install>/sound-packs/straight-six"}},
+         [](UiDriver& launcher) {
+             const Path map = utf8ToPath(launcher->settings.soundPackMapPath);
+             ASSERT_TRUE(isFile(map));
+             EXPECT_THAT(textOf(map),
+                         HasSubstr("\r\n12 " + pathToUtf8(launcher.install / "sound-packs/straight-six") + "\r\n"));
+         }},
+        {"cheat card",
+         {{"ZRV_CHEAT_CARD", "key"}, {"ZRV_CHEAT_CARD_KEY", "F5"}},
+         [](UiDriver& launcher) {
+             EXPECT_TRUE(launcher->settings.cheats.cardOn);
+             EXPECT_THAT(launcher.open(Page::Cheats).text(), HasSubstr("F5"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root = sampleInstall();
+        std::filesystem::create_directories(root / "elsewhere");
+        std::filesystem::rename(sampleDiscPath(root.path()), root / "elsewhere/ZRV (USA).iso");
+        copyFile(root / "ZRV.exe", root / "elsewhere/ZRV.exe");
+        UiDriver launcher{std::move(root)};
+        changeASetting(launcher).wait(0.5);
+        const Path file = launcher->install.settingsPath;
+
+        std::vector<std::pair<std::string, std::string>> lines = c.lines;
+        for (auto& [key, value] : lines) value = replaceAll(value, "<install>", pathToUtf8(launcher.install.path()));
+        letSettle(putFile(file, withLines(textOf(file), lines)));
+        EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("was changed outside the launcher"));
+        c.check(launcher);
+    }
+}
+
 TEST(SettingsStorage, AnEditThatCannotBeReadIsKeptBesideTheNextSave) {
     UiDriver launcher{installWithSettings()};
     const Path file = launcher->install.settingsPath;
     const std::string_view edited = "ZRV_RADAR_RANGE=70\r\n";
-    putFile(file, edited);
+    letSettle(putFile(file, edited));
     {
         const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
         EXPECT_THAT(launcher.wait(1.1)->statusText,
