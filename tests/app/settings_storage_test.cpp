@@ -286,23 +286,24 @@ std::string withLines(std::string text, const std::vector<std::pair<std::string,
 TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWindowDoes) {
     const struct {
         std::string_view name;
-        std::vector<std::pair<std::string, std::string>> lines;  // <install> stands for its folder
+        std::vector<std::pair<std::string, std::string>> lines;  // <disc>, <program> and <pack> stand for their paths
         std::function<void(UiDriver&)> check;
     } cases[] = {
         {"disc image",
-         {{"ZRV_DISC_IMAGE", "<install>/elsewhere/ZRV (USA).iso"}},
+         {{"ZRV_DISC_IMAGE", "<disc>"}},
          [](UiDriver& launcher) {
              launcher.waitUntil([&] { return !launcher->discData.catalogueLoading(); });
              ASSERT_TRUE(launcher->discData.names);
-             EXPECT_EQ(launcher->discData.names->discPath, pathToUtf8(launcher.install / "elsewhere/ZRV (USA).iso"));
+             EXPECT_EQ(launcher->discData.names->discPath,
+                       pathToUtf8(launcher.install / "elsewhere" / "ZRV (USA).iso"));
              EXPECT_TRUE(launcher->discData.catalogue);
              EXPECT_TRUE(launcher->devicesPage.designTexture);
              EXPECT_THAT(launcher.open(Page::Garage).text(), Not(HasSubstr("no disc image")));
          }},
         {"game program and its extra-cars pack",
-         {{"ZRVL_EXE", "<install>/elsewhere/ZRV.exe"}},
+         {{"ZRVL_EXE", "<program>"}},
          [](UiDriver& launcher) {
-             EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere/ZRV.exe");
+             EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere" / "ZRV.exe");
              EXPECT_EQ(launcher->discData.extraCarsKey, "");  // none beside that program
          }},
         {"memory card",
@@ -312,12 +313,12 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
              EXPECT_EQ(launcher->currentSaveSource().path.filename(), "second.ps2");
          }},
         {"sound packs",
-         {{"ZRVL_SOUND_MODE", "cars"}, {"ZRVL_SOUND_CARS", "12=<install>/sound-packs/straight-six"}},
+         {{"ZRVL_SOUND_MODE", "cars"}, {"ZRVL_SOUND_CARS", "12=<pack>"}},
          [](UiDriver& launcher) {
              const Path map = utf8ToPath(launcher->settings.soundPackMapPath);
              ASSERT_TRUE(isFile(map));
              EXPECT_THAT(textOf(map),
-                         HasSubstr("\r\n12 " + pathToUtf8(launcher.install / "sound-packs/straight-six") + "\r\n"));
+                         HasSubstr("\r\n12 " + pathToUtf8(launcher.install / "sound-packs" / "straight-six") + "\r\n"));
          }},
         {"cheat card",
          {{"ZRV_CHEAT_CARD", "key"}, {"ZRV_CHEAT_CARD_KEY", "F5"}},
@@ -330,14 +331,18 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
         SCOPED_TRACE(c.name);
         TempFolder root = sampleInstall();
         std::filesystem::create_directories(root / "elsewhere");
-        std::filesystem::rename(sampleDiscPath(root.path()), root / "elsewhere/ZRV (USA).iso");
-        copyFile(root / "ZRV.exe", root / "elsewhere/ZRV.exe");
+        std::filesystem::rename(sampleDiscPath(root.path()), root / "elsewhere" / "ZRV (USA).iso");
+        copyFile(root / "ZRV.exe", root / "elsewhere" / "ZRV.exe");
         UiDriver launcher{std::move(root)};
         changeASetting(launcher).wait(0.5);
         const Path file = launcher->install.settingsPath;
 
         std::vector<std::pair<std::string, std::string>> lines = c.lines;
-        for (auto& [key, value] : lines) value = replaceAll(value, "<install>", pathToUtf8(launcher.install.path()));
+        for (auto& [key, value] : lines) {
+            value = replaceAll(value, "<disc>", pathToUtf8(launcher.install / "elsewhere" / "ZRV (USA).iso"));
+            value = replaceAll(value, "<program>", pathToUtf8(launcher.install / "elsewhere" / "ZRV.exe"));
+            value = replaceAll(value, "<pack>", pathToUtf8(launcher.install / "sound-packs" / "straight-six"));
+        }
         letSettle(putFile(file, withLines(textOf(file), lines)));
         EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("was changed outside the launcher"));
         c.check(launcher);
