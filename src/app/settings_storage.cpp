@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "devices/demo_devices.h"
+#include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "settings/settings_file.h"
 #include "util/product.h"
@@ -189,6 +190,7 @@ bool App::saveSettings() {
     Path keptAs;
     if (settingsUnreadable || !writeKeepingTheUsersLines(*this, keptAs, error)) {
         tellSaveFailed(*this, error);
+        lastSettingsRetry_.restart(clockSeconds());
         return false;
     }
     const bool firstSave = !settingsOnDisk;

@@ -56,6 +56,74 @@ TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
     EXPECT_EQ(launcher.restart()->settings.radarCars, 55);
 }
 
+TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
+    UiDriver launcher{installWithSettings()};
+    int writes = 0;
+    {
+        const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+            if (step != FileStep::Write || !pathToUtf8(path).ends_with("zrv-start.env.tmp")) return std::error_code{};
+            ++writes;
+            return kDenied;
+        }};
+        changeASetting(launcher).wait(0.5);
+        const std::string told = launcher->statusText;
+        EXPECT_THAT(told, HasSubstr("Could not save the settings: "));
+        launcher->setStatus("ZRV closed normally.", ui::ThemeSlot::Ok);
+        for (int second = 0; second < 7; ++second) launcher.wait(1);
+        EXPECT_EQ(writes, 3);
+        // Each try that fails as the first did leaves the footer to what came since.
+        EXPECT_EQ(launcher->statusText, "ZRV closed normally.");
+    }
+    EXPECT_EQ(launcher.wait(1).settingsFile(), kUsersFile);  // not before its time
+    EXPECT_THAT(launcher.wait(2).settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
+    EXPECT_FALSE(launcher->settingsSaveFailed);
+}
+
+TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryAgainOrToQuitWithoutIt) {
+    UiDriver launcher{installWithSettings()};
+    EXPECT_TRUE(launcher->mayClose());  // nothing waits: at once, and with no dialog
+    EXPECT_EQ(launcher->modal, Modal::None);
+
+    bool failing = true;
+    const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+        const bool fails = failing && step == FileStep::Write && pathToUtf8(path).ends_with("zrv-start.env.tmp");
+        return fails ? kDenied : std::error_code{};
+    }};
+    changeASetting(launcher);
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(launcher.frame().text(),
+                AllOf(HasSubstr("The last change is not saved"),
+                      HasSubstr("Could not save the settings: cannot write zrv-start.env: "),
+                      HasSubstr("tries again every few seconds, and closes once the change is saved")));
+    launcher.click("unsaved-retry");
+    EXPECT_FALSE(launcher->closeIsDecided());
+    failing = false;
+    launcher.click("unsaved-retry");
+    EXPECT_TRUE(launcher->closeIsDecided());
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+
+    // A try of its own that lands closes it too; quitting without the change leaves the file as it is.
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit without it" : "saved meanwhile");
+        launcher->modal = Modal::None;
+        launcher->settings.radarCars = quit ? 33 : 44;
+        launcher->markSettingsChanged();
+        failing = true;
+        ASSERT_FALSE(launcher->mayClose());
+        if (quit) launcher.click("unsaved-quit");
+        failing = false;
+        if (quit) {
+            EXPECT_TRUE(launcher->closeIsDecided());
+            launcher->finishFrameLoop();
+        } else {
+            EXPECT_FALSE(launcher.wait(1)->closeIsDecided());
+            EXPECT_TRUE(launcher.wait(2.1)->closeIsDecided());
+        }
+        EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=44"));
+    }
+}
+
 TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOver) {
     UiDriver launcher{installWithSettings()};
     {
