@@ -68,9 +68,10 @@ bool putOffTheSave(App& app) {
 std::string keptCopyLine(const App& app, const Path& keptAs, SinceKnown since) {
     const std::string kept = pathToUtf8(keptAs.filename());
     if (since == SinceKnown::EditedByHand) {
-        return format("%s was changed outside the launcher while a change made here was waiting to be saved. Both "
-                      "are kept: the launcher's settings in %s, and the file as it was changed as %s beside it.",
-                      settingsFileName(app), settingsFileName(app), kept);
+        // Short enough for the footer to name the copy.
+        return format("%s was changed outside the launcher while a change made here waited. Both are kept, that "
+                      "file as %s.",
+                      settingsFileName(app), kept);
     }
     if (since == SinceKnown::Unreadable) {
         return format("%s could not be read before this save, so the file as it was is kept as %s beside it.",

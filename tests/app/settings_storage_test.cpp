@@ -247,10 +247,10 @@ TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne)
     launcher.wait(0.5);
     EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
     EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=44"), HasSubstr("ZRV_PICTURE_FILTER=bilinear")));
-    EXPECT_EQ(launcher->statusText,
-              "zrv-start.env was changed outside the launcher while a change made here was waiting to be saved. Both "
-              "are kept: the launcher's settings in zrv-start.env, and the file as it was changed as zrv-start.env.bad "
-              "beside it.");
+    const std::string told = "zrv-start.env was changed outside the launcher while a change made here waited. Both are "
+                             "kept, that file as zrv-start.env.bad.";
+    EXPECT_EQ(launcher->statusText, told);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(told));  // whole in the footer at 1280 wide
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
 }
 
@@ -318,7 +318,7 @@ TEST(SettingsStorage, AChangeMadeWhileAnotherProgramWritesTheFileWaitsUntilItHas
     launcher.wait(0.5);
     EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
     EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=44"));
-    EXPECT_THAT(launcher->statusText, HasSubstr("while a change made here was waiting to be saved. Both are kept"));
+    EXPECT_THAT(launcher->statusText, HasSubstr("while a change made here waited. Both are kept"));
 }
 
 TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
