@@ -63,22 +63,21 @@ void App::followSettings() {
 }
 
 void App::followChangedSettings(const Settings& before) {
-    const Path program = install.programPath;
-    const DiscCheck disc = this->disc;
+    const Path programBefore = install.programPath;
+    const DiscCheck discBefore = disc;
     followSettings();
-    if (install.programPath != program) {
+    const bool programChanged = install.programPath != programBefore;
+    if (programChanged) {
         refreshProgram();
         gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
     }
-    if (this->disc.path != disc.path || this->disc.exists != disc.exists) loadDesignTexture();
+    if (disc.path != discBefore.path || disc.exists != discBefore.exists) loadDesignTexture();
     startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
     refreshSave(false);
     refreshSaveDay(false);
 
     // The game reads the chosen packs from the map, which is otherwise written only with a save.
-    if (soundPackChoice(settings) != soundPackChoice(before) || install.programPath != program) {
-        writeSoundPackList(*this);
-    }
+    if (programChanged || soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList(*this);
     if (settings.eyeToy != before.eyeToy) devicesPage.lastWebcamScan.expire();
 
     // Values that the launcher works out from others, which the pages would otherwise change on their next frame.
