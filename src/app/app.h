@@ -80,10 +80,16 @@ public:
     SettingsEditor editSettings();
     void loadSettings();
     void followSettings();  // finds what the settings name: the game program, the disc image and the cards
-    // The file changed on the disk while nothing made in the window waited to be saved: it is read as at start-up.
-    void reloadSettings();
-    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed
+    // Does for each setting that differs from `before` what the same choice made in the window does.
+    void followChangedSettings(const Settings& before);
+    // The file changed on the disk while nothing made in the window waited to be saved: it is taken as at start-up.
+    void reloadSettings(KnownSettingsFile read);
+    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed and has settled
+    // False when the settings could not be written, or were put off while another program changes the file.
     bool saveSettings();
+    // Closing is held up only by a change that cannot be written, with a dialog that says so.
+    bool mayClose();
+    bool closeIsDecided() const;  // in that dialog: the user quits without the change, or it has been saved since
 
     // ---- The install and the game program
     void findInstall();
@@ -247,7 +253,9 @@ public:
     bool settingsOnDisk = false;
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsCopyDue = false;     // the file holds lines of the user's that a save drops: it is set aside first
-    bool settingsSaveFailed = false;  // tried again after the next change, and at exit
+    bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
+    std::string settingsSaveProblem;  // why the last save did not land; empty once one has
+    bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
     bool settingsDirty = false;
     double settingsChangedAt = 0;
     KnownSettingsFile settingsFileKnown;
@@ -320,6 +328,7 @@ private:
     void drawPage();
     void drawFooter();
     void drawModal();
+    void drawUnsavedSettingsDialog();
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
 
@@ -328,6 +337,7 @@ private:
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
     ui::IntervalTimer lastSettingsLook_;
+    ui::IntervalTimer lastSettingsRetry_;
     bool settingsChangeUnread_ = false;  // the file changed and could not be read; that was told
 
     // What lay over the page in the last frame.

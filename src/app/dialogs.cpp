@@ -80,6 +80,7 @@ void App::drawModal() {
         case Modal::CatalogueCar: drawCatalogueCarDialog(); break;
         case Modal::GarageCutOff: drawGarageCutOffDialog(); break;
         case Modal::Rename: drawRenameDialog(); break;
+        case Modal::UnsavedSettings: drawUnsavedSettingsDialog(); break;
     }
     if (modal == Modal::None) ui.closePopup();  // a list does not outlive its dialog
 }

@@ -20,6 +20,7 @@ constexpr double kCardScanPeriod = 5;
 constexpr double kPendingNotePeriod = 1;
 constexpr double kSettingsLookPeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
+constexpr double kSettingsRetryPeriod = 3;
 
 }  // namespace
 
@@ -28,7 +29,11 @@ int App::runFrameLoop() {
     SetTargetFPS(kFramesPerSecond);
     watchForShortClicks();
 
-    while (!WindowShouldClose()) {
+    while (!closeIsDecided()) {
+        if (WindowShouldClose()) {
+            if (mayClose()) break;
+            if (IsWindowMinimized()) RestoreWindow();  // to show why it stays open
+        }
         pollBackgroundWork();
         if (IsWindowMinimized()) {  // the game needs the machine: keep watch, but draw nothing
             std::this_thread::sleep_for(kMinimisedPause);
@@ -54,7 +59,7 @@ void App::showFrame() {
 }
 
 void App::finishFrameLoop() {
-    if (settingsDirty || settingsSaveFailed) saveSettings();
+    if (!quitWithoutSaving && (settingsDirty || settingsSaveFailed)) saveSettings();
     if (teleState_ && teleState_->dirty) saveTelemetryLayouts();  // a write that failed gets one more try
 
     gameDevices.closeWheel();
@@ -84,7 +89,9 @@ void App::pollBackgroundWork() {
         watchSettingsFile();
         followTelemetryLayouts();
     }
-    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) saveSettings();
+    // A save that failed is tried again until it lands: the program that held the file may have let go.
+    const bool saveDue = settingsDirty && now - settingsChangedAt > kSettingsSaveDelay;
+    if (saveDue || (settingsSaveFailed && lastSettingsRetry_.due(now, kSettingsRetryPeriod))) saveSettings();
 }
 
 void App::prepareFrame() {

@@ -1,7 +1,12 @@
 // Finding the install, and keeping up to date whatever follows from which game program it has.
+#include <tuple>
+
 #include "app/app.h"
+#include "devices/webcams.h"
 #include "disc/extra_cars_pack.h"
+#include "display/screen_choices.h"
 #include "launch/extra_cars.h"
+#include "launch/gpu_report.h"
 #include "launch/probe.h"
 #include "launch/shader_run.h"
 #include "platform/environment.h"
@@ -12,6 +17,12 @@
 
 namespace zrvstock {
 namespace {
+
+// What the game is given of the sound packs.
+std::tuple<SoundPackMode, const std::string&, const std::vector<CarSoundPack>&> soundPackChoice(
+    const Settings& settings) {
+    return {settings.soundPackMode, settings.soundPackAll, settings.soundPackCars};
+}
 
 constexpr int kFramesBetweenPackChecks = 120;
 
@@ -51,6 +62,29 @@ void App::followSettings() {
     scanCards();
 }
 
+void App::followChangedSettings(const Settings& before) {
+    const Path programBefore = install.programPath;
+    const DiscCheck discBefore = disc;
+    followSettings();
+    const bool programChanged = install.programPath != programBefore;
+    if (programChanged) {
+        refreshProgram();
+        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
+    }
+    if (disc.path != discBefore.path || disc.exists != discBefore.exists) loadDesignTexture();
+    startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
+    refreshSave(false);
+    refreshSaveDay(false);
+
+    // The game reads the chosen packs from the map, which is otherwise written only with a save.
+    if (programChanged || soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList(*this);
+    if (settings.eyeToy != before.eyeToy) devicesPage.lastWebcamScan.expire();
+
+    // Values that the launcher works out from others, which the pages would otherwise change on their next frame.
+    zrvstock::syncWebcamChoice(settings.eyeToy, webcams.result());
+    followResolutionPreset(settings, programFeatures, targetMonitor());
+}
+
 void App::checkDiscImage() { disc = checkDisc(settings.discImage, product::kRetailDiscSize); }
 
 void App::refreshProgram() {
@@ -58,7 +92,8 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
+    if (!options.dryRun) checkPendingGarageChange();      // settling a change writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
     refreshExtraCars();
 }
 

@@ -35,6 +35,7 @@ enum class Modal {
     CatalogueCar = 9,
     GarageCutOff = 10,
     Rename = 11,
+    UnsavedSettings = 12,
 };
 
 // In design units: the sidebar's width, and where pages begin to the right of it.

@@ -1,6 +1,9 @@
 // The App's settings on their way from and to the settings file, which the user may also edit by hand meanwhile.
+#include <utility>
+
 #include "app/app.h"
 #include "devices/demo_devices.h"
+#include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "settings/settings_file.h"
 #include "util/product.h"
@@ -22,11 +25,12 @@ std::string warningsLine(const App& app) {
 
 // What the file holds now that neither the launcher wrote nor it read, which a save must not take the place of unseen.
 // A file that could not be read at start-up is never saved over, so it is not looked at here.
-enum class SinceKnown { Same, EditedByHand, Unreadable };
+enum class SinceKnown { Same, EditedByHand, Unreadable, BeingWritten };
 SinceKnown lookBeforeSaving(App& app) {
     if (app.settingsUnreadable) return SinceKnown::Same;
     switch (checkSettingsFile(app.install.settingsPath, app.settingsFileKnown)) {
         case SettingsFileNews::Changed: return SinceKnown::EditedByHand;
+        case SettingsFileNews::Changing: return SinceKnown::BeingWritten;
         // A folder in its place is in the way of the save, and is not moved.
         case SettingsFileNews::Unreadable:
             return isFolder(app.install.settingsPath) ? SinceKnown::Same : SinceKnown::Unreadable;
@@ -36,12 +40,38 @@ SinceKnown lookBeforeSaving(App& app) {
     return SinceKnown::Same;
 }
 
+// A save that fails is tried again on its own; each try that fails for the same reason leaves the footer alone.
+void tellSaveFailed(App& app, const std::string& error) {
+    std::string told = kSaveFailed + error;
+    if (!app.settingsSaveFailed || told != app.settingsSaveProblem) app.setStatus(told, ui::ThemeSlot::Error);
+    app.settingsSaveFailed = true;
+    app.settingsSaveProblem = std::move(told);
+}
+
+// A writer that has emptied the file and not yet written it again would lose its bytes to the file that a save
+// replaces, so the save waits, looking again shortly, until the file has settled. It then keeps both.
+bool putOffTheSave(App& app) {
+    if (app.options.saveSettings) {  // which quits at once
+        tellSaveFailed(app,
+                       format("another program is changing %s: try again in a few seconds.", settingsFileName(app)));
+        return false;
+    }
+    app.markSettingsChanged();
+    std::string reason = format("%s is being changed outside the launcher: the change made here is saved once that "
+                                "file has been left alone for a few seconds.",
+                                settingsFileName(app));
+    if (reason != app.settingsSaveProblem) app.setStatus(reason, ui::ThemeSlot::TextSecondary);
+    app.settingsSaveProblem = std::move(reason);
+    return false;
+}
+
 std::string keptCopyLine(const App& app, const Path& keptAs, SinceKnown since) {
     const std::string kept = pathToUtf8(keptAs.filename());
     if (since == SinceKnown::EditedByHand) {
-        return format("%s was changed outside the launcher while a change made here was waiting to be saved. Both "
-                      "are kept: the launcher's settings in %s, and the file as it was changed as %s beside it.",
-                      settingsFileName(app), settingsFileName(app), kept);
+        // Short enough for the footer to name the copy.
+        return format("%s was changed outside the launcher while a change made here waited. Both are kept, that "
+                      "file as %s.",
+                      settingsFileName(app), kept);
     }
     if (since == SinceKnown::Unreadable) {
         return format("%s could not be read before this save, so the file as it was is kept as %s beside it.",
@@ -103,31 +133,23 @@ void App::loadSettings() {
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 
-void App::reloadSettings() {
-    Settings read;
-    read.soundPackMapPath = settings.soundPackMapPath;  // the launcher's own, never read from the file
+void App::reloadSettings(KnownSettingsFile read) {
+    Settings fresh;
+    fresh.soundPackMapPath = settings.soundPackMapPath;  // the launcher's own, never read from the file
     std::vector<std::string> warnings;
     std::vector<std::size_t> dropped;
-    KnownSettingsFile known;
-    const ReadResult result = loadSettingsFile(install.settingsPath, read, warnings, &dropped, &known);
-    if (result != ReadResult::Ok) {
-        setStatus(unreadableLine(*this, result, "the settings shown stay, and it is read again once it can be."),
-                  ui::ThemeSlot::Warning);
-        return;
-    }
-    settings = std::move(read);
+    readSettingsFileText(read.text, fresh, warnings, &dropped);
+    const Settings before = std::exchange(settings, std::move(fresh));
     if (options.demo) applyDemoDevices(settings);
     settingsWarnings = std::move(warnings);
-    settingsFileKnown = std::move(known);
+    settingsFileKnown = std::move(read);
     settingsOnDisk = true;
     settingsUnreadable = false;
     settingsCopyDue = !dropped.empty();
 
-    const Path program = install.programPath;
-    followSettings();
-    if (install.programPath != program) refreshProgram();
-    refreshSave(false);
-    refreshSaveDay(false);
+    followChangedSettings(before);
+    // What the launcher works out from the file's values is no change of the user's: it goes along with the next save.
+    settingsDirty = false;
 
     std::string told =
         format("%s was changed outside the launcher: its settings are shown now.", settingsFileName(*this));
@@ -138,13 +160,19 @@ void App::reloadSettings() {
 void App::watchSettingsFile() {
     // With a change of the window's still to be saved, the save looks at the file itself and keeps both.
     if (testMode || settingsDirty || settingsSaveFailed) return;
-    switch (checkSettingsFile(install.settingsPath, settingsFileKnown)) {
-        case SettingsFileNews::Changed: settingsChangeUnread_ = false; return reloadSettings();
+    SettingsFileChange change;
+    switch (checkSettingsFile(install.settingsPath, settingsFileKnown, &change)) {
+        case SettingsFileNews::Changed: settingsChangeUnread_ = false; return reloadSettings(std::move(change.file));
         case SettingsFileNews::Unreadable:
             // It is read again at every look until it can be, and no save takes its place unseen meanwhile.
-            if (!settingsUnreadable && !settingsChangeUnread_) reloadSettings();  // which tells why
+            if (!settingsUnreadable && !settingsChangeUnread_) {
+                setStatus(unreadableLine(*this, change.result,
+                                         "the settings shown stay, and it is read again once it can be."),
+                          ui::ThemeSlot::Warning);
+            }
             settingsChangeUnread_ = true;
             return;
+        case SettingsFileNews::Changing:  // read once it has settled
         case SettingsFileNews::None:
         case SettingsFileNews::Gone: return;  // the next save writes it again
     }
@@ -157,18 +185,21 @@ bool App::saveSettings() {
     // The user's choices are in a file that could not be read; the defaults must not take its place.
     if (settingsUnreadable && isMissing(install.settingsPath)) settingsUnreadable = false;
     const SinceKnown since = lookBeforeSaving(*this);
+    if (since == SinceKnown::BeingWritten) return putOffTheSave(*this);
     if (since != SinceKnown::Same) settingsCopyDue = true;
     std::string error = "the file could not be read, so it is left as it is. Start the launcher again.";
     Path keptAs;
-    settingsSaveFailed = settingsUnreadable || !writeKeepingTheUsersLines(*this, keptAs, error);
-    if (settingsSaveFailed) {
-        setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
+    if (settingsUnreadable || !writeKeepingTheUsersLines(*this, keptAs, error)) {
+        tellSaveFailed(*this, error);
+        lastSettingsRetry_.restart(clockSeconds());
         return false;
     }
     const bool firstSave = !settingsOnDisk;
     settingsOnDisk = true;
+    settingsSaveFailed = false;
     settingsChangeUnread_ = false;
-    if (statusText.starts_with(kSaveFailed)) statusText.clear();
+    if (statusText.starts_with(kSaveFailed) || statusText == settingsSaveProblem) statusText.clear();
+    settingsSaveProblem.clear();
     if (firstSave) {
         setStatus("Saved the settings in a new file: " + pathToUtf8(install.settingsPath), ui::ThemeSlot::Ok);
     }

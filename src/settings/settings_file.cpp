@@ -49,10 +49,14 @@ ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<st
     std::string text;
     const ReadResult result = readWholeFile(path, text);
     if (known && (result == ReadResult::Ok || result == ReadResult::Missing)) *known = {text, look};
-    if (result != ReadResult::Ok) return result;
+    if (result == ReadResult::Ok) readSettingsFileText(text, settings, warnings, dropped);
+    return result;
+}
+
+void readSettingsFileText(std::string_view text, Settings& settings, std::vector<std::string>& warnings,
+                          std::vector<std::size_t>* dropped) {
     parseSettingsText(text, settings, warnings);
     if (dropped) *dropped = linesASaveDrops(text);
-    return result;
 }
 
 FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld,
@@ -63,18 +67,29 @@ FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std
     return replaced;
 }
 
-SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known) {
+SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known, SettingsFileChange* change) {
     const FileLook look = lookAtFile(path);
     if (known.look.sameFile(look)) return SettingsFileNews::None;
     if (look.kind == PathKind::Missing) {
         known = {"", look};
         return SettingsFileNews::Gone;
     }
+    // Until it settles, the launcher's own last write looks just as it did when written; any other look of so recent
+    // a write is of a file that may still be in the middle of it. A folder in its place is no write.
+    const bool recent = !look.settled && look.kind == PathKind::File;
+    const bool looksAsWritten =
+        look.kind == known.look.kind && look.size == known.look.size && look.writeTime == known.look.writeTime;
+    if (recent && !looksAsWritten) return SettingsFileNews::Changing;
+
     std::string text;
-    if (readWholeFile(path, text) != ReadResult::Ok) return SettingsFileNews::Unreadable;
-    if (text != known.text) return SettingsFileNews::Changed;
-    known.look = look;
-    return SettingsFileNews::None;
+    const ReadResult result = readWholeFile(path, text);
+    if (result == ReadResult::Ok && text == known.text) {
+        known.look = look;
+        return SettingsFileNews::None;
+    }
+    if (recent) return SettingsFileNews::Changing;
+    if (change) *change = {.file = {std::move(text), look}, .result = result};
+    return result == ReadResult::Ok ? SettingsFileNews::Changed : SettingsFileNews::Unreadable;
 }
 
 }  // namespace zrvstock

@@ -35,6 +35,9 @@ struct KnownSettingsFile {
 // given, it receives the linesASaveDrops of the file; `known` receives what was read.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
                             std::vector<std::size_t>* dropped = nullptr, KnownSettingsFile* known = nullptr);
+// What loadSettingsFile does with the text once it has read it.
+void readSettingsFileText(std::string_view text, Settings& settings, std::vector<std::string>& warnings,
+                          std::vector<std::size_t>* dropped = nullptr);
 // Replaces the file durably. With `keepOld`, the file that was there is kept as a set-aside copy, moved only once the
 // new one is on the disk. A save that succeeds makes what it wrote the `known` file.
 FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version,
@@ -42,12 +45,20 @@ FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std
 
 enum class SettingsFileNews {
     None,        // it holds what the launcher knows it to hold
-    Changed,     // another program wrote it, and it can be read
+    Changed,     // another program wrote it, it has settled since, and it can be read
+    Changing,    // another program is writing it, or wrote it a moment ago: it may be half-written
     Gone,        // it is no longer there
-    Unreadable,  // it looks changed, and cannot be read
+    Unreadable,  // it has settled changed, and cannot be read
+};
+// What a look found in a file that has changed: its text and look when Changed, the reason when Unreadable.
+struct SettingsFileChange {
+    KnownSettingsFile file;
+    ReadResult result = ReadResult::Ok;
 };
 // Looks at the file, and reads it only when it looks other than it did or looked too soon after a write to be trusted.
 // A file that holds the known text, as after the launcher's own save, is no news: only its look is brought up to date.
-SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known);
+// An editor or a synced folder may empty the file and write it a moment later, so a file with other text counts as
+// Changed only once its look has settled.
+SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known, SettingsFileChange* change = nullptr);
 
 }  // namespace zrvstock

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 
+#include "disc/game_names.h"
 #include "platform/file_changes.h"
 #include "support/file_faults.h"
+#include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -50,6 +54,74 @@ TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
     }
     EXPECT_EQ(launcher.wait(1).settingsFile(), kUsersFile);
     EXPECT_EQ(launcher.restart()->settings.radarCars, 55);
+}
+
+TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
+    UiDriver launcher{installWithSettings()};
+    int writes = 0;
+    {
+        const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+            if (step != FileStep::Write || !pathToUtf8(path).ends_with("zrv-start.env.tmp")) return std::error_code{};
+            ++writes;
+            return kDenied;
+        }};
+        changeASetting(launcher).wait(0.5);
+        const std::string told = launcher->statusText;
+        EXPECT_THAT(told, HasSubstr("Could not save the settings: "));
+        launcher->setStatus("ZRV closed normally.", ui::ThemeSlot::Ok);
+        for (int second = 0; second < 7; ++second) launcher.wait(1);
+        EXPECT_EQ(writes, 3);
+        // Each try that fails as the first did leaves the footer to what came since.
+        EXPECT_EQ(launcher->statusText, "ZRV closed normally.");
+    }
+    EXPECT_EQ(launcher.wait(1).settingsFile(), kUsersFile);  // not before its time
+    EXPECT_THAT(launcher.wait(2).settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
+    EXPECT_FALSE(launcher->settingsSaveFailed);
+}
+
+TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryAgainOrToQuitWithoutIt) {
+    UiDriver launcher{installWithSettings()};
+    EXPECT_TRUE(launcher->mayClose());  // nothing waits: at once, and with no dialog
+    EXPECT_EQ(launcher->modal, Modal::None);
+
+    bool failing = true;
+    const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+        const bool fails = failing && step == FileStep::Write && pathToUtf8(path).ends_with("zrv-start.env.tmp");
+        return fails ? kDenied : std::error_code{};
+    }};
+    changeASetting(launcher);
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(launcher.frame().text(),
+                AllOf(HasSubstr("The last change is not saved"),
+                      HasSubstr("Could not save the settings: cannot write zrv-start.env: "),
+                      HasSubstr("tries again every few seconds, and closes once the change is saved")));
+    launcher.click("unsaved-retry");
+    EXPECT_FALSE(launcher->closeIsDecided());
+    failing = false;
+    launcher.click("unsaved-retry");
+    EXPECT_TRUE(launcher->closeIsDecided());
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+
+    // A try of its own that lands closes it too; quitting without the change leaves the file as it is.
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit without it" : "saved meanwhile");
+        launcher->modal = Modal::None;
+        launcher->settings.radarCars = quit ? 33 : 44;
+        launcher->markSettingsChanged();
+        failing = true;
+        ASSERT_FALSE(launcher->mayClose());
+        if (quit) launcher.click("unsaved-quit");
+        failing = false;
+        if (quit) {
+            EXPECT_TRUE(launcher->closeIsDecided());
+            launcher->finishFrameLoop();
+        } else {
+            EXPECT_FALSE(launcher.wait(1)->closeIsDecided());
+            EXPECT_TRUE(launcher.wait(2.1)->closeIsDecided());
+        }
+        EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=44"));
+    }
 }
 
 TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOver) {
@@ -131,10 +203,14 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
     }
 }
 
+// As a file looks once its writer has left it alone for a while.
+void letSettle(const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); }
+
 // A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended.
 std::string editByHand(const Path& file) {
     std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
     putFile(file, edited);
+    letSettle(file);
     return edited;
 }
 
@@ -171,18 +247,181 @@ TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne)
     launcher.wait(0.5);
     EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
     EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=44"), HasSubstr("ZRV_PICTURE_FILTER=bilinear")));
-    EXPECT_EQ(launcher->statusText,
-              "zrv-start.env was changed outside the launcher while a change made here was waiting to be saved. Both "
-              "are kept: the launcher's settings in zrv-start.env, and the file as it was changed as zrv-start.env.bad "
-              "beside it.");
+    const std::string told = "zrv-start.env was changed outside the launcher while a change made here waited. Both are "
+                             "kept, that file as zrv-start.env.bad.";
+    EXPECT_EQ(launcher->statusText, told);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(told));  // whole in the footer at 1280 wide
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+}
+
+// The file as the launcher wrote it, with the user's filter, and the scale of a picture 640 wide where the launcher
+// works out a larger one for the screen.
+std::string withFilterAndPlainScale(std::string text) {
+    text = replaceAll(text, "ZRV_PICTURE_FILTER=bilinear", "ZRV_PICTURE_FILTER=lanczos");
+    const std::size_t scale = text.find("HVR_GS_GL_SCALE=");
+    return text.replace(scale, text.find('\r', scale) - scale, "HVR_GS_GL_SCALE=1");
+}
+
+TEST(SettingsStorage, AFileCaughtHalfWrittenIsReadOnlyOnceItHasSettledAndNotSavedOver) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).open(Page::Display).wait(0.5);
+    const int shownScale = launcher->settings.internalScale;
+    ASSERT_GT(shownScale, 1);
+    const std::string edited = withFilterAndPlainScale(textOf(file));
+
+    // A writer empties the file, and writes it two seconds later.
+    putFile(file, "");
+    for (int look = 0; look < 2; ++look) launcher.wait(1.1);
+    EXPECT_EQ(textOf(file), "");
+    putFile(file, edited);
+    launcher.wait(1.1);
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+    EXPECT_EQ(launcher->settings.radarCars, 55);
+
+    letSettle(file);
+    EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("zrv-start.env was changed outside the launcher"));
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    // The scale worked out for the screen goes along with the next save, and is no reason for one.
+    EXPECT_EQ(launcher->settings.internalScale, shownScale);
+    launcher.wait(0.5).wait(1.1);
+    EXPECT_EQ(textOf(file), edited);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+
+    // One that stays empty is an edit like any other.
+    letSettle(putFile(file, ""));
+    launcher.wait(1.1);
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+    EXPECT_EQ(launcher->settings.radarCars, Settings{}.radarCars);
+    EXPECT_EQ(textOf(file), "");
+}
+
+TEST(SettingsStorage, AChangeMadeWhileAnotherProgramWritesTheFileWaitsUntilItHasSettledAndKeepsBoth) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    launcher.open(Page::Sound);
+    changeASetting(launcher).wait(0.5);
+    const std::string edited = withFilterAndPlainScale(textOf(file));
+
+    putFile(file, "");
+    launcher->settings.radarCars = 44;
+    launcher->markSettingsChanged();
+    EXPECT_THAT(launcher.wait(0.5)->statusText,
+                HasSubstr("zrv-start.env is being changed outside the launcher: the change made here is saved once"));
+    EXPECT_THAT(launcher.text(), HasSubstr("Saving settings..."));
+    putFile(file, edited);
+    launcher.wait(1.1).wait(1.1);
+    EXPECT_EQ(textOf(file), edited);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+
+    letSettle(file);
+    launcher.wait(0.5);
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=44"));
+    EXPECT_THAT(launcher->statusText, HasSubstr("while a change made here waited. Both are kept"));
+}
+
+TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
+    UiDriver launcher{sampleInstall()};
+    changeASetting(launcher).wait(0.5);
+    editByHand(launcher->install.settingsPath);
+    int reads = 0;
+    {
+        const ScopedFileGate count{[&](FileStep step, const Path& path) {
+            if (step == FileStep::Read && path == launcher->install.settingsPath) ++reads;
+            return std::error_code{};
+        }};
+        launcher.wait(1.1);
+    }
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    EXPECT_EQ(reads, 1);
+}
+
+// The file with each KEY=VALUE in place of the line of that key, or after the last line.
+std::string withLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
+    for (const auto& [key, value] : lines) {
+        const std::string line = key + "=" + value;
+        const std::size_t at = text.find("\n" + key + "=");
+        if (at == std::string::npos) {
+            text += line + "\r\n";
+        } else {
+            text.replace(at + 1, text.find('\r', at) - at - 1, line);
+        }
+    }
+    return text;
+}
+
+TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWindowDoes) {
+    const struct {
+        std::string_view name;
+        std::vector<std::pair<std::string, std::string>> lines;  // <disc>, <program> and <pack> stand for their paths
+        std::function<void(UiDriver&)> check;
+    } cases[] = {
+        {"disc image",
+         {{"ZRV_DISC_IMAGE", "<disc>"}},
+         [](UiDriver& launcher) {
+             launcher.waitUntil([&] { return !launcher->discData.catalogueLoading(); });
+             ASSERT_TRUE(launcher->discData.names);
+             EXPECT_EQ(launcher->discData.names->discPath,
+                       pathToUtf8(launcher.install / "elsewhere" / "ZRV (USA).iso"));
+             EXPECT_TRUE(launcher->discData.catalogue);
+             EXPECT_TRUE(launcher->devicesPage.designTexture);
+             EXPECT_THAT(launcher.open(Page::Garage).text(), Not(HasSubstr("no disc image")));
+         }},
+        {"game program and its extra-cars pack",
+         {{"ZRVL_EXE", "<program>"}},
+         [](UiDriver& launcher) {
+             EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere" / "ZRV.exe");
+             EXPECT_EQ(launcher->discData.extraCarsKey, "");  // none beside that program
+         }},
+        {"memory card",
+         {{"ZRV_MC0", std::string(kSampleCardFile)}},
+         [](UiDriver& launcher) {
+             EXPECT_TRUE(launcher->slotUsesCardFile(1));
+             EXPECT_EQ(launcher->currentSaveSource().path.filename(), "second.ps2");
+         }},
+        {"sound packs",
+         {{"ZRVL_SOUND_MODE", "cars"}, {"ZRVL_SOUND_CARS", "12=<pack>"}},
+         [](UiDriver& launcher) {
+             const Path map = utf8ToPath(launcher->settings.soundPackMapPath);
+             ASSERT_TRUE(isFile(map));
+             EXPECT_THAT(textOf(map),
+                         HasSubstr("\r\n12 " + pathToUtf8(launcher.install / "sound-packs" / "straight-six") + "\r\n"));
+         }},
+        {"cheat card",
+         {{"ZRV_CHEAT_CARD", "key"}, {"ZRV_CHEAT_CARD_KEY", "F5"}},
+         [](UiDriver& launcher) {
+             EXPECT_TRUE(launcher->settings.cheats.cardOn);
+             EXPECT_THAT(launcher.open(Page::Cheats).text(), HasSubstr("F5"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root = sampleInstall();
+        std::filesystem::create_directories(root / "elsewhere");
+        std::filesystem::rename(sampleDiscPath(root.path()), root / "elsewhere" / "ZRV (USA).iso");
+        copyFile(root / "ZRV.exe", root / "elsewhere" / "ZRV.exe");
+        UiDriver launcher{std::move(root)};
+        changeASetting(launcher).wait(0.5);
+        const Path file = launcher->install.settingsPath;
+
+        std::vector<std::pair<std::string, std::string>> lines = c.lines;
+        for (auto& [key, value] : lines) {
+            value = replaceAll(value, "<disc>", pathToUtf8(launcher.install / "elsewhere" / "ZRV (USA).iso"));
+            value = replaceAll(value, "<program>", pathToUtf8(launcher.install / "elsewhere" / "ZRV.exe"));
+            value = replaceAll(value, "<pack>", pathToUtf8(launcher.install / "sound-packs" / "straight-six"));
+        }
+        letSettle(putFile(file, withLines(textOf(file), lines)));
+        EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("was changed outside the launcher"));
+        c.check(launcher);
+    }
 }
 
 TEST(SettingsStorage, AnEditThatCannotBeReadIsKeptBesideTheNextSave) {
     UiDriver launcher{installWithSettings()};
     const Path file = launcher->install.settingsPath;
     const std::string_view edited = "ZRV_RADAR_RANGE=70\r\n";
-    putFile(file, edited);
+    letSettle(putFile(file, edited));
     {
         const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
         EXPECT_THAT(launcher.wait(1.1)->statusText,
