@@ -6,6 +6,7 @@
 #include "app/short_clicks.h"
 #include "app/window.h"
 #include "platform/clock.h"
+#include "platform/file_changes.h"
 #include "platform/running_programs.h"
 
 namespace zrvstock {
@@ -89,9 +90,14 @@ void App::pollBackgroundWork() {
         watchSettingsFile();
         followTelemetryLayouts();
     }
-    // A save that failed is tried again until it lands: the program that held the file may have let go.
-    const bool saveDue = settingsDirty && now - settingsChangedAt > kSettingsSaveDelay;
-    if (saveDue || (settingsSaveFailed && lastSettingsRetry_.due(now, kSettingsRetryPeriod))) saveSettings();
+    // A save that failed is tried again until it lands: the program that held the file may have let go. Such a try
+    // does not wait out a hold, which would stop the window for a while every few seconds.
+    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) {
+        saveSettings();
+    } else if (settingsSaveFailed && lastSettingsRetry_.due(now, kSettingsRetryPeriod)) {
+        const HoldsNotWaitedFor once;
+        saveSettings();
+    }
 }
 
 void App::prepareFrame() {

@@ -96,8 +96,10 @@ bool writeKeepingTheUsersLines(App& app, Path& keptAs, std::string& error) {
     FileReplacement replaced = saveSettingsFile(app.install.settingsPath, app.settings, product::kVersion,
                                                 app.settingsCopyDue, &app.settingsFileKnown);
     if (!replaced) {
+        // A save that failed is tried again every few seconds, so a hold ends in a save by itself.
         error =
-            format("cannot write %s: %s.", settingsFileName(app), whyNotWritten(app.install.settingsPath, replaced));
+            format("cannot write %s: %s%s", settingsFileName(app), whyNotWritten(app.install.settingsPath, replaced),
+                   replaced.heldElsewhere ? ": close it, and the launcher saves again." : ".");
         // The old file could not be put back in its place.
         if (!replaced.setAside.empty()) {
             error += format(" The file as it was is kept as %s beside it.", pathToUtf8(replaced.setAside.filename()));

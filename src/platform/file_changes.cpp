@@ -40,13 +40,18 @@ std::error_code take(FileStep step, const Path& path, Call call) {
     return refusal ? refusal : call();
 }
 
+// Off while a HoldsNotWaitedFor lives on this thread.
+thread_local bool holdsWaitedFor = true;
+
 // Each try passes the file seam on its own, and the waits go by the program's clock.
 template <class Call>
 std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
     const double start = clockSeconds();
     for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
         const std::error_code error = take(step, path, call);
-        if (!error || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) return error;
+        if (!error || !holdsWaitedFor || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) {
+            return error;
+        }
         // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
         if (step == FileStep::Rename && isFolder(path)) return error;
         pauseSeconds(wait);
@@ -205,6 +210,9 @@ FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) 
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld) {
     return replaceFile(path, asBytes(text), setAsideOld);
 }
+
+HoldsNotWaitedFor::HoldsNotWaitedFor() : waitedBefore_{holdsWaitedFor} { holdsWaitedFor = false; }
+HoldsNotWaitedFor::~HoldsNotWaitedFor() { holdsWaitedFor = waitedBefore_; }
 
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 

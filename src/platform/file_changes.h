@@ -36,6 +36,19 @@ struct FileReplacement {
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld = false);
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
 
+// While one lives, a rename or a removal on this thread that a hold refuses is tried once and not waited for: for a
+// try that is made again a few seconds later anyway, on the thread that draws the window.
+class HoldsNotWaitedFor {
+public:
+    HoldsNotWaitedFor();
+    ~HoldsNotWaitedFor();
+    HoldsNotWaitedFor(const HoldsNotWaitedFor&) = delete;
+    HoldsNotWaitedFor& operator=(const HoldsNotWaitedFor&) = delete;
+
+private:
+    bool waitedBefore_;
+};
+
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the
 // way", "another program has zrv-start.env open", "permission denied" and the like, never the name of the file that

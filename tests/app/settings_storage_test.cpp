@@ -30,6 +30,12 @@ TempFolder installWithSettings() {
     return folder;
 }
 
+// The file that a save writes first, under a name of its own, and then renames to zrv-start.env.
+bool isSettingsSibling(const Path& path) {
+    const std::string name = pathToUtf8(path.filename());
+    return name.starts_with("zrv-start.env.") && name.ends_with(".tmp");
+}
+
 UiDriver& changeASetting(UiDriver& launcher) {
     launcher->settings.radarCars = 55;
     launcher->markSettingsChanged();
@@ -61,7 +67,7 @@ TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
     int writes = 0;
     {
         const ScopedFileGate fault{[&](FileStep step, const Path& path) {
-            if (step != FileStep::Write || !pathToUtf8(path).ends_with("zrv-start.env.tmp")) return std::error_code{};
+            if (step != FileStep::Write || !isSettingsSibling(path)) return std::error_code{};
             ++writes;
             return kDenied;
         }};
@@ -80,6 +86,31 @@ TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
     EXPECT_FALSE(launcher->settingsSaveFailed);
 }
 
+TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndItsTriesAgainDoNotStopTheWindow) {
+    UiDriver launcher{installWithSettings()};
+    int renames = 0;
+    bool held = true;
+    const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+        if (step != FileStep::Rename || path.filename() != "zrv-start.env") return std::error_code{};
+        ++renames;
+        return held ? kHeld : std::error_code{};
+    }};
+    changeASetting(launcher).wait(0.5);
+    EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
+                                                "program has zrv-start.env open: close it, and the launcher saves "
+                                                "again."));
+    EXPECT_GT(renames, 1);  // the save that the change made waited a moment's hold out
+
+    // The tries of its own that follow take one look each, so that they do not stop the window.
+    const int waitedOut = renames;
+    launcher.wait(3.5);
+    EXPECT_EQ(renames, waitedOut + 1);
+    held = false;
+    launcher.wait(3);
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_FALSE(launcher->settingsSaveFailed);
+}
+
 TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryAgainOrToQuitWithoutIt) {
     UiDriver launcher{installWithSettings()};
     EXPECT_TRUE(launcher->mayClose());  // nothing waits: at once, and with no dialog
@@ -87,7 +118,7 @@ TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryA
 
     bool failing = true;
     const ScopedFileGate fault{[&](FileStep step, const Path& path) {
-        const bool fails = failing && step == FileStep::Write && pathToUtf8(path).ends_with("zrv-start.env.tmp");
+        const bool fails = failing && step == FileStep::Write && isSettingsSibling(path);
         return fails ? kDenied : std::error_code{};
     }};
     changeASetting(launcher);
