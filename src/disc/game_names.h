@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,7 @@ struct GameNames {
 
 // Null when the disc or its spec database cannot be read. Names without any car name are still returned, with
 // `error` set.
-std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error);
+// Gives up, with what it has, once `stop` is asked.
+std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error, std::stop_token stop = {});
 
 }  // namespace zrvstock
