@@ -8,7 +8,10 @@
 #include "goals.h"
 #include "support/disc/disc_image.h"
 #include "support/sample/sample_disc.h"
+#include "support/sample/sample_install.h"
 #include "support/test_files.h"
+#include "support/ui/ui_driver.h"
+#include "support/zlib_reference.h"
 #include "util/bytes.h"
 #include "util/format.h"
 
@@ -152,12 +155,51 @@ void tableOfEmptyCodedBlocks(benchmark::State& state) {
     tableThatFitsEveryGuess(state, twoBlocks);
 }
 
+// The mode script, from which the completion rate comes, as large as a file of the disc may unpack to: a page of
+// progress comes from the UI thread.
+DiscImage discOfALargeModeScript() {
+    DiscImage image = sampleDiscImage();
+    VolumeFile& script = image.files.at("projects/zrmode/zrmode.adc");
+    Bytes content = zlibInflate(ByteSpan(script.bytes).subspan(8), 1 << 20);
+    const std::string filler(200, 'x');  // the longest string that the script's strings may be
+    ByteWriter writer{content};
+    while (content.size() < (64 << 20) - 202) writer.u16(filler.size()).text(filler, filler.size());
+    script = compressedFile(content);
+    return image;
+}
+
+// Each frame is the first that the new names of a disc show on, as after a new load.
+void firstProgressFrameOfALargeModeScript(benchmark::State& state) {
+    UiDriver launcher{sampleInstall(), {}, [](UiDriver& launcher) {
+                          writeDiscImage(sampleDiscPath(launcher.install.path()), discOfALargeModeScript());
+                      }};
+    const std::shared_ptr<const GameNames> names = launcher->discData.names;
+    if (!names || !names->completion) state.SkipWithError("the names came without a completion list");
+    launcher.open(Page::Saves);
+    launcher->savesPage.progressView = true;
+    launcher->savesPage.detailsTab = SaveDetailsTab::Overview;
+    launcher.frame();
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        auto spec = std::make_shared<zrvsave::SpecDb>(*names->spec);
+        spec->serial = nextLoadSerial();
+        auto load = std::make_shared<GameNames>(*names);
+        load->spec = std::move(spec);
+        load->serial = nextLoadSerial();
+        launcher->discData.names = std::move(load);
+        state.ResumeTiming();
+        launcher.frame();
+    }
+    if (!launcher->gameProgress.completion.known) state.SkipWithError("no completion rate was shown");
+}
+
 BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfKeysOutOfReach)->Unit(benchmark::kMillisecond);
 BENCHMARK(damagedTableOfTwoPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfEmptyStoredBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfEmptyCodedBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstProgressFrameOfALargeModeScript)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 const Goal timeGoal = atMostMilliseconds("loadDisc/1000", 300);
 const Goal memoryGoal = counterAtMost("loadDisc/1000", "megabytes", 100);
@@ -169,6 +211,7 @@ const Goal damagedTableGoal = atMostMilliseconds("damagedTableOfTwoPages", 150);
 // Each guess fits these, and all of them share one budget.
 const Goal emptyStoredBlocksGoal = atMostMilliseconds("tableOfEmptyStoredBlocks", 150);
 const Goal emptyCodedBlocksGoal = atMostMilliseconds("tableOfEmptyCodedBlocks", 150);
+const Goal largeModeScriptGoal = atMostMilliseconds("firstProgressFrameOfALargeModeScript", 4);
 
 }  // namespace
 }  // namespace zrvtest

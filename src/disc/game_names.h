@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disc/completion_list.h"
 #include "disc/game_text.h"
 #include "disc/load_serial.h"
 #include "disc/spec_db.h"
@@ -41,6 +42,7 @@ struct GameNames {
     std::map<std::uint32_t, std::vector<CarColour>> colours;  // by colour-list id
     std::map<zrvsave::SpecCode, std::uint8_t> partTypes;      // part id to part-type index
     TextSections texts;
+    std::shared_ptr<const CompletionList> completion;  // null when the disc gives none
     std::uint64_t serial = nextLoadSerial();
 
     // The car's display name, or its full name when it has none.
