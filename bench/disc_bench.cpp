@@ -8,7 +8,11 @@
 #include "goals.h"
 #include "support/disc/disc_image.h"
 #include "support/sample/sample_disc.h"
+#include "support/sample/sample_install.h"
 #include "support/test_files.h"
+#include "support/ui/ui_driver.h"
+#include "support/zlib_reference.h"
+#include "util/bytes.h"
 #include "util/format.h"
 
 // The heap is metered by keeping each block's size in front of it. The program has one thread.
@@ -111,10 +115,91 @@ void damagedTableOfTwoPages(benchmark::State& state) {
     }
 }
 
+// One page whose offsets every guess at the keys fits, over 64 MiB of `blocks` again and again: each guess finds a
+// page with a range of some 60 MiB, which unpacks from wherever a block begins.
+void tableThatFitsEveryGuess(benchmark::State& state, ByteSpan blocks) {
+    Bytes toc;
+    ByteWriter{toc}.u32(zrvsave::kTocMagic).at(18).u16(1).at(64).u32(0).u32(0x3C00000);
+    while (toc.size() < (64 << 20)) toc.insert(toc.end(), blocks.begin(), blocks.end());
+    while (state.KeepRunning()) {
+        std::string error;
+        if (zrvsave::readVolumeTable(readerOf(toc), 0, error)) state.SkipWithError("the table was read");
+    }
+}
+
+// Empty stored blocks, which begin at three of every five places.
+void tableOfEmptyStoredBlocks(benchmark::State& state) {
+    const Bytes emptyBlock{0x00, 0x00, 0x00, 0xFF, 0xFF};
+    tableThatFitsEveryGuess(state, emptyBlock);
+}
+
+// Empty blocks with codes of their own, the dearest to unpack for their size: two of them in 23 bytes.
+void tableOfEmptyCodedBlocks(benchmark::State& state) {
+    // Not the last block, codes of their own; 257 literal codes, 1 distance code and 18 code-length codes.
+    std::string bits = "0 01 00000 00000 0111 ";
+    // The code-length codes, in the order 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1: 18 is 0,
+    // and the lengths 0 and 1 are 10 and 11.
+    bits += "000 000 100 010 000 000 000 000 000 000 000 000 000 000 000 000 000 010 ";
+    // 138 and 118 literals without a code, the end of the block with a one-bit code, and no distance code.
+    bits += "0 1111111 0 1101011 11 10 ";
+    bits += "0";  // the end of the block
+    Bytes twoBlocks(23);
+    std::size_t count = 0;
+    for (int block = 0; block < 2; ++block) {
+        for (const char bit : bits) {
+            if (bit == ' ') continue;
+            twoBlocks[count / 8] |= static_cast<std::uint8_t>((bit - '0') << (count % 8));
+            ++count;
+        }
+    }
+    tableThatFitsEveryGuess(state, twoBlocks);
+}
+
+// The mode script, from which the completion rate comes, as large as a file of the disc may unpack to: a page of
+// progress comes from the UI thread.
+DiscImage discOfALargeModeScript() {
+    DiscImage image = sampleDiscImage();
+    VolumeFile& script = image.files.at("projects/zrmode/zrmode.adc");
+    Bytes content = zlibInflate(ByteSpan(script.bytes).subspan(8), 1 << 20);
+    const std::string filler(200, 'x');  // the longest string that the script's strings may be
+    ByteWriter writer{content};
+    while (content.size() < (64 << 20) - 202) writer.u16(filler.size()).text(filler, filler.size());
+    script = compressedFile(content);
+    return image;
+}
+
+// Each frame is the first that the new names of a disc show on, as after a new load.
+void firstProgressFrameOfALargeModeScript(benchmark::State& state) {
+    UiDriver launcher{sampleInstall(), {}, [](UiDriver& launcher) {
+                          writeDiscImage(sampleDiscPath(launcher.install.path()), discOfALargeModeScript());
+                      }};
+    const std::shared_ptr<const GameNames> names = launcher->discData.names;
+    if (!names || !names->completion) state.SkipWithError("the names came without a completion list");
+    launcher.open(Page::Saves);
+    launcher->savesPage.progressView = true;
+    launcher->savesPage.detailsTab = SaveDetailsTab::Overview;
+    launcher.frame();
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        auto spec = std::make_shared<zrvsave::SpecDb>(*names->spec);
+        spec->serial = nextLoadSerial();
+        auto load = std::make_shared<GameNames>(*names);
+        load->spec = std::move(spec);
+        load->serial = nextLoadSerial();
+        launcher->discData.names = std::move(load);
+        state.ResumeTiming();
+        launcher.frame();
+    }
+    if (!launcher->gameProgress.completion.known) state.SkipWithError("no completion rate was shown");
+}
+
 BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfKeysOutOfReach)->Unit(benchmark::kMillisecond);
 BENCHMARK(damagedTableOfTwoPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableOfEmptyStoredBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableOfEmptyCodedBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstProgressFrameOfALargeModeScript)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 const Goal timeGoal = atMostMilliseconds("loadDisc/1000", 300);
 const Goal memoryGoal = counterAtMost("loadDisc/1000", "megabytes", 100);
@@ -123,6 +208,10 @@ const Goal unknownKeysGoal = atMostMilliseconds("loadDiscOfUnknownKeys", 300);
 // Each of the two loads opens the disc once.
 const Goal keysOutOfReachGoal = atMostMilliseconds("tableOfKeysOutOfReach", 150);
 const Goal damagedTableGoal = atMostMilliseconds("damagedTableOfTwoPages", 150);
+// Each guess fits these, and all of them share one budget.
+const Goal emptyStoredBlocksGoal = atMostMilliseconds("tableOfEmptyStoredBlocks", 150);
+const Goal emptyCodedBlocksGoal = atMostMilliseconds("tableOfEmptyCodedBlocks", 150);
+const Goal largeModeScriptGoal = atMostMilliseconds("firstProgressFrameOfALargeModeScript", 4);
 
 }  // namespace
 }  // namespace zrvtest

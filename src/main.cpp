@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "platform/environment.h"
@@ -12,6 +13,15 @@ int main() {
         std::fprintf(stderr, "%s\n", line.error.c_str());
         return kExitUnknownOption;
     }
-    App app;
-    return app.run(line.options);
+    int exitCode = 0;
+    {
+        App app;
+        exitCode = app.run(line.options);
+    }
+    // A load that closing left may still use what the program's end would tear down: end without that.
+    if (discLoadsRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

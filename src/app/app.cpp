@@ -5,7 +5,7 @@
 namespace zrvstock {
 
 App::App() = default;
-App::~App() = default;
+App::~App() { stopDiscLoads(); }
 
 void App::setStatus(std::string text, ui::ThemeSlot slot) {
     statusText = std::move(text);

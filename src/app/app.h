@@ -151,6 +151,9 @@ public:
     void startCatalogue();  // not before the names are there: its poll starts it then
     void pollCatalogue(bool wait);
     Path extraCarsPackPath() const;  // beside the game program, else in the root; it need not exist
+    // Asks the loads to stop, and waits for them for a second at most: a disc on a share that stops answering keeps
+    // its load waiting for as long as the share does.
+    void stopDiscLoads();
 
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
@@ -347,5 +350,8 @@ private:
 
 // Follows every successful save of the settings; a failure goes to the status line.
 void writeSoundPackList(App& app);
+
+// Whether a disc load of any App still runs, such as one that closing left.
+bool discLoadsRunning();
 
 }  // namespace zrvstock

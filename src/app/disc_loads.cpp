@@ -1,7 +1,10 @@
 // Reads the names, and after them the car catalogue, from the disc image in the background.
+#include <atomic>
 #include <chrono>
 #include <exception>
+#include <future>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "app/app.h"
@@ -13,22 +16,32 @@ namespace zrvstock {
 namespace {
 
 constexpr const char* kNoDiscImage = "no disc image";
+// What closing the launcher waits for the loads, of the 2 seconds in which it ends.
+constexpr std::chrono::milliseconds kClosingWait{1000};
 
-// `read` takes the text for its failure and returns the data. It runs on a thread of its own, so it owns its input.
+std::atomic<int> loadsRunning{0};
+
+// `read` takes the text for its failure and the request to stop, and returns the data. It runs on a thread of its
+// own, which nothing joins, so it owns its input.
 template <typename Load, typename Read>
 void begin(DiscTask<Load>& task, Read read) {
     task.outdated = false;
-    task.running = std::async(std::launch::async, [read = std::move(read)] {
+    task.stop = std::stop_source();
+    std::promise<Load> promise;
+    task.running = promise.get_future();
+    ++loadsRunning;
+    std::thread([read = std::move(read), promise = std::move(promise), stop = task.stop.get_token()]() mutable {
         const auto start = std::chrono::steady_clock::now();
         Load load;
         try {
-            load.data = read(load.status);
+            load.data = read(load.status, stop);
         } catch (const std::exception& failure) {  // out of memory: the launcher works without the disc's data
             load.status = failure.what();
         }
         load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        return load;
-    });
+        promise.set_value(std::move(load));
+        --loadsRunning;
+    }).detach();
 }
 
 template <typename Load>
@@ -62,7 +75,9 @@ void App::startNames() {
     task.key = key;
     task.discPath = disc.exists ? settings.discImage : "";
     if (task.discPath.empty()) return;
-    begin(task, [path = utf8ToPath(task.discPath)](std::string& error) { return loadGameNames(path, error); });
+    begin(task, [path = utf8ToPath(task.discPath)](std::string& error, std::stop_token stop) {
+        return loadGameNames(path, error, std::move(stop));
+    });
 }
 
 void App::pollNames(bool wait) {
@@ -88,8 +103,8 @@ void App::startCatalogue() {
         return;
     }
     // Without names the cars are still there, only without their labels and names.
-    begin(task, [path = utf8ToPath(task.discPath), names = discData.names](std::string& error) {
-        return buildCarCatalogue(path, names.get(), error);
+    begin(task, [path = utf8ToPath(task.discPath), names = discData.names](std::string& error, std::stop_token stop) {
+        return buildCarCatalogue(path, names.get(), error, std::move(stop));
     });
 }
 
@@ -108,5 +123,18 @@ void App::pollCatalogue(bool wait) {
         if (discData.catalogue) refreshSave(true);
     }
 }
+
+void App::stopDiscLoads() {
+    const auto deadline = std::chrono::steady_clock::now() + kClosingWait;
+    discData.namesTask.stop.request_stop();
+    discData.catalogueTask.stop.request_stop();
+    const auto waitForLoad = [deadline](auto& task) {
+        if (task.running.valid()) task.running.wait_until(deadline);
+    };
+    waitForLoad(discData.namesTask);
+    waitForLoad(discData.catalogueTask);
+}
+
+bool discLoadsRunning() { return loadsRunning > 0; }
 
 }  // namespace zrvstock

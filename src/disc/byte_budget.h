@@ -18,6 +18,8 @@ public:
         return !exhausted_;
     }
     constexpr bool exhausted() const { return exhausted_; }
+    constexpr std::uint64_t left() const { return exhausted_ ? 0 : left_; }
+    constexpr void exhaust() { exhausted_ = true; }
 
 private:
     std::uint64_t left_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "disc/byte_budget.h"
 #include "disc/car_picture.h"
@@ -168,9 +169,10 @@ void readPrizes(CarCatalogue& catalogue) {
 
 }  // namespace
 
-std::shared_ptr<CarCatalogue> buildCarCatalogue(const Path& discPath, const GameNames* gameNames, std::string& error) {
+std::shared_ptr<CarCatalogue> buildCarCatalogue(const Path& discPath, const GameNames* gameNames, std::string& error,
+                                                std::stop_token stop) {
     auto catalogue = std::make_shared<CarCatalogue>();
-    catalogue->disc = ZrvDisc::open(discPath, error);
+    catalogue->disc = ZrvDisc::open(discPath, error, std::move(stop));
     if (!catalogue->disc || !readCars(*catalogue, gameNames, error)) return nullptr;
     catalogue->disabledPicture = catalogue->disc->tryReadFile(carPicturePath("disable")).value_or(Bytes());
     readPrizes(*catalogue);

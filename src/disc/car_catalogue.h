@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,8 @@ struct CarCatalogue {
 };
 
 // Null with `error` set when the disc or its car table cannot be read. Without names the cars have no labels,
-// names or makers.
-std::shared_ptr<CarCatalogue> buildCarCatalogue(const Path& discPath, const GameNames* gameNames, std::string& error);
+// names or makers. Gives up once `stop` is asked; the catalogue's disc then reads no more pictures either.
+std::shared_ptr<CarCatalogue> buildCarCatalogue(const Path& discPath, const GameNames* gameNames, std::string& error,
+                                                std::stop_token stop = {});
 
 }  // namespace zrvstock

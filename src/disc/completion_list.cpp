@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
+#include <optional>
 #include <string_view>
-#include <utility>
 
 #include "disc/game_text.h"
 #include "disc/spec_code.h"
 #include "disc/spec_db.h"
 #include "disc/zrv_disc.h"
 #include "util/format.h"
-#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -102,17 +100,6 @@ std::vector<std::string> racesOfEvent(const std::string& id, const RaceLookup& r
     return found;
 }
 
-std::shared_ptr<const CompletionList> readCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec) {
-    std::string ignoredError;
-    const auto disc = zrvsave::ZrvDisc::open(utf8ToPath(discPath), ignoredError);
-    const std::optional<Bytes> script = disc ? disc->tryReadFile(kModeScript) : std::nullopt;
-    if (!script) return nullptr;
-    const std::vector<std::string> eventIds = hallEventIds(adcStrings(*script));
-    if (eventIds.empty()) return nullptr;
-    auto list = std::make_shared<const CompletionList>(buildCompletionList(eventIds, spec));
-    return list->ids.empty() ? nullptr : list;
-}
-
 }  // namespace
 
 std::string percentText(const CompletionCount& count) {
@@ -141,14 +128,13 @@ CompletionList buildCompletionList(Strings eventIds, const zrvsave::SpecDb& spec
     return list;
 }
 
-std::shared_ptr<const CompletionList> loadCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec) {
-    static std::mutex mutex;
-    static std::map<std::pair<std::string, std::uint64_t>, std::shared_ptr<const CompletionList>> cache;
-
-    const std::scoped_lock lock{mutex};
-    const auto [entry, isNew] = cache.try_emplace({discPath, spec.serial});
-    if (isNew) entry->second = readCompletionList(discPath, spec);
-    return entry->second;
+std::shared_ptr<const CompletionList> readCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec) {
+    const std::optional<Bytes> script = disc.tryReadFile(kModeScript);
+    if (!script) return nullptr;
+    const std::vector<std::string> eventIds = hallEventIds(adcStrings(*script));
+    if (eventIds.empty()) return nullptr;
+    auto list = std::make_shared<const CompletionList>(buildCompletionList(eventIds, spec));
+    return list->ids.empty() ? nullptr : list;
 }
 
 }  // namespace zrvstock

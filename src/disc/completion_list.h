@@ -9,7 +9,8 @@
 
 namespace zrvsave {
 struct SpecDb;
-}
+struct ZrvDisc;
+}  // namespace zrvsave
 
 namespace zrvstock {
 
@@ -35,8 +36,8 @@ std::vector<std::string> hallEventIds(std::span<const std::string> scriptStrings
 // The races of those events, followed by the missions.
 CompletionList buildCompletionList(std::span<const std::string> eventIds, const zrvsave::SpecDb& spec);
 
-// The list of the disc image at `discPath` (UTF-8), or null when it gives none. The disc is read once for each load
-// of its spec database. Safe on any thread.
-std::shared_ptr<const CompletionList> loadCompletionList(const std::string& discPath, const zrvsave::SpecDb& spec);
+// The list of the disc's mode script, or null when it gives none. The names load reads it, since the script may be
+// large: the progress that a page shows only counts it.
+std::shared_ptr<const CompletionList> readCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec);
 
 }  // namespace zrvstock

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "disc/byte_budget.h"
 #include "disc/part_categories.h"
@@ -102,8 +103,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error) {
-    const auto disc = zrvsave::ZrvDisc::open(discPath, error);
+std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error, std::stop_token stop) {
+    const auto disc = zrvsave::ZrvDisc::open(discPath, error, std::move(stop));
     if (!disc) return nullptr;
     auto names = std::make_shared<GameNames>();
     names->discPath = pathToUtf8(discPath);
@@ -114,6 +115,7 @@ std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string
     }
     NamesLoader loader(*disc, *names);
     loader.load();
+    names->completion = readCompletionList(*disc, *names->spec);
     if (names->carNames.empty()) {
         error = "the disc's car names could not be read";
         if (!loader.lastFailure().empty()) error += ": " + loader.lastFailure();

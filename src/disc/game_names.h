@@ -5,10 +5,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "disc/completion_list.h"
 #include "disc/game_text.h"
 #include "disc/load_serial.h"
 #include "disc/spec_db.h"
@@ -40,6 +42,7 @@ struct GameNames {
     std::map<std::uint32_t, std::vector<CarColour>> colours;  // by colour-list id
     std::map<zrvsave::SpecCode, std::uint8_t> partTypes;      // part id to part-type index
     TextSections texts;
+    std::shared_ptr<const CompletionList> completion;  // null when the disc gives none
     std::uint64_t serial = nextLoadSerial();
 
     // The car's display name, or its full name when it has none.
@@ -61,6 +64,7 @@ struct GameNames {
 
 // Null when the disc or its spec database cannot be read. Names without any car name are still returned, with
 // `error` set.
-std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error);
+// Gives up, with what it has, once `stop` is asked.
+std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string& error, std::stop_token stop = {});
 
 }  // namespace zrvstock

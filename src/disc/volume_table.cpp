@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <compare>
+#include <utility>
 #include <vector>
 
 #include "disc/fail.h"
@@ -28,6 +29,16 @@ constexpr std::uint32_t kUsualGapBeforePages = 2 * kSectorSize;
 // Bytes that stop unpacking stop at the same place however many follow them, so a page is first unpacked from this
 // many of its bytes: most guesses at the keys put a page where its bytes stop at once, and its range may be long.
 constexpr std::uint32_t kFirstBytesOfPage = 4096;
+// What working out the keys may cost over all its guesses together, in the bytes of `ByteBudget`, which also pay for
+// the decoder's work (`InflateWork`). The wrong guesses at a real table stop within a few bytes each, so a search of a
+// mebibyte of places costs that table far less; a table that every guess fits gives up once this is spent.
+constexpr std::uint64_t kSearchWork = 64 << 20;
+// A read from the disc costs a system call and a seek on top of its bytes.
+constexpr std::uint64_t kReadWork = 4096;
+// A page unpacks to at most 1 MiB, and a packer that gave every byte the longest code (15 bits) would still take less
+// than this for it. Where the keys are a guess, a page is read no further: a stream that has not ended by then is no
+// page of the table, however long its range.
+constexpr std::uint32_t kLongestPackedPage = 2 << 20;
 
 constexpr const char* kUnreadable = "ZRV.VOL's table of contents cannot be read";
 constexpr const char* kNoFiles = "ZRV.VOL lists no files";
@@ -50,16 +61,18 @@ struct StoredTable {
         bytes.resize(length);
         return reader(start + offset, bytes);
     }
-    // The bytes from the front where it holds them, or else read into `bytes`; nothing when they cannot be read.
-    std::optional<ByteSpan> bytesAt(std::uint64_t offset, std::size_t length, Bytes& bytes) const {
+    // The bytes from the front where it holds them, or else read into `bytes`; nothing when they cannot be read, or
+    // when a `budget` that pays for reading cannot.
+    std::optional<ByteSpan> bytesAt(std::uint64_t offset, std::size_t length, Bytes& bytes,
+                                    ByteBudget* budget = nullptr) const {
         if (offset + length <= front.size()) return ByteSpan(front).subspan(offset, length);
-        if (!read(offset, length, bytes)) return std::nullopt;
+        if ((budget && !budget->spend(kReadWork + length)) || !read(offset, length, bytes)) return std::nullopt;
         return ByteSpan(bytes);
     }
     // Whether the disc holds the table's first `length` bytes. The disc holds its bytes from the first on.
-    bool reaches(std::uint64_t length) const {
+    bool reaches(std::uint64_t length, ByteBudget* budget = nullptr) const {
         if (length <= readableEnd) return true;
-        if (length >= unreadableEnd) return false;
+        if (length >= unreadableEnd || (budget && !budget->spend(kReadWork))) return false;
         Bytes last;
         const bool readable = read(length - 1, 1, last);
         (readable ? readableEnd : unreadableEnd) = length;
@@ -86,6 +99,10 @@ bool readHeader(StoredTable& table, std::string& error) {
 
 enum class PageRead : std::uint8_t { Unpacked, Damaged, Unreadable };
 
+// Given keys are read as the format says. Guessed ones are read under the search's budget, which pays for every
+// read and for the decoder's work, and their pages only as far as a page can reach.
+enum class Keys : std::uint8_t { Given, Guessed };
+
 // The packed bytes [begin, end) of the table unpacked into `page`. `complete` tells whether the stream ran to the end
 // of its final block.
 PageRead unpackPage(const StoredTable& table, std::uint32_t begin, std::uint32_t end, Bytes& page, bool& complete) {
@@ -99,6 +116,34 @@ PageRead unpackPage(const StoredTable& table, std::uint32_t begin, std::uint32_t
     const auto packed = table.bytesAt(begin, end - begin, storage);
     if (!packed) return PageRead::Unreadable;
     return inflateRaw(*packed, page, kMaxPageSize, &complete) ? PageRead::Unpacked : PageRead::Damaged;
+}
+
+// Unpacks a page under the budget, which pays for the decoder's work as well.
+bool inflatePaid(ByteSpan packed, Bytes& page, bool& complete, ByteBudget& budget) {
+    zrvsave::InflateWork work{.left = budget.left()};
+    const bool unpacked = inflateRaw(packed, page, kMaxPageSize, &complete, &work);
+    if (work.exhausted) budget.exhaust();
+    budget.spend(budget.left() - work.left);
+    return unpacked;
+}
+
+// The same at guessed offsets, first from the page's first bytes, which the front holds for most guesses and where
+// most stop. A stream that ends there has its page whatever follows.
+PageRead unpackGuessedPage(const StoredTable& table, std::uint32_t begin, std::uint32_t end, Bytes& page,
+                           bool& complete, ByteBudget& budget) {
+    Bytes storage;
+    Bytes& unpacked = table.firstBytesUnpacked;
+    const std::uint32_t length = end - begin;
+    for (const std::uint32_t taken : {std::min(length, kFirstBytesOfPage), std::min(length, kLongestPackedPage)}) {
+        const auto packed = table.bytesAt(begin, taken, storage, &budget);
+        if (!packed) return budget.exhausted() ? PageRead::Damaged : PageRead::Unreadable;
+        if (!inflatePaid(*packed, unpacked, complete, budget)) return PageRead::Damaged;
+        if (complete || taken == length) {
+            std::swap(page, unpacked);
+            return PageRead::Unpacked;
+        }
+    }
+    return PageRead::Damaged;  // it goes on past where any page ends
 }
 
 // Why a reading of the table gave no files. Worded only for the reading that is told: keys may be guessed a million
@@ -117,17 +162,21 @@ using Fault = Stop::Fault;
 // The pages that unpack, up to the first that does not. `ended` counts those, from the first on, whose streams ran
 // to the end of their final block, as every page of the table does and few bytes that only happen to unpack do.
 std::optional<Stop> unpackPages(const StoredTable& table, std::uint32_t multiplier, std::vector<Bytes>& pages,
-                                ByteBudget& budget, std::size_t* ended = nullptr) {
+                                ByteBudget& budget, Keys keys = Keys::Given, std::size_t* ended = nullptr) {
     pages.clear();
     if (ended) *ended = 0;
+    const bool guessed = keys == Keys::Guessed;
     const std::uint32_t length = table.offset(table.pageCount(), multiplier);
-    if (length > kMaxTocSize || (length > 0 && !table.reaches(length))) return Stop{Fault::Unreadable};
+    if (length > kMaxTocSize || (length > 0 && !table.reaches(length, guessed ? &budget : nullptr))) {
+        return Stop{Fault::Unreadable};
+    }
     for (std::size_t j = 0; j < table.pageCount(); ++j) {
         const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
-        if (end < begin || end > length || !budget.spend(end - begin)) return Stop{Fault::Damaged, j};
+        if (end < begin || end > length || (!guessed && !budget.spend(end - begin))) return Stop{Fault::Damaged, j};
         Bytes& page = pages.emplace_back();
         bool complete = false;
-        const PageRead read = unpackPage(table, begin, end, page, complete);
+        const PageRead read = guessed ? unpackGuessedPage(table, begin, end, page, complete, budget)
+                                      : unpackPage(table, begin, end, page, complete);
         if (read == PageRead::Unreadable || !budget.spend(page.size()) || read == PageRead::Damaged) {
             pages.pop_back();  // what came out of it before it stopped is no page
             return Stop{read == PageRead::Unreadable ? Fault::Unreadable : Fault::Damaged, j};
@@ -176,9 +225,12 @@ bool offsetsFit(const StoredTable& table, std::uint32_t multiplier) {
 VolFiles filesWithBestPageByte(const StoredTable& table, const std::vector<Bytes>& pages, ByteBudget& budget) {
     std::bitset<256> tried;
     VolFiles best;
+    std::uint64_t pageBytes = 0;
+    for (const Bytes& page : pages) pageBytes += page.size();
     for (const Bytes& page : pages) {
         if (page.size() < 2 || page[0] != page[1] || tried[page[0]]) continue;
         tried.set(page[0]);
+        if (!budget.spend(pageBytes)) break;  // each byte tried unscrambles every page
         VolFiles files = filesOnPages(table, pages, page[0], budget);
         if (files.size() > best.size()) best = std::move(files);
     }
@@ -228,7 +280,7 @@ int recordPagesFrom(const StoredTable& table, std::uint32_t multiplier, std::siz
         const std::uint32_t begin = table.offset(j, multiplier), end = table.offset(j + 1, multiplier);
         if (begin + std::min(end - begin, kFirstBytesOfPage) > table.front.size()) break;  // so are those behind it
         bool complete = false;
-        if (!budget.spend(end - begin) || unpackPage(table, begin, end, page, complete) != PageRead::Unpacked) continue;
+        if (unpackGuessedPage(table, begin, end, page, complete, budget) != PageRead::Unpacked) continue;
         if (complete && budget.spend(page.size()) && holdsRecords(page, budget)) ++count;
     }
     return count;
@@ -246,8 +298,7 @@ struct Reach {
 
 // Of the pages that unpacked, the first `ended` ran to their ends; those from `untried` on were not tried.
 Reach reachOf(const StoredTable& table, std::uint32_t multiplier, const std::vector<Bytes>& pages, std::size_t ended,
-              std::size_t untried) {
-    ByteBudget budget(kTocBudget);
+              std::size_t untried, ByteBudget& budget) {
     Reach reach{0, ended};
     for (std::size_t j = 0; j < ended; ++j) reach.recordPages += holdsRecords(pages[j], budget) ? 1 : 0;
     reach.recordPages += recordPagesFrom(table, multiplier, untried, budget);
@@ -258,32 +309,34 @@ Reach reachOf(const StoredTable& table, std::uint32_t multiplier, const std::vec
 // multiplier. A wrong one shifts every page, and those then do not unpack to records. Where no guess reads, `problem`
 // tells what stopped the guess that found the most pages of records: of a damaged table, the true one, also when the
 // first page is the damaged one. Where no guess finds any, a damaged table cannot be told from one whose first page
-// lies farther away than is looked for.
+// lies farther away than is looked for. All guesses share one budget: a guess that it does not cover ends the search,
+// and counts for nothing.
 std::optional<VolFiles> readWithoutKeys(StoredTable& table, std::string& problem) {
     if (table.pageCount() == 0) {
         problem = kNoFiles;  // whatever the keys
         return std::nullopt;
     }
     readFront(table);
+    table.reaches(kMaxTocSize);  // once for all the lengths that guesses give, where the disc holds them
+    ByteBudget budget(kSearchWork);
     std::vector<Bytes> pages;
     std::size_t ended = 0;
     Reach farthest;
     std::optional<Stop> farthestStop;
     // Where the disc stops holding the table, no page begins.
     const std::uint64_t lastPlace = std::min<std::uint64_t>(offsetsEnd(table) + kMaxGapBeforePages, table.front.size());
-    for (std::uint64_t place = offsetsEnd(table); place <= lastPlace; ++place) {
+    for (std::uint64_t place = offsetsEnd(table); place <= lastPlace && !budget.exhausted(); ++place) {
         const std::uint32_t multiplier = table.scrambledOffsets[0] ^ static_cast<std::uint32_t>(place);
         if (!offsetsFit(table, multiplier)) continue;
-        ByteBudget budget(kTocBudget);
-        std::optional<Stop> stop = unpackPages(table, multiplier, pages, budget, &ended);
+        std::optional<Stop> stop = unpackPages(table, multiplier, pages, budget, Keys::Guessed, &ended);
         if (!stop) {
             VolFiles files = filesWithBestPageByte(table, pages, budget);
             if (!files.empty() && !budget.exhausted()) return files;
-            stop = Stop{budget.exhausted() ? Fault::Unreadable : Fault::NoFiles};
+            stop = Stop{Fault::NoFiles};
         }
         const std::size_t untried = stop->fault == Fault::Damaged ? stop->page + 1 : pages.size();
-        const Reach reach = reachOf(table, multiplier, pages, ended, untried);
-        if (reach <= farthest) continue;
+        const Reach reach = reachOf(table, multiplier, pages, ended, untried, budget);
+        if (budget.exhausted() || reach <= farthest) continue;
         farthest = reach;
         farthestStop = stop;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "disc/fail.h"
 #include "disc/iso9660.h"
@@ -52,7 +53,7 @@ bool unpack(ByteSpan stored, Bytes& bytes) {
 
 }  // namespace
 
-std::unique_ptr<ZrvDisc> ZrvDisc::open(const Path& imagePath, std::string& error) {
+std::unique_ptr<ZrvDisc> ZrvDisc::open(const Path& imagePath, std::string& error, std::stop_token stop) {
     const zrvstock::InputFile image(imagePath);
     if (!image.isOpen()) {
         error = "cannot open the disc image";
@@ -62,6 +63,7 @@ std::unique_ptr<ZrvDisc> ZrvDisc::open(const Path& imagePath, std::string& error
     if (!volumeSector) return nullptr;
 
     auto disc = std::make_unique<ZrvDisc>();
+    disc->stop = std::move(stop);
     disc->imagePath = imagePath;
     disc->imageSize = image.size();
     applyActivePack(*disc, image);
@@ -94,6 +96,7 @@ std::optional<Bytes> ZrvDisc::tryReadFile(std::string_view path) const {
 
 bool ZrvDisc::readRange(const zrvstock::InputFile& image, std::uint64_t offset,
                         std::span<std::uint8_t> destination) const {
+    if (stop.stop_requested()) return false;
     if (!pack) return image.read(offset, destination);
     if (!rangeFits(offset, destination.size(), sizeThroughPack(*this))) return false;
     if (offset < imageSize) {

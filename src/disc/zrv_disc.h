@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,10 @@ struct ZrvDisc {
     std::uint64_t imageSize = 0;
     std::shared_ptr<const ExtraCarsPack> pack;
     VolFiles files;
+    std::stop_token stop;  // once it is asked, the disc reads nothing more
 
     // Reads the disc through the active extra-cars pack if that was made for it. The pack never makes this fail.
-    static std::unique_ptr<ZrvDisc> open(const Path& imagePath, std::string& error);
+    static std::unique_ptr<ZrvDisc> open(const Path& imagePath, std::string& error, std::stop_token stop = {});
 
     // The file's content, unpacked. The path must match exactly.
     bool readFile(std::string_view path, Bytes& bytes, std::string& error) const;

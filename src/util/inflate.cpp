@@ -42,9 +42,13 @@ constexpr auto kLengths = [] {
 // Gives zeros beyond the end of the input, and remembers that it did.
 class BitReader {
 public:
-    explicit BitReader(ByteSpan input) : next_{input.data()}, end_{input.data() + input.size()} {}
+    explicit BitReader(ByteSpan input) : first_{input.data()}, next_{input.data()}, end_{input.data() + input.size()} {}
 
     bool ranOut() const { return count_ < 0; }
+    // The bytes taken so far, counting those that are only partly used.
+    std::size_t taken() const {
+        return static_cast<std::size_t>(next_ - first_) - static_cast<std::size_t>(std::max(count_, 0) / 8);
+    }
 
     // Makes 56 bits ready, which is enough for a whole match.
     void refill() {
@@ -80,6 +84,7 @@ public:
     }
 
 private:
+    const std::uint8_t* first_;
     const std::uint8_t* next_;
     const std::uint8_t* end_;
     std::uint64_t bits_ = 0;
@@ -214,8 +219,8 @@ private:
 // Every step returns false to stop; whether that was a refusal or the end of the input, the reader knows.
 class Inflater {
 public:
-    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit)
-        : input_{input}, output_{output, limit, 8 * input.size()} {}
+    Inflater(ByteSpan input, Bytes& output, std::uint64_t limit, InflateWork* work)
+        : input_{input}, output_{output, limit, 8 * input.size()}, work_{work} {}
 
     bool ranOut() const { return input_.ranOut() || storedBlockCut_; }
     std::size_t produced() const { return output_.size(); }
@@ -226,8 +231,20 @@ public:
             const std::uint32_t type = input_.read(2);
             if (ranOut()) return false;
             if (!(type == 0 ? storedBlock() : type == 1 ? fixedBlock() : type == 2 && dynamicBlock())) return false;
+            if (!spendWork(type == 2 ? InflateWork::kOwnCodesWork : InflateWork::kBlockWork)) return false;
         }
         return true;
+    }
+
+    // Spends the bytes taken and made since the last call, and `more`; false once the work is used up.
+    bool spendWork(std::uint64_t more = 0) {
+        if (!work_) return true;
+        const std::uint64_t bytes = input_.taken() + output_.size();
+        const std::uint64_t cost = bytes - spentBytes_ + more;
+        spentBytes_ = bytes;
+        work_->exhausted = work_->exhausted || cost > work_->left;
+        work_->left = work_->exhausted ? 0 : work_->left - cost;
+        return !work_->exhausted;
     }
 
 private:
@@ -320,18 +337,22 @@ private:
 
     BitReader input_;
     Output output_;
+    InflateWork* work_;
+    std::uint64_t spentBytes_ = 0;
     bool storedBlockCut_ = false;
 };
 
 }  // namespace
 
-bool inflateRaw(ByteSpan input, Bytes& output, std::uint64_t limit, bool* complete) {
+bool inflateRaw(ByteSpan input, Bytes& output, std::uint64_t limit, bool* complete, InflateWork* work) {
     output.clear();
-    Inflater inflater{input, output, limit};
-    const bool finished = inflater.readAllBlocks();
+    Inflater inflater{input, output, limit, work};
+    const bool read = inflater.readAllBlocks();
+    const bool paid = inflater.spendWork();  // also what a stream that stopped took and made
+    const bool finished = read && paid;
     output.resize(inflater.produced());
     if (complete) *complete = finished;
-    return finished || inflater.ranOut();
+    return finished || (inflater.ranOut() && paid);
 }
 
 }  // namespace zrvsave

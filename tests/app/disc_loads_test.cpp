@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <thread>
 
+#include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
 #include "support/disc/disc_image.h"
+#include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
@@ -12,6 +17,8 @@
 
 namespace zrvtest {
 namespace {
+
+using namespace std::chrono_literals;
 
 class DiscLoads : public testing::Test {
 protected:
@@ -95,6 +102,34 @@ TEST_F(DiscLoads, TakingTheExtraCarsPackAwayTakesItsCarOutOfTheCatalogue) {
     std::filesystem::remove(launcher->extraCarsPackPath());
     launcher.waitUntil([&] { return data.extraCarsKey.empty() && data.catalogue; });
     EXPECT_FALSE(data.catalogue->findByLabel(sampleExtraCar().label));
+}
+
+// A disc on a share that stops answering: opening the image waits for an answer that never comes.
+TEST(DiscLoadsOfAClosingLauncher, AreNotWaitedForWhenTheyDoNotEnd) {
+    const TempFolder folder;
+    const Path disc = folder / "stalled.iso";
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    const ScopedFileGate share{[&](FileStep step, const Path& path) {
+        if (step == FileStep::Read && path == disc) answered.wait();
+        return std::error_code{};
+    }};
+    auto launcher = std::make_unique<App>();
+    launcher->settings.discImage = pathToUtf8(disc);
+    launcher->disc.exists = true;
+    launcher->startNames();
+    ASSERT_TRUE(launcher->discData.namesLoading());
+
+    auto closed = std::async(std::launch::async, [&] { launcher.reset(); });
+    // Far longer than closing may take, so that it is no measure of speed: only of whether the load is waited for.
+    const bool closedWhileLoading = closed.wait_for(std::chrono::seconds{20}) == std::future_status::ready;
+    EXPECT_TRUE(closedWhileLoading);
+    EXPECT_TRUE(discLoadsRunning());
+
+    answer.set_value();  // the image is not there after all, and the load ends
+    closed.wait();
+    for (int tries = 0; tries < 2000 && discLoadsRunning(); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(discLoadsRunning());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "support/disc/disc_image.h"
 #include "support/test_files.h"
 #include "util/bytes.h"
@@ -211,6 +213,33 @@ TEST(VolumeTable, NamesADamagedPageBehindAPageWithoutRecords) {
                 << std::hex << layout.keys.offsetMultiplier << std::dec << " behind " << layout.gapBeforePages;
         }
     }
+}
+
+// One page whose offsets every guess at the keys fits, over 64 MiB of empty stored blocks that begin at three of every
+// five places: each guess finds a page that unpacks, with a range of some 60 MiB.
+TEST(VolumeTable, GivesUpOnATableThatFitsEveryGuessWithoutReadingItsPageWhole) {
+    Bytes head;
+    ByteWriter{head}.u32(zrvsave::kTocMagic).at(18).u16(1).at(64).u32(0).u32(0x3C00000);
+    constexpr std::uint8_t kEmptyBlock[] = {0x00, 0x00, 0x00, 0xFF, 0xFF};
+    constexpr std::uint64_t kPageRange = 0x3C00000 - 72;
+    const std::uint64_t size = head.size() + (64 << 20);
+    std::uint64_t served = 0;
+    const zrvsave::ImageReader disc = [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+        if (!zrvsave::rangeFits(offset, bytes.size(), size)) return false;
+        served += bytes.size();
+        if (served > 2 * kPageRange) throw std::length_error("the page was read whole");  // ends a search of a day
+        for (std::uint64_t at = offset; std::uint8_t & byte : bytes) {
+            byte = at < head.size() ? head[at] : kEmptyBlock[(at - head.size()) % 5];
+            ++at;
+        }
+        return true;
+    };
+    std::string error;
+    std::optional<VolFiles> files;
+    EXPECT_NO_THROW(files = zrvsave::readVolumeTable(disc, 0, error));
+    EXPECT_FALSE(files);
+    EXPECT_EQ(error, kKeysUnknown);
+    EXPECT_LT(served, kPageRange);
 }
 
 TEST(VolumeTable, RefusesATinyTableWhosePathsWouldFillGigabytes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stop_token>
 
 #include "support/sample/sample_disc.h"
 #include "support/test_files.h"
@@ -43,6 +44,17 @@ TEST_F(DiscReading, ReadsStoredAndCompressedFilesByTheirExactPath) {
     EXPECT_EQ(disc->tryReadFile("data/deep/packed.bin"), compressibleBytes(70'000));
     EXPECT_EQ(disc->tryReadFile("empty"), Bytes());
     EXPECT_EQ(errorOfReading(*disc, "data/Plain.bin"), "data/Plain.bin is not in ZRV.VOL");
+}
+
+// So a load that closing asks to stop ends soon, and the car pictures of its catalogue are read no more.
+TEST_F(DiscReading, ReadsNothingOnceAskedToStop) {
+    std::stop_source stop;
+    const auto disc = ZrvDisc::open(writeDiscImage(path, image), error, stop.get_token());
+    ASSERT_TRUE(disc) << error;
+    EXPECT_TRUE(disc->tryReadFile("data/plain.bin"));
+    stop.request_stop();
+    EXPECT_EQ(errorOfReading(*disc, "data/plain.bin"), "cannot read data/plain.bin from the disc image");
+    EXPECT_FALSE(ZrvDisc::open(path, error, stop.get_token()));
 }
 
 // The image is sparse, so it lies beyond the free space too, however little the disk has.

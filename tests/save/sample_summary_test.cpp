@@ -91,17 +91,14 @@ TEST_F(SampleSummary, TheGarageJoinsTheSaveWithTheDisc) {
     EXPECT_NEAR(garage.findCar(kSampleFixedSlot)->estimate.zeroTo200, 18.834, 1e-6);  // 260 PS, 1,080 kg, FF, racing
 }
 
-TEST_F(SampleSummary, TheCompletionListIsReadOnceForEachLoadOfTheSpecDatabase) {
-    zrvsave::SpecDb spec = *names->spec;
-    const auto list = loadCompletionList(names->discPath, spec);
-    ASSERT_NE(list, nullptr);
-    {
-        const ScopedFileGate unreadableDisc = failSteps({FileStep::Read});
-        EXPECT_EQ(loadCompletionList(names->discPath, spec), list);
-        spec.serial = nextLoadSerial();  // another load at the same address
-        EXPECT_EQ(loadCompletionList(names->discPath, spec), nullptr);
-    }
-    EXPECT_EQ(loadCompletionList(names->discPath, spec), nullptr);
+// The progress is worked out on the UI thread, where the mode script, which may be large, is not to be unpacked.
+TEST_F(SampleSummary, TheCompletionRateComesWithTheNamesAndReadsNoDisc) {
+    std::string error;
+    const auto freshNames = loadGameNames(sampleDiscPath(root.path()), error);
+    ASSERT_TRUE(freshNames) << error;
+    const zrvsave::SaveData save = load();
+    const ScopedFileGate unreadableDisc = failSteps({FileStep::Read});
+    EXPECT_THAT(readGameProgress(save, freshNames.get()).completion, FieldsAre(true, 15, 89 + 34, 121));
 }
 
 }  // namespace

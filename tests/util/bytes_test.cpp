@@ -105,5 +105,30 @@ TEST(Inflate, RefusesMalformedStreams) {
     }
 }
 
+// Empty blocks cost next to nothing in bytes, and a stream may hold millions of them.
+TEST(Inflate, SharedWorkPaysForEveryByteAndEveryBlock) {
+    constexpr std::uint64_t kBlockCost = zrvsave::InflateWork::kBlockWork + 5;
+    Bytes stream;
+    for (int block = 0; block < 10; ++block) stream.insert(stream.end(), {0x00, 0x00, 0x00, 0xFF, 0xFF});
+    const Bytes literals = zlibDeflate(asBytes("abc"), 6, true);  // one final block
+    stream.insert(stream.end(), literals.begin(), literals.end());
+    const std::uint64_t cost = 10 * kBlockCost + literals.size() + zrvsave::InflateWork::kBlockWork + 3;
+
+    Bytes output;
+    bool complete = false;
+    zrvsave::InflateWork work{.left = cost + 1};
+    EXPECT_TRUE(inflateRaw(stream, output, 9999, &complete, &work) && complete);
+    EXPECT_EQ(asText(output), "abc");
+    EXPECT_EQ(work.left, 1u);
+    EXPECT_FALSE(work.exhausted);
+
+    for (const std::uint64_t left : {cost - 1, 4 * kBlockCost}) {
+        work = {.left = left};
+        EXPECT_FALSE(inflateRaw(stream, output, 9999, &complete, &work) || complete) << left;
+        EXPECT_TRUE(work.exhausted && work.left == 0) << left;
+        EXPECT_FALSE(inflateRaw(stream, output, 9999, &complete, &work)) << "once used up, it stays so";
+    }
+}
+
 }  // namespace
 }  // namespace zrvtest

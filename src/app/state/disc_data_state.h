@@ -3,6 +3,7 @@
 
 #include <future>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace zrvstock {
@@ -20,12 +21,14 @@ struct DiscLoad {
 using NamesLoad = DiscLoad<GameNames>;
 using CatalogueLoad = DiscLoad<CarCatalogue>;
 
-// A load cannot be stopped. One whose input changes runs to its end, and is then thrown away and started again.
+// A load runs on a thread of its own. One whose input changes runs to its end, and is then thrown away and started
+// again. Closing the launcher asks it to stop, and leaves it if it does not: its disc may have stopped answering.
 template <typename Load>
 struct DiscTask {
     std::string key;       // of the input that was last asked for
     std::string discPath;  // the image of that input; empty without one
     std::future<Load> running;
+    std::stop_source stop;  // of the load that `running` waits for
     bool outdated = false;  // `running` began with another key
 };
 

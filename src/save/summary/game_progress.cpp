@@ -119,8 +119,7 @@ void fillEvents(GameProgress& progress, const RaceResults& results, const GameNa
 }
 
 CompletionCount completionOf(const zrvsave::SaveData& save, const GameNames& names) {
-    const auto list = names.discPath.empty() ? nullptr : loadCompletionList(names.discPath, *names.spec);
-    return list ? countCompletion(save, *list) : CompletionCount{};
+    return names.completion ? countCompletion(save, *names.completion) : CompletionCount{};
 }
 
 }  // namespace

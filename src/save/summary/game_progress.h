@@ -87,7 +87,8 @@ struct GameProgress {
     int courseScoreTotal = 0;
 };
 
-// Without `names` there is no completion rate and no events. The first call for a disc reads its completion list.
+// Without `names` there is no completion rate and no events. Nothing here reads the disc: the names bring its
+// completion list.
 GameProgress readGameProgress(const zrvsave::SaveData& save, const GameNames* names);
 
 // How many of the list's races the save has won.
