@@ -128,7 +128,7 @@ CompletionList buildCompletionList(Strings eventIds, const zrvsave::SpecDb& spec
     return list;
 }
 
-std::shared_ptr<const CompletionList> readCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec) {
+std::shared_ptr<const CompletionList> loadCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec) {
     const std::optional<Bytes> script = disc.tryReadFile(kModeScript);
     if (!script) return nullptr;
     const std::vector<std::string> eventIds = hallEventIds(adcStrings(*script));

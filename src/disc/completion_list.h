@@ -38,6 +38,6 @@ CompletionList buildCompletionList(std::span<const std::string> eventIds, const 
 
 // The list of the disc's mode script, or null when it gives none. The names load reads it, since the script may be
 // large: the progress that a page shows only counts it.
-std::shared_ptr<const CompletionList> readCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec);
+std::shared_ptr<const CompletionList> loadCompletionList(const zrvsave::ZrvDisc& disc, const zrvsave::SpecDb& spec);
 
 }  // namespace zrvstock

@@ -115,7 +115,7 @@ std::shared_ptr<const GameNames> loadGameNames(const Path& discPath, std::string
     }
     NamesLoader loader(*disc, *names);
     loader.load();
-    names->completion = readCompletionList(*disc, *names->spec);
+    names->completion = loadCompletionList(*disc, *names->spec);
     if (names->carNames.empty()) {
         error = "the disc's car names could not be read";
         if (!loader.lastFailure().empty()) error += ": " + loader.lastFailure();
