@@ -120,17 +120,29 @@ void putBigCompanion(const Path& root) {
     putBigFile(Path{race}.replace_extension() += "-cars.txt", companionLine({.role = "you", .carName = "Mine"}));
 }
 
-// Ten thousand laps, some thirty a day for a year, each a short file.
+// Ten thousand laps, some thirty a day for a year, each a short file written an hour ago or more.
 void putManyLaps(const Path& root) {
+    const FileTime anHourAgo = timeToFileTime(std::time(nullptr) - 3600);
     for (int lap = 0; lap < 10'000; ++lap) {
-        putLap(root,
-               {.stamp = format("2026%02d%02d-12%04d", 1 + lap / 900, 1 + lap / 30 % 28, lap % 30),
-                .course = 7,
-                .lap = 1 + lap % 30,
-                .lapTimeMs = 80'000u + static_cast<std::uint32_t>(lap)},
-               lapRow(0, 0, 40) + lapRow(80'000, 3200, 40));
+        const Path file = putLap(root,
+                                 {.stamp = format("2026%02d%02d-12%04d", 1 + lap / 900, 1 + lap / 30 % 28, lap % 30),
+                                  .course = 7,
+                                  .lap = 1 + lap % 30,
+                                  .lapTimeMs = 80'000u + static_cast<std::uint32_t>(lap)},
+                                 lapRow(0, 0, 40) + lapRow(80'000, 3200, 40));
+        setWriteTime(file, anHourAgo);
     }
 }
+
+// A reload that finds every one of them as it was.
+void raceLabReloadManyLaps(benchmark::State& state) {
+    const TempFolder root;
+    putManyLaps(root.path());
+    RaceLabRecordings recordings;
+    loadRaceLabRecordings(recordings, root.path());
+    while (state.KeepRunning()) loadRaceLabRecordings(recordings, root.path());
+}
+BENCHMARK(raceLabReloadManyLaps)->Unit(benchmark::kMillisecond);
 
 const bool bigFileGoals = [] {
     for (const auto& [name, tab, put] : {
