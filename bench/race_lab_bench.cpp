@@ -1,5 +1,7 @@
 // The work that the Race Lab page does inside a frame: its reload, comparing two laps, and a long roster of drivers.
 #include <ctime>
+#include <filesystem>
+#include <tuple>
 
 #include "frame_timing.h"
 #include "goals.h"
@@ -86,6 +88,76 @@ void raceLabLongRosterChanged(benchmark::State& state) {
         benchmark::DoNotOptimize(roster.drivers.size());
     }
 }
+
+// The page's frames on a tab, with files that the page looks at every three seconds made as `put` makes them.
+void raceLabFilesFrames(benchmark::State& state, RaceLabTab tab, void (*put)(const Path& root)) {
+    UiDriver launcher{sampleInstall(), {}, [&](UiDriver& launcher) { put(launcher.install.path()); }};
+    launcher->ui.record.keepTexts = false;
+    selectRaceLabTab(launcher->raceLabPage, tab);
+    launcher.open(Page::RaceLab).frame().wait(1);
+    timeFrames(state, [&] { launcher.frame(); });
+}
+
+// Written an hour ago, and then made 400 MB long: sparse, so it takes no room on the disk.
+void putBigFile(const Path& file, std::string_view text) {
+    putFile(file, text);
+    std::filesystem::resize_file(file, 400'000'000);
+    setWriteTime(file, timeToFileTime(std::time(nullptr) - 3600));
+}
+
+void putBigAiLines(const Path& root) { putBigFile(raceLabAiLinesPath(root), "zrv-ai-drivers 1\ncar 1 Ana Lind\n"); }
+
+void putBigRoster(const Path& root) {
+    putBigFile(raceLabDriversPath(root), raceLabDriversJson({{.id = "d1", .name = "Ana Lind"}}, 0));
+}
+
+// The newest race's file of drivers.
+void putBigCompanion(const Path& root) {
+    const Path race = putRace(root, {.stamp = "20270101-120000",
+                                     .course = 7,
+                                     .hasDrivers = true,
+                                     .cars = {{.isPlayer = true, .role = "you", .carName = "Mine"}}});
+    putBigFile(Path{race}.replace_extension() += "-cars.txt", companionLine({.role = "you", .carName = "Mine"}));
+}
+
+// Ten thousand laps, some thirty a day for a year, each a short file written an hour ago or more.
+void putManyLaps(const Path& root) {
+    const FileTime anHourAgo = timeToFileTime(std::time(nullptr) - 3600);
+    for (int lap = 0; lap < 10'000; ++lap) {
+        const Path file = putLap(root,
+                                 {.stamp = format("2026%02d%02d-12%04d", 1 + lap / 900, 1 + lap / 30 % 28, lap % 30),
+                                  .course = 7,
+                                  .lap = 1 + lap % 30,
+                                  .lapTimeMs = 80'000u + static_cast<std::uint32_t>(lap)},
+                                 lapRow(0, 0, 40) + lapRow(80'000, 3200, 40));
+        setWriteTime(file, anHourAgo);
+    }
+}
+
+// A reload that finds every one of them as it was.
+void raceLabReloadManyLaps(benchmark::State& state) {
+    const TempFolder root;
+    putManyLaps(root.path());
+    RaceLabRecordings recordings;
+    loadRaceLabRecordings(recordings, root.path());
+    while (state.KeepRunning()) loadRaceLabRecordings(recordings, root.path());
+}
+BENCHMARK(raceLabReloadManyLaps)->Unit(benchmark::kMillisecond);
+
+const bool bigFileGoals = [] {
+    for (const auto& [name, tab, put] : {
+             std::tuple{"frame/racelab/aiLines400MB", RaceLabTab::Drivers, &putBigAiLines},
+             std::tuple{"frame/racelab/roster400MB", RaceLabTab::Drivers, &putBigRoster},
+             std::tuple{"frame/racelab/raceDrivers400MB", RaceLabTab::Races, &putBigCompanion},
+             std::tuple{"frame/racelab/tenThousandLaps", RaceLabTab::Laps, &putManyLaps},
+         }) {
+        benchmark::RegisterBenchmark(name, raceLabFilesFrames, tab, put)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kTimedFrames);
+        atMostMilliseconds(name, 4);
+    }
+    return true;
+}();
 
 BENCHMARK(raceLabReload);
 BENCHMARK(raceLabCompare);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "racelab/folders.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -29,8 +30,7 @@ struct TowerDrivers {
 // No names unless the file begins with its header.
 DriverNames parseTowerDriverNames(std::string_view text);
 
-// Far more than the Race Lab's drivers, their styles and its comments take up; a larger file is not read.
-inline constexpr std::uint64_t kLargestDriversFile = 64 << 10;
+inline constexpr std::uint64_t kLargestDriversFile = kLargestAiLinesFile;
 
 // Call it every frame: every three seconds, and in a test mode only once, it looks at the file, and reads it only when
 // it has changed since.

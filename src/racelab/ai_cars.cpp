@@ -8,6 +8,7 @@
 #include "racelab/text_fields.h"
 #include "util/json.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -66,6 +67,22 @@ std::string sentMessage(const AiCarNames& picks, bool namesAreOn) {
                   namesAreOn ? "." : " once Settings > Drivers' names in ZRV is on.");
 }
 
+// Looked at before it is read, so that a change in between shows at the next look.
+void readGameFile(RaceLabAiCars& cars, const Path& path, const FileLook& look) {
+    std::string text;
+    const ReadResult read = readWholeFile(path, text, kLargestAiLinesFile);
+    const auto sent = read == ReadResult::Ok ? parseRaceLabAiLines(text) : std::nullopt;
+    cars.gameFileValid = sent.has_value();
+    cars.gameHas = sent.value_or(AiCarNames{});
+    cars.gameFileProblem.clear();
+    if (read != ReadResult::Ok && read != ReadResult::Missing) {
+        cars.gameFileProblem = format("%s cannot be read (%s)", pathToUtf8(path.filename()),
+                                      whyUnreadable(path, read, kLargestAiLinesFile));
+    }
+    // One that another program holds may be read at the next look, though it looks the same.
+    cars.gameFileLook = read == ReadResult::Unreadable ? FileLook{} : look;
+}
+
 }  // namespace
 
 bool RaceLabAiCars::gameHasPicks() const {
@@ -74,6 +91,7 @@ bool RaceLabAiCars::gameHasPicks() const {
 }
 
 std::string RaceLabAiCars::gameHasText() const {
+    if (!gameFileProblem.empty()) return format("What ZRV has cannot be told: %s.", gameFileProblem);
     std::vector<std::string> names;
     for (int car = 0; car < kAiCarCount; ++car) {
         if (!gameHas[car].empty()) names.push_back(format("%s (%d)", gameHas[car], car + 1));
@@ -114,16 +132,15 @@ std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text) {
 }
 
 void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root) {
-    std::string text;
-    const auto sent = readTextFile(raceLabAiLinesPath(root), text) ? parseRaceLabAiLines(text) : std::nullopt;
-    cars.gameFileValid = sent.has_value();
-    cars.gameHas = sent.value_or(AiCarNames{});
+    const Path path = raceLabAiLinesPath(root);
+    const FileLook look = lookAtFile(path);
+    if (!cars.picksInitialised || !cars.gameFileLook.sameFile(look)) readGameFile(cars, path, look);
 
     if (cars.picksInitialised) return;
     cars.picksInitialised = true;
-    if (sent) {
-        cars.picks = *sent;
-        cars.aiCarsMessage = gameNamesMessage(*sent);
+    if (cars.gameFileValid) {
+        cars.picks = cars.gameHas;
+        cars.aiCarsMessage = gameNamesMessage(cars.gameHas);
     } else {
         takePicksFromBrowser(cars, root);
     }

@@ -1,6 +1,7 @@
 // Which driver each of the game's AI cars gets: the picks, and zrv-drivers.txt, through which they reach the game.
 #pragma once
 
+#include "platform/files.h"
 #include "racelab/drivers.h"
 #include "util/types.h"
 
@@ -13,6 +14,8 @@ struct RaceLabAiCars {
 
     AiCarNames gameHas;
     bool gameFileValid = false;
+    FileLook gameFileLook;  // of zrv-drivers.txt when it was last read, which needs no reading again while it holds
+    std::string gameFileProblem;  // why a file that is there cannot be read
 
     bool gameHasPicks() const;
     std::string gameHasText() const;
@@ -28,7 +31,8 @@ std::string raceLabAiLinesText(const AiCarNames& picks, const RaceLabDrivers& dr
 // Nothing when the text lacks its header line.
 std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text);
 
-// The first load also makes the picks: what the game has or, failing that, the set last sent in the browser.
+// Reads zrv-drivers.txt only when it has changed since it was last read. The first load also makes the picks: what the
+// game has or, failing that, the set last sent in the browser.
 void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root);
 
 // `namesAreOn`: the setting that lets the game read the file.

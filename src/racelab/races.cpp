@@ -117,14 +117,17 @@ void parseRaceResult(RaceLabRace& race, std::string_view rows, std::optional<std
         race.cars, {}, [](const RaceLabRaceCar& car) { return car.position == 0 ? kPlaceOfUnplaced : car.position; });
 }
 
+Path raceDriversPath(const Path& race) { return Path{race}.replace_extension() += "-cars.txt"; }
+
 ReadResult readRaceResult(RaceLabRace& race) {
     std::string rows;
     const ReadResult read = readLastRows(race.path, rows);
     race.unreadable = read == ReadResult::Unreadable;
     if (read != ReadResult::Ok) return read;
     std::string companion;
-    const ReadResult drivers = readWholeFile(Path{race.path}.replace_extension() += "-cars.txt", companion);
+    const ReadResult drivers = readWholeFile(raceDriversPath(race.path), companion, kLargestRaceDriversFile);
     race.driversUnreadable = drivers != ReadResult::Ok && drivers != ReadResult::Missing;
+    race.driversTooLarge = drivers == ReadResult::TooLarge;
     parseRaceResult(race, rows, drivers == ReadResult::Ok ? std::optional<std::string_view>{companion} : std::nullopt);
     return read;
 }

@@ -14,6 +14,8 @@ namespace zrvstock {
 
 inline constexpr int kMostRaceCars = 8;
 inline constexpr std::uint64_t kRaceTailBytes = 96 * 1024;
+// Far more than a line for each of a race's cars takes up; a larger file of drivers is not read.
+inline constexpr std::uint64_t kLargestRaceDriversFile = 64 << 10;
 
 struct RaceLabRaceCar {
     std::int32_t car = 0;
@@ -37,6 +39,7 @@ struct RaceLabRace {
     std::vector<RaceLabRaceCar> cars;  // by position, those without one last
     bool unreadable = false;           // its file is there but could not be read, so it has no cars
     bool driversUnreadable = false;    // likewise its companion file, so it has no drivers
+    bool driversTooLarge = false;      // which is then larger than kLargestRaceDriversFile
 
     // Both are 0 when there is none.
     std::uint32_t fastestLapMs() const;
@@ -44,6 +47,9 @@ struct RaceLabRace {
 };
 
 void parseRaceResult(RaceLabRace& race, std::string_view rows, std::optional<std::string_view> companion);
+
+// The companion file of drivers beside a race's file.
+Path raceDriversPath(const Path& race);
 
 // Reads only the last kRaceTailBytes of the race's file, which the game may still be appending to. A file that has
 // gone since it was listed is Missing.

@@ -2,7 +2,10 @@
 
 #include "racelab/text_fields.h"
 #include "util/dates.h"
+#include "util/format.h"
+#include "util/numbers.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -58,10 +61,14 @@ std::string raceSummaryText(const RaceLabRace& race) {
                   race.laps > 0 ? format(" · %d laps", race.laps) : "");
 }
 
-std::string_view raceDriversNote(const RaceLabRace& race) {
+std::string raceDriversNote(const RaceLabRace& race) {
     if (race.hasDrivers) {
         return "Drivers as the Race Lab named them for this race (AI car 1 is the first car that isn't yours, and so "
                "on).";
+    }
+    if (race.driversTooLarge) {
+        return format("Its file of drivers, %s, is larger than %s, so it is not read: car names only.",
+                      pathToUtf8(raceDriversPath(race.path).filename()), formatBytes(kLargestRaceDriversFile));
     }
     if (race.driversUnreadable) return "Its file of drivers could not be read: car names only.";
     return "Recorded before drivers were kept with each race: car names only.";

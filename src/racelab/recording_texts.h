@@ -20,7 +20,7 @@ std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected);
 
 std::string raceSummaryText(const RaceLabRace& race);
 // Under a race's result: where its drivers come from.
-std::string_view raceDriversNote(const RaceLabRace& race);
+std::string raceDriversNote(const RaceLabRace& race);
 std::string raceDriverText(const RaceLabRace& race, const RaceLabRaceCar& car);
 // The winner's time, a finisher's gap to it, or how far the car came.
 std::string raceFinishText(const RaceLabRace& race, const RaceLabRaceCar& car);

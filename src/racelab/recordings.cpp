@@ -28,31 +28,74 @@ std::optional<RecordingName> parseRecordingName(std::string_view name) {
     return RecordingName{leadingUnsigned(parts[1]), format("%s-%s", parts[2], parts[3]), parts.back()};
 }
 
-// A race is only listed here: it is read once it is known to be among the newest. Whatever has a recording's name is
-// one, so a folder or a link that leads nowhere in its place is told of as a file that cannot be read.
-void addRecording(RaceLabRecordings& recordings, const FolderEntry& file) {
-    const std::optional<RecordingName> name = parseRecordingName(file.name);
-    if (!name) return;
-    if (name->kind == "race") {
-        recordings.races.push_back({.path = file.path, .stamp = name->stamp, .course = name->course});
-    } else if (name->kind.starts_with("lap")) {
-        RaceLabLap lap;
-        const ReadResult read = readLapHeader(file.path, lap);
-        if (read == ReadResult::Unreadable) recordings.unreadableLaps.add(file.path);
-        lap.stamp = name->stamp;
-        // A lap that was not completed, or a file that the game has only begun, is no fault.
-        if (lap.lapTimeMs != 0) recordings.laps.push_back(std::move(lap));
-    }
-}
+// What one load does: the files that it looks at, and what it keeps of them for the next.
+class RecordingsLoad {
+public:
+    explicit RecordingsLoad(RaceLabRecordings& recordings) : recordings_{recordings} {}
 
-// Only the newest races are read. One whose file has gone is no longer there to list.
-void readRaces(std::vector<RaceLabRace>& races) {
-    std::vector<RaceLabRace> read;
-    for (RaceLabRace& race : races) {
-        if (readRaceResult(race) != ReadResult::Missing) read.push_back(std::move(race));
+    // A race is only listed here: it is read once it is known to be among the newest. Whatever has a recording's name
+    // is one, so a folder or a link that leads nowhere in its place is told of as a file that cannot be read.
+    void add(const FolderEntry& file) {
+        const std::optional<RecordingName> name = parseRecordingName(file.name);
+        if (!name) return;
+        if (name->kind == "race") {
+            recordings_.races.push_back({.path = file.path, .stamp = name->stamp, .course = name->course});
+        } else if (name->kind.starts_with("lap")) {
+            addLap(file, name->stamp);
+        }
     }
-    races = std::move(read);
-}
+
+    // Only the newest races are read. One whose file has gone is no longer there to list.
+    void readRaces() {
+        std::vector<RaceLabRace> read;
+        std::map<std::string, RaceRead, std::less<>> kept;
+        for (RaceLabRace& race : recordings_.races) {
+            // Looked at before they are read, so that a change in between shows at the next load.
+            const FileLook look = lookAtFile(inspectPath(race.path), now_);
+            const FileLook driversLook = lookAtFile(inspectPath(raceDriversPath(race.path)), now_);
+            const std::string name = pathToUtf8(race.path.filename());
+            auto before = recordings_.racesRead.find(name);
+            if (before != recordings_.racesRead.end() && before->second.look.sameFile(look) &&
+                before->second.driversLook.sameFile(driversLook)) {
+                read.push_back(before->second.race);
+                kept.insert(recordings_.racesRead.extract(before));
+                continue;
+            }
+            if (readRaceResult(race) == ReadResult::Missing) continue;
+            // A file that another program holds may be read at the next load.
+            if (!race.unreadable && (!race.driversUnreadable || race.driversTooLarge)) {
+                kept.emplace(name, RaceRead{look, driversLook, race});
+            }
+            read.push_back(std::move(race));
+        }
+        recordings_.races = std::move(read);
+        recordings_.racesRead = std::move(kept);
+    }
+
+    void keepLapsRead() { recordings_.lapsRead = std::move(lapsKept_); }
+
+private:
+    void addLap(const FolderEntry& file, const std::string& stamp) {
+        const FileLook look = lookAtFile(file, now_);
+        auto before = recordings_.lapsRead.find(file.name);
+        LapRead lapRead;
+        if (before != recordings_.lapsRead.end() && before->second.look.sameFile(look)) {
+            lapRead = std::move(recordings_.lapsRead.extract(before).mapped());
+        } else {
+            lapRead.look = look;
+            lapRead.read = readLapHeader(file.path, lapRead.lap);
+            lapRead.lap.stamp = stamp;
+        }
+        if (lapRead.read == ReadResult::Unreadable) recordings_.unreadableLaps.add(file.path);
+        // A lap that was not completed, or a file that the game has only begun, is no fault.
+        if (lapRead.lap.lapTimeMs != 0) recordings_.laps.push_back(lapRead.lap);
+        if (lapRead.read != ReadResult::Unreadable) lapsKept_.emplace(file.name, std::move(lapRead));
+    }
+
+    RaceLabRecordings& recordings_;
+    FileTime now_ = FileTime::clock::now();
+    std::map<std::string, LapRead, std::less<>> lapsKept_;
+};
 
 AiCarNames lastRaceCarsOf(const std::vector<RaceLabRace>& races) {
     constexpr std::string_view kAiRole = "ai";
@@ -82,12 +125,14 @@ void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
     laps.clear();
     races.clear();
     recordings.unreadableLaps = {};
-    for (const FolderEntry& file : listFolder(raceLabLapsFolder(root))) addRecording(recordings, file);
+    RecordingsLoad load{recordings};
+    for (const FolderEntry& file : listFolder(raceLabLapsFolder(root))) load.add(file);
+    load.keepLapsRead();
 
     std::ranges::stable_sort(laps, std::greater{}, [](const RaceLabLap& lap) { return std::tie(lap.stamp, lap.lap); });
     std::ranges::stable_sort(races, std::greater{}, &RaceLabRace::stamp);
     races.resize(std::min(races.size(), kMostListedRaces));
-    readRaces(races);
+    load.readRaces();
 
     recordings.lastRaceCars = lastRaceCarsOf(races);
     clampSelection(recordings.selectedLap, laps.size());

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <ctime>
+#include <filesystem>
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -19,6 +21,7 @@ namespace {
 
 using testing::_;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -399,6 +402,60 @@ TEST(AiCars, TheFirstLoadAloneTakesTheNewestSetFromTheBrowser) {
     loadRaceLabAiCars(cars, root.path());
     EXPECT_EQ(cars.aiCarsMessage, "What ZRV has now.");
     EXPECT_TRUE(cars.gameHasPicks());
+}
+
+// Looked at at every load, read only when it has changed and at most as far as a drivers file can go. Another program's
+// hold is told, and tried again at the next load.
+TEST(AiCars, WhatZrvHasIsReadOnlyWhenItChangedAndNoFurtherThanItsCap) {
+    const TempFolder root;
+    const Path file = raceLabAiLinesPath(root.path());
+    const auto putSettled = [&](std::string_view text, std::int64_t age) {  // too long ago to pass for a rewrite
+        setWriteTime(putFile(file, text), timeToFileTime(std::time(nullptr) - age));
+    };
+    int opened = 0;
+    bool held = false;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        if (step != FileStep::Read || path != file) return std::error_code{};
+        ++opened;
+        return held ? kInjectedError : std::error_code{};
+    }};
+    RaceLabAiCars cars;
+    const auto hasAfterLoads = [&](int loads) {
+        for (int load = 0; load < loads; ++load) loadRaceLabAiCars(cars, root.path());
+        return cars.gameHasText();
+    };
+
+    putSettled("zrv-ai-drivers 1\ncar 3 Bo\n", 7200);
+    EXPECT_EQ(hasAfterLoads(4), "ZRV has: Bo (3)");
+    EXPECT_EQ(opened, 1);
+    putSettled("zrv-ai-drivers 1\ncar 3 Al\n", 3600);  // the same size
+    EXPECT_EQ(hasAfterLoads(2), "ZRV has: Al (3)  — changed here, not sent yet");
+    EXPECT_EQ(opened, 2);
+
+    // Just written, as by a send: read at each load until its time has settled, then no more.
+    putFile(file, "zrv-ai-drivers 1\ncar 3 Ida\n");
+    EXPECT_EQ(hasAfterLoads(2), "ZRV has: Ida (3)  — changed here, not sent yet");
+    EXPECT_EQ(opened, 4);
+
+    held = true;
+    putSettled("zrv-ai-drivers 1\ncar 3 Una\n", 3600);
+    EXPECT_EQ(hasAfterLoads(1),
+              "What ZRV has cannot be told: zrv-drivers.txt cannot be read (" + kInjectedError.message() + ").");
+    EXPECT_FALSE(cars.gameFileValid);
+    held = false;
+    EXPECT_EQ(hasAfterLoads(1), "ZRV has: Una (3)  — changed here, not sent yet");
+
+    std::filesystem::resize_file(file, 400'000'000);  // sparse, so it takes no room
+    setWriteTime(file, timeToFileTime(std::time(nullptr) - 3600));
+    opened = 0;
+    EXPECT_EQ(hasAfterLoads(3),
+              "What ZRV has cannot be told: zrv-drivers.txt cannot be read (it is larger than 64 KB).");
+    EXPECT_EQ(opened, 1) << "once, to find its size";
+    EXPECT_THAT(cars.gameHas, Each(IsEmpty()));
+    EXPECT_THAT(cars.picks, ElementsAre("", "", "Bo", "", ""));  // the first load's, as ever
+
+    removeFile(file);
+    EXPECT_EQ(hasAfterLoads(1), "ZRV has: no drivers (the AI cars show their car names)");
 }
 
 TEST(AiCars, ASendSaysWhatBecameOfIt) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "platform/file_changes.h"
 #include "racelab/lap_comparison.h"
@@ -200,6 +202,87 @@ TEST_F(Recordings, OnlyTheWholeLinesOfALongRaceFilesTailCount) {
     putRace(root.path(), race, raceRow(race, {.car = 2}) + '1' + first + filler + '\n');
     load();
     EXPECT_THAT(resultOf(found.races.at(0)), ElementsAre("1|-|Last|-|1:52.300"));
+}
+
+// Every load looks at each recording, but reads again only what has changed since, what has not settled and what could
+// not be read; a file of drivers larger than one can be is named, and not read.
+TEST_F(Recordings, AreReadAgainOnlyWhenTheyMayHaveChanged) {
+    std::map<std::string, int> reads;
+    Path held;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        if (step != FileStep::Read) return std::error_code{};
+        ++reads[pathToUtf8(path.filename())];
+        return path == held ? kInjectedError : std::error_code{};
+    }};
+    const auto readsOfLoad = [&] {
+        reads.clear();
+        load();
+        return reads;
+    };
+    const auto settle = [](const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); };
+    const auto carsOf = [&](std::size_t race) { return resultOf(found.races.at(race)); };
+    const auto lapTimes = [&] {
+        std::vector<std::uint32_t> times;
+        for (const RaceLabLap& lap : found.laps) times.push_back(lap.lapTimeMs);
+        return times;
+    };
+
+    const Path lap = putLap(root.path(), {.stamp = "20260101-120000", .lap = 1, .lapTimeMs = 80'000});
+    const Path unfinished = putLap(root.path(), {.stamp = "20260101-120000", .lap = 2});
+    const RaceLabRace sunday{
+        .stamp = "20260103-120000", .hasDrivers = true, .cars = {{.role = "ai1", .driverName = "Bo"}}};
+    const Path race = putRace(root.path(), sunday);
+    const Path drivers = raceDriversPath(race);
+    for (const Path& file : {lap, unfinished, race, drivers}) settle(file);
+    using Reads = std::map<std::string, int>;
+    const std::string lapName = pathToUtf8(lap.filename());
+    const std::string raceName = pathToUtf8(race.filename());
+    const std::string driversName = pathToUtf8(drivers.filename());
+    EXPECT_EQ(readsOfLoad().size(), 4u);
+    EXPECT_EQ(readsOfLoad(), Reads{});
+    EXPECT_EQ(readsOfLoad(), Reads{});
+    EXPECT_THAT(lapTimes(), ElementsAre(80'000));
+    EXPECT_THAT(carsOf(0), ElementsAre("0|Bo||-|0 laps"));
+
+    // Rewritten with the same size: its new time tells.
+    putLap(root.path(), {.stamp = "20260101-120000", .lap = 1, .lapTimeMs = 70'000});
+    setWriteTime(lap, FileTime::clock::now() - std::chrono::minutes{30});
+    EXPECT_EQ(readsOfLoad(), (Reads{{lapName, 1}}));
+    EXPECT_THAT(lapTimes(), ElementsAre(70'000));
+
+    // A race that the game is still writing is read at every load until it has settled.
+    putRace(root.path(), {.stamp = sunday.stamp, .hasDrivers = true, .cars = {{.role = "ai1", .driverName = "Al"}}});
+    EXPECT_EQ(readsOfLoad(), (Reads{{raceName, 1}, {driversName, 1}}));
+    EXPECT_EQ(readsOfLoad(), (Reads{{raceName, 1}, {driversName, 1}}));
+    EXPECT_THAT(carsOf(0), ElementsAre("0|Al||-|0 laps"));
+    settle(race);
+    settle(drivers);
+    readsOfLoad();
+    EXPECT_EQ(readsOfLoad(), Reads{});
+
+    // One that another program holds is tried again at the next load.
+    held = drivers;
+    putFile(drivers, companionLine({.role = "ai1", .driverName = "Cy"}));
+    settle(drivers);
+    EXPECT_EQ(readsOfLoad(), (Reads{{raceName, 1}, {driversName, 1}}));
+    EXPECT_EQ(raceDriversNote(found.races.at(0)), "Its file of drivers could not be read: car names only.");
+    held.clear();
+    EXPECT_EQ(readsOfLoad(), (Reads{{raceName, 1}, {driversName, 1}}));
+    EXPECT_THAT(carsOf(0), ElementsAre("0|Cy||-|0 laps"));
+
+    std::filesystem::resize_file(drivers, 400'000'000);  // sparse, so it takes no room
+    settle(drivers);
+    EXPECT_EQ(readsOfLoad(), (Reads{{raceName, 1}, {driversName, 1}})) << "once, to find its size";
+    EXPECT_EQ(readsOfLoad(), Reads{});
+    EXPECT_EQ(raceDriversNote(found.races.at(0)),
+              "Its file of drivers, " + driversName + ", is larger than 64 KB, so it is not read: car names only.");
+    EXPECT_THAT(carsOf(0), ElementsAre("0|-||-|0 laps"));
+
+    removeFile(race);
+    removeFile(lap);
+    EXPECT_EQ(readsOfLoad(), Reads{});
+    EXPECT_THAT(found.races, IsEmpty());
+    EXPECT_THAT(found.laps, IsEmpty());
 }
 
 TEST(RaceResult, JoinsEachCarsLastRowWithItsDriver) {
