@@ -290,6 +290,7 @@ public:
 
     Path testSaveCopy;  // a card folder or save folder that the test modes show instead of the card's save
     std::string shownSaveKey;
+    double shownSaveUnreadAt = -1;  // when the shown save had a file that could not be read, such as a held one
     std::string shownSaveText;
     GarageView garageView;
     GameProgress gameProgress;

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "disc/game_names.h"
+#include "platform/clock.h"
 #include "save/save_loader.h"
 
 namespace zrvstock {
@@ -27,11 +28,15 @@ void App::refreshSave(bool force) {
     const SaveSource source = currentSaveSource();
     const GameNames* names = discData.names.get();
     std::string key = saveSourceKey(source.path, names, discData.catalogue.get());
-    if (!force && key == shownSaveKey) return;
+    // A file that another program held open is unchanged once it lets go: only a new read finds that out.
+    constexpr double kUnreadRetryPeriod = 3;
+    const bool unreadDue = shownSaveUnreadAt >= 0 && clockSeconds() - shownSaveUnreadAt >= kUnreadRetryPeriod;
+    if (!force && !unreadDue && key == shownSaveKey) return;
     shownSaveKey = std::move(key);
     shownSaveText = source.text;
 
     const zrvsave::SaveData save = zrvsave::loadSaveAt(source.path, names ? names->spec.get() : nullptr);
+    shownSaveUnreadAt = save.error.starts_with("cannot read ") ? clockSeconds() : -1;
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
     refreshPendingChange(true);

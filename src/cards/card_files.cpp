@@ -4,6 +4,11 @@
 #include "util/unicode.h"
 
 namespace zrvsave {
+namespace {
+
+constexpr std::uint64_t kLargestCard = 128 << 20;
+
+}  // namespace
 
 Path FolderCard::filePath(const std::string& folder, const std::string& name) const {
     return (folder.empty() ? root_ : root_ / zrvstock::utf8ToPath(folder)) / zrvstock::utf8ToPath(name);
@@ -15,10 +20,11 @@ bool FolderCard::hasFile(const std::string& folder, const std::string& name) con
 
 bool FolderCard::readFile(const std::string& folder, const std::string& name, Bytes& bytes, std::string& error) const {
     const Path path = filePath(folder, name);
-    if (readWholeFile(path, bytes)) return true;
+    const zrvstock::ReadResult read = zrvstock::readWholeFile(path, bytes, kLargestCard);
+    if (read == zrvstock::ReadResult::Ok) return true;
     const zrvstock::PathKind kind = zrvstock::inspectPath(path).kind;
     if (kind == zrvstock::PathKind::File || kind == zrvstock::PathKind::Unknown) {
-        error = "cannot read " + name;
+        error = "cannot read " + name + ": " + zrvstock::whyUnreadable(path, read, kLargestCard);
     } else {
         error = name + " not found in " + describe() + (folder.empty() ? "" : " / " + folder);
     }
@@ -28,7 +34,6 @@ bool FolderCard::readFile(const std::string& folder, const std::string& name, By
 std::string FolderCard::describe() const { return "folder " + zrvstock::pathToUtf8(root_); }
 
 bool readWholeFile(const Path& path, Bytes& bytes) {
-    constexpr std::uint64_t kLargestCard = 128 << 20;
     return zrvstock::readWholeFile(path, bytes, kLargestCard) == zrvstock::ReadResult::Ok;
 }
 

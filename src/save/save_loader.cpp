@@ -30,7 +30,10 @@ SaveData readAndDecode(const CardFiles& card, const std::string& folder) {
             // A file that is there but locked must not be reported as a card without a save.
             return notLoaded(card.hasFile(folder, name) ? error : "no ZRV save data: " + error);
         } else if (name == kGarageFileName) {
-            return notLoaded("cannot read the garage file: " + error);
+            // The card's text names the file again: the reason after it is what tells.
+            const std::string named = "cannot read " + name + ": ";
+            return notLoaded("cannot read the garage file: " +
+                             (error.starts_with(named) ? error.substr(named.size()) : error));
         }
     }
     return decodeSave(std::move(files));

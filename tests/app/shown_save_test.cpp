@@ -8,6 +8,7 @@
 #include "disc/game_names.h"
 #include "support/card_builder.h"
 #include "support/file_faults.h"
+#include "support/manual_clock.h"
 #include "support/save_builder.h"
 #include "support/test_files.h"
 
@@ -69,6 +70,26 @@ TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
     app.refreshSave(false);
     EXPECT_EQ(app.gameProgress.view.day, 21);
     EXPECT_EQ(app.shownSaveText, "Memory card slot 2 · card file card.ps2");
+}
+
+// A save file that another program held open is read again a few seconds later, though it has not changed.
+TEST_F(ShownSave, ASaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
+    const ManualClock clock;
+    play(saveOnDay(10));
+    {
+        const ScopedFileGate held{[](FileStep step, const Path& path) {
+            return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
+        }};
+        app.refreshSave(false);
+        EXPECT_FALSE(app.garageView.ok);
+        EXPECT_EQ(app.garageView.message, "The garage file cannot be read");
+    }
+    app.refreshSave(false);
+    EXPECT_FALSE(app.garageView.ok) << "read again at once, every frame";
+    clock.advance(3);
+    app.refreshSave(false);
+    EXPECT_TRUE(app.garageView.ok) << app.garageView.message;
+    EXPECT_EQ(app.garageView.day, 11);
 }
 
 TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {

@@ -46,8 +46,13 @@ TEST(FolderCard, ReadsFilesAndTellsMissingFromUnreadable) {
     EXPECT_EQ(readOrError(card, "SAVE", "folder"), "folder not found in folder " + pathToUtf8(root.path()) + " / SAVE");
     EXPECT_EQ(readOrError(card, "", "garage"), "garage not found in folder " + pathToUtf8(root.path()));
 
-    const auto gate = failSteps({FileStep::Inspect, FileStep::Read});
-    EXPECT_EQ(readOrError(card, "SAVE", "garage"), "cannot read garage");
+    {
+        const auto gate = failSteps({FileStep::Inspect, FileStep::Read});
+        EXPECT_EQ(readOrError(card, "SAVE", "garage"), "cannot read garage: " + kInjectedError.message());
+    }
+    const ScopedFileGate held{
+        [](FileStep step, const Path&) { return step == FileStep::Read ? kHeld : std::error_code{}; }};
+    EXPECT_EQ(readOrError(card, "SAVE", "garage"), "cannot read garage: another program has it open");
 }
 
 TEST(CardImage, ReadsScatteredFilesInEveryGeometry) {

@@ -96,6 +96,26 @@ TEST(ChangeCommit, WritesOnlyWhatDiffersAndLogsIt) {
     EXPECT_EQ(textOf(card.location.saveFolder / "notes.txt"), "mine");
 }
 
+// A cut-off write leaves its temporary file under the old shared name or under one of its writer's own.
+TEST(ChangeCommit, SweepsTheSaveFilesLeftoversOfEitherFormAndNothingElse) {
+    const TestCard card;
+    const Path folder = card.location.saveFolder;
+    const std::vector<std::string> leftovers{"BAKVRA-40215GAMEDATA.4711-2.tmp", "garage.tmp", "garage.88-1.tmp",
+                                             "icon0.ico.3-12.tmp"};
+    const std::vector<std::string> kept{"garage.88-.tmp", "garage.88-1.old.tmp", "garage2.1-1.tmp",
+                                        "game.1-1.tmp",   "garage.a-1.tmp",      "notes.tmp"};
+    for (const std::string& name : leftovers) putFile(folder / name, "left over");
+    for (const std::string& name : kept) putFile(folder / name, "someone's");
+
+    const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
+    ASSERT_TRUE(result.ok) << result.message;
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(isPresent(folder / name)) << name;
+        EXPECT_THAT(result.lines, Contains("removed a leftover temporary file " + name));
+    }
+    for (const std::string& name : kept) EXPECT_EQ(textOf(folder / name), "someone's") << name;
+}
+
 TEST(ChangeCommit, ALogThatCannotBeReadIsKeptAndUndoesNothing) {
     const TestCard card;
     const Path log = putFile(card.location.backupsFolder / "garage-changes.txt", "earlier\r\n");

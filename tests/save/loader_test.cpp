@@ -64,10 +64,16 @@ TEST(SaveLoader, SaysWhyASaveWasNotRead) {
     const Path locked = SaveBuilder{}.writeToCard(root / "locked");
     {
         const auto gate = failSteps({FileStep::Read}, "garage");
-        EXPECT_EQ(loadSaveFolder(locked).error, "cannot read the garage file: cannot read garage");
+        EXPECT_EQ(loadSaveFolder(locked).error, "cannot read the garage file: " + kInjectedError.message());
+    }
+    {
+        const ScopedFileGate held{[](FileStep step, const Path& path) {
+            return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
+        }};
+        EXPECT_EQ(loadSaveFolder(locked).error, "cannot read the garage file: another program has it open");
     }
     const auto gate = failSteps({FileStep::Read});
-    EXPECT_EQ(loadSaveFolder(locked).error, "cannot read BAKVRA-40215GAMEDATA");
+    EXPECT_EQ(loadSaveFolder(locked).error, "cannot read BAKVRA-40215GAMEDATA: " + kInjectedError.message());
 }
 
 TEST(SaveLoader, FindsDamage) {

@@ -5,6 +5,8 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "save/save_loader.h"
+#include "support/save_builder.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "util/format.h"
@@ -118,6 +120,19 @@ TEST(HeldFiles, AReadThatAHoldRefusesSaysSo) {
     const Holder holder{zip, "r", 60};
     Bytes bytes;
     EXPECT_EQ(readWholeFile(zip, bytes), ReadResult::Ok);
+}
+
+// The Garage tells why it has no save to show.
+TEST(HeldFiles, AHeldGarageFileIsNamedAsHeld) {
+    const TempFolder folder;
+    const Path save = SaveBuilder{}.writeToCard(folder / "mc0");
+    for (const std::string_view sharing : {"none", "d"}) {
+        SCOPED_TRACE(sharing);
+        const Holder holder{save / "garage", sharing, 60};
+        EXPECT_EQ(zrvsave::loadSaveFolder(save).error, "cannot read the garage file: another program has it open");
+    }
+    const Holder holder{save / "garage", "r", 60};
+    EXPECT_TRUE(zrvsave::loadSaveFolder(save).loaded);
 }
 
 }  // namespace
