@@ -1,13 +1,20 @@
 #!/usr/bin/python3
 """Writes the JPEG files that the Race HUD page's tests cut short: an invented race screen, saved as a camera, as
-ImageMagick and as a print shop would save it. Needs Debian's python3-pil and imagemagick."""
+ImageMagick and as a print shop would save it, with Debian's python3-pil and imagemagick."""
 import io
 import math
 import random
 import struct
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from packages import need_packages
+
+need_packages("python3-pil", "imagemagick")
 
 from PIL import Image, ImageDraw
 
