@@ -59,13 +59,7 @@ TEST(TowerDrivers, ReadOnlyWhatChangedAndNoMoreThanANamesFile) {
         putFile(file, text);
         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
     };
-    int opened = 0;
-    bool held = false;
-    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
-        if (step != FileStep::Read || path != file) return std::error_code{};
-        ++opened;
-        return held ? kInjectedError : std::error_code{};
-    }};
+    CountedReads reads{file};
     TowerDrivers drivers;
     const FullHudWidget tower{.towerNames = TowerNames::Driver};
     const auto namesAfterLooks = [&](int looks) {
@@ -78,24 +72,24 @@ TEST(TowerDrivers, ReadOnlyWhatChangedAndNoMoreThanANamesFile) {
 
     putSettled("zrv-ai-drivers 1\ncar 3 Bo\n", std::chrono::hours{2});
     EXPECT_THAT(namesAfterLooks(4), ElementsAre("Bo"));
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(reads.opened, 1);
     putSettled("zrv-ai-drivers 1\ncar 3 Al\n", std::chrono::hours{1});  // the same size
     EXPECT_THAT(namesAfterLooks(2), ElementsAre("Al"));
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(reads.opened, 2);
 
-    held = true;
+    reads.held = true;
     putSettled("zrv-ai-drivers 1\ncar 3 Ida\n", std::chrono::hours{1});
     EXPECT_THAT(namesAfterLooks(1), IsEmpty());
     EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (" + kInjectedError.message() + ")");
-    held = false;
+    reads.held = false;
     EXPECT_THAT(namesAfterLooks(1), ElementsAre("Ida"));
     EXPECT_EQ(drivers.towerNamesProblem, "");
 
     std::filesystem::resize_file(file, 400'000'000);  // sparse, so it takes no room
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours{1});
-    opened = 0;
+    reads.opened = 0;
     EXPECT_THAT(namesAfterLooks(3), IsEmpty());
-    EXPECT_EQ(opened, 1) << "once, to find its size";
+    EXPECT_EQ(reads.opened, 1) << "once, to find its size";
     EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (it is larger than 64 KB)");
     EXPECT_THAT(towerNamesNote(tower, drivers).text,
                 HasSubstr("Driver needs drivers sent from the Race Lab, and zrv-drivers.txt cannot be read (it is "

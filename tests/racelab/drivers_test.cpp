@@ -412,13 +412,7 @@ TEST(AiCars, WhatZrvHasIsReadOnlyWhenItChangedAndNoFurtherThanItsCap) {
     const auto putSettled = [&](std::string_view text, std::int64_t age) {  // too long ago to pass for a rewrite
         setWriteTime(putFile(file, text), timeToFileTime(std::time(nullptr) - age));
     };
-    int opened = 0;
-    bool held = false;
-    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
-        if (step != FileStep::Read || path != file) return std::error_code{};
-        ++opened;
-        return held ? kInjectedError : std::error_code{};
-    }};
+    CountedReads reads{file};
     RaceLabAiCars cars;
     const auto hasAfterLoads = [&](int loads) {
         for (int load = 0; load < loads; ++load) loadRaceLabAiCars(cars, root.path());
@@ -427,30 +421,30 @@ TEST(AiCars, WhatZrvHasIsReadOnlyWhenItChangedAndNoFurtherThanItsCap) {
 
     putSettled("zrv-ai-drivers 1\ncar 3 Bo\n", 7200);
     EXPECT_EQ(hasAfterLoads(4), "ZRV has: Bo (3)");
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(reads.opened, 1);
     putSettled("zrv-ai-drivers 1\ncar 3 Al\n", 3600);  // the same size
     EXPECT_EQ(hasAfterLoads(2), "ZRV has: Al (3)  — changed here, not sent yet");
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(reads.opened, 2);
 
     // Just written, as by a send: read at each load until its time has settled, then no more.
     putFile(file, "zrv-ai-drivers 1\ncar 3 Ida\n");
     EXPECT_EQ(hasAfterLoads(2), "ZRV has: Ida (3)  — changed here, not sent yet");
-    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(reads.opened, 4);
 
-    held = true;
+    reads.held = true;
     putSettled("zrv-ai-drivers 1\ncar 3 Una\n", 3600);
     EXPECT_EQ(hasAfterLoads(1),
               "What ZRV has cannot be told: zrv-drivers.txt cannot be read (" + kInjectedError.message() + ").");
     EXPECT_FALSE(cars.gameFileValid);
-    held = false;
+    reads.held = false;
     EXPECT_EQ(hasAfterLoads(1), "ZRV has: Una (3)  — changed here, not sent yet");
 
     std::filesystem::resize_file(file, 400'000'000);  // sparse, so it takes no room
     setWriteTime(file, timeToFileTime(std::time(nullptr) - 3600));
-    opened = 0;
+    reads.opened = 0;
     EXPECT_EQ(hasAfterLoads(3),
               "What ZRV has cannot be told: zrv-drivers.txt cannot be read (it is larger than 64 KB).");
-    EXPECT_EQ(opened, 1) << "once, to find its size";
+    EXPECT_EQ(reads.opened, 1) << "once, to find its size";
     EXPECT_THAT(cars.gameHas, Each(IsEmpty()));
     EXPECT_THAT(cars.picks, ElementsAre("", "", "Bo", "", ""));  // the first load's, as ever
 

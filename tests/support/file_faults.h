@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/file_seam.h"
 #include "support/test_paths.h"
@@ -33,6 +34,24 @@ public:
     ScopedFileGate(const ScopedFileGate&) = delete;
     ScopedFileGate& operator=(const ScopedFileGate&) = delete;
     ~ScopedFileGate() { setFileGate({}); }
+};
+
+// Counts the reads of one file, and fails each of them with kInjectedError while `held` is set.
+class CountedReads {
+public:
+    explicit CountedReads(Path file)
+        : file_{std::move(file)}, gate_{[this](FileStep step, const Path& path) {
+              if (step != FileStep::Read || path != file_) return std::error_code{};
+              ++opened;
+              return held ? kInjectedError : std::error_code{};
+          }} {}
+
+    int opened = 0;
+    bool held = false;
+
+private:
+    Path file_;
+    ScopedFileGate gate_;
 };
 
 // Fails these steps for every path that contains `pathPart`.
