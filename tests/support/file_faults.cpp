@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "util/text.h"
 #include "util/unicode.h"
@@ -14,6 +15,26 @@ ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view
             const bool chosen = std::ranges::count(failing, step) > 0 && contains(pathToUtf8(path), part);
             return chosen ? kInjectedError : std::error_code{};
         }};
+}
+
+ScopedFileGate slowSteps(std::initializer_list<FileStep> steps, std::chrono::milliseconds delay,
+                         std::string_view pathPart) {
+    return ScopedFileGate{
+        [slowed = std::vector(steps), delay, part = std::string{pathPart}](FileStep step, const Path& path) {
+            if (std::ranges::count(slowed, step) > 0 && contains(pathToUtf8(path), part)) {
+                std::this_thread::sleep_for(delay);
+            }
+            return std::error_code{};
+        }};
+}
+
+ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pathPart) {
+    return ScopedFileGate{[until = std::chrono::steady_clock::now() + lasting, part = std::string{pathPart}](
+                              FileStep step, const Path& path) {
+        const bool held = (step == FileStep::Rename || step == FileStep::Remove) &&
+                          std::chrono::steady_clock::now() < until && contains(pathToUtf8(path), part);
+        return held ? kHeld : std::error_code{};
+    }};
 }
 
 bool FaultSweep::next() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cerrno>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -53,6 +54,16 @@ private:
     Path file_;
     ScopedFileGate gate_;
 };
+
+// Makes every one of these steps take `delay` of real time, as on a network share or a disk that has to wake up, for
+// every path that contains `pathPart`. The seam lets one step through at a time, so a frame that takes any step while
+// a thread of the program waits in one waits as well.
+[[nodiscard]] ScopedFileGate slowSteps(std::initializer_list<FileStep> steps, std::chrono::milliseconds delay,
+                                       std::string_view pathPart = {});
+
+// Refuses every rename and removal of a path that contains `pathPart` with kHeld, as another program's hold does,
+// until `lasting` of real time has passed.
+[[nodiscard]] ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pathPart = {});
 
 // Fails these steps for every path that contains `pathPart`.
 [[nodiscard]] ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart = {});

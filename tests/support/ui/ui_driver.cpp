@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/background_task.h"
 #include "platform/test_mode.h"
 #include "support/ui/test_window.h"
 #include "util/format.h"
@@ -59,9 +60,12 @@ UiDriver& UiDriver::resize(int widthInPixels, int heightInPixels) {
 }
 
 void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
+    const auto started = std::chrono::steady_clock::now();
     app_->pollBackgroundWork();
     app_->prepareFrame();
     target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
+    slowestFrame_ =
+        std::max(slowestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 UiDriver& UiDriver::frame() { return frame(held); }
@@ -84,6 +88,11 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds{5});
         draw(speck_, held);
     }
+    return frame();
+}
+
+UiDriver& UiDriver::settle() {
+    waitUntil([] { return backgroundTasksRunning() == 0; });
     return frame();
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/app.h"
 #include "support/fake_machine.h"
@@ -42,6 +43,8 @@ public:
     UiDriver& wait(double seconds);
     // For threads and child programs, which run in real time. The App's clock does not move meanwhile.
     UiDriver& waitUntil(const std::function<bool()>& condition);
+    // Until the work that the frames handed to threads of their own is done, and a frame has taken its results.
+    UiDriver& settle();
 
     // ---- By widget id. These scroll the widget into view first.
 
@@ -74,6 +77,10 @@ public:
     ui::OwnedImage picture();
     UiDriver& savePng(const Path& path);
 
+    // The longest that one frame took in real time since the last call, in seconds: no frame may wait for a file, a
+    // lock or a folder, whatever the file seam is made to do meanwhile.
+    double takeSlowestFrame() { return std::exchange(slowestFrame_, 0.0); }
+
     std::string settingsFile() const { return textOf(app_->install.settingsPath); }
 
     TempFolder install;
@@ -90,6 +97,7 @@ private:
     LaunchOptions options_;
     int width_ = 1280;
     int height_ = 800;
+    double slowestFrame_ = 0;
     ui::RenderTarget speck_;  // frames that nobody looks at are drawn into a single pixel
     std::unique_ptr<App> app_;
 };

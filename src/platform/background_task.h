@@ -1,0 +1,72 @@
+// Work that may have to wait, for a lock, another program's hold, a slow disk or a big folder, runs on a thread of its
+// own, so that no frame waits for it: the frame starts it, goes on drawing, and takes the result once it is there.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <utility>
+
+namespace zrvstock {
+
+// How many tasks are running now, in the whole program. Closing waits for those that must end (a change of a card is
+// never cut short), and a test waits for them before it looks at what they did.
+int backgroundTasksRunning();
+// Waits until no task runs, or until `most` has passed; true when none runs.
+bool waitForBackgroundTasks(std::chrono::milliseconds most);
+
+namespace detail {
+extern std::atomic<int> tasksRunning;
+}
+
+// One piece of such work, and its result. The work is called as `work(std::stop_token)` and returns a Result. It runs
+// on a thread that nothing joins, so it must own all that it uses: give it copies, never the App's fields. An exception
+// that it lets out comes out of take() instead.
+template <typename Result>
+class BackgroundTask {
+public:
+    // Starts the work unless an earlier one has not been taken yet; false then.
+    template <typename Work>
+    bool start(Work work) {
+        if (result_.valid()) return false;
+        stop_ = std::stop_source();
+        std::promise<Result> promise;
+        result_ = promise.get_future();
+        ++detail::tasksRunning;
+        std::thread([work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {
+            try {
+                promise.set_value(work(stop));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+            --detail::tasksRunning;
+        }).detach();
+        return true;
+    }
+
+    // Started, and its result not taken yet.
+    bool pending() const { return result_.valid(); }
+    bool done() const {
+        return result_.valid() && result_.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    }
+
+    // The result, once, if it is there; never waits.
+    std::optional<Result> take() { return takeWithin(std::chrono::milliseconds{0}); }
+    // The same, waiting at most `wait` for it.
+    std::optional<Result> takeWithin(std::chrono::milliseconds wait) {
+        if (!result_.valid() || result_.wait_for(wait) != std::future_status::ready) return std::nullopt;
+        return result_.get();
+    }
+
+    // Asks the work to stop at its next chance; its result still comes, and is still taken.
+    void requestStop() { stop_.request_stop(); }
+
+private:
+    std::future<Result> result_;
+    std::stop_source stop_;
+};
+
+}  // namespace zrvstock

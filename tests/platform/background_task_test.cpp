@@ -1,0 +1,61 @@
+#include "platform/background_task.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "support/test_paths.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BackgroundTask, RunsBesideTheCallerAndHandsItsResultOverOnce) {
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    BackgroundTask<std::string> task;
+    ASSERT_TRUE(task.start([gate](std::stop_token) {
+        gate.wait();
+        return std::string("listed");
+    }));
+    EXPECT_TRUE(task.pending());
+    EXPECT_FALSE(task.done()) << "the work waits, the caller does not";
+    EXPECT_FALSE(task.take());
+    EXPECT_FALSE(task.start([](std::stop_token) { return std::string("second"); })) << "one at a time";
+    EXPECT_GE(backgroundTasksRunning(), 1);
+
+    release.set_value();
+    const std::optional<std::string> result = task.takeWithin(5s);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, "listed");
+    EXPECT_FALSE(task.pending());
+    EXPECT_FALSE(task.take()) << "taken once";
+    EXPECT_TRUE(waitForBackgroundTasks(5s));
+
+    ASSERT_TRUE(task.start([](std::stop_token) { return std::string("again"); })) << "free once taken";
+    EXPECT_EQ(task.takeWithin(5s).value_or(""), "again");
+}
+
+TEST(BackgroundTask, StopsWhenAskedAndPassesOnWhatTheWorkThrew) {
+    BackgroundTask<int> task;
+    task.start([](const std::stop_token& stop) {
+        int rounds = 0;
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(1ms);
+            ++rounds;
+        }
+        return rounds;
+    });
+    task.requestStop();
+    EXPECT_TRUE(task.takeWithin(5s)) << "the result of a stopped task still comes";
+
+    BackgroundTask<int> failing;
+    failing.start([](std::stop_token) -> int { throw std::runtime_error("out of memory"); });
+    EXPECT_THROW(failing.takeWithin(5s), std::runtime_error);
+    EXPECT_FALSE(failing.pending());
+}
+
+}  // namespace
+}  // namespace zrvtest
