@@ -216,7 +216,7 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
         return fail(soundPackLog, {error});
     }
     soundPackJob = {.request = std::move(request), .claim = claim};
-    leftoverSweep.start([folder = tempFolder](std::stop_token) {
+    leftoverSweep.start([folder = tempFolder](const std::stop_token&) {
         clearLeftovers(folder, jobFileLeftover);
         return true;
     });
