@@ -87,8 +87,7 @@ Failure writeToDisk(const Path& path, ByteSpan bytes, IfPresent ifPresent) {
     return {FileStep::Write, error};
 }
 
-// A write's own file, created only where nothing is. It ends in ".tmp", as a save's readers expect of what is not the
-// save.
+// A file under an own name, created only where nothing is.
 Failure writeOwn(const Path& stem, std::string_view ending, ByteSpan bytes) {
     Failure failure;
     for (int tries = 0; tries < kOwnNameTries; ++tries) {
@@ -107,6 +106,7 @@ Failure writeTemporary(const Path& path, ByteSpan bytes) {
         const std::optional<OwnName> left = writeLeftover(name);
         return left && left->stem == file ? left : std::nullopt;
     });
+    // It ends in ".tmp", as a save's readers expect of what is not the save.
     return writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
 }
 

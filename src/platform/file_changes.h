@@ -77,8 +77,9 @@ struct OwnName {
 // The stem and the process of an own name with this ending, which is compared without case, as Windows compares
 // names; nothing for any other name.
 std::optional<OwnName> parseOwnName(std::string_view name, std::string_view ending);
-// What a write of the two above leaves when it is cut off: "<file>.<process>-<count>.tmp", or the "<file>.tmp" of
-// launchers before this one, whose process is not known. The stem is the file's name; nothing for any other name.
+// What a replacement of a file (writeFileAtomic, writeFileAtomically, replaceFile) leaves when it is cut off:
+// "<file>.<process>-<count>.tmp", or the "<file>.tmp" of launchers before this one, whose process is not known. The
+// stem is the file's name; nothing for any other name.
 std::optional<OwnName> writeLeftover(std::string_view name);
 
 // Removes the files in `folder` that writers which were cut off left behind: each that `leftBy` tells as one (nothing
