@@ -1,11 +1,15 @@
 // Probing a game program with 32 MB of data, against merely reading its file.
+#include <fstream>
+
 #include "goals.h"
 #include "launch/probe.h"
 #include "platform/files.h"
 #include "support/feature_markers.h"
 #include "support/pe_builder.h"
+#include "support/sparse_file.h"
 #include "support/test_files.h"
 #include "support/zlib_reference.h"
+#include "util/bytes.h"
 
 namespace zrvtest {
 namespace {
@@ -32,19 +36,39 @@ void readProgram(benchmark::State& state) {
     }
 }
 
-// Both probes, as at start-up.
+// Both records, as at start-up.
 void probeProgram(benchmark::State& state) {
     const Path& path = program();
     while (state.KeepRunning()) {
-        if (!probeGameProgram(path).soundPacks || !probeGameFeatures(path).player2)
-            state.SkipWithError("a marker was missed");
+        const ProgramProbe probe = zrvstock::probeProgram(path);
+        if (!probe.program.soundPacks || !probe.game.player2) state.SkipWithError("a marker was missed");
+    }
+}
+
+// 96 data sections that each name the same 256 MiB, all of them holes.
+void probeCraftedProgram(benchmark::State& state) {
+    constexpr std::uint32_t kSection = 256 << 20;
+    const TempFolder folder;
+    const Path path = folder / "ZRV.exe";
+    Bytes head = PeBuilder{.sections = std::vector<PeBuilder::Section>(96, {".data", "x"})}.build();
+    for (std::size_t i = 0; i < 96; ++i) {
+        ByteWriter{head}.at(PeBuilder::kSectionTableAt + 40 * i + 16).u32(kSection).u32(0);
+    }
+    makeSparseFile(path, kSection);
+    std::fstream{path, std::ios::in | std::ios::out | std::ios::binary}.write(
+        reinterpret_cast<const char*>(head.data()), std::ssize(head));
+    while (state.KeepRunning()) {
+        if (!zrvstock::probeProgram(path).program.ok) state.SkipWithError("no section was read");
     }
 }
 
 BENCHMARK(readProgram);
 BENCHMARK(probeProgram);
+BENCHMARK(probeCraftedProgram)->Unit(benchmark::kMillisecond);
 
 const Goal probeGoal = atMostTimes("probeProgram", 10, "readProgram");
+// One section of the largest size, which is what the probe reads at most.
+const Goal craftedGoal = atMostMilliseconds("probeCraftedProgram", 1000);
 
 }  // namespace
 }  // namespace zrvtest
