@@ -56,13 +56,20 @@ PictureImage decodeFile(const Path& file) {
     return picture;
 }
 
+// A file that could not be read is read again only once it looks otherwise, or once a write that was going on has
+// settled. One that cannot even be looked at, such as a link that leads nowhere, looks the same until that changes.
+bool looksOtherwise(const FileLook& before, const FileLook& now) {
+    return before.kind != now.kind || before.size != now.size || before.writeTime != now.writeTime ||
+           (!before.settled && now.settled);
+}
+
 bool anyFailedFileChanged(HudPictureTextures& textures) {
     if (textures.failedFiles.empty()) return false;
     const double now = clockSeconds();
     if (now - textures.failuresLookedAt < kFailuresLookedAtEvery) return false;
     textures.failuresLookedAt = now;
     return std::ranges::any_of(textures.failedFiles,
-                               [](const FileLookAt& file) { return !file.look.sameFile(lookAtFile(file.path)); });
+                               [](const FileLookAt& file) { return looksOtherwise(file.look, lookAtFile(file.path)); });
 }
 
 std::vector<FileLookAt> failedFilesOf(std::initializer_list<const PictureImage*> pictures) {
