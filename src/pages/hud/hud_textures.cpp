@@ -21,6 +21,8 @@ using ui::OwnedImage;
 using ui::OwnedTexture;
 
 constexpr double kFailuresLookedAtEvery = 1;
+// A picture of the largest screen, saved at the best quality, is a fraction of this.
+constexpr std::uint64_t kLargestPictureFile = 64 << 20;
 
 // What was made of one picture, and what is wrong with its file.
 struct PictureImage {
@@ -33,8 +35,10 @@ struct PictureImage {
 PictureImage readPicture(const Path& file) {
     const std::string name = pathToUtf8(file.filename());
     Bytes bytes;
-    const ReadResult read = readWholeFile(file, bytes);
-    if (read != ReadResult::Ok) return {.problem = format("%s cannot be read (%s).", name, whyUnreadable(file, read))};
+    const ReadResult read = readWholeFile(file, bytes, kLargestPictureFile);
+    if (read != ReadResult::Ok) {
+        return {.problem = format("%s cannot be read (%s).", name, whyUnreadable(file, read, kLargestPictureFile))};
+    }
     if (bytes.empty()) return {.problem = name + " cannot be read (it is empty)."};
     PictureImage picture{.image = OwnedImage::decode(bytes)};
     if (!picture.image) {
