@@ -403,7 +403,7 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
          {{"ZRVL_EXE", "<program>"}},
          [](UiDriver& launcher) {
              EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere" / "ZRV.exe");
-             launcher.settle();  // the probe reads the program off the frame
+             launcher.settle();                               // the probe reads the program off the frame
              EXPECT_EQ(launcher->discData.extraCarsKey, "");  // none beside that program
          }},
         {"memory card",
