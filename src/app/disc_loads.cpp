@@ -71,7 +71,7 @@ void App::checkDiscImage() {
     }
     data.lookPath = settings.discImage;
     data.lookOutdated = false;
-    data.lookTask.start([path = settings.discImage](std::stop_token) { return lookAtDisc(path); });
+    data.lookTask.start([path = settings.discImage](const std::stop_token&) { return lookAtDisc(path); });
 }
 
 void App::pollDiscLook(bool wait) {

@@ -56,7 +56,7 @@ void startProbe(App& app) {
         takeProbe(app, {.program = none, .game = {.error = none.error}});
         return;
     }
-    app.programProbe.start([path = app.install.programPath](std::stop_token) { return probeProgram(path); });
+    app.programProbe.start([path = app.install.programPath](const std::stop_token&) { return probeProgram(path); });
 }
 
 }  // namespace
