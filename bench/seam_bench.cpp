@@ -16,9 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 using zrvstock::format;
 
-constexpr int kTimedFrames = 120;
-constexpr double kFrameStep =
-    0.05;  // seconds of the launcher's clock: six in all, in which each timed look comes round
+// Few, since a frame that waits for the seam takes its time: six seconds of the launcher's clock in all, in which each
+// timed look comes round.
+constexpr int kTimedFrames = 40;
+constexpr double kFrameStep = 0.15;
 constexpr double kLongestFrameMs = 50;
 
 struct View {
