@@ -46,17 +46,33 @@ void probeProgram(benchmark::State& state) {
 }
 
 // 96 data sections that each name the same 256 MiB, all of them holes.
-void probeCraftedProgram(benchmark::State& state) {
-    constexpr std::uint32_t kSection = 256 << 20;
-    const TempFolder folder;
-    const Path path = folder / "ZRV.exe";
-    Bytes head = PeBuilder{.sections = std::vector<PeBuilder::Section>(96, {".data", "x"})}.build();
-    for (std::size_t i = 0; i < 96; ++i) {
-        ByteWriter{head}.at(PeBuilder::kSectionTableAt + 40 * i + 16).u32(kSection).u32(0);
+const Path& craftedProgram() {
+    static const TempFolder folder;
+    static const Path path = [] {
+        constexpr std::uint32_t kSection = 256 << 20;
+        const Path file = folder / "ZRV.exe";
+        Bytes head = PeBuilder{.sections = std::vector<PeBuilder::Section>(96, {".data", "x"})}.build();
+        for (std::size_t i = 0; i < 96; ++i) {
+            ByteWriter{head}.at(PeBuilder::kSectionTableAt + 40 * i + 16).u32(kSection).u32(0);
+        }
+        makeSparseFile(file, kSection);
+        std::fstream{file, std::ios::in | std::ios::out | std::ios::binary}.write(
+            reinterpret_cast<const char*>(head.data()), std::ssize(head));
+        return file;
+    }();
+    return path;
+}
+
+void readCraftedProgram(benchmark::State& state) {
+    const Path& path = craftedProgram();
+    while (state.KeepRunning()) {
+        Bytes bytes;
+        benchmark::DoNotOptimize(readFile(path, bytes));
     }
-    makeSparseFile(path, kSection);
-    std::fstream{path, std::ios::in | std::ios::out | std::ios::binary}.write(
-        reinterpret_cast<const char*>(head.data()), std::ssize(head));
+}
+
+void probeCraftedProgram(benchmark::State& state) {
+    const Path& path = craftedProgram();
     while (state.KeepRunning()) {
         if (!zrvstock::probeProgram(path).program.ok) state.SkipWithError("no section was read");
     }
@@ -64,11 +80,13 @@ void probeCraftedProgram(benchmark::State& state) {
 
 BENCHMARK(readProgram);
 BENCHMARK(probeProgram);
+BENCHMARK(readCraftedProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK(probeCraftedProgram)->Unit(benchmark::kMillisecond);
 
 const Goal probeGoal = atMostTimes("probeProgram", 10, "readProgram");
-// One section of the largest size, which is what the probe reads at most.
-const Goal craftedGoal = atMostMilliseconds("probeCraftedProgram", 1000);
+// The probe reads one section of the largest size at most, whatever the program's table names: no more than reading
+// that much, and searching it.
+const Goal craftedGoal = atMostTimes("probeCraftedProgram", 2, "readCraftedProgram");
 
 }  // namespace
 }  // namespace zrvtest
