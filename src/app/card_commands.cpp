@@ -41,7 +41,14 @@ void App::backupCard(int slot) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (report(*this, backupSlot(currentCardPlaces(), slot))) scanCards();
+    startCardJob({.kind = CardJobKind::Backup,
+                  .slot = slot,
+                  .work = [places = currentCardPlaces(), slot](std::stop_token) {
+                      return CardJobResult{.outcome = backupSlot(places, slot)};
+                  },
+                  .finish = [](App& app, CardJobResult found) {
+                      if (report(app, std::move(found.outcome))) app.scanCards();
+                  }});
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -50,9 +57,18 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (!report(*this, restoreSlot(currentCardPlaces(), slot, backupPath))) return;
-    reportPendingGarageChange(backupsFolder(), nullptr);  // this may have undone a change that was cut off
-    rereadSaves();
+    startCardJob({.kind = CardJobKind::Restore,
+                  .slot = slot,
+                  .work = [places = currentCardPlaces(), slot, backupPath](std::stop_token) {
+                      CardJobResult found{.outcome = restoreSlot(places, slot, backupPath)};
+                      // This may have undone a change that was cut off.
+                      if (found.outcome.kind != SlotOutcome::Kind::Refused)
+                          reportPendingGarageChange(places.backupsFolder, nullptr);
+                      return found;
+                  },
+                  .finish = [](App& app, CardJobResult found) {
+                      if (report(app, std::move(found.outcome))) app.rereadSaves();
+                  }});
 }
 
 }  // namespace zrvstock

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file_seam.h"
 #include "platform/native_files.h"
+#include "platform/waits.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -47,6 +49,7 @@ thread_local bool holdsWaitedFor = true;
 template <class Call>
 std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
     const double start = clockSeconds();
+    std::optional<Waiting> waiting;  // told from the first refusal on
     for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
         const std::error_code error = take(step, path, call);
         if (!error || !holdsWaitedFor || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) {
@@ -54,6 +57,7 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
         }
         // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
         if (step == FileStep::Rename && isFolder(path)) return error;
+        if (!waiting) waiting.emplace(WaitNow::Kind::Hold, path, kHoldWaitedOut);
         pauseSeconds(wait);
     }
 }

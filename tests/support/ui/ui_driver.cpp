@@ -42,6 +42,7 @@ void UiDriver::start() {
     app_->startUp(options_);
     app_->loadForWindow();
     app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
+    waitForBackgroundTasks(kPatience);  // nor on how soon what start-up began elsewhere has ended
     frame();
 }
 
@@ -121,7 +122,13 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
 
 UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
 
-UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
+UiDriver& UiDriver::click(std::string_view id, int part) {
+    clickAt(centreOf(reveal(id, part).rect));
+    // A user waits for what the click brought about, which may be work on a thread of its own. A test of what shows
+    // meanwhile clicks with clickAt.
+    const auto workDone = [this] { return backgroundTasksRunning() == 0 && !app_->cardWorkRunning(); };
+    return workDone() ? *this : waitUntil(workDone);
+}
 
 UiDriver& UiDriver::choose(std::string_view id, std::string_view label) {
     const auto entry = [&]() -> const DrawnWidget* {
