@@ -14,9 +14,9 @@ void begin(App& app, CardJob job) {
     CardWorkState& work = app.cardWork;
     work.waits = std::make_shared<WaitWatch>();
     work.startedAt = clockSeconds();
-    work.task.start([run = std::move(job.work), waits = work.waits](std::stop_token stop) {
+    work.task.start([run = std::move(job.work), waits = work.waits](std::stop_token) {
         const WatchWaits watching{waits};
-        return run(stop);
+        return run();
     });
     if (job.shown || work.closeAsked) app.modal = Modal::CardWork;
     work.current = std::move(job);

@@ -36,6 +36,29 @@ void takeCommitResult(App& app, GarageChangeResult result) {
     app.rereadSaves();
 }
 
+void showCommitResult(App& app, CardJobResult found) {
+    takeCommitResult(app, std::move(found.change));
+    const GarageChangeResult& result = app.garageChange.result;
+    app.setStatus(result.message, result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
+    app.ui.setScroll(kChangeDialogScroll, 0);
+    app.modal = Modal::GarageChangeResult;
+}
+
+CardJobResult settleNote(const Path& backupsFolder) {
+    CardJobResult found;
+    found.settled = reportPendingGarageChange(backupsFolder, &found.noteMessage);
+    found.note = classifyPendingGarageChange(backupsFolder);
+    return found;
+}
+
+void showNoteCheck(App& app, CardJobResult found) {
+    app.pendingChange = std::move(found.note);
+    // A note that is still there could not be removed, or is another launcher's.
+    const ui::ThemeSlot tone = app.pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
+    if (!found.noteMessage.empty()) app.setStatus("Garage: " + found.noteMessage, tone);
+    if (!found.settled) app.modal = Modal::GarageCutOff;
+}
+
 }  // namespace
 
 void App::openSave(const Path& path, std::string label) {
@@ -96,45 +119,27 @@ void App::requestGarageChange(const GarageChange& request, std::optional<CardSav
 void App::confirmGarageChange() {
     if (testMode || !garageChange.preview.ok) return;
     const GarageChangeState& change = garageChange;
-    startCardJob({.kind = CardJobKind::Change,
-                  .slot = change.target.slot,
-                  .work = [target = change.target, request = change.request, fingerprint = change.preview.fingerprint,
-                           gameState = gameStateNow(*this), names = discData.names](std::stop_token) {
-                      return commitOffTheFrame(target, request, fingerprint, gameState, names);
-                  },
-                  .finish = [](App& app, CardJobResult found) {
-                      takeCommitResult(app, std::move(found.change));
-                      const GarageChangeResult& result = app.garageChange.result;
-                      app.setStatus(result.message, result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
-                      app.ui.setScroll(kChangeDialogScroll, 0);
-                      app.modal = Modal::GarageChangeResult;
-                  }});
+    startCardJob(
+        {.kind = CardJobKind::Change,
+         .slot = change.target.slot,
+         .work = [target = change.target, request = change.request, fingerprint = change.preview.fingerprint,
+                  gameState = gameStateNow(*this),
+                  names = discData.names] { return commitOffTheFrame(target, request, fingerprint, gameState, names); },
+         .finish = showCommitResult});
 }
 
 void App::commitGarageChange(int gameState) {
     const GarageChangeState& change = garageChange;
-    takeCommitResult(*this, commitOffTheFrame(change.target, change.request, change.preview.fingerprint, gameState,
-                                              discData.names)
-                                .change);
+    CardJobResult found =
+        commitOffTheFrame(change.target, change.request, change.preview.fingerprint, gameState, discData.names);
+    takeCommitResult(*this, std::move(found.change));
 }
 
 void App::checkPendingGarageChange(bool shown) {
     startCardJob({.kind = CardJobKind::NoteCheck,
                   .shown = shown,
-                  .work = [folder = backupsFolder()](std::stop_token) {
-                      CardJobResult found;
-                      found.settled = reportPendingGarageChange(folder, &found.noteMessage);
-                      found.note = classifyPendingGarageChange(folder);
-                      return found;
-                  },
-                  .finish = [](App& app, CardJobResult found) {
-                      app.pendingChange = std::move(found.note);
-                      // A note that is still there could not be removed, or is another launcher's.
-                      const ui::ThemeSlot tone =
-                          app.pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
-                      if (!found.noteMessage.empty()) app.setStatus("Garage: " + found.noteMessage, tone);
-                      if (!found.settled) app.modal = Modal::GarageCutOff;
-                  }});
+                  .work = [folder = backupsFolder()] { return settleNote(folder); },
+                  .finish = showNoteCheck});
 }
 
 }  // namespace zrvstock

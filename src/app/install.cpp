@@ -93,7 +93,7 @@ void App::refreshProgram() {
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
     if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
+    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
     refreshExtraCars();
 }
 

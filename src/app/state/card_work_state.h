@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "cards/slot_commands.h"
@@ -33,9 +32,10 @@ struct CardJobResult {
 struct CardJob {
     CardJobKind kind = CardJobKind::Change;
     int slot = 0;
-    bool shown = true;  // in a dialog; the check that follows a new game program runs unseen unless closing waits for it
+    // In a dialog. The look that follows a new game program runs unseen, unless closing waits for it.
+    bool shown = true;
     // Owns copies of all that it uses.
-    std::function<CardJobResult(std::stop_token)> work;
+    std::function<CardJobResult()> work;
     // On the frame, with what the work found.
     std::function<void(App&, CardJobResult)> finish;
 };

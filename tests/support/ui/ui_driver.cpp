@@ -41,8 +41,9 @@ void UiDriver::start() {
     app_->ui.record.keepTexts = true;
     app_->startUp(options_);
     app_->loadForWindow();
-    app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
-    waitForBackgroundTasks(kPatience);  // nor on how soon what start-up began elsewhere has ended
+    // So that no test depends on how soon the disc has been read, or what else start-up began has ended.
+    app_->pollCatalogue(true);
+    waitForBackgroundTasks(kPatience);
     frame();
 }
 
