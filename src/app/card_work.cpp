@@ -14,7 +14,7 @@ void begin(App& app, CardJob job) {
     CardWorkState& work = app.cardWork;
     work.waits = std::make_shared<WaitWatch>();
     work.startedAt = clockSeconds();
-    work.task.start([run = std::move(job.work), waits = work.waits](std::stop_token) {
+    work.task.start([run = std::move(job.work), waits = work.waits](const std::stop_token&) {
         const WatchWaits watching{waits};
         return run();
     });

@@ -22,9 +22,10 @@ int gameStateNow(App& app) {
     return state;
 }
 
-// The commit with copies of what it needs, so that it can run off the frame.
-CardJobResult commitOffTheFrame(CardSaveLocation target, GarageChange request, std::string fingerprint, int gameState,
-                                std::shared_ptr<const GameNames> names) {
+// The commit, on the frame for the edit test and off it for the window, which hands it copies.
+CardJobResult commitOffTheFrame(const CardSaveLocation& target, const GarageChange& request,
+                                const std::string& fingerprint, int gameState,
+                                const std::shared_ptr<const GameNames>& names) {
     return {.change = applyGarageChange(target, request, fingerprint, gameState, specDbOf(names.get()), names.get(),
                                         product::kVersion)};
 }
