@@ -45,9 +45,10 @@ std::error_code take(FileStep step, const Path& path, Call call) {
 // Off while a HoldsNotWaitedFor lives on this thread.
 thread_local bool holdsWaitedFor = true;
 
-// Each try passes the file seam on its own, and the waits go by the program's clock.
+// Each try passes the file seam on its own, and the waits go by the program's clock. A wait is told with `held`, the
+// file that a hold keeps in place: the one that is replaced, or the one that moves.
 template <class Call>
-std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
+std::error_code takeWhileHeld(FileStep step, const Path& path, Call call, const Path* held = nullptr) {
     const double start = clockSeconds();
     std::optional<Waiting> waiting;  // told from the first refusal on
     for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
@@ -57,7 +58,7 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
         }
         // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
         if (step == FileStep::Rename && isFolder(path)) return error;
-        if (!waiting) waiting.emplace(WaitNow::Kind::Hold, path, kHoldWaitedOut);
+        if (!waiting) waiting.emplace(WaitNow::Kind::Hold, held ? *held : path, kHoldWaitedOut);
         pauseSeconds(wait);
     }
 }
@@ -174,8 +175,8 @@ std::error_code setAside(const Path& path, Path& keptAs) {
     // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
     const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
     if (free.empty()) free = oldest;
-    const std::error_code code =
-        takeWhileHeld(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
+    const std::error_code code = takeWhileHeld(
+        FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); }, &path);
     if (!code) keptAs = free;
     return code;
 }
@@ -259,7 +260,8 @@ std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
 }
 
 std::error_code movePath(const Path& from, const Path& to) {
-    return takeWhileHeld(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
+    return takeWhileHeld(
+        FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); }, &from);
 }
 
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
