@@ -219,8 +219,8 @@ TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {
     EXPECT_FALSE(launcher->gameRunning);
 
     EXPECT_FALSE(launcher->mayClose());
-    EXPECT_THAT(shown(launcher), HasSubstr("The launcher closes once this has finished: it never cuts off a change "
-                                           "of a memory card."));
+    EXPECT_THAT(shown(launcher),
+                HasSubstr("The launcher closes once this has finished: it never cuts off its work on a memory card."));
     EXPECT_TRUE(launcher->cardWork.closeAsked);
 
     holder.letGo();

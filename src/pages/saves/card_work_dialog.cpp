@@ -49,7 +49,7 @@ void App::drawCardWorkDialog() {
     const std::string more =
         wait ? secondsText(*wait) + ". The window goes on answering meanwhile." : "The window goes on answering.";
     constexpr std::string_view kClosing =
-        "The launcher closes once this has finished: it never cuts off a change of a memory card.";
+        "The launcher closes once this has finished: it never cuts off its work on a memory card.";
     float height = 76 + ui.wrappedHeight(what, kTextWidth, 14) + 10 + ui.wrappedHeight(more, kTextWidth, 13) + 28;
     if (cardWork.closeAsked) height += ui.wrappedHeight(kClosing, kTextWidth, 13) + 10;
 
