@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/background_task.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -69,6 +70,22 @@ void clickAndGoOn(UiDriver& launcher, std::string_view id) {
     launcher.clickAt(ui::centreOf(launcher.frame().widget(id).rect));
 }
 
+// The first save of a new settings file is a write of its own, which the frames that this test times do not make.
+UiDriver& withSettingsSaved(UiDriver& launcher) {
+    launcher.wait(0.5);
+    return launcher.settle();
+}
+
+// Draws frames until the work is done, and gives the slowest of them; the frame that then takes the result reads the
+// cards again, as every rescan does, and is not among them.
+double slowestFrameWhileItWorks(UiDriver& launcher) {
+    while (backgroundTasksRunning() > 0) {
+        std::this_thread::sleep_for(5ms);
+        launcher.frame();
+    }
+    return launcher.takeSlowestFrame();
+}
+
 UiDriver& waitToShow(UiDriver& launcher, std::string_view text) {
     return launcher.waitUntil([&] { return shown(launcher).find(text) != std::string::npos; });
 }
@@ -117,7 +134,7 @@ TEST(CardWork, WaitsForAnotherLaunchersLockOffTheFrameAndEndsAsWithoutIt) {
     for (const CardOperation& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         UiDriver launcher{sampleInstall()};
-        operation.prepare(launcher);
+        operation.prepare(withSettingsSaved(launcher));
         CardHolder holder{launcher.install.path()};
         launcher.takeSlowestFrame();
 
@@ -128,9 +145,8 @@ TEST(CardWork, WaitsForAnotherLaunchersLockOffTheFrameAndEndsAsWithoutIt) {
         EXPECT_THAT(shown(launcher.wait(2.0)), HasSubstr("2 s of at most 3 s"));
 
         holder.letGo();
-        launcher.settle();
-        EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
-        operation.expectDone(launcher);
+        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        operation.expectDone(launcher.settle());
     }
 }
 
@@ -138,7 +154,7 @@ TEST(CardWork, WaitsForAnotherProgramsHoldOffTheFrameAndEndsAsWithoutIt) {
     for (const CardOperation& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         UiDriver launcher{sampleInstall()};
-        operation.prepare(launcher);
+        operation.prepare(withSettingsSaved(launcher));
         launcher.clock.letRun();  // a hold is waited out by the program's clock
         launcher.takeSlowestFrame();
 
@@ -148,9 +164,8 @@ TEST(CardWork, WaitsForAnotherProgramsHoldOffTheFrameAndEndsAsWithoutIt) {
         waitToShow(launcher, " open: waiting for it to let go ...");
         EXPECT_THAT(shown(launcher), AllOf(HasSubstr("Another program has "), HasSubstr(" of at most 2 s")));
 
-        launcher.settle();
-        EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
-        operation.expectDone(launcher);
+        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        operation.expectDone(launcher.settle());
     }
 }
 
@@ -171,7 +186,7 @@ protected:
 
 TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
     ASSERT_EQ(launcher->modal, Modal::GarageCutOff) << "without a wait, at start";
-    launcher.click("cut-off-later").open(Page::Saves);
+    withSettingsSaved(launcher.click("cut-off-later")).open(Page::Saves);
     FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
     ASSERT_TRUE(otherLaunchers.held());
     launcher.takeSlowestFrame();
@@ -183,9 +198,8 @@ TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
                 AllOf(HasSubstr("Looking at the Garage change that was cut off"), HasSubstr("1 s of at most 3 s")));
 
     otherLaunchers.release();
-    launcher.settle();
-    EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
-    EXPECT_EQ(launcher->modal, Modal::GarageCutOff);
+    EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+    EXPECT_EQ(launcher.settle()->modal, Modal::GarageCutOff);
 }
 
 // As when the settings name another game program, or a build has made one.
@@ -206,7 +220,7 @@ TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
 
 TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {
     UiDriver launcher{sampleInstall()};
-    kOperations[0].prepare(launcher);
+    kOperations[0].prepare(withSettingsSaved(launcher));
     CardHolder holder{launcher.install.path()};
     launcher.takeSlowestFrame();
     clickAndGoOn(launcher, "change-go");
