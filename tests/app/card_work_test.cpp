@@ -25,7 +25,13 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+// A wait for a lock or a hold lasts seconds. A frame takes a few milliseconds, and several times that under a
+// sanitizer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.25;
+#else
 constexpr double kLongestFrame = 0.05;
+#endif
 constexpr std::string_view kLockWait = "Waiting for another launcher to finish with this memory card ...";
 
 // Another launcher at work on the card game/mc0 of an install, in a process of its own, until it lets go.
