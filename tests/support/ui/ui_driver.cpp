@@ -129,10 +129,14 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
 UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
 
 UiDriver& UiDriver::click(std::string_view id, int part) {
+    const int runningBefore = backgroundTasksRunning();
     clickAt(centreOf(reveal(id, part).rect));
-    // A user waits for what the click brought about, which may be work on a thread of its own. A test of what shows
-    // meanwhile clicks with clickAt.
-    const auto workDone = [this] { return backgroundTasksRunning() == 0 && !app_->cardWorkRunning(); };
+    // A user waits for what the click brought about, which may be work on a thread of its own; work that was running
+    // before the click, such as a test's stalled disc, is not the click's. A test of what shows meanwhile clicks with
+    // clickAt.
+    const auto workDone = [this, runningBefore] {
+        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning();
+    };
     return workDone() ? *this : waitUntil(workDone);
 }
 
