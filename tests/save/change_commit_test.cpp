@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "platform/file_changes.h"
-#include "platform/file_lock.h"
+#include "cards/card_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/pending_change.h"

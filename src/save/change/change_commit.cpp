@@ -5,10 +5,10 @@
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_lock.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/change_plan.h"
@@ -128,24 +128,16 @@ private:
     // writes or removes the note meanwhile.
     bool holdCardAndNote() {
         cardLock_ = lockCard(location_.cardFolder);
-        if (!cardLock_.held()) {
-            return refuseLock(cardLock_, "Another launcher is changing, backing up or restoring this memory card right "
-                                         "now, so nothing was changed. Try again in a moment.");
-        }
+        if (!cardLock_.held()) return refuse(cardLockRefusal(cardLock_, "this memory card"));
         createFolders(location_.backupsFolder);
         noteLock_ = lockPendingGarageChange(location_.backupsFolder);
-        if (!noteLock_.held()) {
-            return refuseLock(noteLock_,
-                              "Another launcher is making a Garage change right now, so nothing was changed. "
-                              "Try again in a moment.");
+        if (noteLock_.outcome() == FileLock::Outcome::Busy && noteLock_.holder().kind == LockHolder::Kind::Launcher) {
+            return refuse(
+                "Another launcher is making a Garage change right now, so nothing was changed. Try again in a "
+                "moment.");
         }
+        if (!noteLock_.held()) return refuse(cardLockRefusal(noteLock_, "the note of Garage changes"));
         return say("the card and the note of changes are this launcher's until the change ends");
-    }
-
-    bool refuseLock(const FileLock& lock, std::string busy) {
-        if (lock.outcome() == FileLock::Outcome::Busy) return refuse(std::move(busy));
-        return refuse(format("Nothing was changed: the launcher could not keep other launchers off the card (%s: %s).",
-                             pathToUtf8(lock.path()), lock.error().message()));
     }
 
     bool refuseHalfChanged(const PendingGarageChange& note) {

@@ -1,4 +1,4 @@
-#include "platform/file_lock.h"
+#include "cards/card_lock.h"
 
 #include <gmock/gmock.h>
 
@@ -46,9 +46,10 @@ TEST(FileLock, KeepsOthersOutUntilItIsReleased) {
 
 TEST(FileLock, SaysWhyItCannotBeTaken) {
     const TempFolder root;
-    const FileLock lock = lockCard(root / "no such folder" / "mc0", 0ms);
+    std::filesystem::create_directories(root / "mc0.lock");
+    const FileLock lock = lockCard(root / "mc0", 0ms);
     EXPECT_EQ(lock.outcome(), Outcome::Failed);
-    EXPECT_EQ(lock.error(), std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(lock.error()) << "a folder in the lock's place";
 }
 
 TEST(FileLock, OneCardHasOneLockWhicheverLinkLeadsToIt) {
