@@ -214,6 +214,21 @@ FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsi
 HoldsNotWaitedFor::HoldsNotWaitedFor() : waitedBefore_{holdsWaitedFor} { holdsWaitedFor = false; }
 HoldsNotWaitedFor::~HoldsNotWaitedFor() { holdsWaitedFor = waitedBefore_; }
 
+ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held) {
+    const double start = clockSeconds();
+    for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
+        const ReadResult result = readWholeFile(path, bytes, limit);
+        const std::error_code reason =
+            result == ReadResult::Unreadable ? InputFile{path}.openError() : std::error_code{};
+        const bool refused = reason && native::mayBeHeld(reason);
+        if (!refused || !holdsWaitedFor || clockSeconds() - start >= kHoldWaitedOut) {
+            if (held) *held = refused && (native::isHeld(reason) || native::isOpenElsewhere(path));
+            return result;
+        }
+        pauseSeconds(wait);
+    }
+}
+
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -48,6 +49,10 @@ public:
 private:
     bool waitedBefore_;
 };
+
+// Reads a whole file as readWholeFile does, and while another program's hold refuses the read, tries again for 2
+// seconds as a rename is tried. `held` tells whether a hold that lasted is why it could not be read.
+ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held = nullptr);
 
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the

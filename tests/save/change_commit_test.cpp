@@ -1,12 +1,13 @@
 #include <thread>
 
-#include "platform/file_changes.h"
 #include "cards/card_lock.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/pending_change.h"
 #include "save/change_fixture.h"
 #include "support/file_faults.h"
+#include "support/manual_clock.h"
 #include "support/zlib_reference.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -326,6 +327,60 @@ TEST(ChangeCommit, LeavesAnotherChangesNoteAndSaysWhatBecameOfItsOwn) {
     EXPECT_TRUE(result.leftHalfChanged);
     EXPECT_THAT(result.lines,
                 Contains("rolled back: FAILED, and the note of the change is not there to lead back to the backup"));
+}
+
+// Another program holds a file of the save while the change writes it, and may hold it still while the rollback
+// checks the card. The card is then as it was, and the result says so; what the check could not read it names.
+TEST(ChangeCommit, AHoldDuringTheChangeIsToldTrulyByTheRollback) {
+    struct Case {
+        const char* name;
+        bool secondFile;  // the hold is on the second file that the change writes, after the first was replaced
+        int heldReads;    // how many reads of the held file are refused once its write has failed; -1: all
+        bool toldUnchecked;
+    };
+    const Case cases[] = {
+        {"the first file, held to the end", false, -1, true},
+        {"the first file, let go during the check", false, 2, false},
+        {"the second file, held to the end", true, -1, true},
+    };
+    const ManualClock clock;  // the waits for a hold go by it
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TestCard card;
+        const FolderSnapshot before = card.files();
+        std::string heldFile;
+        int refusedReads = 0;
+        GarageChangeResult result;
+        {
+            int renames = 0;
+            const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+                const std::string text = replaceAll(pathToUtf8(path), "\\", "/");
+                if (!contains(text, "mc0/BAKVRA-40215GAMEDATA/")) return std::error_code{};
+                const std::string name = pathToUtf8(path.filename());
+                if (step == FileStep::Rename && heldFile.empty() && ++renames == (test.secondFile ? 2 : 1)) {
+                    heldFile = name;
+                }
+                if (step == FileStep::Rename && name == heldFile) return kHeld;
+                if (step == FileStep::Read && name == heldFile &&
+                    (test.heldReads < 0 || refusedReads < test.heldReads)) {
+                    ++refusedReads;
+                    return kHeld;
+                }
+                return std::error_code{};
+            }};
+            result = card.commit(purchase());
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.leftHalfChanged) << result.message;
+        EXPECT_TRUE(card.files() == before) << "byte for byte as it was";
+        EXPECT_THAT(result.message, StartsWith("Nothing was changed: the card could not be written ("));
+        EXPECT_THAT(result.message, testing::Not(HasSubstr("not put back")));
+        const std::string unchecked =
+            "Could not check " + heldFile + ": another program has it open; check again once it is closed.";
+        EXPECT_EQ(contains(result.message, unchecked), test.toldUnchecked) << result.message;
+        EXPECT_GT(refusedReads, 0) << "the check read the held file";
+        EXPECT_TRUE(isMissing(pendingGarageChangePath(card.location.backupsFolder)));
+    }
 }
 
 }  // namespace
