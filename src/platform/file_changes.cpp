@@ -269,6 +269,10 @@ std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
     return writeToDisk(path, bytes, IfPresent::Fail).code;
 }
 
+std::error_code createNewFolder(const Path& folder) {
+    return take(FileStep::Create, folder, [&] { return native::createFolder(folder); });
+}
+
 std::error_code movePath(const Path& from, const Path& to) {
     return takeWhileHeld(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
 }

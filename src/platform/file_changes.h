@@ -73,6 +73,9 @@ std::error_code movePath(const Path& from, const Path& to);
 inline constexpr int kMostSetAsideCopies = 10;
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs = nullptr);
 
+// Creates the folder only where nothing is, in one step, so that of two that create it at once one fails.
+std::error_code createNewFolder(const Path& folder);
+
 // What is already there, or already gone, is no error.
 std::error_code createFolders(const Path& folder);
 std::error_code removeFile(const Path& path);  // or an empty folder

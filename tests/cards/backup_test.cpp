@@ -277,7 +277,8 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     const std::string text = bench.restore(zip).text;
     const Path kept = listFolder(bench.backups / "replaced").at(0).path;
     EXPECT_EQ(text, "the restored card could not be put in place" + reason +
-                        "the previous card folder could not be moved back and is in " + pathToUtf8(kept));
+                        "the previous card folder could not be moved back and is in " + pathToUtf8(kept) +
+                        "; the launcher puts it back when it starts");
     EXPECT_EQ(snapshotOf(kept), kOldCard);
     EXPECT_TRUE(isMissing(bench.folder));
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
