@@ -176,6 +176,8 @@ public:
     void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
     void commitGarageChange(int gameState);  // as isZrvRunning gives it
     void checkPendingGarageChange();
+    // Makes whole a card that a restore cut off left, and removes what dead launchers' restores and changes left.
+    void settleCutOffRestores();
 
     // ---- pages/play
     void drawPlayPage();

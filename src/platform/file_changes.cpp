@@ -256,8 +256,9 @@ bool writeFileAtomic(const Path& path, std::string_view text, std::string& error
     return writeFileAtomic(path, asBytes(text), error);
 }
 
-bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error, std::error_code* notCreated) {
     const Failure failure = replaceDurably(path, bytes);
+    if (notCreated) *notCreated = failure.step == FileStep::Create ? failure.code : std::error_code{};
     if (!failure.code) return true;
     error = failure.step == FileStep::Rename
                 ? replaceError(path, failure.code, heldByAnotherProgram(path, failure.code))

@@ -19,7 +19,8 @@ namespace zrvstock {
 bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error);
 bool writeFileAtomic(const Path& path, std::string_view text, std::string& error);
 // This one, for the files of a save, does not, and names the system's error in every message.
-bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error);
+// `notCreated`, when given, gets the system's error when the new file could not even be created beside the old one.
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error, std::error_code* notCreated = nullptr);
 
 // What became of a replacement.
 struct FileReplacement {

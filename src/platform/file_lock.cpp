@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/environment.h"
+#include "platform/file_seam.h"
 #include "platform/native_lock.h"
 #include "util/format.h"
 #include "util/numbers.h"
@@ -70,7 +71,8 @@ FileLock FileLock::take(const Path& file, std::chrono::milliseconds wait) {
     lock.path_ = file;
     for (bool told = false;;) {
         native::FileHandle handle{};
-        const native::LockTry tried = native::lockFile(file, handle, own);
+        const std::error_code refused = passFileGate(FileStep::Create, file);
+        const native::LockTry tried = refused ? native::LockTry{.error = refused} : native::lockFile(file, handle, own);
         lock.error_ = tried.error;
         if (!tried.error) {
             lock.handle_ = handle;

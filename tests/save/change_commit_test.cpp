@@ -240,13 +240,19 @@ TEST(ChangeCommit, KeepsTheSpellingOfAFileOnACardThatIgnoresCase) {
     EXPECT_EQ(card.load().garage->credits, 59'950U);
 }
 
-TEST(ChangeCommit, LeavesTheStagingOfACutOffCommitAlone) {
+// A staging folder that a commit which was cut off left, and one that a restore left beside the card, go with the next
+// change: holding the card and the note, it knows that no other change or restore needs them.
+TEST(ChangeCommit, RemovesTheStagingOfACommitOrARestoreThatWasCutOff) {
     const TestCard card;
-    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x");
-    EXPECT_NE(newGarageStaging(card.location), earlier.parent_path());
-    ASSERT_TRUE(card.commit(GarageChange::rename("Kim")).ok);
-    EXPECT_THAT(namesIn(card.location.backupsFolder / "garage-staging"),
-                ElementsAre(pathToUtf8(earlier.parent_path().filename())));
+    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x").parent_path();
+    const Path restoring =
+        putFile(Path{card.location.cardFolder} += ".restore-2026-01-01_1200-00/x", "x").parent_path();
+    const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_THAT(result.lines,
+                Contains("removed the staging folder " + pathToUtf8(earlier) + ", left by a change that was cut off"));
+    EXPECT_TRUE(isMissing(card.location.backupsFolder / "garage-staging"));
+    EXPECT_TRUE(isMissing(restoring));
 }
 
 // Two launchers were shown the same save. The second waits while the first changes the card, and then finds the save
@@ -380,6 +386,26 @@ TEST(ChangeCommit, AHoldDuringTheChangeIsToldTrulyByTheRollback) {
         EXPECT_EQ(contains(result.message, unchecked), test.toldUnchecked) << result.message;
         EXPECT_GT(refusedReads, 0) << "the check read the held file";
         EXPECT_TRUE(isMissing(pendingGarageChangePath(card.location.backupsFolder)));
+    }
+}
+
+// A card that may be read but not changed: the change says so, and names none of the launcher's own files.
+TEST(ChangeCommit, SaysThatACardThatMayNotBeChangedWasNotChanged) {
+    for (const std::string_view where : {"mc0/BAKVRA-40215GAMEDATA/", "mc0.lock"}) {
+        SCOPED_TRACE(where);
+        const TestCard card;
+        const FolderSnapshot before = card.files();
+        GarageChangeResult result;
+        {
+            const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+                const bool refused =
+                    step == FileStep::Create && contains(replaceAll(pathToUtf8(path), "\\", "/"), where);
+                return refused ? kDenied : std::error_code{};
+            }};
+            result = card.commit(purchase());
+        }
+        EXPECT_TRUE(card.files() == before);
+        EXPECT_EQ(result.message, "Nothing was changed: the memory card's folder may not be changed (read-only).");
     }
 }
 

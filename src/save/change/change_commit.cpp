@@ -185,6 +185,14 @@ private:
                 say("removed a leftover temporary file " + entry.name);
             }
         }
+        // Nor does any change or restore of this card run meanwhile: what such ones left, nothing needs.
+        for (const Path& staging : sweepGarageStagingLeftovers(location_.backupsFolder)) {
+            say("removed the staging folder " + pathToUtf8(staging) + ", left by a change that was cut off");
+        }
+        if (std::string restore = settleCutOffRestore(location_.cardFolder, location_.slot, location_.backupsFolder);
+            !restore.empty()) {
+            say(std::move(restore));
+        }
         return true;
     }
 
@@ -309,7 +317,13 @@ private:
         for (const auto& [name, bytes] : newFiles_) {
             if (oldFiles_.contains(name) && oldFiles_.at(name) == bytes) continue;
             std::string error;
-            if (!writeFileAtomically(onCard(name), bytes, error)) {
+            std::error_code failure;
+            if (!writeFileAtomically(onCard(name), bytes, error, &failure)) {
+                // The card's folder that may not be changed refuses the first new file; its name tells the user
+                // nothing.
+                if (isNotAllowed(failure) && replaced_.empty() && rollBack()) {
+                    return refuse(format("Nothing was changed: %s.", kReadOnlyCard) + uncheckedText());
+                }
                 if (rollBack()) return refuse(untouchedText("the card could not be written", error) + uncheckedText());
                 return refuse("The card could not be written (" + error + ") and was not put back as it was: restore " +
                               backupName() + " on the Saves page.");
