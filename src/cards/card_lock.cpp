@@ -32,7 +32,7 @@ std::string cardLockRefusal(const FileLock& lock, std::string_view card) {
                       "Try again in a moment.",
                       card);
     }
-    if (isNotAllowed(lock.error())) return format("Nothing was changed: %s.", kReadOnlyCard);
+    if (isNotAllowed(lock.error()) && !isFolder(lock.path())) return format("Nothing was changed: %s.", kReadOnlyCard);
     return format("Nothing was changed: the launcher could not keep other launchers off %s (%s: %s).", card,
                   pathToUtf8(lock.path()), lock.error().message());
 }

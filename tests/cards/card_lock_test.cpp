@@ -4,10 +4,16 @@
 
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
+#include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -52,14 +58,45 @@ TEST(FileLock, SaysWhyItCannotBeTaken) {
     EXPECT_TRUE(lock.error()) << "a folder in the lock's place";
 }
 
-TEST(FileLock, OneCardHasOneLockWhicheverLinkLeadsToIt) {
-    if (kOnWindows) GTEST_SKIP() << "links need rights there";
+// Every way to one card that each system lets a user spell meets one lock: a link to its folder or to the folder above,
+// a path through "." or "..", and on Windows another letter case, the other slash and a short name.
+TEST(FileLock, OneCardHasOneLockWhicheverWayLeadsToIt) {
     const TempFolder root;
-    std::filesystem::create_directories(root / "cards/mc0");
-    std::filesystem::create_directory_symlink(root / "cards", root / "game");
-    const FileLock lock = lockCard(root / "game/mc0", 0ms);
+    const Path card = root / "cards" / "Memory Card" / "mc0";
+    std::filesystem::create_directories(card);
+    std::error_code linked;
+    std::filesystem::create_directory_symlink(root / "cards", root / "linked", linked);
+    struct Way {
+        std::string name;
+        Path path;
+    };
+    std::vector<Way> ways{
+        {"through . and ..", root / "cards" / "." / "Memory Card" / ".." / "Memory Card" / "mc0"},
+    };
+    if (const Path relative = std::filesystem::relative(card); !relative.empty()) {
+        ways.push_back({"relative to the folder", relative});
+    }
+    if (!linked) ways.push_back({"through a link to the folder above", root / "linked" / "Memory Card" / "mc0"});
+#ifdef _WIN32
+    {
+        ways.push_back({"in other letter case", root / "CARDS" / "memory card" / "MC0"});
+        ways.push_back({"with the other slash", utf8ToPath(replaceAll(pathToUtf8(card), "\\", "/"))});
+        std::wstring shortName(1024, L'\0');
+        shortName.resize(GetShortPathNameW(card.c_str(), shortName.data(), 1024));
+        if (!shortName.empty() && Path{shortName} != card) ways.push_back({"by its short name", Path{shortName}});
+    }
+#endif
+    const FileLock lock = lockCard(card, 0ms);
     ASSERT_TRUE(lock.held());
-    EXPECT_EQ(lockCard(root / "cards/mc0", 0ms).outcome(), Outcome::Busy);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name + ": " + pathToUtf8(way.path));
+        EXPECT_EQ(cardLockPath(way.path), cardLockPath(card));
+        EXPECT_EQ(lockCard(way.path, 0ms).outcome(), Outcome::Busy);
+    }
+    // A card that is not there yet is locked by the folder that will hold it. Wine resolves no link above a card that
+    // is missing.
+    if (!kOnWindows)
+        EXPECT_EQ(cardLockPath(root / "linked" / "Memory Card" / "mc1"), cardLockPath(card.parent_path() / "mc1"));
 }
 
 // The system lets go of the lock of a process that ends, however it ends.
