@@ -95,8 +95,9 @@ TEST(FileLock, OneCardHasOneLockWhicheverWayLeadsToIt) {
     }
     // A card that is not there yet is locked by the folder that will hold it. Wine resolves no link above a card that
     // is missing.
-    if (!kOnWindows)
+    if (!kOnWindows) {
         EXPECT_EQ(cardLockPath(root / "linked" / "Memory Card" / "mc1"), cardLockPath(card.parent_path() / "mc1"));
+    }
 }
 
 // The system lets go of the lock of a process that ends, however it ends.
