@@ -93,8 +93,8 @@ TEST(FileLock, OneCardHasOneLockWhicheverWayLeadsToIt) {
         EXPECT_EQ(cardLockPath(way.path), cardLockPath(card));
         EXPECT_EQ(lockCard(way.path, 0ms).outcome(), Outcome::Busy);
     }
-    // A card that is not there yet is locked by the folder that will hold it. Wine resolves no link above a card that
-    // is missing.
+    // A card that is not there yet is locked by the folder that will hold it. Wine leaves a link of its own making
+    // unresolved above a card that is missing (one that the file system holds it resolves).
     if (!kOnWindows) {
         EXPECT_EQ(cardLockPath(root / "linked" / "Memory Card" / "mc1"), cardLockPath(card.parent_path() / "mc1"));
     }
