@@ -6,6 +6,7 @@
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_lock.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
@@ -174,7 +175,15 @@ bool moveOldCardAside(const Swap& swap, std::string& error) {
     };
     const Path replaced = swap.kept.parent_path();
     if (const auto reason = createFolders(replaced)) return refuse("cannot create " + pathToUtf8(replaced), reason);
-    if (const auto reason = movePath(swap.card, swap.kept)) return refuse("the card folder is in use", reason);
+    if (const auto reason = movePath(swap.card, swap.kept)) {
+        // Windows moves no folder that holds a file open in another program, and names neither.
+        if (const Path held = fileOpenElsewhereBelow(swap.card); !held.empty()) {
+            return nothingChanged(format("the card folder is in use (another program has %s open)", pathToUtf8(held)),
+                                  error);
+        }
+        if (isNotAllowed(reason)) return nothingChanged(std::string{kReadOnlyCard}, error);
+        return refuse("the card folder is in use", reason);
+    }
     return true;
 }
 

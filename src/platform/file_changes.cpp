@@ -229,6 +229,20 @@ ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t lim
     }
 }
 
+Path fileOpenElsewhereBelow(const Path& folder) {
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.isLink) continue;
+        if (entry.kind == PathKind::File && !passFileGate(FileStep::Inspect, entry.path) &&
+            native::isOpenElsewhere(entry.path)) {
+            return utf8ToPath(entry.name);
+        }
+        if (entry.kind == PathKind::Folder) {
+            if (Path below = fileOpenElsewhereBelow(entry.path); !below.empty()) return utf8ToPath(entry.name) / below;
+        }
+    }
+    return {};
+}
+
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {

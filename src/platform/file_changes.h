@@ -55,6 +55,10 @@ private:
 // seconds as a rename is tried. `held` tells whether a hold that lasted is why it could not be read.
 ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held = nullptr);
 
+// The first file below the folder that another program has open, by its path below the folder; empty when the system
+// tells of none. A folder that holds such a file cannot be moved on Windows.
+Path fileOpenElsewhereBelow(const Path& folder);
+
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the
 // way", "another program has zrv-start.env open", "permission denied" and the like, never the name of the file that

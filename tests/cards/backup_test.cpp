@@ -261,6 +261,16 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
         EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
     }
     {
+        // A card folder that may not be moved, with no file of it held: the user may not change it.
+        const ScopedFileGate denied{[](FileStep step, const Path& path) {
+            return step == FileStep::Rename && contains(pathToUtf8(path), "replaced") ? kDenied : std::error_code{};
+        }};
+        EXPECT_EQ(bench.restore(zip).text,
+                  "nothing was changed: the memory card's folder may not be changed (read-only)");
+        EXPECT_TRUE(onlyTheCardIsBesideIt());
+        EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    }
+    {
         const ScopedFileGate holdsBoth{[](FileStep step, const Path& path) {
             const bool held = (step == FileStep::Rename && contains(pathToUtf8(path), "replaced")) ||
                               (step == FileStep::Remove && contains(pathToUtf8(path), ".restore-"));

@@ -1,6 +1,7 @@
 // Files that another program holds open, with each of the ways of sharing that CreateFileW offers.
 #include <gmock/gmock.h>
 
+#include "cards/backup.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -133,6 +134,30 @@ TEST(HeldFiles, AHeldGarageFileIsNamedAsHeld) {
     }
     const Holder holder{save / "garage", "r", 60};
     EXPECT_TRUE(zrvsave::loadSaveFolder(save).loaded);
+}
+
+// A restore cannot move a card folder that holds a file another program has open: it names that file, and changes
+// nothing.
+TEST(HeldFiles, ARestoreNamesTheFileThatKeepsTheCardInPlace) {
+    for (const std::string_view sharing : kSharings) {
+        SCOPED_TRACE(sharing);
+        const TempFolder root;
+        const Path card = root / "game" / "mc0";
+        const Path held = putFile(card / "BAKVRA-40215GAMEDATA" / "garage", "old");
+        const Path zip = root / "given.zip";
+        std::string error;
+        ASSERT_TRUE(writeZip(zip, {{"mc0/BAKVRA-40215GAMEDATA/garage", Bytes{'n', 'e', 'w'}}}, error)) << error;
+        Holder holder{held, sharing, 6};
+        std::string message;
+        const bool done = restoreCardFolder(zip, card, 1, root / "backups", "9.9", message, error);
+        if (done) {
+            EXPECT_THAT(sharing, HasSubstr("d")) << "moved while held: " << message;
+            continue;
+        }
+        EXPECT_EQ(error, "nothing was changed: the card folder is in use (another program has "
+                         "BAKVRA-40215GAMEDATA\\garage open)");
+        EXPECT_EQ(textOf(held), "old");
+    }
 }
 
 }  // namespace
