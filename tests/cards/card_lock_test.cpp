@@ -6,10 +6,15 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #endif
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 #include "util/text.h"
@@ -116,6 +121,72 @@ TEST(FileLock, ALauncherThatDiesBlocksNothing) {
     EXPECT_TRUE(lockCard(card, 5s).held());
     int exitCode = 0;
     while (!holder.pollExit(exitCode)) std::this_thread::sleep_for(10ms);
+}
+
+// A launcher that waits is told who keeps it off the card: another launcher, by its process number, or another
+// program that merely has the lock's file open, named as such.
+TEST(FileLock, TellsAnotherLauncherFromAnotherProgram) {
+    const TempFolder root;
+    const Path card = root / "mc0";
+    {
+        const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = root.path()};
+        ChildProcess launcher;
+        std::string error;
+        ASSERT_TRUE(spec.start(launcher, error)) << error;
+        ASSERT_TRUE(eventually([&] { return !lockCard(card, 0ms).held(); })) << "the holder never took the lock";
+        std::vector<LockHolder> seen;
+        FileLock lock;
+        {
+            const FileLock::Watch watch{[&](const LockHolder& holder) { seen.push_back(holder); }};
+            lock = lockCard(card, 300ms);
+        }
+        const LockHolder other{.kind = LockHolder::Kind::Launcher, .processId = launcher.processId};
+        EXPECT_EQ(lock.outcome(), Outcome::Busy);
+        EXPECT_EQ(lock.holder(), other);
+        EXPECT_THAT(seen, testing::ElementsAre(other)) << "told once while it waited";
+        EXPECT_THAT(cardLockRefusal(lock, "memory card slot 1"),
+                    testing::StartsWith("Another launcher is changing, backing up or restoring memory card slot 1"));
+        launcher.kill();
+        awaitExit(launcher);
+    }
+    const Path lockFile = cardLockPath(card);
+    constexpr std::string_view kProgramRefusal =
+        "Another program has mc0.lock open, the file with which launchers keep off memory card slot 1 while one works "
+        "on it, so nothing was changed. Try again once that program has closed it.";
+#ifdef _WIN32
+    // A scanner that shares nothing keeps every launcher out; one that shares all keeps none out.
+    for (const std::string_view sharing : {"none", "rwd"}) {
+        SCOPED_TRACE(sharing);
+        putFile(lockFile, "");
+        const TempFolder ready;
+        const LaunchSpec spec{.program = testProgram("file_holder"),
+                              .arguments = {pathToUtf8(lockFile), std::string{sharing}, "5", pathToUtf8(ready / "r")}};
+        ChildProcess program;
+        std::string error;
+        ASSERT_TRUE(spec.start(program, error)) << error;
+        ASSERT_TRUE(eventually([&] { return isFile(ready / "r"); }));
+        const FileLock lock = lockCard(card, 100ms);
+        if (sharing == "rwd") {
+            EXPECT_TRUE(lock.held());
+        } else {
+            EXPECT_EQ(lock.outcome(), Outcome::Busy);
+            EXPECT_EQ(lock.holder().kind, LockHolder::Kind::Program);
+            EXPECT_EQ(cardLockRefusal(lock, "memory card slot 1"), kProgramRefusal);
+        }
+        program.kill();
+        awaitExit(program);
+    }
+#else
+    // A program that locks the file, and did not write it as a launcher does.
+    putFile(lockFile, "saved by a sync tool");
+    const int held = ::open(lockFile.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const FileLock lock = lockCard(card, 100ms);
+    ::close(held);
+    EXPECT_EQ(lock.holder().kind, LockHolder::Kind::Program);
+    EXPECT_EQ(lock.outcome(), Outcome::Busy);
+    EXPECT_EQ(cardLockRefusal(lock, "memory card slot 1"), kProgramRefusal);
+#endif
 }
 
 }  // namespace
