@@ -177,7 +177,7 @@ bool moveOldCardAside(const Swap& swap, std::string& error) {
     if (const auto reason = createFolders(replaced)) return refuse("cannot create " + pathToUtf8(replaced), reason);
     if (const auto reason = movePath(swap.card, swap.kept)) {
         // Windows moves no folder that holds a file open in another program, and names neither.
-        if (const Path held = fileOpenElsewhereBelow(swap.card); !held.empty()) {
+        if (const Path held = openElsewhereBelow(swap.card); !held.empty()) {
             return nothingChanged(format("the card folder is in use (another program has %s open)", pathToUtf8(held)),
                                   error);
         }

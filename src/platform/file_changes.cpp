@@ -229,15 +229,19 @@ ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t lim
     }
 }
 
-Path fileOpenElsewhereBelow(const Path& folder) {
+bool isOpenInAnotherProgram(const Path& path) {
+    return !passFileGate(FileStep::Inspect, path) && native::isOpenElsewhere(path);
+}
+
+Path openElsewhereBelow(const Path& folder) {
+    const Path name = folder.filename();
+    if (isOpenInAnotherProgram(folder)) return name;
     for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.isLink) continue;
-        if (entry.kind == PathKind::File && !passFileGate(FileStep::Inspect, entry.path) &&
-            native::isOpenElsewhere(entry.path)) {
-            return utf8ToPath(entry.name);
-        }
+        if (entry.isLink || (entry.kind != PathKind::File && entry.kind != PathKind::Folder)) continue;
         if (entry.kind == PathKind::Folder) {
-            if (Path below = fileOpenElsewhereBelow(entry.path); !below.empty()) return utf8ToPath(entry.name) / below;
+            if (Path below = openElsewhereBelow(entry.path); !below.empty()) return name / below;
+        } else if (isOpenInAnotherProgram(entry.path)) {
+            return name / utf8ToPath(entry.name);
         }
     }
     return {};

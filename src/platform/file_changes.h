@@ -55,9 +55,13 @@ private:
 // seconds as a rename is tried. `held` tells whether a hold that lasted is why it could not be read.
 ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held = nullptr);
 
-// The first file below the folder that another program has open, by its path below the folder; empty when the system
-// tells of none. A folder that holds such a file cannot be moved on Windows.
-Path fileOpenElsewhereBelow(const Path& folder);
+// Whether another program has the file or the folder open in a way that keeps this one from changing it; false when
+// the system cannot tell.
+bool isOpenInAnotherProgram(const Path& path);
+// The folder, or the first file or folder in it at any depth, that another program has open, by its path from the
+// folder's parent ("mc0", "mc0\\SAVE\\garage"); empty when the system tells of none. Windows moves no folder that
+// holds one.
+Path openElsewhereBelow(const Path& folder);
 
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the

@@ -170,11 +170,12 @@ bool isHeld(std::error_code error) {
            (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION);
 }
 
-// Any handle with access to the data, whatever it shares, refuses an open that shares nothing. The open asks for no
+// Any handle with access to the data, whatever it shares, refuses an open that shares nothing; so does a folder's
+// handle, as that of a program's current folder. The open asks for no
 // more than reading, so that a file this program may not change still tells.
 bool isOpenElsewhere(const Path& path) {
-    const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(file);
     return false;

@@ -1,6 +1,6 @@
-// Holds a file open for a while, as a virus scanner, an editor or a backup tool does:
+// Holds a file or a folder open for a while, as a virus scanner, an editor or a backup tool does:
 //
-//     file_holder FILE SHARING SECONDS READY
+//     file_holder PATH SHARING SECONDS READY
 //
 // SHARING is "none" or the letters of what the hold lets others do meanwhile: r(ead), w(rite), d(elete). Once the
 // file is open, the holder creates READY, so that a test knows that the hold has begun. It exits with 0 after the
@@ -36,8 +36,9 @@ int main() {
         return 3;
     }
     const std::wstring file = zrvstock::utf8ToPath(arguments[1]).wstring();
+    // A folder opens as a program's current folder or a listing holds it.
     const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, sharingOf(arguments[2]), nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "cannot open %s (error %lu)\n", arguments[1].c_str(), GetLastError());
         return 2;
