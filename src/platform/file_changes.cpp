@@ -234,7 +234,7 @@ bool isOpenInAnotherProgram(const Path& path) {
 }
 
 Path openElsewhereBelow(const Path& folder) {
-    const Path name = folder.filename();
+    Path name = folder.filename();
     if (isOpenInAnotherProgram(folder)) return name;
     for (const FolderEntry& entry : listFolder(folder)) {
         if (entry.isLink || (entry.kind != PathKind::File && entry.kind != PathKind::Folder)) continue;

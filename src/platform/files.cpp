@@ -41,7 +41,7 @@ Path absolutePath(const Path& path) {
 }
 
 Path resolvedPath(const Path& path) {
-    const Path absolute = absolutePath(path);
+    Path absolute = absolutePath(path);
     Path rest;
     for (Path known = absolute; !known.empty(); known = known.parent_path()) {
         if (Path resolved = native::finalPath(known); !resolved.empty())

@@ -51,7 +51,7 @@ TEST(FileLock, KeepsOthersOutUntilItIsReleased) {
 
     FileLock moved = lockCard(card, 0ms);
     const FileLock taken = std::move(moved);
-    EXPECT_FALSE(moved.held());
+    EXPECT_FALSE(moved.held());  // NOLINT(bugprone-use-after-move): what a lock leaves as it moves
     EXPECT_EQ(lockCard(card, 0ms).outcome(), Outcome::Busy) << "a lock that moved is still held";
 }
 
