@@ -105,14 +105,19 @@ TEST(FileLock, OneCardHasOneLockWhicheverWayLeadsToIt) {
     }
 }
 
+// Another launcher that holds the lock of the card "mc0" in the folder until it is killed.
+void startCardHolder(const Path& folder, ChildProcess& holder) {
+    const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = folder};
+    std::string error;
+    ASSERT_TRUE(spec.start(holder, error)) << error;
+}
+
 // The system lets go of the lock of a process that ends, however it ends.
 TEST(FileLock, ALauncherThatDiesBlocksNothing) {
     const TempFolder root;
     const Path card = root / "mc0";
-    const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = root.path()};
     ChildProcess holder;
-    std::string error;
-    ASSERT_TRUE(spec.start(holder, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(startCardHolder(root.path(), holder));
     const auto giveUp = std::chrono::steady_clock::now() + 20s;
     while (lockCard(card, 0ms).held() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(20ms);
     ASSERT_EQ(lockCard(card, 0ms).outcome(), Outcome::Busy) << "the holder never took the lock";
@@ -129,10 +134,8 @@ TEST(FileLock, TellsAnotherLauncherFromAnotherProgram) {
     const TempFolder root;
     const Path card = root / "mc0";
     {
-        const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = root.path()};
         ChildProcess launcher;
-        std::string error;
-        ASSERT_TRUE(spec.start(launcher, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(startCardHolder(root.path(), launcher));
         ASSERT_TRUE(eventually([&] { return !lockCard(card, 0ms).held(); })) << "the holder never took the lock";
         std::vector<LockHolder> seen;
         FileLock lock;
