@@ -178,5 +178,22 @@ TEST_F(Cards, CommandsKeepOffACardThatAnotherLauncherWorksOn) {
     EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
 }
 
+// A restore into a card whose folder is not there, nor the folder that holds it, keeps other launchers off it too.
+TEST_F(Cards, ARestoreIntoAMissingCardTakesItsLock) {
+    using namespace std::chrono_literals;
+    putFile(root / "game/mc0/SAVE/data", "x");
+    ASSERT_EQ(backupSlot(places(), 1).kind, SlotOutcome::Kind::Done);
+    const Path zip = listBackups(root / "backups").at(0).path;
+    std::filesystem::remove_all(root / "game");
+    {
+        const FileLock other = lockCard(root / "game/mc0", 0ms);
+        ASSERT_TRUE(other.held()) << "made where its folder was missing";
+        EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Refused);
+        EXPECT_TRUE(isMissing(root / "game/mc0"));
+    }
+    EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Done);
+    EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
+}
+
 }  // namespace
 }  // namespace zrvtest
