@@ -194,6 +194,8 @@ public:
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
     // look that follows a new game program is made unseen.
     void checkPendingGarageChange(bool shown = true);
+    // Makes whole a card that a restore cut off left, and removes what dead launchers' restores and changes left.
+    void settleCutOffRestores();
 
     // ---- pages/play
     void drawPlayPage();

@@ -2,7 +2,12 @@
 #include <utility>
 
 #include "app/app.h"
+#include "cards/backup.h"
+#include "cards/card_lock.h"
 #include "cards/slot_commands.h"
+#include "platform/files.h"
+#include "save/change/change_files.h"
+#include "save/change/pending_change.h"
 
 namespace zrvstock {
 namespace {
@@ -48,6 +53,25 @@ void App::scanCards() {
 void App::rescanCards() {
     cardScan = scanCardPlaces(currentCardPlaces(), options.demo, &cardScan);
     refreshExtraCarsInSaves();
+}
+
+void App::settleCutOffRestores() {
+    const CardPlaces places = currentCardPlaces();
+    std::string told;
+    for (const int slot : {1, 2}) {
+        const CardSlot& card = places.slot(slot);
+        if (card.usesCardFile || !isFolder(card.folder.parent_path())) continue;
+        // A restore that another launcher makes right now is its own to finish.
+        const FileLock lock = lockCard(card.folder, std::chrono::milliseconds{0});
+        if (!lock.held()) continue;
+        const std::string settled = settleCutOffRestore(card.folder, slot, places.backupsFolder);
+        if (!settled.empty()) told += (told.empty() ? "" : " ") + settled;
+    }
+    if (const FileLock note = lockPendingGarageChange(places.backupsFolder, std::chrono::milliseconds{0});
+        note.held()) {
+        sweepGarageStagingLeftovers(places.backupsFolder);
+    }
+    if (!told.empty()) setStatus(std::move(told), ui::ThemeSlot::Warning);
 }
 
 void App::backupCard(int slot) {

@@ -215,6 +215,39 @@ FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsi
 HoldsNotWaitedFor::HoldsNotWaitedFor() : waitedBefore_{holdsWaitedFor} { holdsWaitedFor = false; }
 HoldsNotWaitedFor::~HoldsNotWaitedFor() { holdsWaitedFor = waitedBefore_; }
 
+ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held) {
+    const double start = clockSeconds();
+    for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
+        const ReadResult result = readWholeFile(path, bytes, limit);
+        const std::error_code reason =
+            result == ReadResult::Unreadable ? InputFile{path}.openError() : std::error_code{};
+        const bool refused = reason && native::mayBeHeld(reason);
+        if (!refused || !holdsWaitedFor || clockSeconds() - start >= kHoldWaitedOut) {
+            if (held) *held = refused && (native::isHeld(reason) || native::isOpenElsewhere(path));
+            return result;
+        }
+        pauseSeconds(wait);
+    }
+}
+
+bool isOpenInAnotherProgram(const Path& path) {
+    return !passFileGate(FileStep::Inspect, path) && native::isOpenElsewhere(path);
+}
+
+Path openElsewhereBelow(const Path& folder) {
+    Path name = folder.filename();
+    if (isOpenInAnotherProgram(folder)) return name;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.isLink || (entry.kind != PathKind::File && entry.kind != PathKind::Folder)) continue;
+        if (entry.kind == PathKind::Folder) {
+            if (Path below = openElsewhereBelow(entry.path); !below.empty()) return name / below;
+        } else if (isOpenInAnotherProgram(entry.path)) {
+            return name / utf8ToPath(entry.name);
+        }
+    }
+    return {};
+}
+
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {
@@ -242,8 +275,9 @@ bool writeFileAtomic(const Path& path, std::string_view text, std::string& error
     return writeFileAtomic(path, asBytes(text), error);
 }
 
-bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error, std::error_code* notCreated) {
     const Failure failure = replaceDurably(path, bytes);
+    if (notCreated) *notCreated = failure.step == FileStep::Create ? failure.code : std::error_code{};
     if (!failure.code) return true;
     error = failure.step == FileStep::Rename
                 ? replaceError(path, failure.code, heldByAnotherProgram(path, failure.code))
@@ -253,6 +287,10 @@ bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
 
 std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
     return writeToDisk(path, bytes, IfPresent::Fail).code;
+}
+
+std::error_code createNewFolder(const Path& folder) {
+    return take(FileStep::Create, folder, [&] { return native::createFolder(folder); });
 }
 
 Path ownName(const Path& stem, std::string_view ending) {

@@ -40,6 +40,18 @@ Path absolutePath(const Path& path) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+Path resolvedPath(const Path& path) {
+    Path absolute = absolutePath(path);
+    Path rest;
+    for (Path known = absolute; !known.empty(); known = known.parent_path()) {
+        if (Path resolved = native::finalPath(known); !resolved.empty())
+            return rest.empty() ? resolved : resolved / rest;
+        if (!known.has_filename() || known == known.parent_path()) break;
+        rest = rest.empty() ? known.filename() : known.filename() / rest;
+    }
+    return absolute;
+}
+
 std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason) {
     std::error_code error = passFileGate(FileStep::List, folder);
     std::filesystem::directory_iterator next;

@@ -30,6 +30,10 @@ std::error_code remove(const Path& path);
 std::error_code createFolder(const Path& path);
 std::error_code setWriteTime(const Path& path, FileTime time);
 
+// The path as the system resolves it, through every link, junction and mapped drive, spelt as the file system keeps
+// it; empty when the path cannot be opened.
+Path finalPath(const Path& path);
+
 // An error of a rename or a removal that another program's hold on one of the files can give, which may well be gone
 // a moment later (a virus scanner, an indexer or a backup tool looks at each new file).
 bool mayBeHeld(std::error_code error);
