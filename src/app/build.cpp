@@ -29,6 +29,7 @@ void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
     if (!kitSucceeded || !isFile(program)) {
         app.build.failed = true;
         app.build.error = kitSucceeded ? "The build kit finished without making ZRV.exe." : buildErrorText(log);
+        if (!kitSucceeded) app.build.lastPrinted = buildLastPrinted(log);
         app.setStatus(exitCode ? format("The build stopped (exit %d): see build-kit\\build.log.", *exitCode)
                                : "The build stopped: see build-kit\\build.log.",
                       ThemeSlot::Error);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/job_record.h"
 #include "platform/process.h"
@@ -23,6 +24,7 @@ struct BuildState {
     int stepCount = 7;
     std::string stepLabel;
     std::string error;
+    std::vector<std::string> lastPrinted;  // the kit's last lines, when it ended without giving a reason
     std::uint64_t startTick = 0;
     std::uint64_t stepTick = 0;  // when the current step was first seen
     std::uint64_t endTick = 0;
@@ -57,8 +59,12 @@ void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t no
 
 bool buildLogSaysDone(std::string_view log);
 
-// The last "error: " line as a sentence, or else how far the kit got and what it printed after that.
+// The last "error: " line as a sentence, or else how far the kit got.
 std::string buildErrorText(std::string_view log);
+// What the kit printed after its last progress line, when it ended without an "error: " line: a crash's last words.
+std::vector<std::string> buildLastPrinted(std::string_view log);
+// The error and what the kit last printed, as one text.
+std::string buildFailureText(const BuildState& build);
 
 // "42 s" or "3 min 07 s".
 std::string durationText(std::uint64_t milliseconds);

@@ -107,7 +107,9 @@ std::string packFileProblem(ReadResult read, const Path& packFile) {
     switch (read) {
         case ReadResult::Missing: return "no pack.json";
         case ReadResult::TooLarge: return "pack.json is larger than 1 MB";
-        default: return isFolder(packFile) ? "pack.json is a folder" : "pack.json cannot be read";
+        default:
+            return isFolder(packFile) ? "pack.json is a folder"
+                                      : format("pack.json cannot be read (%s)", whyUnreadable(packFile, read));
     }
 }
 

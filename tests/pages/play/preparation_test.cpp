@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "util/dates.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -206,6 +207,32 @@ TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
     EXPECT_EQ(app().build.error, "The build kit ended before it was done, during step 2 of 3: Compiling.");
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("The build stopped"), HasSubstr("during step 2 of 3: Compiling."),
                                        HasSubstr("build-kit\\build.log"), Not(HasSubstr("@step"))));
+}
+
+// Of a traceback, which is more than the card holds, only the last lines that fit are shown, after how far it got.
+TEST_F(Build, AKitThatCrashesSaysFirstAndWholeHowFarItGot) {
+    pressBuild({.crashes = true});
+    expectStatus("The build stopped (exit 1): see build-kit\\build.log.", ThemeSlot::Error);
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        const std::vector<ui::DrawnText>& texts = launcher.resize(width, height).frame()->ui.record.texts;
+        const auto drawn = [&](std::string_view start) {
+            return std::ranges::find_if(texts, [&](const ui::DrawnText& text) { return text.text.starts_with(start); });
+        };
+        const auto body = drawn("The build kit ended");
+        const auto logNote = drawn("Everything it printed is in build-kit\\build.log");
+        ASSERT_NE(body, texts.end());
+        ASSERT_NE(logNote, texts.end());
+        const std::vector<std::string> lines = split(body->text, '\n');
+        ASSERT_THAT(lines, SizeIs(AllOf(Ge(2U), Le(3U))));
+        EXPECT_EQ(lines[0], "The build kit ended before it was done, during step 2 of 3: Compiling.");
+        EXPECT_THAT(lines[1], StartsWith("It last printed: "));
+        EXPECT_THAT(lines.back(), EndsWith("MemoryError: the unit table outgrew its reservation"));
+        EXPECT_LE(ui::bottomOf(logNote->rect), 228 + 132) << "below the card";
+        for (const std::string& line : lines) {
+            EXPECT_LE(launcher->ui.measureText(line, 13), body->rect.width) << line;
+        }
+    }
 }
 
 // Both launchers are this test, and the kits its children. The second launcher's Build is pressed while the first

@@ -32,6 +32,15 @@ int main() {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+    if (script.crashes) {
+        std::puts("Traceback (most recent call last):\n"
+                  "  File \"C:\\ZRV\\build-kit\\recomp\\driver.py\", line 212, in <module>\n"
+                  "    run_step(compile_units)\n"
+                  "  File \"C:\\ZRV\\build-kit\\recomp\\steps.py\", line 88, in compile_units\n"
+                  "    units = [compile_one(unit) for unit in plan]\n"
+                  "MemoryError: the unit table outgrew its reservation");
+        return 1;
+    }
     if (script.exitCode != 0) {
         std::puts("error: the compiler is missing");
         return script.exitCode;
