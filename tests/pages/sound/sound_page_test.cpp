@@ -21,6 +21,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class SoundPage : public testing::Test {
 protected:
@@ -187,6 +188,29 @@ TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {
     EXPECT_THAT(textOf(packs / "cars.txt"), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", car, samplePack, other)));
     EXPECT_THAT(launcher.wait(3).open(Page::Play).text(),
                 AllOf(Not(HasSubstr("cannot be used")), HasSubstr("sound packs for 1 car")));
+}
+
+// A name may be as long as a folder's: where even the fewest words do not fit, the name is cut, not the reason.
+TEST_F(SoundPage, PlaysSoundRowCutsALongPackNameBeforeTheReason) {
+    const std::string name = "Maple Park hill climb, taken on a windy Sunday late in the autum";
+    ASSERT_EQ(name.size(), 64U);
+    putFile(packs / name / "pack.json", packWithLoop("off_4000.wav"));
+    launcher->settings.soundPackMode = SoundPackMode::EveryCar;
+    launcher->settings.soundPackAll = pathToUtf8(packs / name);
+    launcher->refreshUnusableSoundPacks(true);
+    launcher.open(Page::Play);
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height).frame();
+        const Rectangle row = launcher.widget("sum-Sound").rect;
+        const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+        const auto value = std::ranges::find_if(texts, [&](const ui::DrawnText& text) {
+            return text.text.ends_with(": off_4000.wav is missing") && ui::contains(row, {text.rect.x, text.rect.y});
+        });
+        ASSERT_NE(value, texts.end()) << launcher.text();
+        EXPECT_THAT(value->text, AllOf(StartsWith("Maple Park"), HasSubstr("...: off_4000.wav")));
+        EXPECT_LE(ui::rightOf(value->rect), ui::rightOf(row));
+    }
 }
 
 TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
