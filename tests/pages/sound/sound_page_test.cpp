@@ -213,6 +213,35 @@ TEST_F(SoundPage, PlaysSoundRowCutsALongPackNameBeforeTheReason) {
     }
 }
 
+// Such a folder cannot be named in the settings file, one setting a line: written there with the break made a space, it
+// would name another folder.
+TEST_F(SoundPage, APackFolderWithALineBreakIsShownOnOneLineAndNeverWrittenOrPassed) {
+    if (kOnWindows) GTEST_SKIP() << "Windows keeps line breaks out of names";
+    const std::string pack = addPack("two\nlines");
+    addPack("two lines");
+    const std::uint32_t car = launcher->garageView.cars.at(0).carId;
+    launcher->settings.soundPackMode = SoundPackMode::EveryCar;
+    launcher->settings.soundPackAll = pack;
+    launcher->settings.soundPackCars = {{car, pack}};
+
+    openPacks().frame();
+    const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+    const auto name = std::ranges::find(texts, "two\u00B6lines", &ui::DrawnText::text);
+    ASSERT_NE(name, texts.end()) << launcher.text();
+    const auto reason = std::ranges::find_if(texts, [](const ui::DrawnText& text) {
+        return text.text.starts_with("cannot be used: its folder's path has a line break");
+    });
+    ASSERT_NE(reason, texts.end());
+    EXPECT_LE(ui::bottomOf(name->rect), reason->rect.y) << "the name is drawn over its reason";
+
+    launcher->saveSettings();
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("\nZRV_SOUND_PACK=off\r\n"), HasSubstr("\nZRVL_SOUND_ALL=\r\n"),
+                      HasSubstr("\nZRVL_SOUND_CARS=\r\n"), Not(HasSubstr("two lines"))));
+    const LaunchSpec game = launcher->playLaunchSpec();
+    EXPECT_THAT(game.variables, Contains(std::pair<const std::string, std::string>("ZRV_SOUND_PACK", "off")));
+}
+
 TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {
     launcher->settings.garageCard = 2;
     EXPECT_THAT(openPacks().click("sound-mode-2").text(), HasSubstr("memory card slot 2's save: none found."));
