@@ -81,9 +81,6 @@ void App::pollBackgroundWork() {
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
-    if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
-        lookForRunningBuild();
-    }
     if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {

@@ -68,6 +68,23 @@ std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeco
                   clockTimeText(startSeconds, nowSeconds));
 }
 
+BuildLook lookAtBuild(const BuildLookOrder& order, bool readLog) {
+    BuildLook look{.order = order, .readLog = readLog, .note = order.note};
+    if (order.followed) look.followedRuns = jobProcessRuns(*order.followed);
+    for (const JobRecord& note : order.ourNotes) removeJobRecord(order.notePath, note);
+    look.holder = runningJob(order.notePath, look.note);
+    // The note of a followed kit whose launcher is gone too is taken away by whoever sees it first, as is one that
+    // this launcher's own kit left after a removal that failed.
+    if (order.followed && !look.followedRuns && (!jobStillRuns(*order.followed) || startedHere(*order.followed))) {
+        removeJobRecord(order.notePath, *order.followed);
+    }
+    if (readLog) {
+        look.logLook = lookAtFile(order.logPath);
+        look.log = readBuildLog(order.logPath);
+    }
+    return look;
+}
+
 std::string readBuildLog(const Path& logPath) {
     const InputFile log(logPath);
     const std::uint64_t count = std::min(log.size(), kLogTailBytes);

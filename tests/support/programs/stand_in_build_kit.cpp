@@ -14,6 +14,11 @@ int main() {
     const StandInScript script = readStandInScript(".").value_or(StandInScript{});
     if (script.startsHelper) startStandInHelper(std::filesystem::current_path());
     writeStandInRecord();
+    // Each run leaves a line, so that a test can tell how many kits ran.
+    if (std::FILE* runs = std::fopen("kit-runs", "a")) {
+        std::fputs("run\n", runs);
+        std::fclose(runs);
+    }
 
     const std::vector<std::string> arguments = commandLineArgs();
     const auto option = std::ranges::find(arguments, "--install");
