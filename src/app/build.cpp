@@ -43,6 +43,23 @@ void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
     app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
 }
 
+// A build that another launcher ended a moment ago has left the game program and its files, which this window has
+// not seen yet: they are taken, and no second kit builds them again.
+bool takeBuildOfAnotherLauncher(App& app) {
+    const InstallPaths& install = app.install;
+    const Path program = install.root / "ZRV.exe";
+    if (app.build.failed || (install.programFound && install.coreElfFound) || !isFile(program) ||
+        !isFile(install.root / "game" / "CORE.elf")) {
+        return false;
+    }
+    app.findInstall();
+    useProgram(app.install, program);
+    app.refreshProgram();
+    if (!app.install.programFound || !app.install.coreElfFound) return false;
+    app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    return true;
+}
+
 }  // namespace
 
 Path App::buildKitDir() const {
@@ -61,6 +78,7 @@ void App::startBuild() {
     if (const std::optional<JobRecord> running = runningJob(note, buildNote_); running && !running->ofLauncher) {
         return followBuildElsewhere(*running);
     }
+    if (takeBuildOfAnotherLauncher(*this)) return;
     if (isGameBusy()) return setStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
     if (!disc.exists) return setStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
 
