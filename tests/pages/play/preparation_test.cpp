@@ -178,6 +178,32 @@ TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
 }
 
+// Followed twice a second, and looked for every two seconds while none runs: the note is read again only when it has
+// changed, and whether its kit still runs is asked at every look.
+TEST_F(Build, TheNoteIsReadAgainOnlyWhenItHasChanged) {
+    putFile(log(), "stand-in build kit\n@step 2 5: Compiling\n");
+    kitOfAnotherLauncher(90);
+    const Path note = buildJobRecordPath(root());
+    setWriteTime(note, FileTime::clock::now() - std::chrono::hours{1});  // as a note looks once it has settled
+    launcher.restart().settle();
+    CountedReads reads{note};
+    for (int look = 0; look < 6; ++look) launcher.wait(0.5).settle();
+    EXPECT_EQ(reads.opened, 0);
+    EXPECT_THAT(launcher.text(), HasSubstr("Step 2 of 5: Compiling"));
+
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5).settle();
+    EXPECT_FALSE(app().build.building) << "its kit has ended, though the note did not change";
+    EXPECT_TRUE(isMissing(note)) << "the note of a kit whose launcher is gone too";
+    for (int look = 0; look < 3; ++look) launcher.wait(2.1).settle();
+    EXPECT_EQ(reads.opened, 2) << "once to take it away, and once as it had gone";
+    kitOfAnotherLauncher(0);
+    setWriteTime(note, FileTime::clock::now() - std::chrono::hours{1});
+    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Building ZRV from your disc"));
+    for (int look = 0; look < 3; ++look) launcher.wait(0.5).settle();
+    EXPECT_EQ(reads.opened, 3) << "and once as it came";
+}
+
 TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessCounts) {
     putFile(log(), "");
     kitOfAnotherLauncher(0);
