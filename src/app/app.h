@@ -337,7 +337,7 @@ private:
     void drawModal();
     void drawUnsavedSettingsDialog();
     void followBuildElsewhere(const JobRecord& holder);
-    void takeBuildLook(BuildLook look);
+    void takeBuildLook(const BuildLook& look);
     void endBuild(std::optional<int> exitCode, std::string_view log);
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used

@@ -123,13 +123,13 @@ void App::lookForRunningBuild() {
 // The note and the log are read off the frame: a look is started at most twice a second, and its result taken in a
 // later frame.
 void App::pollBuild() {
-    if (std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(std::move(*look));
+    if (const std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(*look);
     if (buildLook_.pending()) return;
     const std::uint64_t now = tickMilliseconds();
     if (build.building && !build.startedElsewhere && !build.exitCode) {
         if (int exitCode = 0; build.process.pollExit(exitCode)) build.exitCode = exitCode;
     }
-    const bool ended = build.exitCode.has_value();
+    const bool ended = build.building && build.exitCode.has_value();
     const bool lookingForOne = !build.building && page == Page::Play &&
                                lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) &&
                                !buildKitDir().empty();
@@ -144,8 +144,8 @@ void App::pollBuild() {
         [order = std::move(order), readLog = build.building](std::stop_token) { return lookAtBuild(order, readLog); });
 }
 
-void App::takeBuildLook(BuildLook look) {
-    buildNote_ = std::move(look.note);
+void App::takeBuildLook(const BuildLook& look) {
+    buildNote_ = look.note;
     // A look that was asked for before the build started or changed hands tells nothing more of it.
     const std::optional<JobRecord>& followed = look.order.followed;
     const bool following = build.building && build.startedElsewhere;
@@ -182,6 +182,7 @@ void App::takeBuildLook(BuildLook look) {
 void App::endBuild(std::optional<int> exitCode, std::string_view log) {
     build.building = false;
     build.endTick = tickMilliseconds();
+    build.exitCode.reset();
     finishBuild(*this, exitCode, log);
 }
 

@@ -114,6 +114,10 @@ TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
     EXPECT_TRUE(launcher.widget("play").enabled);
     EXPECT_NE(app().gameFeatures.error, "no ZRV program");
     EXPECT_EQ(app().gameFeatures.cheatSwitches, kOnWindows);
+
+    const CountedReads reads{buildJobRecordPath(root())};
+    for (int frame = 0; frame < 5; ++frame) launcher.settle();
+    EXPECT_EQ(reads.opened, 0) << "a build that has ended is looked after no more";
 }
 
 TEST_F(Build, TurnsADevelopmentTreeIntoAPackage) {
