@@ -140,8 +140,9 @@ void App::pollBuild() {
     BuildLookOrder order{.logPath = build.logPath, .notePath = buildJobRecordPath(install.root), .note = buildNote_};
     if (build.building && build.startedElsewhere) order.followed = build.record;
     if (ended) order.ourNotes = {build.record, build.claim};  // should the kit's own note not have replaced the claim
-    buildLook_.start(
-        [order = std::move(order), readLog = build.building](std::stop_token) { return lookAtBuild(order, readLog); });
+    buildLook_.start([order = std::move(order), readLog = build.building](const std::stop_token&) {
+        return lookAtBuild(order, readLog);
+    });
 }
 
 void App::takeBuildLook(const BuildLook& look) {
