@@ -338,8 +338,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
                 if (pressed) other.pollBuild();
                 return pressed && !other.build.building && !app().build.building;
             }));
-            EXPECT_EQ(textOf(runs), "run\n") << "one kit ran" << app().statusText << " / " << other.statusText << " / "
-                                             << app().build.startedElsewhere << other.build.startedElsewhere;
+            EXPECT_EQ(textOf(runs), "run\n") << "one kit ran";
             for (const App* window : {&app(), &other}) {
                 EXPECT_EQ(window->build.built, exitCode == 0) << window->statusText;
                 EXPECT_THAT(window->statusText, StartsWith(exitCode == 0 ? "ZRV is built." : "The build stopped"));

@@ -15,7 +15,7 @@ int main() {
     if (script.startsHelper) startStandInHelper(std::filesystem::current_path());
     writeStandInRecord();
     // Each run leaves a line, so that a test can tell how many kits ran.
-    if (std::FILE* runs = std::fopen("kit-runs", "a")) {
+    if (std::FILE* runs = std::fopen("kit-runs", "ab")) {
         std::fputs("run\n", runs);
         std::fclose(runs);
     }
