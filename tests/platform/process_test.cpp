@@ -285,9 +285,9 @@ TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
         {"a job that has gone", jobRecordText({.processId = gone.processId, .startTime = gone.startTime}),
          std::nullopt},
         {"no note at all", "process 1\nstarted soon\n", std::nullopt},
-        {"a job that runs", jobRecordText(runningJob), runningJob},
         {"a job whose launcher has not taken its end", jobRecordText(endedForUs), endedForUs},
         {"a job whose launcher has gone", jobRecordText(endedForTheGone), std::nullopt},
+        {"a job that runs", jobRecordText(runningJob), runningJob},
     };
     for (const auto& row : cases) {
         putFile(note, row.note);
