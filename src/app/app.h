@@ -37,6 +37,7 @@
 #include "launch/install.h"
 #include "launch/monitors.h"
 #include "launch/probe.h"
+#include "platform/background_task.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
 #include "save/summary/game_progress.h"
@@ -125,8 +126,10 @@ public:
     Path buildKitDir() const;  // empty without a kit
     bool offersBuild() const;  // the Build card takes the place of PLAY
     void startBuild();
+    // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
-    // Follows a kit that runs in this install though another launcher started it, one that may have died since.
+    // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
+    // one reads the note at once, as start-up does; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
@@ -357,11 +360,16 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    void followBuildElsewhere(const JobRecord& holder);
+    void takeBuildLook(const BuildLook& look);
+    void endBuild(std::optional<int> exitCode, std::string_view log);
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
+    BackgroundTask<BuildLook> buildLook_;
+    JobNote buildNote_;  // build-kit/build.job as last read
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
     ui::IntervalTimer lastSettingsLook_;

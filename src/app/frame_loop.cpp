@@ -84,9 +84,6 @@ void App::pollBackgroundWork() {
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
-    if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
-        lookForRunningBuild();
-    }
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
     if (!cardWorkRunning()) {
         if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();

@@ -13,8 +13,9 @@ enum class IfPresent { Replace, Fail };
 
 PathInfo inspect(const Path& path);
 
-// Opens regular files only. On failure the handle is left alone.
+// Opens regular files only, and gives notAFile() for a device or a pipe. On failure the handle is left alone.
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size);
+inline std::error_code notAFile() { return std::make_error_code(std::errc::invalid_argument); }
 std::error_code create(const Path& path, IfPresent ifPresent, FileHandle& file);
 void close(FileHandle file);
 

@@ -63,7 +63,7 @@ std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t
     struct stat status {};
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(opened);
-        return std::make_error_code(std::errc::invalid_argument);
+        return notAFile();
     }
     file = opened;
     size = static_cast<std::uint64_t>(status.st_size);

@@ -78,7 +78,7 @@ std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t
     LARGE_INTEGER length{};
     if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileSizeEx(opened, &length)) {
         CloseHandle(opened);
-        return std::make_error_code(std::errc::invalid_argument);
+        return notAFile();
     }
     file = reinterpret_cast<FileHandle>(opened);
     size = static_cast<std::uint64_t>(length.QuadPart);
