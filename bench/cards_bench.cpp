@@ -88,13 +88,15 @@ void scanHugeSaveFolder(benchmark::State& state) {
     }
 }
 
-// The scan of the open page every 5 s, which finds nothing changed. It runs inside a frame.
+// The scan of the open page every 5 s, which finds nothing changed. It runs beside the frames.
 void rescanUnchangedHugeSaveFolder(benchmark::State& state) {
     const HugeSaveFolder& card = hugeSaveFolder();
-    CardScan scan = scanCardPlaces(card.places, false);
+    CardScanMemory memory;
+    scanCardPlaces(card.places, false, &memory);
     while (state.KeepRunning()) {
-        scan = scanCardPlaces(card.places, false, &scan);
-        if (!sawTheHugeSave(scan)) state.SkipWithError("the save was not listed");
+        if (!sawTheHugeSave(scanCardPlaces(card.places, false, &memory))) {
+            state.SkipWithError("the save was not listed");
+        }
     }
 }
 

@@ -25,16 +25,6 @@ Path App::cardFilePath(int slot) const { return currentCardPlaces().slot(slot).c
 Path App::backupsFolder() const { return currentCardPlaces().backupsFolder; }
 Path App::photosFolder() const { return currentCardPlaces().photosFolder; }
 
-void App::scanCards() {
-    cardScan = scanCardPlaces(currentCardPlaces(), options.demo);
-    refreshExtraCarsInSaves();
-}
-
-void App::rescanCards() {
-    cardScan = scanCardPlaces(currentCardPlaces(), options.demo, &cardScan);
-    refreshExtraCarsInSaves();
-}
-
 void App::backupCard(int slot) {
     if (testMode) return;
     if (isGameBusy()) {

@@ -17,7 +17,6 @@ constexpr std::chrono::milliseconds kMinimisedPause{100};
 
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
-constexpr double kCardScanPeriod = 5;
 constexpr double kPendingNotePeriod = 1;
 constexpr double kSettingsLookPeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
@@ -77,6 +76,7 @@ void App::pollBackgroundWork() {
     refreshUnusableSoundPacks(false);
 
     pollDevices(now);
+    pollRefreshes(now);
 
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
@@ -84,7 +84,6 @@ void App::pollBackgroundWork() {
     if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
         lookForRunningBuild();
     }
-    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
     if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
         watchSettingsFile();

@@ -42,7 +42,7 @@ void UiDriver::start() {
     app_->startUp(options_);
     app_->loadForWindow();
     app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
-    frame();
+    settle();                   // nor on how soon the first scan of the cards has come in
 }
 
 UiDriver& UiDriver::restart() {
@@ -92,8 +92,13 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
 }
 
 UiDriver& UiDriver::settle() {
-    waitUntil([] { return backgroundTasksRunning() == 0; });
-    return frame();
+    // A frame that takes what one task found may start another that was asked for meanwhile.
+    constexpr int kMostRounds = 20;
+    for (int round = 0; round == 0 || (backgroundTasksRunning() > 0 && round < kMostRounds); ++round) {
+        waitUntil([] { return backgroundTasksRunning() == 0; });
+        frame();
+    }
+    return *this;
 }
 
 DrawnWidget UiDriver::widget(std::string_view id, int part) const {
@@ -119,7 +124,7 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
     return frame().widget(id, part);
 }
 
-UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
+UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)).settle(); }
 
 UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
 
