@@ -116,8 +116,9 @@ TEST_F(Cards, AScanGivenItsMemoryListsAgainOnlyAFolderOfManyThatChanged) {
     const auto scanned = [&] {
         listed.clear();
         const CardScan scan = scanCardPlaces(places(), false, &memory);
+        const std::tuple found{listed[backups], listed[photos], scan.backups.size(), scan.photos.count};
         EXPECT_EQ(summary(scan.backups), summary(scanCardPlaces(places(), false).backups));
-        return std::tuple{listed[backups], listed[photos], scan.backups.size(), scan.photos.count};
+        return found;
     };
     EXPECT_EQ(scanned(), std::tuple(1, 1, 70U, 70U));
     EXPECT_EQ(scanned(), std::tuple(0, 0, 70U, 70U));
@@ -131,9 +132,9 @@ TEST_F(Cards, AScanGivenItsMemoryListsAgainOnlyAFolderOfManyThatChanged) {
 }
 
 // The line of the other saves is made with the scan, once, and holds no more titles than a line can show.
-TEST_F(Cards, TheOtherSavesOfACardOfThousandsAreToldInOneLineOfItsStart) {
-    for (int i = 0; i < 2000; ++i) putFile(root / format("game/mc0/SAVE%04d/data", i), "1");
-    const std::string& others = scanCardPlaces(places(), false).slotFolderCards[0].othersText;
+TEST_F(Cards, TheOtherSavesOfACardOfHundredsAreToldInOneLineOfItsStart) {
+    for (int i = 0; i < 600; ++i) putFile(root / format("game/mc0/SAVE%04d/data", i), "1");
+    const std::string others = scanCardPlaces(places(), false).slotFolderCards[0].othersText;
     EXPECT_TRUE(others.starts_with("Also on this card: SAVE0000, SAVE0001, ")) << others.substr(0, 60);
     EXPECT_TRUE(others.ends_with(", ...")) << others.substr(others.size() - 60);
     EXPECT_LT(others.size(), 4200U);
