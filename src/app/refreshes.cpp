@@ -30,7 +30,7 @@ void App::scanCards() {
 void App::startCardScan(double now, double period) {
     cardScans_.startWhenDue(now, period,
                             [places = currentCardPlaces(), demo = options.demo, extraCars = extraCarSlots](
-                                CardScanMemory memory, std::stop_token) mutable {
+                                CardScanMemory memory, const std::stop_token&) mutable {
                                 CardsFound found{scanCardPlaces(places, demo, &memory), std::move(extraCars)};
                                 for (std::size_t i = 0; i < found.extraCars.size(); ++i)
                                     refreshExtraCarSlot(found.extraCars[i], places.slots[i]);

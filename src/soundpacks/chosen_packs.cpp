@@ -93,13 +93,14 @@ void ChosenPacksCheck::startLook(const ExtendedSettings& settings, double now, R
     if (choice == startedChoice_ && !looks_.asked() && looks_.running()) return;
     if (choice != startedChoice_) looks_.ask();
     startedChoice_ = std::move(choice);
-    looks_.startWhenDue(now, kLookSeconds,
-                        [folders = chosenFolders(settings), read = std::move(read)](PackReads last, std::stop_token) {
-                            Refreshed<std::vector<UnusablePack>, PackReads> found;
-                            found.shown = unusablePacksAmong(
-                                folders, [&](const std::string& folder) { return read(folder, last, found.kept); });
-                            return found;
-                        });
+    looks_.startWhenDue(
+        now, kLookSeconds,
+        [folders = chosenFolders(settings), read = std::move(read)](PackReads last, const std::stop_token&) {
+            Refreshed<std::vector<UnusablePack>, PackReads> found;
+            found.shown =
+                unusablePacksAmong(folders, [&](const std::string& folder) { return read(folder, last, found.kept); });
+            return found;
+        });
 }
 
 bool ChosenPacksCheck::take(std::chrono::milliseconds wait) {

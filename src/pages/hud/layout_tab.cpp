@@ -194,7 +194,7 @@ void chooseOwnPicture(const HudTab& tab, const Path& picturesFolder) {
 void listHudPictures(HudState& state, const Path& folder, bool testMode) {
     const bool started = state.pictureScans.startWhenDue(
         clockSeconds(), kHudPicturesRescanSeconds,
-        [folder](RaceLayoutsRead last, std::stop_token) { return findHudPictures(std::move(last), folder); });
+        [folder](RaceLayoutsRead last, const std::stop_token&) { return findHudPictures(std::move(last), folder); });
     if (started && testMode) takeHudPictures(state, kWithoutWindow);
 }
 

@@ -26,7 +26,7 @@ std::optional<RosterSave> loadRaceLabData(RaceLabState& state, const Path& root,
 void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
     const bool started = state.recordingsLoads.startWhenDue(
         clockSeconds(), std::numeric_limits<double>::infinity(),
-        [root](RecordingsRead last, std::stop_token) { return findRaceLabRecordings(std::move(last), root); });
+        [root](RecordingsRead last, const std::stop_token&) { return findRaceLabRecordings(std::move(last), root); });
     if (started && testMode) takeRaceLabRecordings(state, kWithoutWindow);
 }
 

@@ -235,7 +235,7 @@ TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWhol
     const Path folder = hudPicturesDir(launcher.install.path());
     int race = 2;
     for (const auto& [withoutHud, withHud, shown, drawn] : cases) {
-        const std::string name = format("race-%04d", race++);
+        std::string name = format("race-%04d", race++);
         SCOPED_TRACE(name);
         putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
         putFile(folder / (name + ".jpg"), withoutHud);
@@ -285,7 +285,7 @@ TEST_F(RaceHudPage, AJpegThatStopsEarlyIsToldAsCutShort) {
     const Path folder = hudPicturesDir(launcher.install.path());
     int race = 2;
     const auto showLatest = [&](ByteSpan picture, ByteSpan withHud) {
-        const std::string name = format("race-%04d", race++);
+        std::string name = format("race-%04d", race++);
         putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
         putFile(folder / (name + ".jpg"), picture);
         putFile(folder / (name + "-hud.jpg"), withHud);
@@ -360,8 +360,8 @@ TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
             const auto holder = failSteps({FileStep::Read}, race + ".jpg");
             launcher.click("hud-latest").settle();
         }
-        EXPECT_THAT(launcher.text(), HasSubstr(race + ".jpg " + held));
-        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(race + ".jpg " + held)) << "it looks the same";
+        EXPECT_THAT(launcher.text(), HasSubstr(format("%s.jpg %s", race, held)));
+        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(format("%s.jpg %s", race, held))) << "it looks the same";
         askAgain();
         EXPECT_TRUE(shown());
         EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));

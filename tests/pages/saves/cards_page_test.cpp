@@ -151,7 +151,7 @@ TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
     launcher.click("backup-1").settle();
     EXPECT_THAT(told(), AllOf(HasSubstr(noBackup), HasSubstr("Slot 1 · folder card")));
     putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
-    launcher.wait(5);
+    launcher.wait(5).settle();  // the scan of the open page
     EXPECT_THAT(told(),
                 HasSubstr("To go on, restore the backup made before that change (Saves > Restore) or " + removeIt));
 

@@ -134,7 +134,10 @@ TEST_F(ChangeDialogs, AFailedWriteIsPutBack) {
 TEST_F(ChangeDialogs, ACardThatWasNotPutBackIsNeverToldAsUnchanged) {
     damageTheSave();
     before = snapshotOf(card);
-    repairWithFailingCard([&](const Path&) { return std::filesystem::remove(note) || true; });
+    repairWithFailingCard([&](const Path&) {
+        std::filesystem::remove(note);
+        return true;
+    });
     ASSERT_FALSE(cardIsAsBefore());
     EXPECT_THAT(shown(), AllOf(HasSubstr("The change did not finish"), Not(HasSubstr("Nothing was changed"))));
 }

@@ -116,7 +116,7 @@ bool UiDriver::showsWhole(std::string_view area, std::string_view text) const {
 }
 
 DrawnWidget UiDriver::reveal(std::string_view id, int part) {
-    const DrawnWidget drawn = frame().widget(id, part);
+    DrawnWidget drawn = frame().widget(id, part);
     if (drawn.scrollArea.empty()) return drawn;
     const ScrollState& area = app_->ui.scrollStates.at(drawn.scrollArea);
     if (contains(area.view, centreOf(drawn.rect))) return drawn;
