@@ -79,7 +79,7 @@ std::pair<std::string, double> afterChange(const PageCase& page, FileTime time, 
         page.change(launcher.install.path());
         ageEverything(launcher.install.path(), time);
         launcher.takeSlowestFrame();
-        drawFor(launcher, 6);  // longer than the longest period, five seconds
+        drawFor(launcher, page.page == Page::Saves ? 5.5 : 3.5);  // longer than the page's period
         slowest = launcher.takeSlowestFrame();
         launcher.settle();
     });
