@@ -35,6 +35,7 @@
 #include "launch/gpu_report.h"
 #include "launch/install.h"
 #include "launch/monitors.h"
+#include "launch/probe.h"
 #include "platform/background_refresh.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
@@ -95,8 +96,14 @@ public:
     // ---- The install and the game program
     void findInstall();
     void findGame();  // also loads the settings, which name the program and the disc image
+    // Starts a look at the image that the settings name: whether it is there, what it is, and its shirt design. Its
+    // poll takes what it found, and starts the names' load.
     void checkDiscImage();
+    void pollDiscLook(bool wait);
+    // Starts the probe of the game program, whose poll follows what the program reads.
     void refreshProgram();
+    void pollProgramProbe(bool wait);
+    bool programProbing() const { return programProbe.pending(); }
     void refreshExtraCars();        // call it every frame; it looks only now and then
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
@@ -132,7 +139,7 @@ public:
     LivePad readLivePad() const;
     void syncWebcamChoice();
     const WebcamEntry* chosenWebcam() const;
-    void loadDesignTexture();
+    void makeDesignTexture();
 
     // ---- Memory cards
     CardPlaces currentCardPlaces() const;
@@ -276,6 +283,8 @@ public:
     bool featuresUnchecked = true;  // until the program has been examined, every page and setting is offered
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
+    BackgroundTask<ProgramProbe> programProbe;
+    bool programProbeOutdated = false;  // it began before another program was found
 
     ChildProcess game;
     bool gameRunning = false;
@@ -364,8 +373,5 @@ private:
 
 // Follows every successful save of the settings; a failure goes to the status line.
 void writeSoundPackList(App& app);
-
-// Whether a disc load of any App still runs, such as one that closing left.
-bool discLoadsRunning();
 
 }  // namespace zrvstock

@@ -69,6 +69,8 @@ void App::pollBackgroundWork() {
     const double now = clockSeconds();
 
     pollGame();
+    pollProgramProbe(false);
+    pollDiscLook(false);
     pollNames(false);
     pollCatalogue(false);
     pollShaderPreparation();

@@ -72,6 +72,11 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
     refreshProgram();
     lookForRunningBuild();
+    // The modes without a frame loop report on what the looks find; the window does not wait for them.
+    if (testMode) {
+        pollProgramProbe(true);
+        pollDiscLook(true);
+    }
 
     showStartPage(*this, options.page);
 }

@@ -87,7 +87,7 @@ std::string keptCopyLine(const App& app, const Path& keptAs, SinceKnown since) {
 
 std::string unreadableLine(const App& app, ReadResult result, std::string_view outcome) {
     return format("%s could not be read (%s): %s", settingsFileName(app),
-                  whyUnreadable(app.install.settingsPath, result), outcome);
+                  whyUnreadable(app.install.settingsPath, result, kLargestSettingsFile), outcome);
 }
 
 // A file whose lines the save would drop is kept beside it. The new file is written first, so a save that fails, as on

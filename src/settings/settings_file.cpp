@@ -47,7 +47,7 @@ ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<st
     // Looked at before it is read: a change in between then shows at the next look.
     const FileLook look = lookAtFile(path);
     std::string text;
-    const ReadResult result = readWholeFile(path, text);
+    const ReadResult result = readWholeFile(path, text, kLargestSettingsFile);
     if (known && (result == ReadResult::Ok || result == ReadResult::Missing)) *known = {text, look};
     if (result == ReadResult::Ok) readSettingsFileText(text, settings, warnings, dropped);
     return result;
@@ -82,7 +82,7 @@ SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known, S
     if (recent && !looksAsWritten) return SettingsFileNews::Changing;
 
     std::string text;
-    const ReadResult result = readWholeFile(path, text);
+    const ReadResult result = readWholeFile(path, text, kLargestSettingsFile);
     if (result == ReadResult::Ok && text == known.text) {
         known.look = look;
         return SettingsFileNews::None;

@@ -31,6 +31,9 @@ struct KnownSettingsFile {
     FileLook look;
 };
 
+// A settings file of the launcher's own is a few kilobytes; one past this is named as too large, and never read.
+inline constexpr std::uint64_t kLargestSettingsFile = 1 << 20;
+
 // Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
 // given, it receives the linesASaveDrops of the file; `known` receives what was read.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,

@@ -40,6 +40,8 @@ void UiDriver::start() {
     app_ = std::make_unique<App>();
     app_->ui.record.keepTexts = true;
     app_->startUp(options_);
+    app_->pollProgramProbe(true);
+    app_->pollDiscLook(true);
     app_->loadForWindow();
     app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
     settle();                   // nor on how soon the first scan of the cards has come in
@@ -91,6 +93,7 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
     return frame();
 }
 
+// A result may start more work, as the look at a disc image starts the loads of its names and cars.
 UiDriver& UiDriver::settle() {
     // A frame that takes what one task found may start another that was asked for meanwhile.
     constexpr int kMostRounds = 20;
