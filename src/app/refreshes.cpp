@@ -28,6 +28,7 @@ void App::scanCards() {
 }
 
 void App::startCardScan(double now, double period) {
+    if (!cardScans_.due(now, period)) return;  // the places are worked out from the settings, with looks at folders
     cardScans_.startWhenDue(now, period,
                             [places = currentCardPlaces(), demo = options.demo, extraCars = extraCarSlots](
                                 CardScanMemory memory, const std::stop_token&) mutable {

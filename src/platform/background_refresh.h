@@ -29,9 +29,12 @@ public:
 
     // Starts `work(Kept last, std::stop_token) -> Found` unless one runs: when `period` seconds have passed since the
     // last one started, or at once after ask(). The work owns what it is given: copy whatever else it needs into it.
+    // Whether startWhenDue would start one now: for work whose inputs cost something to gather.
+    bool due(double now, double period) const { return !task_.pending() && (asked_ || now - startedAt_ > period); }
+
     template <typename Work>
     bool startWhenDue(double now, double period, Work work) {
-        if (task_.pending() || (!asked_ && now - startedAt_ <= period)) return false;
+        if (!due(now, period)) return false;
         asked_ = false;
         startedAt_ = now;
         task_.start([work = std::move(work), kept = std::move(kept_)](std::stop_token stop) mutable {

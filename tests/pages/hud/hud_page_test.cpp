@@ -386,7 +386,7 @@ TEST_F(RaceHudPage, APictureBehindALinkThatLeadsNowhereIsNotReadAgainAndAgain) {
     std::filesystem::create_symlink(folder / "gone.jpg", folder / "race-0002-hud.jpg", error);
     if (error) GTEST_SKIP() << "no links here: " << error.message();
     setWriteTime(folder / "race-0002.jpg", FileTime::clock::now() - std::chrono::hours{1});
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     ASSERT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read"));
 
     const CountedReads reads{folder / "race-0002.jpg"};
@@ -403,7 +403,7 @@ TEST_F(RaceHudPage, APictureLargerThanAnyScreensIsNamedWithoutBeingRead) {
     putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
     putFile(folder / "race-0002.jpg", loadResource(Resource::RacePicture));
     makeSparseFile(folder / "race-0002-hud.jpg", std::uint64_t{1} << 30);
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     EXPECT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read (it is larger than 64 MB)."));
 }
 

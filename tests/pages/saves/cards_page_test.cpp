@@ -253,7 +253,8 @@ TEST_F(SavesPage, TheDetailsShowTheChosenCardTabByTab) {
 TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     const auto expectInBothViews = [&](const testing::Matcher<std::string>& matcher) {
         for (const char* view : {"open-save-1", "save-details"}) {
-            launcher.open(Page::Saves).click(view);
+            // By the sidebar's row, without waiting for what runs beside the frames: the disc's load is held here.
+            launcher.click(format("page-%d", Page::Saves)).click(view);
             EXPECT_THAT(shown(), matcher) << view;
         }
     };
