@@ -13,6 +13,7 @@
 #include "app/launch_options.h"
 #include "app/page.h"
 #include "app/settings_editor.h"
+#include "app/state/card_work_state.h"
 #include "app/state/cheats_state.h"
 #include "app/state/devices_state.h"
 #include "app/state/disc_data_state.h"
@@ -159,6 +160,14 @@ public:
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
+    // ---- Work on a card that may wait for a lock or a hold: it runs off the frame, one piece at a time.
+    void startCardJob(CardJob job);  // after the one that runs, if one does
+    void pollCardWork();             // takes the result once it is there
+    bool cardWorkRunning() const { return cardWork.running(); }
+    void finishCardWork();  // waits for it, for a mode without a frame loop, or the end of the program
+    // Closing waits for the work to end, with a dialog that says so; true while it does.
+    bool closingWaitsForCardWork();
+
     // ---- The disc's data. A start with the input of the last one does nothing; a poll blocks only when told to wait.
     void startNames();
     void pollNames(bool wait);
@@ -188,8 +197,10 @@ public:
     // Opens the confirmation. Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
     void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
-    void commitGarageChange(int gameState);  // as isZrvRunning gives it
-    void checkPendingGarageChange();
+    void commitGarageChange(int gameState);  // as isZrvRunning gives it; waits for the card where it must
+    // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
+    // look that follows a new game program is made unseen.
+    void checkPendingGarageChange(bool shown = true);
 
     // ---- pages/play
     void drawPlayPage();
@@ -213,6 +224,7 @@ public:
     void drawGarageChangeResult();
     void drawGarageCutOffDialog();
     void drawRenameDialog();
+    void drawCardWorkDialog();
 
     // ---- pages/garage
     void drawGaragePage();
@@ -301,6 +313,7 @@ public:
     WebcamScanner webcams;
 
     CardScan cardScan;
+    CardWorkState cardWork;
 
     DiscDataState discData;
 

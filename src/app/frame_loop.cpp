@@ -30,7 +30,7 @@ int App::runFrameLoop() {
     watchForShortClicks();
 
     while (!closeIsDecided()) {
-        if (WindowShouldClose()) {
+        if (WindowShouldClose() || cardWork.closeAsked) {
             if (mayClose()) break;
             if (IsWindowMinimized()) RestoreWindow();  // to show why it stays open
         }
@@ -75,6 +75,7 @@ void App::pollBackgroundWork() {
     pollCatalogue(false);
     pollShaderPreparation();
     pollBuild();
+    pollCardWork();
     refreshUnusableSoundPacks(false);
 
     pollDevices(now);
@@ -86,7 +87,8 @@ void App::pollBackgroundWork() {
     if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
         lookForRunningBuild();
     }
-    if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
+    // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
+    if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
         watchSettingsFile();
         followTelemetryLayouts();

@@ -104,8 +104,8 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;
+    if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
     refreshExtraCars();
 }
 

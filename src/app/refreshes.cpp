@@ -17,7 +17,8 @@ void App::pollRefreshes(double now) {
     takeHudPictures(hudPage);
     takeRaceLabRecordings(raceLabPage);
     takeCardScan();
-    startCardScan(now, page == Page::Saves ? kSavesPageScanPeriod : kOnlyWhenAsked);
+    // Work on a card reads it again when it ends; until then a scan would find it half-way.
+    if (!cardWorkRunning()) startCardScan(now, page == Page::Saves ? kSavesPageScanPeriod : kOnlyWhenAsked);
 }
 
 void App::scanCards() {

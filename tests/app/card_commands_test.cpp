@@ -24,7 +24,7 @@ struct CardCommands : testing::Test {
 TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
     const FolderSnapshot original = snapshotOf(card);
     app.backupCard(1);
-    launcher.settle();  // the scan that follows
+    launcher.settle();  // the work and the scan that follows
     EXPECT_EQ(app.statusSlot, ThemeSlot::Ok);
     ASSERT_EQ(app.cardScan.backups.size(), 1u) << app.statusText;
 

@@ -43,8 +43,9 @@ void UiDriver::start() {
     app_->pollProgramProbe(true);
     app_->pollDiscLook(true);
     app_->loadForWindow();
-    app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
-    settle();                   // nor on how soon the first scan of the cards has come in
+    // So that no test depends on how soon the disc has been read, or what else start-up began has ended.
+    app_->pollCatalogue(true);
+    settle();
 }
 
 UiDriver& UiDriver::restart() {
@@ -129,7 +130,13 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
 
 UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)).settle(); }
 
-UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
+UiDriver& UiDriver::click(std::string_view id, int part) {
+    clickAt(centreOf(reveal(id, part).rect));
+    // A user waits for what the click brought about, which may be work on a thread of its own. A test of what shows
+    // meanwhile clicks with clickAt.
+    const auto workDone = [this] { return backgroundTasksRunning() == 0 && !app_->cardWorkRunning(); };
+    return workDone() ? *this : waitUntil(workDone);
+}
 
 UiDriver& UiDriver::choose(std::string_view id, std::string_view label) {
     const auto entry = [&]() -> const DrawnWidget* {
