@@ -1,10 +1,15 @@
-// The card scan runs inside a frame, so it should cost little more than reading the card files.
+// The card scan runs beside the frames; it should still cost little more than reading the card files, and the Saves
+// page's frames should not feel it.
 #include "cards/card_scan.h"
+#include "frame_timing.h"
 #include "goals.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/card_builder.h"
+#include "support/sample/sample_install.h"
 #include "support/test_files.h"
+#include "support/ui/ui_driver.h"
+#include "util/format.h"
 
 namespace zrvtest {
 namespace {
@@ -88,15 +93,33 @@ void scanHugeSaveFolder(benchmark::State& state) {
     }
 }
 
-// The scan of the open page every 5 s, which finds nothing changed. It runs inside a frame.
+// The scan of the open page every 5 s, which finds nothing changed. It runs beside the frames.
 void rescanUnchangedHugeSaveFolder(benchmark::State& state) {
     const HugeSaveFolder& card = hugeSaveFolder();
-    CardScan scan = scanCardPlaces(card.places, false);
+    CardScanMemory memory;
+    scanCardPlaces(card.places, false, &memory);
     while (state.KeepRunning()) {
-        scan = scanCardPlaces(card.places, false, &scan);
-        if (!sawTheHugeSave(scan)) state.SkipWithError("the save was not listed");
+        if (!sawTheHugeSave(scanCardPlaces(card.places, false, &memory))) {
+            state.SkipWithError("the save was not listed");
+        }
     }
 }
+
+// The Saves page's frames, with a folder card of 100,000 save folders that its scans, every five seconds, walk beside
+// them: each save folder is looked at, and each small one is listed.
+void savesPageHundredThousandSaveFolders(benchmark::State& state) {
+    UiDriver launcher{sampleInstall(), {}, [](UiDriver& launcher) {
+                          const Path card = launcher.install / "game/mc0";
+                          for (int i = 0; i < 100'000; ++i) putFile(card / format("BAQQQQ-%06d/data", i), "1");
+                          setWriteTime(card, FileTime::clock::now() - std::chrono::hours(1));
+                      }};
+    launcher->ui.record.keepTexts = false;
+    launcher.open(Page::Saves);
+    if (launcher->cardScan.slotFolderCards[0].saves.size() < 100'000) throw std::runtime_error{"the card was not read"};
+    timeFrames(state, [&] { launcher.frame(); });
+}
+BENCHMARK(savesPageHundredThousandSaveFolders)->Unit(benchmark::kMillisecond)->Iterations(630);  // over two scans
+const Goal manySaveFoldersGoal = atMostMilliseconds("savesPageHundredThousandSaveFolders", 4);
 
 BENCHMARK(readTwoCardFiles);
 BENCHMARK(scanTwoCardFiles);

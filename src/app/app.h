@@ -38,6 +38,7 @@
 #include "launch/monitors.h"
 #include "launch/probe.h"
 #include "platform/background_task.h"
+#include "platform/background_refresh.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
 #include "save/summary/game_progress.h"
@@ -151,8 +152,14 @@ public:
     Path cardFilePath(int slot) const;
     Path backupsFolder() const;
     Path photosFolder() const;
+    // Asks for a scan of the cards, the backups and the photos, which runs on a thread of its own: what it finds
+    // comes with a later frame (before the call returns in a mode without a window). While the Saves page shows, the
+    // frame loop asks every five seconds; a scan walks again only what may have changed since the last.
     void scanCards();
-    void rescanCards();  // the scan of the open Saves page, which walks again only the folders that may have changed
+    // What a scan that has ended found, into cardScan: in pollBackgroundWork, and where nothing else goes on meanwhile,
+    // waiting at most `wait` for it.
+    bool takeCardScan(std::chrono::milliseconds wait = {});
+    bool cardsLooking() const { return cardScans_.looking(); }  // no scan has come in yet
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
@@ -353,6 +360,7 @@ private:
     int runFrameLoop();
     void startDevices();
     void pollDevices(double now);
+    void pollRefreshes(double now);
 
     void drawSidebar();
     void drawSettingsWarnings();
@@ -370,7 +378,12 @@ private:
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
     JobNote buildNote_;  // build-kit/build.job as last read
-    ui::IntervalTimer lastCardScan_;
+    struct CardsFound {
+        CardScan scan;
+        std::array<ExtraCarSlot, 2> extraCars;
+    };
+    void startCardScan(double now, double period);
+    BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
     ui::IntervalTimer lastPendingNoteLook_;
     ui::IntervalTimer lastSettingsLook_;
     ui::IntervalTimer lastSettingsRetry_;

@@ -45,16 +45,6 @@ Path App::cardFilePath(int slot) const { return currentCardPlaces().slot(slot).c
 Path App::backupsFolder() const { return currentCardPlaces().backupsFolder; }
 Path App::photosFolder() const { return currentCardPlaces().photosFolder; }
 
-void App::scanCards() {
-    cardScan = scanCardPlaces(currentCardPlaces(), options.demo);
-    refreshExtraCarsInSaves();
-}
-
-void App::rescanCards() {
-    cardScan = scanCardPlaces(currentCardPlaces(), options.demo, &cardScan);
-    refreshExtraCarsInSaves();
-}
-
 void App::settleCutOffRestores() {
     const CardPlaces places = currentCardPlaces();
     std::string told;

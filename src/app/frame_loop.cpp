@@ -17,7 +17,6 @@ constexpr std::chrono::milliseconds kMinimisedPause{100};
 
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
-constexpr double kCardScanPeriod = 5;
 constexpr double kPendingNotePeriod = 1;
 constexpr double kSettingsLookPeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
@@ -80,15 +79,13 @@ void App::pollBackgroundWork() {
     refreshUnusableSoundPacks(false);
 
     pollDevices(now);
+    pollRefreshes(now);
 
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
-    if (!cardWorkRunning()) {
-        if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
-        if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
-    }
+    if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
         watchSettingsFile();
         followTelemetryLayouts();

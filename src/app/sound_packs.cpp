@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "platform/clock.h"
 #include "soundpacks/pack_choices.h"
 
 namespace zrvstock {
@@ -11,11 +12,11 @@ constexpr const char* kWriteFailed = "Could not write the sound pack list: ";
 
 // A demonstration and the test shots read no disk: their packs are the listed ones, and a folder that is not listed is
 // taken as it is.
+bool readsPacksFromDisk(const App& app) { return !app.options.demo && app.options.testShots.empty(); }
+
 SoundPackInfo readChosenPack(const App& app, const std::string& folder) {
-    if (!app.options.demo && app.options.testShots.empty()) return readSoundPack(folder);
-    const std::vector<SoundPackInfo>& listed = app.soundPage.library.soundPacks;
-    const auto pack = std::ranges::find(listed, folder, &SoundPackInfo::folder);
-    return pack != listed.end() ? *pack : SoundPackInfo{.folder = folder, .usable = true};
+    if (readsPacksFromDisk(app)) return readSoundPack(folder);
+    return listedSoundPack(app.soundPage.library.soundPacks, folder);
 }
 
 }  // namespace
@@ -24,8 +25,21 @@ Path App::soundPacksFolder() const { return programFolder(install) / "sound-pack
 
 const std::vector<UnusablePack>& App::refreshUnusableSoundPacks(bool now) {
     if (programFeatures.lacks(&GameProgramFeatures::soundPacks)) return unusableSoundPacks();
-    return soundPage.chosenPacks.refresh(
-        settings, [this](const std::string& folder) { return readChosenPack(*this, folder); }, now);
+    ChosenPacksCheck& check = soundPage.chosenPacks;
+    if (now)
+        return check.checkNow(settings, [this](const std::string& folder) { return readChosenPack(*this, folder); });
+    check.take();
+    if (readsPacksFromDisk(*this)) {
+        check.startLook(settings, clockSeconds());
+    } else {
+        check.startLook(
+            settings, clockSeconds(),
+            [listed = soundPage.library.soundPacks](const std::string& folder, const PackReads&, PackReads&) {
+                return listedSoundPack(listed, folder);
+            });
+    }
+    if (testMode) check.take(kWithoutWindow);
+    return check.found();
 }
 
 // A game program that reads no sound pack is given none, so none stands in the way.
@@ -37,7 +51,10 @@ const std::vector<UnusablePack>& App::unusableSoundPacks() const {
 // The map holds what the game gets: a car whose pack cannot be used plays as every other car.
 void writeSoundPackList(App& app) {
     std::string error;
-    if (!writeSoundPackMap(settingsAsPassed(app.settings, app.refreshUnusableSoundPacks(true)), error)) {
+    // Only a map of packs by car is written, and only such a map needs the packs as they are at this moment.
+    const bool perCar = app.settings.soundPackMode == SoundPackMode::PerCar;
+    const std::vector<UnusablePack>& unusable = perCar ? app.refreshUnusableSoundPacks(true) : app.unusableSoundPacks();
+    if (!writeSoundPackMap(settingsAsPassed(app.settings, unusable), error)) {
         app.setStatus(kWriteFailed + error, ui::ThemeSlot::Error);
     } else if (app.statusText.starts_with(kWriteFailed)) {
         app.statusText.clear();

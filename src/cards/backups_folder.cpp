@@ -111,9 +111,10 @@ Claim claimName(const Path& path, ByteSpan bytes, std::string& error) {
 
 }  // namespace
 
-std::vector<BackupEntry> listBackups(const Path& folder) {
+std::vector<BackupEntry> listBackups(const Path& folder, KeptListing* kept) {
     std::vector<BackupEntry> backups;
-    for (const FolderEntry& entry : listFolder(folder)) {
+    KeptListing none;
+    for (const FolderEntry& entry : listFolderAgain(folder, kept ? *kept : none)) {
         if (entry.kind != PathKind::File || !isBackupName(entry.name)) continue;
         backups.push_back(backupEntry(entry.path, entry.size, entry.writeTime));
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kept_listing.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -22,8 +23,8 @@ struct BackupEntry {
     bool cardFile = false;  // a ".ps2" copy of a card file, not a zip of a folder card
 };
 
-// Newest first.
-std::vector<BackupEntry> listBackups(const Path& folder);
+// Newest first. With `kept`, a folder that still holds its last listing there is not listed again.
+std::vector<BackupEntry> listBackups(const Path& folder, KeptListing* kept = nullptr);
 
 // Rows that fill an empty list in the demo; no such files exist.
 std::vector<BackupEntry> demoBackups(const Path& folder);

@@ -73,19 +73,25 @@ public:
         WalkedFolder folder{
             .path = path, .name = std::move(name), .isLink = info.isLink, .look = lookAtFile(info, now_)};
         if (folder.isLink && depth > 1) return folder;
-        const bool unchanged = last && last->entries > kListedAtEveryScan && last->look.sameFile(folder.look);
-        if (!unchanged || !walkAgainWithoutListing(*last, folder, depth)) listAndWalk(path, last, folder, depth);
+        const bool unchanged = last && listingStillHolds(last->look, last->entries, folder.look);
+        if (!unchanged || !walkAgainWithoutListing(*last, folder, depth)) {
+            std::optional<PathInfo> iconSys;
+            listAndWalk(path, last, folder, depth, iconSys);
+            if (depth == 1) readTitle(folder, iconSys, last);
+        }
         return folder;
     }
 
 private:
-    void listAndWalk(const Path& path, const WalkedFolder* last, WalkedFolder& folder, int depth) const {
+    void listAndWalk(const Path& path, const WalkedFolder* last, WalkedFolder& folder, int depth,
+                     std::optional<PathInfo>& iconSys) const {
         folder.entries = folder.size = folder.files = 0;
         folder.newest.reset();
         folder.folders.clear();
         const bool inSave = depth == 1 && folder.name == kZrvSaveFolder;
         for (FolderEntry& entry : listFolder(path)) {
             ++folder.entries;
+            if (entry.name == kIconSys) iconSys = entry;
             if (entry.kind == PathKind::Folder) {
                 const WalkedFolder* before = walkedBefore(last, entry.name);
                 folder.folders.push_back(walk(entry.path, std::move(entry.name), entry, before, depth + 1));
@@ -102,6 +108,23 @@ private:
         }
     }
 
+    // A save's title, read again only when its icon.sys does not look as it did when it was last read.
+    void readTitle(WalkedFolder& save, const std::optional<PathInfo>& iconSys, const WalkedFolder* last) const {
+        if (!iconSys || iconSys->kind != PathKind::File) return;
+        const FileLook look = lookAtFile(*iconSys, now_);
+        if (last && last->iconSysLook.sameFile(look)) {
+            save.iconSysLook = look;
+            save.title = last->title;
+            return;
+        }
+        Bytes icon;
+        // One too short to hold a title has none; one that could not be read may be read at the next scan.
+        const bool read =
+            iconSys->size < kIconSysTitleEnd || InputFile{save.path / kIconSys}.read(0, kIconSysTitleEnd, icon);
+        if (read) save.iconSysLook = look;
+        if (!icon.empty()) save.title = iconSysTitle(icon);
+    }
+
     // The entries are those of the last walk; only the folders among them are looked at again. False when one of
     // them is no longer a folder, which its parent's write time would have shown unless the system could not say.
     bool walkAgainWithoutListing(const WalkedFolder& last, WalkedFolder& folder, int depth) const {
@@ -109,6 +132,8 @@ private:
         folder.size = last.size;
         folder.files = last.files;
         folder.newest = last.newest;
+        folder.iconSysLook = last.iconSysLook;
+        folder.title = last.title;
         for (const WalkedFolder& before : last.folders) {
             const PathInfo info = inspectPath(before.path);
             if (info.kind != PathKind::Folder) return false;
@@ -121,8 +146,7 @@ private:
 };
 
 CardSaveEntry folderSave(const WalkedFolder& folder) {
-    CardSaveEntry save{.name = folder.name};
-    if (Bytes icon; InputFile{folder.path / kIconSys}.read(0, kIconSysTitleEnd, icon)) save.title = iconSysTitle(icon);
+    CardSaveEntry save{.name = folder.name, .title = folder.title};
     const FolderTotals totals = totalsOf(folder);
     save.size = totals.size;
     save.files = totals.files;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/kept_listing.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -39,6 +40,7 @@ struct CardSaves {
     bool hasZrvSave = false;
     CardSaveEntry zrvSave;
     std::vector<CardSaveEntry> saves;  // the game's own first, the others in the card's order
+    std::string othersText;            // "Also on this card: ...", made once by the scan
 };
 
 struct FolderCardListing : CardSaves {
@@ -69,17 +71,16 @@ struct WalkedFolder {
     std::uint64_t files = 0;
     std::optional<FileTime> newest;     // the newest write among the entries right in it that are not folders
     std::vector<WalkedFolder> folders;  // the folders right in it, in name order
+    FileLook iconSysLook;               // a save's: of its icon.sys when the title was read from it
+    std::string title;
 };
 
 // What the last walk of a folder card saw. Given to the next scan, it saves listing again a folder that holds many
-// entries and has not changed since: one whose write time is the same and settled, so that no entry was added,
-// removed or renamed in it. A file changed in place does not change its folder's write time, so the smaller folders,
-// such as a save of the game's, are listed at every scan.
+// entries and has not changed since (listingStillHolds), and reading again an icon.sys that looks as it did.
 struct FolderCardMemory {
     Path card;
     std::optional<WalkedFolder> root;
 };
-inline constexpr std::uint64_t kListedAtEveryScan = 64;  // entries
 
 // Walks the card once. With `memory`, what has not changed since the walk it holds is not walked again, and it then
 // holds this walk.

@@ -9,6 +9,7 @@
 #include "cards/card_listing.h"
 #include "cards/card_places.h"
 #include "cards/photo_folder.h"
+#include "platform/kept_listing.h"
 
 namespace zrvstock {
 
@@ -18,11 +19,17 @@ struct CardScan {
     std::vector<BackupEntry> backups;
     std::string backupsProblem;  // what keeps backups from being written, as backupsFolderProblem tells it
     PhotoFolderInfo photos;
-    std::array<FolderCardMemory, 2> folderCardWalks;  // what the walks of the folder cards saw, for the next scan
 };
 
-// With `demo`, made-up rows stand in for an empty list of backups. A scan given the `last` one takes over its walks
-// of the folder cards, and walks again only what may have changed since.
-CardScan scanCardPlaces(const CardPlaces& places, bool demo, CardScan* last = nullptr);
+// What a scan saw of the folders, for the next scan.
+struct CardScanMemory {
+    std::array<FolderCardMemory, 2> folderCards;
+    KeptListing backups;
+    KeptListing photos;
+};
+
+// With `demo`, made-up rows stand in for an empty list of backups. A scan given `memory` walks and lists again only
+// what may have changed since the scan that left it, and leaves its own there.
+CardScan scanCardPlaces(const CardPlaces& places, bool demo, CardScanMemory* memory = nullptr);
 
 }  // namespace zrvstock

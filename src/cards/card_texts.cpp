@@ -52,11 +52,19 @@ std::string zrvSaveText(const CardSaveEntry& save) {
 }
 
 std::string otherSavesText(const CardSaves& card) {
+    // A line shows a few dozen titles; a card may hold thousands of save folders.
+    constexpr std::size_t kLongest = 4096;
     std::vector<std::string> titles;
+    std::size_t length = 0;
     for (const CardSaveEntry& save : card.saves) {
         if (save.isZrvSave) continue;
+        if (length > kLongest) {
+            titles.emplace_back("...");
+            break;
+        }
         titles.push_back((save.title.empty() ? save.name : save.title) +
                          (save.isEarlierGameSave ? " (ZRV reads it)" : ""));
+        length += titles.back().size() + 2;
     }
     return titles.empty() ? "" : "Also on this card: " + join(titles, ", ");
 }

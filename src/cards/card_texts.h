@@ -21,7 +21,7 @@ CardStatus cardStatus(const CardScan& scan, const CardSlot& slot);
 const CardSaves& savesOnSlot(const CardScan& scan, const CardSlot& slot);
 
 std::string zrvSaveText(const CardSaveEntry& save);
-// Empty when the game's own save is the only one.
+// Empty when the game's own save is the only one. Made by the scan, once for each listing.
 std::string otherSavesText(const CardSaves& card);
 
 // "Slot 1 · folder card · before a change"

@@ -6,10 +6,13 @@
 
 namespace zrvstock {
 
-PhotoFolderInfo scanPhotoFolder(const Path& folder) {
+PhotoFolderInfo scanPhotoFolder(const Path& folder, KeptListing* kept) {
     PhotoFolderInfo photos{.path = folder / "ZRV"};
-    photos.exists = isFolder(photos.path);
-    for (const FolderEntry& entry : listFolder(photos.path)) {
+    KeptListing none;
+    KeptListing& listing = kept ? *kept : none;
+    const std::vector<FolderEntry>& entries = listFolderAgain(photos.path, listing);
+    photos.exists = listing.look.kind == PathKind::Folder;
+    for (const FolderEntry& entry : entries) {
         if (entry.kind != PathKind::File || !equalsNoCase(pathToUtf8(entry.path.extension()), ".jpg")) continue;
         ++photos.count;
         photos.bytes += entry.size;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kept_listing.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -17,7 +18,7 @@ struct PhotoFolderInfo {
     FileTime newestTime{};
 };
 
-// `folder` is the root of the stick.
-PhotoFolderInfo scanPhotoFolder(const Path& folder);
+// `folder` is the root of the stick. With `kept`, a folder that still holds its last listing there is not listed again.
+PhotoFolderInfo scanPhotoFolder(const Path& folder, KeptListing* kept = nullptr);
 
 }  // namespace zrvstock

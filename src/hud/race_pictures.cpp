@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "util/format.h"
@@ -13,7 +12,6 @@
 namespace zrvstock {
 namespace {
 
-constexpr double kRescanSeconds = 2;
 constexpr std::uint64_t kLargestLayoutFile = 1 << 20;
 
 // Smaller differences between a race's two pictures are the noise of JPEG.
@@ -29,36 +27,19 @@ std::string layoutProblem(const Path& layoutFile, ReadResult read, std::string_v
 
 // Until both pictures are there the game has not finished writing the race. Whatever stands in the place of one is
 // told of when the pictures are drawn; a layout that cannot be used leaves the race out, and is told of in `problem`.
-std::optional<HudPicture> readRacePicture(const Path& layoutFile, std::string& problem) {
-    const Path stem = Path(layoutFile).replace_extension();
-    const Path picturePath = Path(stem).concat(".jpg");
-    const Path hudPicturePath = Path(stem).concat("-hud.jpg");
-    if (isMissing(picturePath) || isMissing(hudPicturePath)) return std::nullopt;
+RaceLayoutRead readRaceLayout(const Path& layoutFile, const FileLook& look) {
+    RaceLayoutRead layout{.look = look};
     std::string text;
     const ReadResult read = readWholeFile(layoutFile, text, kLargestLayoutFile);
-    std::optional<HudPicture> picture = read == ReadResult::Ok ? readHudPictureLayout(text) : std::nullopt;
-    if (!picture) {
-        problem = layoutProblem(layoutFile, read, text);
-        return std::nullopt;
-    }
-    picture->name = pathToUtf8(stem.filename());
-    picture->picturePath = picturePath;
-    picture->hudPicturePath = hudPicturePath;
-    return picture;
+    layout.picture = read == ReadResult::Ok ? readHudPictureLayout(text) : std::nullopt;
+    if (!layout.picture) layout.problem = layoutProblem(layoutFile, read, text);
+    // One that another program held may be read at the next listing.
+    if (read == ReadResult::Unreadable) layout.look = {};
+    return layout;
 }
 
-// The game gives a later race a greater name.
-void listRacePictures(HudPictureList& list, const Path& folder) {
-    list.hudPictures.clear();
-    list.leftOut.clear();
-    for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.path.extension() != ".json") continue;
-        std::string problem;
-        if (auto picture = readRacePicture(entry.path, problem)) list.hudPictures.push_back(std::move(*picture));
-        if (!problem.empty()) list.leftOut.push_back(std::move(problem));
-    }
-    std::ranges::sort(list.hudPictures, std::greater{}, &HudPicture::name);
-    std::ranges::reverse(list.leftOut);
+bool listed(const std::vector<FolderEntry>& entries, const Path& path) {
+    return std::ranges::binary_search(entries, pathToUtf8(path.filename()), {}, &FolderEntry::name);
 }
 
 std::vector<HudPicture> builtInPictures() {
@@ -88,13 +69,42 @@ void HudPictureList::selectNeighbour(int step) {
 
 Path hudPicturesDir(const Path& programFolder) { return programFolder / "hud-pictures"; }
 
-void scanHudPictures(HudPictureList& list, const Path& folder, bool force) {
-    const double now = clockSeconds();
-    if (!force && now - list.hudPicturesScanTime < kRescanSeconds) return;
-    list.hudPicturesScanTime = now;
+// The game gives a later race a greater name.
+Refreshed<FoundRacePictures, RaceLayoutsRead> findHudPictures(RaceLayoutsRead last, const Path& folder) {
+    Refreshed<FoundRacePictures, RaceLayoutsRead> found;
+    const FileTime now = FileTime::clock::now();
+    const std::vector<FolderEntry> entries = listFolder(folder);
+    for (const FolderEntry& entry : entries) {
+        if (entry.path.extension() != ".json") continue;
+        const Path stem = Path(entry.path).replace_extension();
+        const Path picturePath = Path(stem).concat(".jpg");
+        const Path hudPicturePath = Path(stem).concat("-hud.jpg");
+        if (!listed(entries, picturePath) || !listed(entries, hudPicturePath)) continue;
 
-    const std::string selectedName = list.selected() ? list.selected()->name : "";
-    listRacePictures(list, folder);
+        const FileLook look = lookAtFile(entry, now);
+        const auto before = last.find(entry.name);
+        RaceLayoutRead layout = before != last.end() && before->second.look.sameFile(look)
+                                    ? std::move(before->second)
+                                    : readRaceLayout(entry.path, look);
+        if (layout.picture) {
+            HudPicture& picture = found.shown.hudPictures.emplace_back(*layout.picture);
+            picture.name = pathToUtf8(stem.filename());
+            picture.picturePath = picturePath;
+            picture.hudPicturePath = hudPicturePath;
+        }
+        if (!layout.problem.empty()) found.shown.leftOut.push_back(layout.problem);
+        found.kept.emplace(entry.name, std::move(layout));
+    }
+    std::ranges::sort(found.shown.hudPictures, std::greater{}, &HudPicture::name);
+    std::ranges::reverse(found.shown.leftOut);
+    return found;
+}
+
+void showHudPictures(HudPictureList& list, FoundRacePictures found) {
+    const std::string selectedName = list.selected() && !list.latestAsked ? list.selected()->name : "";
+    list.latestAsked = false;
+    list.hudPictures = std::move(found.hudPictures);
+    list.leftOut = std::move(found.leftOut);
     std::vector<HudPicture>& pictures = list.hudPictures;
     if (pictures.empty()) pictures = builtInPictures();
     const auto same = std::ranges::find(pictures, selectedName, &HudPicture::name);

@@ -4,11 +4,15 @@
 
 #include <raylib.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/background_refresh.h"
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -42,8 +46,8 @@ struct HudPicture {
 struct HudPictureList {
     std::vector<HudPicture> hudPictures;  // newest first
     int hudPictureIndex = 0;
-    double hudPicturesScanTime = -100;
     std::vector<std::string> leftOut;  // why each race whose layout file cannot be used is not listed, newest first
+    bool latestAsked = false;          // the next listing selects the latest race
 
     // Null when the index lies outside the list. Good until the next scan.
     const HudPicture* selected() const;
@@ -61,8 +65,24 @@ std::optional<HudPicture> readHudPictureLayout(std::string_view text);
 
 Path hudPicturesDir(const Path& programFolder);
 
-// Unless forced, at most every two seconds. Keeps the selection on its picture; the built-in one stands in for none.
-void scanHudPictures(HudPictureList& list, const Path& folder, bool force);
+inline constexpr double kHudPicturesRescanSeconds = 2;
+
+// What a listing of the folder found, and what it read of each race's layout file, so that the next listing reads
+// again only a layout file that does not look as it did.
+struct FoundRacePictures {
+    std::vector<HudPicture> hudPictures;
+    std::vector<std::string> leftOut;
+};
+struct RaceLayoutRead {
+    FileLook look;  // before it was read
+    std::optional<HudPicture> picture;
+    std::string problem;
+};
+using RaceLayoutsRead = std::map<std::string, RaceLayoutRead, std::less<>>;
+
+Refreshed<FoundRacePictures, RaceLayoutsRead> findHudPictures(RaceLayoutsRead last, const Path& folder);
+// Shows what a listing found, keeping the selection on its picture; the built-in one stands in for none.
+void showHudPictures(HudPictureList& list, FoundRacePictures found);
 
 std::string hudPictureCaption(const HudPictureList& list, bool ownPicture);
 // Which races are left out, and why; nothing when none is.

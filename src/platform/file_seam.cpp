@@ -1,12 +1,15 @@
 #include "platform/file_seam.h"
 
 #include <mutex>
+#include <thread>
+#include <utility>
 
 namespace zrvstock {
 namespace {
 
 std::recursive_mutex gateLock;  // recursive: a gate may look at files itself
 FileGate currentGate;
+thread_local std::chrono::milliseconds stepDelay{0};
 
 }  // namespace
 
@@ -16,8 +19,15 @@ void setFileGate(FileGate gate) {
 }
 
 std::error_code passFileGate(FileStep step, const Path& path) {
-    const std::lock_guard lock{gateLock};
-    return currentGate ? currentGate(step, path) : std::error_code{};
+    std::error_code error;
+    {
+        const std::lock_guard lock{gateLock};
+        if (currentGate) error = currentGate(step, path);
+    }
+    if (stepDelay.count() > 0) std::this_thread::sleep_for(std::exchange(stepDelay, std::chrono::milliseconds{0}));
+    return error;
 }
+
+void delayThisStep(std::chrono::milliseconds delay) { stepDelay = delay; }
 
 }  // namespace zrvstock

@@ -1,6 +1,7 @@
 // The one door through which the program reaches files, so that a test can watch or fail any step.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <system_error>
 
@@ -19,5 +20,9 @@ using FileGate = std::function<std::error_code(FileStep, const Path&)>;
 // An empty gate, the product's, lets everything through.
 void setFileGate(FileGate gate);
 std::error_code passFileGate(FileStep step, const Path& path);
+
+// For a gate that stands for a slow disk: the step that it is asked about takes `delay` longer, once the gate has let
+// other steps through again, so that only the thread that takes the step waits, as on a disk.
+void delayThisStep(std::chrono::milliseconds delay);
 
 }  // namespace zrvstock

@@ -54,11 +54,11 @@ public:
             const FileLook look = lookAtFile(inspectPath(race.path), now_);
             const FileLook driversLook = lookAtFile(inspectPath(raceDriversPath(race.path)), now_);
             const std::string name = pathToUtf8(race.path.filename());
-            auto before = recordings_.racesRead.find(name);
-            if (before != recordings_.racesRead.end() && before->second.look.sameFile(look) &&
+            auto before = recordings_.read.races.find(name);
+            if (before != recordings_.read.races.end() && before->second.look.sameFile(look) &&
                 before->second.driversLook.sameFile(driversLook)) {
                 read.push_back(before->second.race);
-                kept.insert(recordings_.racesRead.extract(before));
+                kept.insert(recordings_.read.races.extract(before));
                 continue;
             }
             if (readRaceResult(race) == ReadResult::Missing) continue;
@@ -69,18 +69,22 @@ public:
             read.push_back(std::move(race));
         }
         recordings_.races = std::move(read);
-        recordings_.racesRead = std::move(kept);
+        recordings_.read.races = std::move(kept);
     }
 
-    void keepLapsRead() { recordings_.lapsRead = std::move(lapsKept_); }
+    void keepLapsRead() { recordings_.read.laps = std::move(lapsKept_); }
 
 private:
     void addLap(const FolderEntry& file, const std::string& stamp) {
-        const FileLook look = lookAtFile(file, now_);
-        auto before = recordings_.lapsRead.find(file.name);
+        auto before = recordings_.read.laps.find(file.name);
+        const bool mayHaveGrown =
+            before == recordings_.read.laps.end() || !before->second.look.settled || before->second.lap.lapTimeMs == 0;
+        const FileLook look = lookAtFile(
+            recordings_.read.folder.kept && mayHaveGrown ? inspectPath(file.path) : static_cast<const PathInfo&>(file),
+            now_);
         LapRead lapRead;
-        if (before != recordings_.lapsRead.end() && before->second.look.sameFile(look)) {
-            lapRead = std::move(recordings_.lapsRead.extract(before).mapped());
+        if (before != recordings_.read.laps.end() && before->second.look.sameFile(look)) {
+            lapRead = std::move(recordings_.read.laps.extract(before).mapped());
         } else {
             lapRead.look = look;
             lapRead.read = readLapHeader(file.path, lapRead.lap);
@@ -126,7 +130,7 @@ void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
     races.clear();
     recordings.unreadableLaps = {};
     RecordingsLoad load{recordings};
-    for (const FolderEntry& file : listFolder(raceLabLapsFolder(root))) load.add(file);
+    for (const FolderEntry& file : listFolderAgain(raceLabLapsFolder(root), recordings.read.folder)) load.add(file);
     load.keepLapsRead();
 
     std::ranges::stable_sort(laps, std::greater{}, [](const RaceLabLap& lap) { return std::tie(lap.stamp, lap.lap); });
@@ -135,8 +139,24 @@ void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
     load.readRaces();
 
     recordings.lastRaceCars = lastRaceCarsOf(races);
+    recordings.loaded = true;
     clampSelection(recordings.selectedLap, laps.size());
     clampSelection(recordings.selectedRace, races.size());
+}
+
+Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root) {
+    RaceLabRecordings found{.read = std::move(last)};
+    loadRaceLabRecordings(found, root);
+    RecordingsRead kept = std::exchange(found.read, {});
+    return {std::move(found), std::move(kept)};
+}
+
+void showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found) {
+    found.selectedLap = shown.selectedLap;
+    found.selectedRace = shown.selectedRace;
+    clampSelection(found.selectedLap, found.laps.size());
+    clampSelection(found.selectedRace, found.races.size());
+    shown = std::move(found);
 }
 
 }  // namespace zrvstock

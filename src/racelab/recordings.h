@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "platform/background_refresh.h"
 #include "platform/files.h"
+#include "platform/kept_listing.h"
 #include "racelab/drivers.h"
 #include "racelab/laps.h"
 #include "racelab/races.h"
@@ -32,6 +34,13 @@ struct RaceRead {
     RaceLabRace race;
 };
 
+// By file name, of the files that were there at the last load. A file that could not be read is not kept.
+struct RecordingsRead {
+    KeptListing folder;
+    std::map<std::string, LapRead, std::less<>> laps;
+    std::map<std::string, RaceRead, std::less<>> races;
+};
+
 struct RaceLabRecordings {
     std::vector<RaceLabLap> laps;    // newest first
     std::vector<RaceLabRace> races;  // likewise
@@ -39,16 +48,21 @@ struct RaceLabRecordings {
     int selectedLap = 0;
     int selectedRace = 0;
     UnreadableFiles unreadableLaps;  // left out of `laps`
-
-    // By file name, of the files that were there at the last load. A file that could not be read is not kept.
-    std::map<std::string, LapRead, std::less<>> lapsRead;
-    std::map<std::string, RaceRead, std::less<>> racesRead;
+    RecordingsRead read;             // for the next load
+    bool loaded = false;             // until the first load has come in, the page says that it is looking
 };
 
 // Builds the lists anew and keeps the selections inside them. A recording whose file looks as it did at the last load,
-// with the same size and a settled write time that is the same, is taken as that load read it. A lap file that cannot
+// with the same size and a settled write time that is the same, is taken as that load read it; a folder of many
+// recordings that still holds the last load's listing is not listed again, and of its laps only those that the game
+// may still have been writing then are looked at again. A lap file that cannot
 // be read, or a folder in its place, is left out and counted; a race file that cannot be read is listed as such. Files
 // that have gone meanwhile are left out.
 void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root);
+
+// The same, on a thread: given what the last load kept, it finds the lists and what the next load is to be given.
+Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root);
+// Shows what such a load found: the selections that the user made meanwhile stay, kept inside the new lists.
+void showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found);
 
 }  // namespace zrvstock

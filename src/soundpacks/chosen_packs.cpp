@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
 #include "settings/sound_pack_values.h"
 #include "util/text.h"
 
@@ -29,15 +28,30 @@ bool isUnusable(std::span<const UnusablePack> unusable, const std::string& folde
     return std::ranges::find(unusable, folder, &UnusablePack::folder) != unusable.end();
 }
 
-}  // namespace
-
-std::vector<UnusablePack> unusableChosenPacks(const ExtendedSettings& settings, const ReadSoundPack& read) {
+std::vector<UnusablePack> unusablePacksAmong(const std::vector<std::string>& folders, const ReadSoundPack& read) {
     std::vector<UnusablePack> unusable;
-    for (const std::string& folder : chosenFolders(settings)) {
+    for (const std::string& folder : folders) {
         const SoundPackInfo pack = read(folder);
         if (!pack.usable) unusable.push_back({folder, pack.name, pack.error});
     }
     return unusable;
+}
+
+std::string choiceText(const ExtendedSettings& settings) {
+    std::string choice = format("%d", static_cast<int>(settings.soundPackMode));
+    for (const std::string& folder : chosenFolders(settings)) choice += "\n" + folder;
+    return choice;
+}
+
+}  // namespace
+
+std::vector<UnusablePack> unusableChosenPacks(const ExtendedSettings& settings, const ReadSoundPack& read) {
+    return unusablePacksAmong(chosenFolders(settings), read);
+}
+
+SoundPackInfo listedSoundPack(std::span<const SoundPackInfo> listed, const std::string& folder) {
+    const auto pack = std::ranges::find(listed, folder, &SoundPackInfo::folder);
+    return pack != listed.end() ? *pack : SoundPackInfo{.folder = folder, .usable = true};
 }
 
 void leaveOutUnusablePacks(ExtendedSettings& settings, std::span<const UnusablePack> unusable) {
@@ -78,16 +92,31 @@ std::string unusablePacksBriefReason(std::span<const UnusablePack> unusable) {
     return unusable.size() == 1 ? ": " + unusable.front().error : "";
 }
 
-const std::vector<UnusablePack>& ChosenPacksCheck::refresh(const ExtendedSettings& settings, const ReadSoundPack& read,
-                                                           bool now) {
-    std::string choice = format("%d", static_cast<int>(settings.soundPackMode));
-    for (const std::string& folder : chosenFolders(settings)) choice += "\n" + folder;
-    const double time = clockSeconds();
-    if (now || choice != choice_ || time - checkedAt_ >= kLookSeconds) {
-        unusable_ = unusableChosenPacks(settings, read);
-        choice_ = std::move(choice);
-        checkedAt_ = time;
-    }
+void ChosenPacksCheck::startLook(const ExtendedSettings& settings, double now, ReadSoundPackAgain read) {
+    std::string choice = choiceText(settings);
+    if (choice == startedChoice_ && !looks_.asked() && looks_.running()) return;
+    if (choice != startedChoice_) looks_.ask();
+    startedChoice_ = std::move(choice);
+    looks_.startWhenDue(
+        now, kLookSeconds,
+        [folders = chosenFolders(settings), read = std::move(read)](PackReads last, const std::stop_token&) {
+            Refreshed<std::vector<UnusablePack>, PackReads> found;
+            found.shown =
+                unusablePacksAmong(folders, [&](const std::string& folder) { return read(folder, last, found.kept); });
+            return found;
+        });
+}
+
+bool ChosenPacksCheck::take(std::chrono::milliseconds wait) {
+    std::optional<std::vector<UnusablePack>> unusable = looks_.takeWithin(wait);
+    if (!unusable) return false;
+    unusable_ = std::move(*unusable);
+    return true;
+}
+
+const std::vector<UnusablePack>& ChosenPacksCheck::checkNow(const ExtendedSettings& settings,
+                                                            const ReadSoundPack& read) {
+    unusable_ = unusableChosenPacks(settings, read);
     return unusable_;
 }
 

@@ -2,12 +2,14 @@
 // settings keep the user's choice: a pack that is mended is used again without being chosen again.
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/background_refresh.h"
 #include "settings/extended_settings.h"
 #include "soundpacks/pack_list.h"
 
@@ -22,6 +24,9 @@ struct UnusablePack {
 };
 
 using ReadSoundPack = std::function<SoundPackInfo(const std::string& folder)>;
+// The same, given what the last look read and keeping what this one reads, as readSoundPackAgain does.
+using ReadSoundPackAgain =
+    std::function<SoundPackInfo(const std::string& folder, const PackReads& last, PackReads& kept)>;
 
 // The step that settingsAsPassed takes on its copy.
 void leaveOutUnusablePacks(ExtendedSettings& settings, std::span<const UnusablePack> unusable);
@@ -55,16 +60,25 @@ std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack
 // The reason at the end of the last of those, ": no pack.json", which stays whole where a long name must be cut.
 std::string unusablePacksBriefReason(std::span<const UnusablePack> unusable);
 
-// Looks at the chosen packs no more than once in three seconds, and at once when the choice changes.
+// A pack as a demonstration and the test shots take it, without reading the disk: the listed one, else a usable one.
+SoundPackInfo listedSoundPack(std::span<const SoundPackInfo> listed, const std::string& folder);
+
+// Looks at the chosen packs no more than once in three seconds, and at once when the choice changes. The looking and
+// reading run beside the frames, and read again only a pack whose folder does not look as it did.
 class ChosenPacksCheck {
 public:
-    const std::vector<UnusablePack>& refresh(const ExtendedSettings& settings, const ReadSoundPack& read, bool now);
+    // `read` runs on the look's thread, so it must own what it uses.
+    void startLook(const ExtendedSettings& settings, double now, ReadSoundPackAgain read = readSoundPackAgain);
+    bool take(std::chrono::milliseconds wait = {});  // true when a look came in
+
+    // For Play and the map file, which go by what the packs are now: looks at once, on the caller's thread.
+    const std::vector<UnusablePack>& checkNow(const ExtendedSettings& settings, const ReadSoundPack& read);
     const std::vector<UnusablePack>& found() const { return unusable_; }  // by the last look
 
 private:
-    std::string choice_;  // the mode and the folders that were looked at
-    double checkedAt_ = -100;
+    std::string startedChoice_;  // the mode and the folders of the last look that was started
     std::vector<UnusablePack> unusable_;
+    BackgroundRefresh<std::vector<UnusablePack>, PackReads> looks_;
 };
 
 }  // namespace zrvstock

@@ -153,6 +153,25 @@ SoundPackInfo readSoundPack(const std::string& folder) {
     return pack;
 }
 
+SoundPackInfo readSoundPackAgain(const std::string& folder, const PackReads& last, PackReads& kept) {
+    const FileTime now = FileTime::clock::now();
+    const std::optional<std::vector<FolderEntry>> entries = tryListFolder(utf8ToPath(folder));
+    PackRead read;
+    for (const FolderEntry& entry : entries.value_or(std::vector<FolderEntry>{})) {
+        read.looks.emplace_back(entry.name, lookAtFile(entry, now));
+    }
+    const auto before = last.find(folder);
+    const auto sameEntry = [](const auto& now, const auto& then) {
+        return now.first == then.first && then.second.sameFile(now.second);
+    };
+    const bool same =
+        entries && before != last.end() && std::ranges::equal(read.looks, before->second.looks, sameEntry);
+    read.pack = same ? before->second.pack : readSoundPack(folder);
+    // A pack whose folder or files could not be read, as while another program holds one, is read at the next look.
+    if (entries && !read.pack.error.ends_with("cannot be read")) kept.insert_or_assign(folder, read);
+    return read.pack;
+}
+
 std::vector<SoundPackInfo> listSoundPacks(const std::string& folder) {
     std::vector<SoundPackInfo> packs;
     for (const FolderEntry& entry : listFolder(utf8ToPath(folder))) {

@@ -1,9 +1,13 @@
 // The packs in the sound-packs folder. A pack is a folder with a pack.json and the WAV files that it names.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -20,6 +24,15 @@ struct SoundPackInfo {
 };
 
 SoundPackInfo readSoundPack(const std::string& folder);
+
+// What was read of a pack, and how its folder looked then: every entry, pack.json and the loops among them.
+struct PackRead {
+    std::vector<std::pair<std::string, FileLook>> looks;
+    SoundPackInfo pack;
+};
+using PackReads = std::map<std::string, PackRead, std::less<>>;  // by folder
+// readSoundPack, unless every entry of the folder looks as it did when `last` read it; `kept` gets this read.
+SoundPackInfo readSoundPackAgain(const std::string& folder, const PackReads& last, PackReads& kept);
 
 // Sorted by name. A folder without a pack.json is no pack; one whose pack.json cannot be read is one that cannot be
 // used.

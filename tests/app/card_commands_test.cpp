@@ -24,7 +24,7 @@ struct CardCommands : testing::Test {
 TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
     const FolderSnapshot original = snapshotOf(card);
     app.backupCard(1);
-    launcher.settle();
+    launcher.settle();  // the work and the scan that follows
     EXPECT_EQ(app.statusSlot, ThemeSlot::Ok);
     ASSERT_EQ(app.cardScan.backups.size(), 1u) << app.statusText;
 
@@ -32,7 +32,7 @@ TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
     app.savesPage.modalPath = app.cardScan.backups[0].path;
     app.savesPage.modalSlot = 1;
     app.modal = Modal::RestoreCard;
-    launcher.frame().click("restore-go");
+    launcher.frame().click("restore-go").settle();
     EXPECT_THAT(app.statusText, StartsWith("Backed up the card as it was to "));
     EXPECT_EQ(snapshotOf(card), original);
     EXPECT_EQ(app.cardScan.backups.size(), 2u);

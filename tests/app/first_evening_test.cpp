@@ -70,7 +70,7 @@ protected:
         const std::vector<BackupEntry>& backups = launcher.open(Page::Saves)->cardScan.backups;
         ASSERT_EQ(backups.size(), 2U);
         launcher.click(contains(pathToUtf8(backups[0].path), kBeforeEditSuffix) ? "restore-1" : "restore-0");
-        launcher.click("restore-go");
+        launcher.click("restore-go").settle();
     }
 
     Vector2 radar() {
@@ -92,7 +92,7 @@ TEST_F(FirstEvening, EverythingDoneIsStillThereAtTheNextStart) {
     chooseTheDisc();
     changeSettings();
     playAndStop();
-    launcher.open(Page::Saves).click("backup-1");
+    launcher.open(Page::Saves).click("backup-1").settle();
     buyACar();
     EXPECT_FALSE(snapshotOf(launcher->folderCardPath(1)) == card);
     restoreOwnBackup();

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "platform/background_refresh.h"
 #include "support/card_builder.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
@@ -42,6 +43,12 @@ protected:
     void useCardFile(MemoryCardChoice& slot, const zrvsave::SaveFiles& files) {
         putFile(folder / "game/card.ps2", CardBuilder{{{std::string{kZrvSaveFolder}, files}}}.bytes());
         slot = {true, "card.ps2"};
+    }
+
+    // The scan runs on a thread of its own; nothing else goes on meanwhile.
+    void scanCards() {
+        app.scanCards();
+        ASSERT_TRUE(app.takeCardScan(kWithoutWindow));
     }
 
     TempFolder folder;
@@ -95,7 +102,7 @@ TEST_F(ShownSave, ASaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
 TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     play(saveOnDay(10));
     useCardFile(app.settings.card2, saveOnDay(20).files());
-    app.scanCards();
+    scanCards();
     const auto readsFiles = [](auto refresh) {
         bool read = false;
         const ScopedFileGate gate{[&](FileStep step, const Path&) {
@@ -117,7 +124,7 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     EXPECT_TRUE(readsFiles([this] { app.refreshSaveDay(true); }));
 
     play(saveOnDay(11, {kExtraCarId}));
-    app.scanCards();
+    scanCards();
     refreshAll();
     EXPECT_EQ(app.garageView.day, 12);
     EXPECT_EQ(app.slot1Day.dayIndex, 11);
@@ -219,7 +226,7 @@ TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
 
 TEST_F(ShownSave, TheDayOfSlot1TellsNoSaveFromAnUnreadableOne) {
     const auto scannedDay = [this] {
-        app.scanCards();
+        scanCards();
         app.refreshSaveDay(false);
         return std::pair{app.slot1Day.state, app.slot1Day.dayIndex};
     };
@@ -234,12 +241,12 @@ TEST_F(ShownSave, TheDayOfSlot1TellsNoSaveFromAnUnreadableOne) {
 TEST_F(ShownSave, EachScanFindsTheExtraCarOnBothCards) {
     play(saveOnDay(0, {kExtraCarId, 1}).riding(1));
     useCardFile(app.settings.card2, saveOnDay(0, {1, kExtraCarId, kExtraCarId}).riding(1).files());
-    app.scanCards();
+    scanCards();
     EXPECT_THAT(app.extraCarSlots, ElementsAre(FieldsAre(testing::_, ElementsAre(0), false),
                                                FieldsAre(testing::_, ElementsAre(1, 2), true)));
 
     std::filesystem::remove(app.cardFilePath(2));
-    app.scanCards();
+    scanCards();
     EXPECT_THAT(app.extraCarSlots[1], FieldsAre(testing::EndsWith("|-"), IsEmpty(), false));
 }
 

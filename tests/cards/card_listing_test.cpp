@@ -181,6 +181,36 @@ TEST(FolderCardListing, AScanAfterAnotherWalksAgainOnlyWhatMayHaveChanged) {
     EXPECT_EQ(shown(listFolderCardSaves(other.path(), 1, &memory)), shown(listFolderCardSaves(other.path(), 1)));
 }
 
+// A save's title is read again only when its icon.sys looks different, and at once after one that could not be read.
+TEST(FolderCardListing, AScanAfterAnotherReadsAgainOnlyAnIconSysThatChanged) {
+    const TempFolder card;
+    const Path icon = putFile(card / "SAVE" / "icon.sys", buildIconSys("Kites"));
+    const auto writtenAgo = [&](std::chrono::minutes ago) {
+        ASSERT_FALSE(setWriteTime(icon, FileTime::clock::now() - ago));
+    };
+    writtenAgo(std::chrono::minutes{60});
+    CountedReads reads{icon};
+    FolderCardMemory memory;
+    const auto title = [&] { return listFolderCardSaves(card.path(), 1, &memory).saves.at(0).title; };
+    EXPECT_EQ(title(), "Kites");
+    EXPECT_EQ(title(), "Kites");
+    EXPECT_EQ(reads.opened, 1);
+
+    putFile(icon, buildIconSys("Hawks"));
+    writtenAgo(std::chrono::minutes{50});
+    EXPECT_EQ(title(), "Hawks");
+    EXPECT_EQ(title(), "Hawks");
+    EXPECT_EQ(reads.opened, 2);
+
+    reads.held = true;
+    writtenAgo(std::chrono::minutes{40});
+    EXPECT_EQ(title(), "");
+    reads.held = false;
+    EXPECT_EQ(title(), "Hawks");
+    EXPECT_EQ(title(), "Hawks");
+    EXPECT_EQ(reads.opened, 4);
+}
+
 TEST(CardImageListing, ListsSavesWithTheConsolesClock) {
     const CardBuilder card{{{"ZZZ", {}, {.year = 0, .month = 13}},
                             {"BAKVRA-40188X", {{"data", noise(7)}}},

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <thread>
+#include <tuple>
 
 #include "cards/card_lock.h"
 #include "cards/slot_commands.h"
@@ -89,6 +91,53 @@ TEST_F(Cards, ScanReadsOnlyTheCardFilesInUse) {
     EXPECT_TRUE(scan.slotCardFiles[1].ok);
     EXPECT_EQ(scan.slotFolderCards[1].saves.size(), 1u);
     EXPECT_TRUE(scan.backups.empty());
+}
+
+// Given the last scan's memory, a scan lists a folder of many backups or photos again only once an entry has been
+// added, removed or renamed in it, and finds what a scan from nothing finds.
+TEST_F(Cards, AScanGivenItsMemoryListsAgainOnlyAFolderOfManyThatChanged) {
+    for (int i = 0; i < 70; ++i) {
+        putAt(i, format("backups/ZRV-mc0-2026-01-01_1200-%02d.zip", i));
+        putAt(i, format("game/usb0/ZRV/IMG%04d.JPG", i));
+    }
+    const Path backups = root / "backups";
+    const Path photos = root / "game/usb0/ZRV";
+    const auto settle = [&] {
+        for (const Path& folder : {backups, photos})
+            setWriteTime(folder, FileTime::clock::now() - std::chrono::hours{1});
+    };
+    settle();
+    std::map<Path, int> listed;
+    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        if (step == FileStep::List) ++listed[path];
+        return std::error_code{};
+    }};
+    CardScanMemory memory;
+    const auto scanned = [&] {
+        listed.clear();
+        const CardScan scan = scanCardPlaces(places(), false, &memory);
+        const std::tuple found{listed[backups], listed[photos], scan.backups.size(), scan.photos.count};
+        EXPECT_EQ(summary(scan.backups), summary(scanCardPlaces(places(), false).backups));
+        return found;
+    };
+    EXPECT_EQ(scanned(), std::tuple(1, 1, 70U, 70U));
+    EXPECT_EQ(scanned(), std::tuple(0, 0, 70U, 70U));
+    putAt(80, "game/usb0/ZRV/IMG0080.JPG");
+    std::filesystem::remove(backups / "ZRV-mc0-2026-01-01_1200-00.zip");
+    EXPECT_EQ(scanned(), std::tuple(1, 1, 69U, 71U));
+    EXPECT_EQ(scanned(), std::tuple(1, 1, 69U, 71U)) << "a folder changed a moment ago may change again unseen";
+    settle();
+    scanned();
+    EXPECT_EQ(scanned(), std::tuple(0, 0, 69U, 71U));
+}
+
+// The line of the other saves is made with the scan, once, and holds no more titles than a line can show.
+TEST_F(Cards, TheOtherSavesOfACardOfHundredsAreToldInOneLineOfItsStart) {
+    for (int i = 0; i < 600; ++i) putFile(root / format("game/mc0/SAVE%04d/data", i), "1");
+    const std::string others = scanCardPlaces(places(), false).slotFolderCards[0].othersText;
+    EXPECT_TRUE(others.starts_with("Also on this card: SAVE0000, SAVE0001, ")) << others.substr(0, 60);
+    EXPECT_TRUE(others.ends_with(", ...")) << others.substr(others.size() - 60);
+    EXPECT_LT(others.size(), 4200U);
 }
 
 TEST_F(Cards, DemoFillsAnEmptyListOfBackups) {

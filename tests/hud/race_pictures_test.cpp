@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "hud/course_map.h"
+#include "platform/file_changes.h"
 #include "platform/resources.h"
-#include "support/manual_clock.h"
+#include "support/file_faults.h"
 #include "support/test_files.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -70,14 +71,16 @@ struct PictureFolder : testing::Test {
         putFile(folder / (name + "-hud.jpg"), "picture");
     }
 
-    std::vector<std::string> scan(bool force = true) {
-        scanHudPictures(list, folder.path(), force);
+    std::vector<std::string> scan() {
+        Refreshed<FoundRacePictures, RaceLayoutsRead> found = findHudPictures(std::move(read), folder.path());
+        read = std::move(found.kept);
+        showHudPictures(list, std::move(found.shown));
         return namesOf(list.hudPictures);
     }
 
-    ManualClock clock;
     TempFolder folder;
     HudPictureList list;
+    RaceLayoutsRead read;
 };
 
 TEST_F(PictureFolder, FallsBackOnTheBuiltInPictureAndListsGoodRacesNewestFirst) {
@@ -141,17 +144,37 @@ TEST_F(PictureFolder, NamesTheRacesWhoseLayoutsCannotBeRead) {
               "race-0006.json cannot be read (it is not a race layout that ZRV can read), so its race is left out.");
 }
 
-TEST_F(PictureFolder, RescansEveryTwoSecondsAndKeepsTheSelectedRace) {
+TEST_F(PictureFolder, KeepsTheSelectedRaceOrTakesTheLatestWhenAsked) {
     addRace("a");
     addRace("b");
-    scan(false);
+    scan();
     list.selectNeighbour(-1);
     addRace("c");
-    clock.advance(1.9);
-    EXPECT_THAT(scan(false), ElementsAre("b", "a"));
-    clock.advance(0.2);
-    EXPECT_THAT(scan(false), ElementsAre("c", "b", "a"));
+    EXPECT_THAT(scan(), ElementsAre("c", "b", "a"));
     EXPECT_EQ(hudPictureCaption(list, false), "New York, far chase view  (3 of 3)");
+    addRace("d");
+    list.latestAsked = true;
+    scan();
+    EXPECT_EQ(list.selected()->name, "d");
+    EXPECT_FALSE(list.latestAsked);
+}
+
+// Each race's layout file is read again only when it looks different: rewritten, or not yet settled when last read.
+TEST_F(PictureFolder, ReadsALayoutFileAgainOnlyWhenItChanged) {
+    addRace("race-0001");
+    const Path layout = folder / "race-0001.json";
+    setWriteTime(layout, FileTime::clock::now() - std::chrono::hours{1});
+    const CountedReads reads{layout};
+    EXPECT_THAT(scan(), ElementsAre("race-0001"));
+    EXPECT_THAT(scan(), ElementsAre("race-0001"));
+    EXPECT_EQ(reads.opened, 1);
+
+    putFile(layout, replaceAll(kLayout, "\"far\"", "\"chase\""));
+    EXPECT_EQ(scan(), std::vector<std::string>{"race-0001"});
+    EXPECT_EQ(reads.opened, 2);
+    EXPECT_EQ(list.selected()->view, "chase");
+    scan();
+    EXPECT_EQ(reads.opened, 3) << "a layout file written a moment ago may change again unseen";
 }
 
 // A file as JPEG lays it out: each segment a mark, its code, its length and what it holds.

@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "platform/clock.h"
+#include "platform/file_changes.h"
 #include "soundpacks/pack_choices.h"
+#include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
@@ -101,30 +104,64 @@ TEST(ChosenPacks, OnlyThoseThatCannotBeUsedAreLeftOutOfWhatTheGameGets) {
     EXPECT_EQ(perCar.soundPackCars.size(), 2U);
 }
 
+// The looks run on a thread; the test waits for each one that starts.
 TEST(ChosenPacksCheck, LooksAgainAfterThreeSecondsOrWhenTheChoiceChanges) {
     const ManualClock clock;
     FakePacks packs;
     ChosenPacksCheck check;
+    const auto look = [&](const ExtendedSettings& settings) {
+        check.startLook(
+            settings, clockSeconds(),
+            [read = packs.reader()](const std::string& folder, const PackReads&, PackReads&) { return read(folder); });
+        return check.take(kWithoutWindow);
+    };
     ExtendedSettings settings = choosing(SoundPackMode::EveryCar, "six");
-    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
+    EXPECT_TRUE(look(settings));
+    EXPECT_TRUE(check.found().empty());
 
     packs.breakPack("six", "six.wav is missing");
     clock.advance(2.75);
-    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
-    EXPECT_EQ(check.refresh(settings, packs.reader(), true).size(), 1U);
+    EXPECT_FALSE(look(settings));
+    EXPECT_TRUE(check.found().empty());
+    EXPECT_EQ(check.checkNow(settings, packs.reader()).size(), 1U);
     EXPECT_EQ(packs.reads(), 2);
 
     packs.mend("six");
-    clock.advance(2.75);
-    EXPECT_EQ(check.refresh(settings, packs.reader(), false).size(), 1U);
-    clock.advance(0.25);
-    EXPECT_TRUE(check.refresh(settings, packs.reader(), false).empty());
+    clock.advance(0.5);
+    EXPECT_TRUE(look(settings));
+    EXPECT_TRUE(check.found().empty());
 
     packs.breakPack("v8", "no pack.json");
     settings.soundPackAll = "v8";
-    EXPECT_THAT(check.refresh(settings, packs.reader(), false),
-                ElementsAre(UnusablePack{"v8", "pack v8", "no pack.json"}));
+    EXPECT_TRUE(look(settings));
+    EXPECT_THAT(check.found(), ElementsAre(UnusablePack{"v8", "pack v8", "no pack.json"}));
     EXPECT_EQ(packs.reads(), 4);
+}
+
+// A pack is looked at as its folder's entries, and read again only when one of them looks different.
+TEST(ChosenPacksCheck, ReadsAgainOnlyAPackWhoseFilesChanged) {
+    const TempFolder folder;
+    const Path pack = folder / "v8";
+    const Path packFile = putFile(pack / "pack.json", R"({"format": 1, "layers": [{"file": "on.wav", "load": "on"}]})");
+    putFile(pack / "on.wav", "RIFF");
+    const auto settle = [](const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); };
+    settle(packFile);
+    settle(pack / "on.wav");
+    const CountedReads reads{packFile};
+
+    PackReads kept;
+    const auto readAgain = [&] {
+        PackReads last = std::exchange(kept, {});
+        return readSoundPackAgain(pathToUtf8(pack), last, kept);
+    };
+    EXPECT_EQ(readAgain().error, "on.wav is cut short");
+    EXPECT_EQ(readAgain().error, "on.wav is cut short");
+    EXPECT_EQ(reads.opened, 1);
+
+    putFile(pack / "on.wav", "RIFF....WAVE");
+    settle(pack / "on.wav");
+    EXPECT_EQ(readAgain().error, "on.wav has no fmt or data chunk");
+    EXPECT_EQ(reads.opened, 2);
 }
 
 }  // namespace

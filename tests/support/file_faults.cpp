@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 
 #include "util/text.h"
 #include "util/unicode.h"
@@ -21,9 +20,7 @@ ScopedFileGate slowSteps(std::initializer_list<FileStep> steps, std::chrono::mil
                          std::string_view pathPart) {
     return ScopedFileGate{
         [slowed = std::vector(steps), delay, part = std::string{pathPart}](FileStep step, const Path& path) {
-            if (std::ranges::count(slowed, step) > 0 && contains(pathToUtf8(path), part)) {
-                std::this_thread::sleep_for(delay);
-            }
+            if (std::ranges::count(slowed, step) > 0 && contains(pathToUtf8(path), part)) delayThisStep(delay);
             return std::error_code{};
         }};
 }

@@ -56,8 +56,8 @@ private:
 };
 
 // Makes every one of these steps take `delay` of real time, as on a network share or a disk that has to wake up, for
-// every path that contains `pathPart`. The seam lets one step through at a time, so a frame that takes any step while
-// a thread of the program waits in one waits as well.
+// every path that contains `pathPart`. Only the thread that takes such a step waits: a frame that takes one waits as
+// long, while a frame that takes another step goes on beside a thread that waits in a slowed one.
 [[nodiscard]] ScopedFileGate slowSteps(std::initializer_list<FileStep> steps, std::chrono::milliseconds delay,
                                        std::string_view pathPart = {});
 

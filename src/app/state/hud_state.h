@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "hud/race_pictures.h"
 #include "hud/start_practice.h"
 #include "hud/tower_drivers.h"
+#include "platform/background_refresh.h"
 #include "platform/files.h"
 #include "ui/pictures.h"
 
@@ -61,6 +63,7 @@ struct HudState {
     std::optional<HudItem> hudLayoutSelection;  // none until the user picks an item
     HudDrag drag;
     HudPictureList pictures;
+    BackgroundRefresh<FoundRacePictures, RaceLayoutsRead> pictureScans;
     TowerDrivers drivers;
     ReactionTest reaction;
     HudGraphics graphics;
@@ -69,5 +72,12 @@ struct HudState {
     std::array<Rectangle, hudBoxes.size()> hudBoxScreenRects{};
     std::array<Rectangle, gameHudParts.size()> gameHudBoxRects{};  // no width: not drawn
 };
+
+// Takes what a listing of the race pictures found into the list; `wait` only in a mode without a window.
+inline bool takeHudPictures(HudState& state, std::chrono::milliseconds wait = {}) {
+    std::optional<FoundRacePictures> found = state.pictureScans.takeWithin(wait);
+    if (found) showHudPictures(state.pictures, std::move(*found));
+    return found.has_value();
+}
 
 }  // namespace zrvstock

@@ -1,6 +1,10 @@
 // What the Race Lab page keeps between frames.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
+#include "platform/background_refresh.h"
 #include "racelab/ai_cars.h"
 #include "racelab/lap_comparison.h"
 #include "racelab/program.h"
@@ -33,10 +37,18 @@ struct RaceLabState {
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
     RaceLabRecordings recordings;
+    BackgroundRefresh<RaceLabRecordings, RecordingsRead> recordingsLoads;
     ComparedLaps comparedLaps;
 
     RaceLabProgram program;
 };
+
+// Takes what a load of the recordings found into the lists; `wait` only in a mode without a window.
+inline bool takeRaceLabRecordings(RaceLabState& state, std::chrono::milliseconds wait = {}) {
+    std::optional<RaceLabRecordings> found = state.recordingsLoads.takeWithin(wait);
+    if (found) showRaceLabRecordings(state.recordings, std::move(*found));
+    return found.has_value();
+}
 
 // The caller opens the page itself.
 inline void selectRaceLabTab(RaceLabState& state, RaceLabTab tab, bool openFirstDriver = false) {

@@ -4,6 +4,7 @@
 #include "pages/hud/hud_tabs.h"
 #include "pages/hud/hud_textures.h"
 #include "pages/hud/picture_editor.h"
+#include "platform/clock.h"
 #include "platform/shell.h"
 #include "ui/keyboard.h"
 #include "util/unicode.h"
@@ -189,6 +190,14 @@ void chooseOwnPicture(const HudTab& tab, const Path& picturesFolder) {
     if (!chosen.empty()) tab.settings.set(tab.settings->hudPicture, pathToUtf8(chosen));
 }
 
+// Every two seconds, and at once when asked, beside the frames; a mode without a window has it before it draws.
+void listHudPictures(HudState& state, const Path& folder, bool testMode) {
+    const bool started = state.pictureScans.startWhenDue(
+        clockSeconds(), kHudPicturesRescanSeconds,
+        [folder](RaceLayoutsRead last, const std::stop_token&) { return findHudPictures(std::move(last), folder); });
+    if (started && testMode) takeHudPictures(state, kWithoutWindow);
+}
+
 void drawPictureButtons(const HudTab& tab, Rectangle row, const Path& picturesFolder, bool testMode) {
     HudPictureList& pictures = tab.state.pictures;
     const auto button = [&](std::string_view id, float left, float width, std::string_view label, bool enabled) {
@@ -203,9 +212,9 @@ void drawPictureButtons(const HudTab& tab, Rectangle row, const Path& picturesFo
     if (button("hud-next", 44, 38, ">", hasOthers)) showRacePicture(1);
     if (button("hud-own", 88, 118, "Own picture...", !testMode)) chooseOwnPicture(tab, picturesFolder);
     if (button("hud-latest", 212, 104, "Latest race", !pictures.hudPictures.empty())) {
-        scanHudPictures(pictures, picturesFolder, true);
+        tab.state.pictureScans.ask();
+        pictures.latestAsked = true;  // which the listing that this asks for selects
         tab.state.graphics.picture.retryFailedFiles();
-        pictures.hudPictureIndex = 0;
         showRacePicture(0);
     }
     constexpr float kCaptionLeft = 328;
@@ -218,7 +227,7 @@ void drawPictureButtons(const HudTab& tab, Rectangle row, const Path& picturesFo
 void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMode) {
     const Path picturesFolder = hudPicturesDir(programFolder);
     const auto [left, panel] = splitColumns(tab.area, tab.area.width - kColumnWidth - kColumnGap, kColumnGap);
-    scanHudPictures(tab.state.pictures, picturesFolder, false);
+    listHudPictures(tab.state, picturesFolder, testMode);
 
     const HudScene scene = drawBackground(tab, {left.x, left.y, left.width, left.height - kRowsUnderPicture});
     drawGameParts(tab, scene);

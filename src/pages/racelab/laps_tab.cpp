@@ -49,9 +49,10 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
     ui.card(card, format("Your laps (%zu)", laps.size()));
     const float noteHeight = drawUnreadableLaps(ui, recordings.unreadableLaps, card);
     if (laps.empty()) {
-        ui.textWrapped(recording ? "No laps yet: drive a race in ZRV (F10 stops and starts the recording)."
-                                 : "No laps yet. Turn on Settings > Record my laps, then drive a race in ZRV.",
-                       card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
+        std::string_view text = recording ? "No laps yet: drive a race in ZRV (F10 stops and starts the recording)."
+                                          : "No laps yet. Turn on Settings > Record my laps, then drive a race in ZRV.";
+        if (!recordings.loaded) text = "Looking for your laps...";
+        ui.textWrapped(text, card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
     const auto bestTimes = bestTimesByCourse(laps);
     const RecordingRows rows{.id = "rl-laps",

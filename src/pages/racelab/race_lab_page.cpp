@@ -14,12 +14,20 @@ using namespace ui;
 
 constexpr double kReloadSeconds = 3;
 
-// A test mode's roster changes only in memory, so its load never saves.
+// A test mode's roster changes only in memory, so its load never saves. The recordings, of which there may be many
+// thousands, are loaded beside the frames; a mode without a window has them before it draws.
 std::optional<RosterSave> loadRaceLabData(RaceLabState& state, const Path& root, bool testMode) {
     std::optional<RosterSave> save = loadRaceLabDrivers(state.roster, root, std::time(nullptr), !testMode);
     loadRaceLabAiCars(state.aiCars, root);
-    loadRaceLabRecordings(state.recordings, root);
+    state.recordingsLoads.ask();
     return save;
+}
+
+void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
+    const bool started = state.recordingsLoads.startWhenDue(
+        clockSeconds(), std::numeric_limits<double>::infinity(),
+        [root](RecordingsRead last, const std::stop_token&) { return findRaceLabRecordings(std::move(last), root); });
+    if (started && testMode) takeRaceLabRecordings(state, kWithoutWindow);
 }
 
 // What became of a save that the load made, if it made one.
@@ -30,6 +38,7 @@ std::optional<RosterSave> refresh(RaceLabState& state, const RaceLabContext& con
         // A test mode's edits live only in memory, so its timer never runs out by itself.
         if (context.testMode) state.lastLoad.restart(std::numeric_limits<double>::infinity());
     }
+    loadRecordings(state, context.root, context.testMode);
     if (state.openFirstDriver && !state.roster.renaming() && !state.roster.drivers.empty()) {
         state.roster.beginRename(0);
         state.roster.renameText += " Jr";

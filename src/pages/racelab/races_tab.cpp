@@ -31,7 +31,9 @@ void drawRaceList(Ui& ui, RaceLabRecordings& recordings, Rectangle card) {
     ui.card(card, "Your races");
     if (recordings.races.empty()) {
         ui.textWrapped(
-            "No races recorded yet: with Settings > Record my laps on, every race is kept with all its cars.",
+            recordings.loaded
+                ? "No races recorded yet: with Settings > Record my laps on, every race is kept with all its cars."
+                : "Looking for your races...",
             card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
     const std::vector<RaceLabRace>& races = recordings.races;

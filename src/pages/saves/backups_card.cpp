@@ -82,6 +82,9 @@ void drawBackupsCard(App& app, Rectangle card) {
     const Rectangle list = withUnreadableNote(app, room);
     // What is in a folder that cannot be read is not known.
     if (app.cardScan.backups.empty() && !app.pendingChange.folderProblem.empty()) return;
+    if (app.cardScan.backups.empty() && app.cardsLooking()) {
+        return drawEmptyState(ui, card, Icon::Download, "Looking for backups...", "");
+    }
     if (app.cardScan.backups.empty()) {
         const bool noted = list.y > room.y;
         const Rectangle empty = noted ? Rectangle{card.x, list.y, card.width, bottomOf(card) - list.y} : card;

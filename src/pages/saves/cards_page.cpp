@@ -78,7 +78,8 @@ void drawPhotosCard(App& app, Rectangle card) {
     ui.text(ui.ellipsize(relativePathUtf8(photos.path, app.install.root), folder.width - 46, 14, FontStyle::Regular,
                          Cut::Middle),
             folder.x + 36, folder.y + 9, 14);
-    ui.textFitted(photosText(photos), column.x, card.y + 98, column.width, 13.5f, colour::kTextSecondary);
+    ui.textFitted(app.cardsLooking() ? "Looking for photos..." : photosText(photos), column.x, card.y + 98,
+                  column.width, 13.5f, colour::kTextSecondary);
     drawPhotoButtons(app, {column.x, bottomOf(card) - 52, column.width, 34});
 }
 

@@ -131,9 +131,10 @@ void drawSlotCard(App& app, int slotNumber, Rectangle card) {
 
     const CardSlot slot = app.currentCardPlaces().slot(slotNumber);  // the row above may have changed it
     const CardSaves& saves = savesOnSlot(app.cardScan, slot);
-    drawStatus(ui, cardStatus(app.cardScan, slot), row(96, 36));
+    drawStatus(ui, app.cardsLooking() ? CardStatus{.text = "Looking at this card..."} : cardStatus(app.cardScan, slot),
+               row(96, 36));
     drawSavePanel(app, slot, saves, row(138, 62));
-    ui.textFitted(otherSavesText(saves), column.x, card.y + 210, column.width, 13, colour::kTextSecondary);
+    ui.textFitted(saves.othersText, column.x, card.y + 210, column.width, 13, colour::kTextSecondary);
     drawExtraCarNote(app, slot, row(231, 18));
     drawActions(app, slot, row(card.height - 54, 36));
 }

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(CarDealers, ABoughtCarIsInTheGarageUntilTheBackupIsRestored) {
     const FolderSnapshot before = snapshotOf(card);
-    launcher.open(Page::Saves).click("backup-1").wait(2);
+    launcher.open(Page::Saves).click("backup-1").settle().wait(2);
 
     launcher.open(Page::Garage).choose("dealer-view", "Prize Cars").click("dealer-car-mazdaspeed_6_05");
     launcher.click("dealer-colour-2").click("dealer-buy").click("change-go").click("change-ok");
@@ -35,7 +35,7 @@ TEST_F(CarDealers, ABoughtCarIsInTheGarageUntilTheBackupIsRestored) {
     const std::vector<BackupEntry>& backups = launcher.open(Page::Saves)->cardScan.backups;
     ASSERT_EQ(backups.size(), 2u);
     const bool firstIsOurs = !contains(pathToUtf8(backups[0].path), kBeforeEditSuffix);
-    launcher.click(firstIsOurs ? "restore-0" : "restore-1").click("restore-go").open(Page::Garage);
+    launcher.click(firstIsOurs ? "restore-0" : "restore-1").click("restore-go").settle().open(Page::Garage);
     EXPECT_THAT(shown(), AllOf(HasSubstr("12 cars"), Not(HasSubstr("Meridian")), HasSubstr("Cr. 186,450")));
     EXPECT_EQ(snapshotOf(card), before);
 }

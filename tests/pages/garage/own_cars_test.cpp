@@ -76,6 +76,7 @@ TEST_F(GaragePage, NothingIsChangedWhileTheGameRuns) {
 TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
     launcher->scanCards();
+    launcher.settle();
     // It appears while the page is open.
     const Path note = putFile(pendingGarageChangePath(launcher.install / "backups"), "title=Wash?\r\n");
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");

@@ -202,7 +202,7 @@ TEST_F(RaceHudPage, AnOwnPictureGivesItsShapeUntilARaceIsChosenAgain) {
     putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
     putFile(folder / "race-0002.jpg", "damaged");
     putFile(folder / "race-0002-hud.jpg", "damaged");
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     EXPECT_EQ(settings().hudPicture, "");
     EXPECT_THAT(launcher.text(), HasSubstr("race-0002.jpg cannot be read (it is not a picture that ZRV can decode)."));
     launcher.click("hud-next").frame();
@@ -236,14 +236,14 @@ TEST_F(RaceHudPage, APictureThatCannotBeReadIsNamedAndOneCutShortIsToldFromAWhol
     const Path folder = hudPicturesDir(launcher.install.path());
     int race = 2;
     for (const auto& [withoutHud, withHud, shown, drawn] : cases) {
-        const std::string name = format("race-%04d", race++);
+        std::string name = format("race-%04d", race++);
         SCOPED_TRACE(name);
         putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
         putFile(folder / (name + ".jpg"), withoutHud);
         putFile(folder / (name + "-hud.jpg"), withHud);
         {
             const auto lockedFile = failSteps({FileStep::Read}, "race-0003.jpg");
-            launcher.click("hud-latest").frame();
+            launcher.click("hud-latest").settle();
         }
         const std::string text = launcher.text();
         EXPECT_THAT(text, HasSubstr("The latest race: Maple Park Short"));
@@ -286,11 +286,11 @@ TEST_F(RaceHudPage, AJpegThatStopsEarlyIsToldAsCutShort) {
     const Path folder = hudPicturesDir(launcher.install.path());
     int race = 2;
     const auto showLatest = [&](ByteSpan picture, ByteSpan withHud) {
-        const std::string name = format("race-%04d", race++);
+        std::string name = format("race-%04d", race++);
         putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
         putFile(folder / (name + ".jpg"), picture);
         putFile(folder / (name + "-hud.jpg"), withHud);
-        launcher.click("hud-latest").frame();
+        launcher.click("hud-latest").settle();
         return name;
     };
     for (const auto& [file, kept, drawn] : cases) {
@@ -319,7 +319,7 @@ TEST_F(RaceHudPage, WhyARaceCannotBeShownLiesClearOfWhatIsOnItsPicture) {
     putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
     putFile(folder / "race-0002.jpg", "damaged");
     putFile(folder / "race-0002-hud.jpg", picture.first(picture.size() / 2));
-    launcher.click("hud-latest");
+    launcher.click("hud-latest").settle();
     for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
         SCOPED_TRACE(width);
         std::vector<Rectangle> notes;
@@ -353,23 +353,23 @@ TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
     const std::string held = "cannot be read (" + kInjectedError.message() + ").";
 
     for (const auto& [race, askAgain] :
-         {std::pair<std::string, std::function<void()>>{"race-0002", [&] { launcher.click("hud-latest"); }},
+         {std::pair<std::string, std::function<void()>>{"race-0002", [&] { launcher.click("hud-latest").settle(); }},
           {"race-0003", [&] { launcher.open(Page::Play).open(Page::RaceHud); }}}) {
         SCOPED_TRACE(race);
         addRace(race, picture);
         {
             const auto holder = failSteps({FileStep::Read}, race + ".jpg");
-            launcher.click("hud-latest").frame();
+            launcher.click("hud-latest").settle();
         }
-        EXPECT_THAT(launcher.text(), HasSubstr(race + ".jpg " + held));
-        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(race + ".jpg " + held)) << "it looks the same";
+        EXPECT_THAT(launcher.text(), HasSubstr(format("%s.jpg %s", race, held)));
+        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(format("%s.jpg %s", race, held))) << "it looks the same";
         askAgain();
         EXPECT_TRUE(shown());
         EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
     }
 
     addRace("race-0004", {});
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     EXPECT_THAT(launcher.text(), HasSubstr("race-0004.jpg cannot be read (it is empty)."));
     putFile(folder / "race-0004.jpg", picture);
     launcher.wait(1.1);
@@ -386,7 +386,7 @@ TEST_F(RaceHudPage, APictureBehindALinkThatLeadsNowhereIsNotReadAgainAndAgain) {
     std::filesystem::create_symlink(folder / "gone.jpg", folder / "race-0002-hud.jpg", error);
     if (error) GTEST_SKIP() << "no links here: " << error.message();
     setWriteTime(folder / "race-0002.jpg", FileTime::clock::now() - std::chrono::hours{1});
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     ASSERT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read"));
 
     const CountedReads reads{folder / "race-0002.jpg"};
@@ -403,7 +403,7 @@ TEST_F(RaceHudPage, APictureLargerThanAnyScreensIsNamedWithoutBeingRead) {
     putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
     putFile(folder / "race-0002.jpg", loadResource(Resource::RacePicture));
     makeSparseFile(folder / "race-0002-hud.jpg", std::uint64_t{1} << 30);
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     EXPECT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read (it is larger than 64 MB)."));
 }
 
@@ -437,7 +437,7 @@ TEST_F(RaceHudPage, ACourseMapPastWhatAMapBoxShowsIsNamed) {
 TEST_F(RaceHudPage, ARaceThatCannotBeShownIsNotPassedOffAsNone) {
     const Path folder = hudPicturesDir(launcher.install.path());
     putFile(folder / "race-0001.json", "{\"course\": 81, \"view\": \"cha");
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     std::string text = launcher.text();
     EXPECT_THAT(text, HasSubstr("No race can be shown: ZRV's own chase view, Maple Park Short"));
     EXPECT_THAT(text, HasSubstr("race-0001.json cannot be read (it is not a race layout that ZRV can read), so its "
@@ -447,7 +447,7 @@ TEST_F(RaceHudPage, ARaceThatCannotBeShownIsNotPassedOffAsNone) {
     putFile(folder / "race-0001.json", loadResource(Resource::RacePictureLayout));
     std::filesystem::remove(folder / "race-0001-hud.jpg");
     std::filesystem::create_directory(folder / "race-0001-hud.jpg");
-    launcher.click("hud-latest").frame();
+    launcher.click("hud-latest").settle();
     text = launcher.text();
     EXPECT_THAT(text, HasSubstr("The latest race: Maple Park Short"));
     EXPECT_THAT(text, HasSubstr("race-0001-hud.jpg cannot be read (it is a folder)."));

@@ -38,6 +38,7 @@ protected:
 
     void awaitGameEnd() {
         launcher.waitUntil([&] { return !app().gameRunning; });
+        launcher.settle();  // the scan of the cards that the end asks for
     }
 
     void expectStatus(const testing::Matcher<std::string>& text, ui::ThemeSlot slot) const {

@@ -118,7 +118,7 @@ TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
     putFile(driversFile, raceLabDriversJson(drivers, 0));
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
-        launcher.resize(width, height).wait(3.1).wheel(ui::centreOf(launcher.widget("rl-roster").rect), 50);
+        launcher.resize(width, height).wait(3.1).settle().wheel(ui::centreOf(launcher.widget("rl-roster").rect), 50);
         // Only the rows in view are drawn.
         EXPECT_TRUE(launcher.has("rl-rename-0"));
         EXPECT_FALSE(launcher.has("rl-rename-20"));
@@ -151,7 +151,7 @@ TEST_F(RaceLabPage, ARenameEndsUnsavedWithCancelEscapeOrAnotherTab) {
 
 TEST_F(RaceLabPage, AddsUpToThirtyDriversRemovesOneAndRestoresTheDefaults) {
     putFile(driversFile, raceLabDriversJson(RaceLabDrivers(29, {.name = "Same"}), 0));
-    launcher.wait(3.1).click("rl-add");
+    launcher.wait(3.1).settle().click("rl-add");
     EXPECT_EQ(savedDrivers().at(29).name, "New driver");
     EXPECT_FALSE(enabled("rl-add"));
     EXPECT_LE(ui::bottomOf(launcher.widget("rl-done-29").rect), ui::bottomOf(launcher.widget("rl-roster").rect));
@@ -168,7 +168,7 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
     launcher.click("rl-defaults");
     {
         const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
-        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).wait(3.1);
+        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).wait(3.1).settle();
         EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Couldn't save the drivers: "), HasSubstr("Kenta Varlow II"),
                                            Not(HasSubstr("Shared with"))));
     }
@@ -186,7 +186,7 @@ TEST_F(RaceLabPage, AnotherProgramsVersionIsSetAsideAndTheUserTold) {
         launcher.click("rl-rename-0").type(" II").key(KEY_ENTER);
     }
     putFile(driversFile, others);
-    EXPECT_THAT(launcher.wait(3.1).text(),
+    EXPECT_THAT(launcher.wait(3.1).settle().text(),
                 AllOf(HasSubstr("Your drivers are saved now."), HasSubstr("kept as drivers.json.bad beside it"),
                       HasSubstr("Kenta Varlow II"), HasSubstr("Shared with"), Not(HasSubstr("Couldn't save"))));
     EXPECT_THAT(launcher->statusText, HasSubstr("kept as drivers.json.bad beside"));
@@ -204,7 +204,7 @@ TEST_F(RaceLabPage, AnotherProgramsVersionIsSetAsideAndTheUserTold) {
 
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
     launcher->testMode = true;
-    launcher.wait(3.1).click("rl-add").click("rl-done-8").wait(3.1);
+    launcher.wait(3.1).settle().click("rl-add").click("rl-done-8").wait(3.1).settle();
     EXPECT_TRUE(launcher.has("rl-rename-8"));
     EXPECT_TRUE(isMissing(driversFile));
 
@@ -234,7 +234,7 @@ TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     EXPECT_THAT(launcher.click("rl-race-2").text(), AllOf(HasSubstr("car names only"), Not(HasSubstr("Kenta"))));
 
     std::filesystem::remove_all(raceLabLapsFolder(root));
-    EXPECT_THAT(launcher.wait(3.1).text(), HasSubstr("No races recorded yet"));
+    EXPECT_THAT(launcher.wait(3.1).settle().text(), HasSubstr("No races recorded yet"));
     EXPECT_THAT(openTab("Laps").text(), HasSubstr("No laps yet. Turn on Settings"));
 }
 
@@ -273,7 +273,7 @@ TEST_F(RaceLabPage, EveryLapAndRaceOfLongListsCanBeReachedAndChosen) {
     // The last window is short enough that a full result needs its scrollbar.
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}, std::pair{960, 300}}) {
         SCOPED_TRACE(height);
-        launcher.resize(width, height).wait(3.1);
+        launcher.resize(width, height).wait(3.1).settle();
         openTab("Laps").wheel(ui::centreOf(launcher.widget("rl-laps").rect), 50);
         ASSERT_THAT(launcher.text(), HasSubstr(format("Your laps (%d)", laps)));
         for (int index = 0; index < laps; ++index) {
@@ -300,7 +300,7 @@ TEST_F(RaceLabPage, EveryLapAndRaceOfLongListsCanBeReachedAndChosen) {
 // A new recording enters at the top, so the selection moves on to another lap or race: that one is brought into view.
 TEST_F(RaceLabPage, ASelectionMovedByANewRecordingIsScrolledIntoView) {
     putManyRecordings(root);
-    launcher.wait(3.1);
+    launcher.wait(3.1).settle();
     const auto showsWhole = [&](std::string_view area, std::string_view id) {
         return launcher.has(id) && holds(launcher.widget(area).rect, launcher.widget(id).rect);
     };
@@ -315,7 +315,7 @@ TEST_F(RaceLabPage, ASelectionMovedByANewRecordingIsScrolledIntoView) {
 
     putLap(root, {.stamp = "20270301-120000", .course = 7, .lap = 1, .lapTimeMs = 79'000});
     putRace(root, {.stamp = "20270301-120000", .course = 7, .cars = {{.isPlayer = true, .carName = "Newest"}}});
-    launcher.wait(3.1);
+    launcher.wait(3.1).settle();
     for (const auto& [tab, area, id] :
          {std::tuple{"Races", "rl-races", "rl-race-11"}, std::tuple{"Laps", "rl-laps", "rl-lap-28"}}) {
         SCOPED_TRACE(id);
@@ -338,7 +338,7 @@ TEST_F(RaceLabPage, SaysWhichRecordingsCouldNotBeRead) {
             const bool held = step == FileStep::Read && pathToUtf8(path.filename()).starts_with("zrv-7-20270105");
             return held ? kInjectedError : std::error_code{};
         }};
-        launcher.wait(3.1);
+        launcher.wait(3.1).settle();
     }
     const std::string lapsNote = "2 lap files are left out, as they could not be read. The first of them:";
     const std::string raceNote = "The file of this race could not be read, so its cars cannot be shown:";
@@ -376,7 +376,7 @@ TEST_F(RaceLabPage, SaysWhichRecordingsCouldNotBeRead) {
         EXPECT_TRUE(launcher.widget("rl-race-0").selected);
     }
     // Read again once they can be.
-    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("Mine"), Not(HasSubstr("could not be read"))));
+    EXPECT_THAT(launcher.wait(3.1).settle().text(), AllOf(HasSubstr("Mine"), Not(HasSubstr("could not be read"))));
     EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("Your laps (11)"), Not(HasSubstr("left out"))));
 }
 
@@ -385,7 +385,7 @@ TEST_F(RaceLabPage, DrawsATraceThatHoldsImpossibleNumbers) {
     for (const int lap : {1, 2}) {
         putLap(root, {.stamp = "20270101-000000", .course = 5, .lap = lap, .lapTimeMs = 3000}, rows);
     }
-    launcher.wait(3.1);
+    launcher.wait(3.1).settle();
     EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("\n100\nkm/h\n"), HasSubstr("\n90 m\n"), HasSubstr("+0.25 s")));
 }
 

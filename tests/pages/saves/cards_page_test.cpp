@@ -24,8 +24,9 @@ class SavesPage : public testing::Test {
 protected:
     SavesPage() { launcher.open(Page::Saves); }
 
-    std::string shown() { return launcher.frame().text(); }
-    bool enabled(std::string_view id) { return launcher.frame().widget(id).enabled; }
+    // Once the scan that the last step asked for has come in.
+    std::string shown() { return launcher.settle().text(); }
+    bool enabled(std::string_view id) { return launcher.settle().widget(id).enabled; }
 
     UiDriver launcher{sampleInstall()};
     const Path card = launcher.install / "game/mc0";
@@ -47,12 +48,12 @@ TEST_F(SavesPage, ListsWhatTheCardsAndThePhotoFolderHold) {
 
 TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
     const FolderSnapshot before = snapshotOf(card);
-    launcher.click("backup-1");
+    launcher.click("backup-1").settle();
     sampleSave().credits(7).writeToCard(card);
     launcher.click("save-details");
     EXPECT_THAT(shown(), HasSubstr("Cr. 7\n"));
 
-    launcher.click("saves-back").click("restore-0").click("restore-go");
+    launcher.click("saves-back").click("restore-0").click("restore-go").settle();
     EXPECT_TRUE(snapshotOf(card) == before);
     EXPECT_EQ(launcher->garageView.credits, 186'450u);
     EXPECT_THAT(shown(), HasSubstr("Slot 1 · folder card · before a restore"));
@@ -60,7 +61,7 @@ TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
 
 TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
     launcher.wait(0.5);  // the first save of a new settings file tells of itself in the status line too
-    launcher.click("backup-1");
+    launcher.click("backup-1").settle();
     const Path made = launcher->cardScan.backups.at(0).path;
     for (int day = 1; day < 60; ++day) {
         std::filesystem::copy_file(
@@ -74,7 +75,7 @@ TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
     launcher.wheel(ui::centreOf(list), -100);
     const Rectangle last = launcher.widget("restore-59").rect;
     EXPECT_TRUE(ui::contains(list, {last.x, last.y}) && ui::contains(list, {last.x, ui::bottomOf(last)}));
-    launcher.clickAt(ui::centreOf(last)).click("restore-go");
+    launcher.clickAt(ui::centreOf(last)).click("restore-go").settle();
 
     // The footer has room for the start of the message only; resting the pointer on it shows it whole.
     const std::string message = launcher->statusText;
@@ -89,7 +90,7 @@ TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
 }
 
 TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
-    launcher.click("backup-1").choose("card-kind-1", "Card file");  // the dialog is cancelled
+    launcher.click("backup-1").settle().choose("card-kind-1", "Card file");  // the dialog is cancelled
     EXPECT_FALSE(launcher->settings.card1.usesFile);
 
     launcher.machine.dialogAnswers = {cardFile};
@@ -114,7 +115,7 @@ TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
 TEST_F(SavesPage, ABackupThatNamesNoSlotAsksForOne) {
     copyFile(cardFile, launcher.install / "backups/ZRV-mc7-old.ps2");
     launcher.machine.dialogAnswers = {cardFile};
-    launcher.choose("card-kind-2", "Card file").click("restore-0-slot-2");
+    launcher.choose("card-kind-2", "Card file").settle().click("restore-0-slot-2");
     EXPECT_THAT(shown(), HasSubstr("Restore memory card slot 2?"));
 }
 
@@ -148,10 +149,10 @@ TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
                               HasSubstr("No backups yet")));
 
     // A backup of the card as it is now cannot take that change back.
-    launcher.click("backup-1");
+    launcher.click("backup-1").settle();
     EXPECT_THAT(told(), AllOf(HasSubstr(noBackup), HasSubstr("Slot 1 · folder card")));
     putFile(launcher.install / "backups/ZRV-mc0-2026-10-08_0315-07-before-edit.zip", "zip");
-    launcher.wait(5);
+    launcher.wait(5).settle();  // the scan of the open page
     EXPECT_THAT(told(),
                 HasSubstr("To go on, restore the backup made before that change (Saves > Restore) or " + removeIt));
 
@@ -203,10 +204,10 @@ TEST_F(SavesPage, AFileInThePlaceOfTheBackupsFolderIsToldAndNamedWhenABackupFail
     std::ranges::replace(text, '\n', ' ');
     EXPECT_THAT(text, AllOf(HasSubstr("No backup can be made"), HasSubstr(problem), Not(HasSubstr("No backups yet"))));
 
-    launcher.click("backup-1");
+    launcher.click("backup-1").settle();
     EXPECT_EQ(launcher->statusText, "Backup failed: " + problem);
     std::filesystem::remove(folder);
-    launcher.click("backup-1");
+    launcher.click("backup-1").settle();
     EXPECT_THAT(launcher->statusText, HasSubstr("Backed up slot 1 to ZRV-mc0-"));
 }
 
@@ -253,7 +254,8 @@ TEST_F(SavesPage, TheDetailsShowTheChosenCardTabByTab) {
 TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     const auto expectInBothViews = [&](const testing::Matcher<std::string>& matcher) {
         for (const char* view : {"open-save-1", "save-details"}) {
-            launcher.open(Page::Saves).click(view);
+            // By the sidebar's row, without waiting for what runs beside the frames: the disc's load is held here.
+            launcher.click(format("page-%d", Page::Saves)).click(view);
             EXPECT_THAT(shown(), matcher) << view;
         }
     };

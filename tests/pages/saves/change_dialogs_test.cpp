@@ -72,14 +72,14 @@ TEST_F(ChangeDialogs, TheNameIsCheckedAsItIsTypedAndChangedOnlyWhenConfirmed) {
     EXPECT_EQ(launcher->savesPage.opened.view.saveName, "Robina");
     EXPECT_EQ(launcher->garageView.playerName, "Robina");
 
-    launcher.click("change-ok").click("saves-back").click("restore-0").click("restore-go");
+    launcher.click("change-ok").click("saves-back").click("restore-0").click("restore-go").settle();
     EXPECT_TRUE(cardIsAsBefore());
 }
 
 TEST_F(ChangeDialogs, AChangeGoesToTheOpenedSaveAndNotToTheGaragesCard) {
     sampleSave().writeToCard(launcher.install / "game/mc1");
     launcher.open(Page::Saves).click("open-save-2");
-    askToRename().click("change-go");
+    askToRename().click("change-go").settle();
     EXPECT_EQ(launcher->savesPage.opened.view.saveName, "Robina");
     EXPECT_TRUE(cardIsAsBefore());
     EXPECT_EQ(launcher->cardScan.backups.at(0).slot, 2);
@@ -134,7 +134,10 @@ TEST_F(ChangeDialogs, AFailedWriteIsPutBack) {
 TEST_F(ChangeDialogs, ACardThatWasNotPutBackIsNeverToldAsUnchanged) {
     damageTheSave();
     before = snapshotOf(card);
-    repairWithFailingCard([&](const Path&) { return std::filesystem::remove(note) || true; });
+    repairWithFailingCard([&](const Path&) {
+        std::filesystem::remove(note);
+        return true;
+    });
     ASSERT_FALSE(cardIsAsBefore());
     EXPECT_THAT(shown(), AllOf(HasSubstr("The change did not finish"), Not(HasSubstr("Nothing was changed"))));
 }

@@ -161,7 +161,7 @@ TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {
     putFile(loop, "");
     const std::string sentence =
         "The sound pack Straight six cannot be used (on_2000.wav is empty): ZRV gets its own engines.";
-    EXPECT_THAT(launcher.wait(3).text(), AllOf(HasSubstr("ZRV_SOUND_PACK=off"), HasSubstr(sentence)));
+    EXPECT_THAT(launcher.wait(3).settle().text(), AllOf(HasSubstr("ZRV_SOUND_PACK=off"), HasSubstr(sentence)));
     EXPECT_THAT(
         launcher.open(Page::Play).text(),
         AllOf(HasSubstr(sentence), HasSubstr("\nSound pack Straight six cannot be used: on_2000.wav is empty\n")))

@@ -45,8 +45,7 @@ void UiDriver::start() {
     app_->loadForWindow();
     // So that no test depends on how soon the disc has been read, or what else start-up began has ended.
     app_->pollCatalogue(true);
-    waitForBackgroundTasks(kPatience);
-    frame();
+    settle();
 }
 
 UiDriver& UiDriver::restart() {
@@ -97,10 +96,13 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
 
 // A result may start more work, as the look at a disc image starts the loads of its names and cars.
 UiDriver& UiDriver::settle() {
-    do {
+    // A frame that takes what one task found may start another that was asked for meanwhile.
+    constexpr int kMostRounds = 20;
+    for (int round = 0; round == 0 || (backgroundTasksRunning() > 0 && round < kMostRounds); ++round) {
         waitUntil([] { return backgroundTasksRunning() == 0; });
-    } while (backgroundTasksRunning() > 0);
-    return frame();
+        frame();
+    }
+    return *this;
 }
 
 DrawnWidget UiDriver::widget(std::string_view id, int part) const {
@@ -126,7 +128,7 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
     return frame().widget(id, part);
 }
 
-UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
+UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)).settle(); }
 
 UiDriver& UiDriver::click(std::string_view id, int part) {
     const int runningBefore = backgroundTasksRunning();
