@@ -57,8 +57,12 @@ bool App::otherFilesUnsaved() const { return (teleState_ && teleState_->dirty) |
 void App::saveOtherFilesNow() {
     if (teleState_ && teleState_->dirty) saveTelemetryLayouts();
     if (raceLabPage.roster.unsaved && !testMode) {
+        // A try that the user did not make just now is told in the status line too, as a load's save is.
         const RosterSave save = saveRaceLabDrivers(raceLabPage.roster, install.root, std::time(nullptr));
-        if (const std::optional<RaceLabOutcome> outcome = rosterSaveMessage(save)) raceLabPage.pageMessage = *outcome;
+        if (const std::optional<RaceLabOutcome> outcome = rosterSaveMessage(save)) {
+            raceLabPage.pageMessage = *outcome;
+            if (save.saved) setStatus(outcome->message, ui::ThemeSlot::Warning);
+        }
     }
 }
 

@@ -134,7 +134,7 @@ TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryA
     }};
     changeASetting(launcher);
     EXPECT_FALSE(launcher->mayClose());
-    EXPECT_THAT(launcher.settle().frame().text(),
+    EXPECT_THAT(launcher.frame().settle().text(),
                 AllOf(HasSubstr("The last change is not saved"),
                       HasSubstr("Could not save the settings: cannot write zrv-start.env: "),
                       HasSubstr("tries again every few seconds, and closes once the change is saved")));
@@ -153,7 +153,7 @@ TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryA
         launcher->markSettingsChanged();
         failing = true;
         ASSERT_FALSE(launcher->mayClose());
-        launcher.settle().frame();
+        launcher.frame().settle();
         if (quit) launcher.click("unsaved-quit");
         failing = false;
         if (quit) {
