@@ -219,8 +219,10 @@ public:
     // ---- pages/telemetry
     void drawTelemetryPage();
     TeleState& teleState();
-    void saveTelemetryLayouts();    // when they are due; a failure goes to the status line
-    void followTelemetryLayouts();  // reads the file again when another program changed it
+    void saveTelemetryLayouts();  // hands them to their file's store when they are due; it saves them off the frame
+    // Shows what the file's store found: the file read again when another program changed it, or a save's end.
+    void followTelemetryLayouts(const KeptFileNews& news);
+    bool keepsLayoutsFile() const;  // the layouts have been loaded, and are saved
 
     // ---- The telemetry layouts' and the drivers' files, beside the settings'
     std::vector<std::string> unsavedOtherFiles() const;  // why each change that is not saved yet is not
@@ -358,8 +360,6 @@ private:
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
     bool closingAsked_ = false;
-    std::string telemetrySaveProblem_;  // why the layouts' last save did not land
-    ui::IntervalTimer lastLayoutsLook_;
     ui::IntervalTimer lastOtherFilesRetry_;  // the window was asked to close, and waits for the saves
 
     // What lay over the page in the last frame.

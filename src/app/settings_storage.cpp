@@ -109,6 +109,7 @@ void App::loadSettings() {
     settingsSaveFailed = false;
     if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
     if (!settingsUnreadable) return;
+    settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
     settingsWarnings.push_back(settingsFileName(*this) +
                                " could not be read: the defaults are shown, and it is read again once it can be.");
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);

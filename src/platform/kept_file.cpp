@@ -29,6 +29,7 @@ struct Ask {
     std::string known;
     FileLook knownLook;
     bool unreadable = false;  // the file could not be read yet, so `known` is not what it holds
+    bool tooLarge = false;    // the file was too large to be read, and is kept beside the save
     FileLook seen;
     double seenFor = 0;
     std::string ours;  // what a save writes
@@ -97,7 +98,9 @@ KeptFileDone save(const Ask& ask) {
     const FileLook look = done.look;
     KeptFileNews news{.kind = KeptFileNews::Kind::Saved};
     std::string out = ask.ours;
-    KeptBecause keep = losesPart(format, ask.known) ? KeptBecause::LosesPart : KeptBecause::Nothing;
+    KeptBecause keep = ask.tooLarge                   ? KeptBecause::Unusable
+                       : losesPart(format, ask.known) ? KeptBecause::LosesPart
+                                                      : KeptBecause::Nothing;
     const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
     // A folder in the file's place is in the way of the save, and is never moved.
     if (changedOutside && look.kind != PathKind::Missing && look.kind != PathKind::Folder) {
@@ -182,21 +185,17 @@ ReadResult KeptFile::load() {
     const FileLook look = lookAtFile(path_);
     std::string text;
     const ReadResult result = readWholeFile(path_, text, format_->largest);
-    unreadable_ = result != ReadResult::Ok && result != ReadResult::Missing;
+    // A file too large to be one of these is no use, and is kept beside the first save.
+    unreadable_ = result == ReadResult::Unreadable;
     unreadableReason_ = unreadable_ ? whyUnreadable(path_, result, format_->largest) : "";
     toldUnreadable_ = unreadable_;
-    known_ = unreadable_ ? "" : std::move(text);
+    tooLarge_ = result == ReadResult::TooLarge;
+    known_ = result == ReadResult::Ok ? std::move(text) : "";
     knownLook_ = unreadable_ ? FileLook{} : look;
     // What start-up found is taken as it is, however recently it was written.
     seen_ = look;
     seenSince_ = -kSettlesAfter;
     return result;
-}
-
-void KeptFile::knowText(std::string text, const FileLook& look) {
-    known_ = std::move(text);
-    knownLook_ = look;
-    unreadable_ = false;
 }
 
 void KeptFile::change(std::string text, double now, double delay) {
@@ -228,6 +227,7 @@ std::optional<KeptFileNews> KeptFile::saveHere(double now) {
                           .known = known_,
                           .knownLook = knownLook_,
                           .unreadable = unreadable_,
+                          .tooLarge = tooLarge_,
                           .seen = seen_,
                           .seenFor = now - seenSince_,
                           .ours = asked_}),
@@ -241,6 +241,7 @@ void KeptFile::startSave(double now) {
                            .known = known_,
                            .knownLook = knownLook_,
                            .unreadable = unreadable_,
+                           .tooLarge = tooLarge_,
                            .seen = seen_,
                            .seenFor = now - seenSince_,
                            .ours = asked_}](std::stop_token) { return save(ask); });
@@ -283,6 +284,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
         known_ = std::move(*done.known);
         knownLook_ = done.look;
         unreadable_ = false;
+        tooLarge_ = false;
         toldUnreadable_ = false;
         return news;
     }
@@ -298,6 +300,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
     known_ = std::move(*done.known);
     knownLook_ = done.look;
     unreadable_ = false;
+    tooLarge_ = false;
     toldUnreadable_ = false;
     if (wanted_ == asked_) {
         wanted_.reset();

@@ -97,9 +97,12 @@ public:
 
     // Reads the file on this thread, as at start-up. Its text is then known(); what the window shows comes from it.
     ReadResult load();
-    // Takes `text` as what the file holds, without reading it: for a file that was read elsewhere.
-    void knowText(std::string text, const FileLook& look);
+    // What the window shows in place of a file that could not be read: a save then tells the window's own changes
+    // from it, once the file can be read.
+    void showInstead(std::string text) { known_ = std::move(text); }
     const std::string& known() const { return known_; }
+    // The file was not there at the last look.
+    bool missing() const { return !unreadable_ && knownLook_.kind == PathKind::Missing; }
     // The file is there and could not be read: it is read again at every look until it can be, and no save takes its
     // place meanwhile.
     bool unreadable() const { return unreadable_; }
@@ -136,6 +139,7 @@ private:
     bool unreadable_ = false;
     std::string unreadableReason_;
     bool toldUnreadable_ = false;
+    bool tooLarge_ = false;
     std::optional<std::string> wanted_;  // the window's text, while it is not in the file
     std::string asked_;                  // the text that the save under way writes
     bool failing_ = false;
