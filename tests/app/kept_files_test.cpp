@@ -40,7 +40,7 @@ std::vector<Kind> kinds() {
          .format = settingsFileFormat("zrv-start.env", std::string(product::kVersion)),
          .first = "ZRV_RADAR_CARS",
          .second = "ZRV_RADAR_RANGE",
-         .value = [](const std::string&, int variant) { return std::to_string(20 + 10 * variant); },
+         .value = [](const std::string&, int variant) { return std::to_string(20 + 5 * variant); },  // in range
          .label = "ZRV_RADAR_CARS"},
         {.name = "telemetry-layout.json",
          .format = teleLayoutsFileFormat(),
@@ -89,7 +89,7 @@ std::vector<std::string> copiesOf(const Path& folder, const std::string& name) {
 // frame, as the App does.
 class Window {
 public:
-    Window(const Kind& kind, const Path& path) : kind_{kind}, file{path, kind.format} {
+    Window(const Kind& kind, const Path& path) : file{path, kind.format}, kind_{kind} {
         file.load();
         shown = file.known().empty() ? kind.format->write({}) : file.known();
     }
@@ -245,7 +245,9 @@ TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
         sweep.run([&] { return file.saveHere(clockSeconds()); });
         const std::string now = this->file();
         EXPECT_TRUE(now == was || holds(kind().first, 2)) << sweep.where();
-        if (now == was) EXPECT_TRUE(file.unsaved()) << sweep.where();
+        if (now == was) {
+            EXPECT_TRUE(file.unsaved()) << sweep.where();
+        }
     }
 }
 
