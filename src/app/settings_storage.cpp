@@ -79,7 +79,7 @@ std::vector<std::string> warningsOfText(std::string_view text) {
 
 // Why a save did not land, for the footer and the closing dialog.
 std::string notSavedReason(const App& app, const KeptFileNews& news) {
-    if (app.settingsFile->unreadable()) {
+    if (news.unread) {
         return format("%s could not be read (%s), so it is left as it is: the change made here is saved once it can be "
                       "read.",
                       settingsFileName(app), news.reason);

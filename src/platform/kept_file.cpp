@@ -101,9 +101,13 @@ KeptFileDone save(const Ask& ask) {
     KeptBecause keep = ask.tooLarge                   ? KeptBecause::Unusable
                        : losesPart(format, ask.known) ? KeptBecause::LosesPart
                                                       : KeptBecause::Nothing;
+    // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
+    if (look.kind == PathKind::Folder) {
+        done.news = KeptFileNews{.kind = KeptFileNews::Kind::NotSaved, .reason = "a folder of that name is in the way"};
+        return done;
+    }
     const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
-    // A folder in the file's place is in the way of the save, and is never moved.
-    if (changedOutside && look.kind != PathKind::Missing && look.kind != PathKind::Folder) {
+    if (changedOutside && look.kind != PathKind::Missing) {
         if (!hasSettled(ask, look)) {
             done.news = KeptFileNews{.kind = KeptFileNews::Kind::Waiting};
             return done;
@@ -112,7 +116,8 @@ KeptFileDone save(const Ask& ask) {
         const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
         if (result != ReadResult::Ok && ask.unreadable) {
             done.news = KeptFileNews{.kind = KeptFileNews::Kind::NotSaved,
-                                     .reason = whyUnreadable(ask.path, result, format.largest)};
+                                     .reason = whyUnreadable(ask.path, result, format.largest),
+                                     .unread = true};
             return done;
         }
         if (result != ReadResult::Ok) {

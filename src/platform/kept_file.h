@@ -72,6 +72,7 @@ struct KeptFileNews {
     std::optional<std::string> text;
     std::string reason;  // Unreadable: the system's; NotSaved: "cannot write ...", whole
     bool held = false;   // NotSaved because another program has the file open
+    bool unread = false;  // NotSaved because the file could not be read, so that the save would lose it
     Path keptAs;         // where the file as it was is kept, if it was
     KeptBecause keptBecause = KeptBecause::Nothing;
     std::vector<std::string> clashes;  // the units that both changed, as unitLabel names them

@@ -558,6 +558,46 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
     }
 }
 
+TEST(SettingsStorage, ALinkToAFolderInTheFilesPlaceIsRefusedAsTheFolderIsAndKept) {
+    TempFolder root;
+    std::filesystem::create_directory(root / "elsewhere");
+    std::error_code error;
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "zrv-start.env", error);
+    if (error) GTEST_SKIP() << "this system makes no links here: " << error.message();
+    UiDriver launcher{std::move(root)};
+    changeASetting(launcher).wait(0.5).settle();
+    EXPECT_EQ(launcher->statusText,
+              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way.");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not"), Not(HasSubstr("Settings saved"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(launcher.install / "zrv-start.env"));
+    EXPECT_TRUE(std::filesystem::is_empty(launcher.install / "elsewhere"));
+}
+
+// Another program writes the same setting as a change that waits, and the window is closed meanwhile: the launcher
+// closes once the file has settled and the change is saved, and says first where the other program's file went.
+TEST(SettingsStorage, ACopyKeptWhileTheWindowClosesIsToldBeforeItQuits) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).open(Page::Sound).wait(0.5).settle();
+    const std::string theirs = sedValue(file, "ZRV_RADAR_CARS=55", "ZRV_RADAR_CARS=70");
+    launcher->settings.radarCars = 33;
+    launcher->markSettingsChanged();
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(launcher.frame().settle().frame().text(),
+                AllOf(HasSubstr("The last change is not saved"),
+                      HasSubstr("zrv-start.env is being changed outside the launcher")));
+    untilSettled(launcher);
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), theirs);
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=33"));
+    EXPECT_FALSE(launcher->closeIsDecided()) << "not before the user has read it";
+    EXPECT_THAT(launcher.frame().text(),
+                AllOf(HasSubstr("A file was kept beside the saved one"),
+                      HasSubstr("zrv-start.env was changed outside the launcher on ZRV_RADAR_CARS, which was changed "
+                                "here too. Both are kept, that file as zrv-start.env.bad.")));
+    launcher.click("kept-quit");
+    EXPECT_TRUE(launcher->closeIsDecided());
+}
+
 TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem) {
     TempFolder root;
     putFile(root / "zrv-start.env", kHandWritten);
