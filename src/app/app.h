@@ -276,7 +276,7 @@ public:
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
-    bool settingsDirty = false;  // changed in the window, and not yet handed to the file's store
+    bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
     std::unique_ptr<KeptFile> settingsFile;  // made when the settings are loaded
     // What closing told of a file set aside while it waited for its saves, shown in its dialog before it quits.

@@ -85,10 +85,11 @@ std::string notSavedReason(const App& app, const KeptFileNews& news) {
                       settingsFileName(app), news.reason);
     }
     // A save that failed is tried again every few seconds, so a hold ends in a save by itself.
-    std::string error = format("cannot write %s: %s%s", settingsFileName(app), news.reason,
-                               !news.held                   ? "."
-                               : app.options.saveSettings ? ": close it, and run the launcher with --save-settings again."
-                                                            : ": close it, and the launcher saves again.");
+    std::string error =
+        format("cannot write %s: %s%s", settingsFileName(app), news.reason,
+               !news.held                 ? "."
+               : app.options.saveSettings ? ": close it, and run the launcher with --save-settings again."
+                                          : ": close it, and the launcher saves again.");
     // The old file could not be put back in its place.
     if (!news.keptAs.empty()) {
         error += format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));

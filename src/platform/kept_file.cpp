@@ -312,8 +312,8 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
     } else if (news.text) {
         // The window changed again while the save ran: its new changes go over what was written.
         const KeptFileFormat& format = *format_;
-        const MergedUnits merged = mergeUnits(unitsOf(format, asked_), unitsOf(format, *news.text),
-                                              unitsOf(format, *wanted_));
+        const MergedUnits merged =
+            mergeUnits(unitsOf(format, asked_), unitsOf(format, *news.text), unitsOf(format, *wanted_));
         wanted_ = format.write(merged.units);
         news.text = wanted_;
     }

@@ -70,10 +70,10 @@ struct KeptFileNews {
     };
     Kind kind = Kind::Read;
     std::optional<std::string> text;
-    std::string reason;  // Unreadable: the system's; NotSaved: "cannot write ...", whole
-    bool held = false;   // NotSaved because another program has the file open
+    std::string reason;   // Unreadable: the system's; NotSaved: "cannot write ...", whole
+    bool held = false;    // NotSaved because another program has the file open
     bool unread = false;  // NotSaved because the file could not be read, so that the save would lose it
-    Path keptAs;         // where the file as it was is kept, if it was
+    Path keptAs;          // where the file as it was is kept, if it was
     KeptBecause keptBecause = KeptBecause::Nothing;
     std::vector<std::string> clashes;  // the units that both changed, as unitLabel names them
 };

@@ -78,7 +78,8 @@ std::string unitLabel(const std::string& unit) {
 
 // Why the file is not used.
 std::string whatIsWrong(const KeptFile& file, ReadResult result) {
-    if (result != ReadResult::Ok) return format("it cannot be read (%s)", whyUnreadable(file.path(), result, kLargestFile));
+    if (result != ReadResult::Ok)
+        return format("it cannot be read (%s)", whyUnreadable(file.path(), result, kLargestFile));
     return teleLayoutsRefusal(file.known());
 }
 
@@ -132,13 +133,15 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
                                  kFileName);
             return true;
         case Kind::NotSaved:
-            saveProblem = news.unread ? format("Could not save the telemetry layouts: %s could not be read (%s), so it "
-                                               "is left as it is: the change made here is saved once it can be read.",
-                                               kFileName, news.reason)
-                                      : format("Could not save the telemetry layouts: cannot write %s: %s%s", kFileName,
-                                               news.reason, news.held ? ": close it, and the launcher saves again." : ".");
+            saveProblem = news.unread
+                              ? format("Could not save the telemetry layouts: %s could not be read (%s), so it "
+                                       "is left as it is: the change made here is saved once it can be read.",
+                                       kFileName, news.reason)
+                              : format("Could not save the telemetry layouts: cannot write %s: %s%s", kFileName,
+                                       news.reason, news.held ? ": close it, and the launcher saves again." : ".");
             if (!news.keptAs.empty()) {
-                saveProblem += format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
+                saveProblem +=
+                    format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
             }
             return true;
         case Kind::Gone: {

@@ -144,7 +144,8 @@ protected:
     }
 
     void SetUp() override {
-        putFile(path(), withUnit(kind(), withUnit(kind(), kind().format->write({}), kind().first, 1), kind().second, 1));
+        putFile(path(),
+                withUnit(kind(), withUnit(kind(), kind().format->write({}), kind().first, 1), kind().second, 1));
     }
 
     ManualClock clock;

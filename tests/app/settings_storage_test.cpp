@@ -184,8 +184,8 @@ TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOverAndIsReadOnceItCanB
     }
     // Once it can be read, the change goes over what it holds.
     launcher.wait(3.1).settle();
-    EXPECT_THAT(launcher.settingsFile(), AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"),
-                                               HasSubstr("MY_TOOL=1")));
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
     EXPECT_EQ(launcher->settings.radarRange, 60);
     EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
 
@@ -605,7 +605,8 @@ TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem)
     EXPECT_THAT(launcher.frame().text(), HasSubstr("Settings: 1 warning"));
     {
         const ScopedFileGate fault = failSteps({FileStep::Write}, "zrv-start.env");
-        EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText, HasSubstr("Could not save the settings: "));
+        EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText,
+                    HasSubstr("Could not save the settings: "));
     }
     const auto hoverSettingsLine = [&] {
         return launcher.hover(ui::centreOf(launcher.widget("settings-state").rect)).text();

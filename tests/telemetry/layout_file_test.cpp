@@ -152,7 +152,8 @@ TEST_F(LayoutStore, AFileThatCouldNotBeReadIsReadOnceItCanBeAndNotSavedOverMeanw
     const std::string theirs = R"({"version":1,"monitor":[]})";
     putFile(file, theirs);
     std::optional<ScopedFileGate> locked;
-    locked.emplace([](FileStep step, const Path&) { return step == FileStep::Read ? kInjectedError : std::error_code{}; });
+    locked.emplace(
+        [](FileStep step, const Path&) { return step == FileStep::Read ? kInjectedError : std::error_code{}; });
     store.load(file, settings);
     EXPECT_EQ(store.fileNotice(), "telemetry-layout.json is not used: it cannot be read (" + kInjectedError.message() +
                                       "). These are the default layouts; a change keeps that file beside the new one.");
