@@ -22,8 +22,10 @@ bool sameLook(const FileLook& one, const FileLook& other) {
     return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime;
 }
 
+}  // namespace
+
 // What the work off the frame is given: copies of all that it uses.
-struct Ask {
+struct KeptFile::Ask {
     Path path;
     std::shared_ptr<const KeptFileFormat> format;
     std::string known;
@@ -35,7 +37,9 @@ struct Ask {
     std::string ours;  // what a save writes
 };
 
-bool hasSettled(const Ask& ask, const FileLook& look) {
+namespace {
+
+bool hasSettled(const KeptFile::Ask& ask, const FileLook& look) {
     return sameLook(look, ask.seen) && ask.seenFor >= kSettlesAfter;
 }
 
@@ -61,7 +65,7 @@ bool losesPart(const KeptFileFormat& format, std::string_view text) {
     return format.losesPart && !text.empty() && format.losesPart(text);
 }
 
-KeptFileDone lookAt(const Ask& ask) {
+KeptFileDone lookAt(const KeptFile::Ask& ask) {
     KeptFileDone done{.look = lookAtFile(ask.path)};
     const FileLook look = done.look;
     if (!ask.unreadable && sameLook(look, ask.knownLook)) return done;
@@ -85,7 +89,7 @@ KeptFileDone lookAt(const Ask& ask) {
     return done;
 }
 
-KeptFileDone save(const Ask& ask) {
+KeptFileDone save(const KeptFile::Ask& ask) {
     const KeptFileFormat& format = *ask.format;
     KeptFileDone done{.saving = true};
     const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
@@ -227,40 +231,29 @@ std::optional<KeptFileNews> KeptFile::saveHere(double now) {
     }
     if (!wanted_ || task_.pending()) return news;
     asked_ = *wanted_;
-    return apply(save(Ask{.path = path_,
-                          .format = format_,
-                          .known = known_,
-                          .knownLook = knownLook_,
-                          .unreadable = unreadable_,
-                          .tooLarge = tooLarge_,
-                          .seen = seen_,
-                          .seenFor = now - seenSince_,
-                          .ours = asked_}),
-                 now);
+    return apply(save(askAt(now, asked_)), now);
+}
+
+KeptFile::Ask KeptFile::askAt(double now, std::string ours) const {
+    return {.path = path_,
+            .format = format_,
+            .known = known_,
+            .knownLook = knownLook_,
+            .unreadable = unreadable_,
+            .tooLarge = tooLarge_,
+            .seen = seen_,
+            .seenFor = now - seenSince_,
+            .ours = std::move(ours)};
 }
 
 void KeptFile::startSave(double now) {
     asked_ = *wanted_;
-    task_.start([ask = Ask{.path = path_,
-                           .format = format_,
-                           .known = known_,
-                           .knownLook = knownLook_,
-                           .unreadable = unreadable_,
-                           .tooLarge = tooLarge_,
-                           .seen = seen_,
-                           .seenFor = now - seenSince_,
-                           .ours = asked_}](std::stop_token) { return save(ask); });
+    task_.start([ask = askAt(now, asked_)](std::stop_token) { return save(ask); });
 }
 
 void KeptFile::startLook(double now) {
     lookAt_ = now + kLookPeriod;
-    task_.start([ask = Ask{.path = path_,
-                           .format = format_,
-                           .known = known_,
-                           .knownLook = knownLook_,
-                           .unreadable = unreadable_,
-                           .seen = seen_,
-                           .seenFor = now - seenSince_}](std::stop_token) { return lookAt(ask); });
+    task_.start([ask = askAt(now, "")](std::stop_token) { return lookAt(ask); });
 }
 
 std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {

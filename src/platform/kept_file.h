@@ -127,7 +127,10 @@ public:
     // The next poll starts a save, without waiting for the few seconds between tries.
     void tryAgainNow() { saveAt_ = 0; }
 
+    struct Ask;  // what the work off the frame is given
+
 private:
+    Ask askAt(double now, std::string ours) const;
     std::optional<KeptFileNews> apply(KeptFileDone done, double now);
     void startSave(double now);
     void startLook(double now);
