@@ -16,7 +16,7 @@ constexpr double kRetryPeriod = 3;
 
 }  // namespace
 
-bool App::keepsLayoutsFile() const { return teleState_ && teleState_->file && !(testMode && !options.saveSettings); }
+bool App::keepsLayoutsFile() const { return teleState_ && teleState_->file && (!testMode || options.saveSettings); }
 
 void App::saveTelemetryLayouts() {
     if (keepsLayoutsFile()) teleState_->handChange(settings, clockSeconds());

@@ -89,6 +89,30 @@ KeptFileDone lookAt(const KeptFile::Ask& ask) {
     return done;
 }
 
+// What a save writes over the file: the window's text, or its changes laid over what another program wrote.
+struct Plan {
+    std::string text;
+    KeptBecause keep = KeptBecause::Nothing;
+    std::vector<std::string> clashes;
+    bool written = false;  // the file holds every change of the window's already
+};
+
+// The plan for a file that changed outside since it was last read or written here, and reads as `theirs`.
+Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
+    const KeptFileFormat& format = *ask.format;
+    const std::optional<FileUnits> theirUnits = format.units(theirs);
+    if (!theirUnits) return {.text = ask.ours, .keep = KeptBecause::Unusable};
+    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, unitsOf(format, ask.ours));
+    const KeptBecause keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
+    if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
+        return {.text = std::move(theirs), .written = true};  // nothing to write, nothing to keep
+    }
+    if (merged.clashes.empty()) return {.text = format.write(merged.units), .keep = keep};
+    return {.text = format.write(merged.units),
+            .keep = KeptBecause::BothChanged,
+            .clashes = labelled(format, std::move(merged.clashes))};
+}
+
 KeptFileDone save(const KeptFile::Ask& ask) {
     const KeptFileFormat& format = *ask.format;
     KeptFileDone done{.saving = true};
@@ -100,68 +124,49 @@ KeptFileDone save(const KeptFile::Ask& ask) {
     }
     done.look = lookAtFile(ask.path);
     const FileLook look = done.look;
-    KeptFileNews news{.kind = KeptFileNews::Kind::Saved};
-    std::string out = ask.ours;
-    KeptBecause keep = ask.tooLarge                   ? KeptBecause::Unusable
-                       : losesPart(format, ask.known) ? KeptBecause::LosesPart
-                                                      : KeptBecause::Nothing;
+    using Kind = KeptFileNews::Kind;
     // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
     if (look.kind == PathKind::Folder) {
-        done.news = KeptFileNews{.kind = KeptFileNews::Kind::NotSaved, .reason = "a folder of that name is in the way"};
+        done.news = KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
         return done;
     }
-    const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
-    if (changedOutside && look.kind != PathKind::Missing) {
+    Plan plan{.text = ask.ours,
+              .keep = ask.tooLarge                   ? KeptBecause::Unusable
+                      : losesPart(format, ask.known) ? KeptBecause::LosesPart
+                                                     : KeptBecause::Nothing};
+    if ((ask.unreadable || !sameLook(look, ask.knownLook)) && look.kind != PathKind::Missing) {
         if (!hasSettled(ask, look)) {
-            done.news = KeptFileNews{.kind = KeptFileNews::Kind::Waiting};
+            done.news = KeptFileNews{.kind = Kind::Waiting};
             return done;
         }
         std::string theirs;
         const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
         if (result != ReadResult::Ok && ask.unreadable) {
-            done.news = KeptFileNews{.kind = KeptFileNews::Kind::NotSaved,
-                                     .reason = whyUnreadable(ask.path, result, format.largest),
-                                     .unread = true};
+            done.news = KeptFileNews{
+                .kind = Kind::NotSaved, .reason = whyUnreadable(ask.path, result, format.largest), .unread = true};
             return done;
         }
-        if (result != ReadResult::Ok) {
-            keep = KeptBecause::Unreadable;
-        } else if (ask.unreadable || theirs != ask.known) {
-            const std::optional<FileUnits> theirUnits = format.units(theirs);
-            if (!theirUnits) {
-                keep = KeptBecause::Unusable;
-            } else {
-                MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, unitsOf(format, ask.ours));
-                keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
-                if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
-                    // The file holds every change of the window's already: nothing to write, nothing to keep.
-                    news.text = theirs;
-                    done.known = std::move(theirs);
-                    done.news = std::move(news);
-                    return done;
-                }
-                out = format.write(merged.units);
-                if (!merged.clashes.empty()) {
-                    keep = KeptBecause::BothChanged;
-                    news.clashes = labelled(format, std::move(merged.clashes));
-                }
-            }
+        if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
+        if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known))
+            plan = planOver(ask, std::move(theirs));
+    }
+    KeptFileNews news{.kind = Kind::Saved};
+    if (!plan.written) {
+        FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
+        news.keptAs = std::move(replaced.setAside);
+        news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : plan.keep;
+        if (!replaced) {
+            news.kind = Kind::NotSaved;
+            news.reason = whyNotWritten(ask.path, replaced);
+            news.held = replaced.heldElsewhere;
+            done.news = std::move(news);
+            return done;
         }
+        news.clashes = std::move(plan.clashes);
+        done.look = lookAtFile(ask.path);
     }
-    FileReplacement replaced = replaceFile(ask.path, out, keep != KeptBecause::Nothing);
-    news.keptAs = std::move(replaced.setAside);
-    news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : keep;
-    if (!replaced) {
-        news.kind = KeptFileNews::Kind::NotSaved;
-        news.reason = whyNotWritten(ask.path, replaced);
-        news.held = replaced.heldElsewhere;
-        news.clashes.clear();
-        done.news = std::move(news);
-        return done;
-    }
-    done.look = lookAtFile(ask.path);
-    if (out != ask.ours) news.text = out;
-    done.known = std::move(out);
+    if (plan.text != ask.ours) news.text = plan.text;
+    done.known = std::move(plan.text);
     done.news = std::move(news);
     return done;
 }
@@ -248,12 +253,12 @@ KeptFile::Ask KeptFile::askAt(double now, std::string ours) const {
 
 void KeptFile::startSave(double now) {
     asked_ = *wanted_;
-    task_.start([ask = askAt(now, asked_)](std::stop_token) { return save(ask); });
+    task_.start([ask = askAt(now, asked_)](const std::stop_token&) { return save(ask); });
 }
 
 void KeptFile::startLook(double now) {
     lookAt_ = now + kLookPeriod;
-    task_.start([ask = askAt(now, "")](std::stop_token) { return lookAt(ask); });
+    task_.start([ask = askAt(now, "")](const std::stop_token&) { return lookAt(ask); });
 }
 
 std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {

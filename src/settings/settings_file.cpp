@@ -60,7 +60,7 @@ FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std
     return replaceFile(path, writeSettingsText(settings, version), keepOld);
 }
 
-std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, std::string version) {
+std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const std::string& version) {
     // The units are the settings' lines as the launcher writes them, so that a value written in another way is the
     // same value.
     const auto units = [version](std::string_view text) -> std::optional<FileUnits> {

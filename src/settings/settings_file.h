@@ -28,7 +28,7 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text);
 
 // How the settings file is kept while the user may edit it by hand: each setting is a unit of its own, and a file with
 // lines that a save would not write again is kept beside the new one.
-std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, std::string version);
+std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const std::string& version);
 
 // Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
 // given, it receives the linesASaveDrops of the file.
