@@ -6,9 +6,11 @@
 
 #include "cards/card_format.h"
 #include "cards/save_title.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/dates.h"
 #include "util/numbers.h"
+#include "util/text.h"
 
 namespace zrvstock {
 namespace {
@@ -81,6 +83,7 @@ private:
         folder.entries = folder.size = folder.files = 0;
         folder.newest.reset();
         folder.folders.clear();
+        const bool inSave = depth == 1 && folder.name == kZrvSaveFolder;
         for (FolderEntry& entry : listFolder(path)) {
             ++folder.entries;
             if (entry.kind == PathKind::Folder) {
@@ -88,6 +91,7 @@ private:
                 folder.folders.push_back(walk(entry.path, std::move(entry.name), entry, before, depth + 1));
                 continue;
             }
+            if (inSave && isSaveFileLeftover(entry)) continue;
             if (entry.kind == PathKind::File) {
                 folder.size += entry.size;
                 ++folder.files;
@@ -181,6 +185,12 @@ CardSaveEntry imageSave(const CardVolume& card, const CardImageDirEntry& folder)
 }
 
 }  // namespace
+
+bool isSaveFileLeftover(const FolderEntry& entry) {
+    const std::optional<OwnName> left = writeLeftover(entry.name);
+    return entry.kind == PathKind::File && !entry.isLink && left &&
+           std::ranges::any_of(kZrvSaveFiles, [&](std::string_view file) { return equalsNoCase(left->stem, file); });
+}
 
 FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMemory* memory) {
     FolderCardListing listing;

@@ -1,6 +1,7 @@
 // What a card holds, as the Saves page shows it. The listers never fail: problems go into the listing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,13 @@ namespace zrvstock {
 
 inline constexpr std::string_view kZrvSaveFolder = "BAKVRA-40215GAMEDATA";
 inline constexpr std::string_view kEarlierGameSavePrefix = "BAKVRA-40188";
+// The files of the game's save; the first has the name of the folder it lies in.
+inline constexpr std::array kZrvSaveFiles{kZrvSaveFolder.data(), "garage", "icon.sys", "icon0.ico"};
+
+// Of the entries of the game's save folder, what a cut-off write of one of the save's files left (see writeLeftover).
+// It is no part of the card: a Garage change removes it, and the card's size, its count of files and its backups leave
+// it out. The game's files and the user's own are none of these, and neither is anything in another folder.
+bool isSaveFileLeftover(const FolderEntry& entry);
 
 // One save folder of a card.
 struct CardSaveEntry {

@@ -4,6 +4,7 @@
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_listing.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/files.h"
@@ -27,7 +28,8 @@ ZipEntry readMe(const Path& cardFolder, int slot, std::string_view version) {
 // The entries of a backup. It holds all of the card or fails, and never grows beyond what a restore would accept.
 class BackupContent {
 public:
-    explicit BackupContent(ZipEntry readMe) : bytesLeft_{kZipMaxUnpackedBytes - readMe.bytes.size()} {
+    BackupContent(ZipEntry readMe, const std::string& top)
+        : savePrefix_{top + std::string{kZrvSaveFolder} + "/"}, bytesLeft_{kZipMaxUnpackedBytes - readMe.bytes.size()} {
         entries_.push_back(std::move(readMe));
     }
 
@@ -47,6 +49,7 @@ public:
 private:
     bool add(const FolderEntry& item, const std::string& prefix, std::string& error) {
         if (item.kind == PathKind::Missing || item.kind == PathKind::Other) return true;
+        if (prefix == savePrefix_ && isSaveFileLeftover(item)) return true;
         if (entries_.size() == kZipMaxEntries || (item.kind == PathKind::File && item.size > bytesLeft_)) {
             error = "the backup is too large";
             return false;
@@ -66,6 +69,7 @@ private:
         return true;
     }
 
+    std::string savePrefix_;  // of the game's save folder
     std::vector<ZipEntry> entries_;
     std::uint64_t bytesLeft_;
 };
@@ -87,8 +91,9 @@ bool backupCardFolder(const Path& cardFolder, int slot, const Path& backupsFolde
         error = format("the card folder %s does not exist", pathToUtf8(cardFolder));
         return false;
     }
-    BackupContent content{readMe(cardFolder, slot, version)};
-    if (!content.addFolder(cardFolder, cardFolderName(slot) + "/", error)) return false;
+    const std::string top = cardFolderName(slot) + "/";
+    BackupContent content{readMe(cardFolder, slot, version), top};
+    if (!content.addFolder(cardFolder, top, error)) return false;
     Bytes archive;
     return packZip(content.entries(), archive, error) &&
            writeNewBackup(backupsFolder, slot, format("%s.zip", suffix), archive, backupPath, error) &&

@@ -6,8 +6,12 @@
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file_seam.h"
+#include "platform/files.h"
+#include "platform/machine.h"
 #include "platform/native_files.h"
 #include "util/format.h"
+#include "util/numbers.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -24,7 +28,8 @@ constexpr double kWaitGrowth = 0.025;
 constexpr double kLongestWait = 0.25;
 
 // Taken names are passed over, but only so often: past that, the folder itself is the trouble.
-constexpr int kTemporaryNameTries = 16;
+constexpr int kOwnNameTries = 16;
+constexpr std::string_view kTemporaryEnding = ".tmp";
 // Longer than any writer takes from its temporary file's last write to its rename.
 constexpr auto kLeftoverAge = std::chrono::minutes{10};
 
@@ -60,13 +65,6 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
 
 Path withSuffix(Path path, std::string_view suffix) { return path += utf8ToPath(suffix); }
 
-// A name of this write's own, so that two writers of one file, in one launcher or in two, never write into each
-// other's: the process's number and a count. It ends in ".tmp", as a save's readers expect of what is not the save.
-Path temporaryName(const Path& path) {
-    static std::atomic<std::uint32_t> written{0};
-    return withSuffix(path, format(".%u-%u.tmp", currentProcessId(), ++written));
-}
-
 std::error_code writeAndFlush(native::FileHandle file, const Path& path, ByteSpan bytes) {
     for (std::size_t count = 0; !bytes.empty(); bytes = bytes.subspan(count)) {
         const ByteSpan piece = bytes.first(std::min(bytes.size(), kLargestWrite));
@@ -89,26 +87,31 @@ Failure writeToDisk(const Path& path, ByteSpan bytes, IfPresent ifPresent) {
     return {FileStep::Write, error};
 }
 
-// The new file, under a temporary name that no one else writes: it is created only where nothing is. A name that a
-// cut-off launcher of the same process number left is passed over, and left alone.
-Failure writeTemporary(const Path& path, ByteSpan bytes) {
+// A file under an own name, created only where nothing is.
+Failure writeOwn(const Path& stem, std::string_view ending, ByteSpan bytes) {
     Failure failure;
-    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        const Path temporary = temporaryName(path);
-        failure = writeToDisk(temporary, bytes, IfPresent::Fail);
-        failure.temporary = temporary;
-        if (!failure.code || failure.step != FileStep::Create || !isPresent(temporary)) break;
+    for (int tries = 0; tries < kOwnNameTries; ++tries) {
+        const Path own = ownName(stem, ending);
+        failure = writeToDisk(own, bytes, IfPresent::Fail);
+        failure.temporary = own;
+        if (!failure.code || failure.step != FileStep::Create || !isPresent(own)) break;
     }
     return failure;
 }
 
-// Launchers before this one wrote every file through "<path>.tmp", and one that was cut off left it behind. Once it
-// is older than any write takes, no writer has it in hand, and it goes. It is no one's, so it is tried only once.
-void clearOldLeftover(const Path& path) {
-    const Path leftover = withSuffix(path, ".tmp");
-    const PathInfo info = inspectPath(leftover);
-    if (info.kind != PathKind::File || info.isLink || FileTime::clock::now() - info.writeTime < kLeftoverAge) return;
-    take(FileStep::Remove, leftover, [&] { return native::remove(leftover); });
+// Before it writes the file, a write clears what cut-off writes of it left: its leftovers are what fills a disk.
+Failure writeTemporary(const Path& path, ByteSpan bytes) {
+    const std::string file = pathToUtf8(path.filename());
+    clearLeftovers(path.parent_path(), [&file](std::string_view name) {
+        const std::optional<OwnName> left = writeLeftover(name);
+        return left && left->stem == file ? left : std::nullopt;
+    });
+    // It ends in ".tmp", as a save's readers expect of what is not the save.
+    return writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
+}
+
+bool processRuns(std::uint32_t process) {
+    return process == currentProcessId() || machine().processStartTime(process).has_value();
 }
 
 bool heldByAnotherProgram(const Path& path, std::error_code error) {
@@ -139,11 +142,7 @@ Failure replaceDurably(const Path& path, ByteSpan bytes) {
     written.step = FileStep::Rename;
     written.code =
         takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, IfPresent::Replace); });
-    if (written.code) {
-        removeFile(temporary);
-    } else {
-        clearOldLeftover(path);
-    }
+    if (written.code) removeFile(temporary);
     return written;
 }
 
@@ -197,10 +196,7 @@ FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) 
     // Once the old file has moved, a file that another program writes meanwhile is not replaced either.
     const IfPresent ifPresent = setAsideOld ? IfPresent::Fail : IfPresent::Replace;
     const auto code = takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, ifPresent); });
-    if (!code) {
-        clearOldLeftover(path);
-        return done;
-    }
+    if (!code) return done;
     removeFile(temporary);
     if (!done.setAside.empty() && !movePath(done.setAside, path)) done.setAside.clear();  // back in its place
     const bool held = heldByAnotherProgram(path, code);
@@ -252,6 +248,59 @@ bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
 
 std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
     return writeToDisk(path, bytes, IfPresent::Fail).code;
+}
+
+Path ownName(const Path& stem, std::string_view ending) {
+    static std::atomic<std::uint32_t> given{0};
+    return withSuffix(stem, format("%u-%u%s", currentProcessId(), ++given, ending));
+}
+
+std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan bytes, Path& written) {
+    const Failure failure = writeOwn(stem, ending, bytes);
+    written = failure.temporary;
+    return failure.code;
+}
+
+std::optional<OwnName> parseOwnName(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size() || !equalsNoCase(name.substr(name.size() - ending.size()), ending)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(ending.size());
+    const auto digitsAtEnd = [&name] {
+        const std::size_t start = name.find_last_not_of("0123456789") + 1;
+        const std::string_view digits = name.substr(start);
+        name = name.substr(0, start);
+        return digits;
+    };
+    const std::string_view count = digitsAtEnd();
+    if (count.empty() || !name.ends_with('-')) return std::nullopt;
+    name.remove_suffix(1);
+    std::int64_t process = 0;
+    if (!parseInt(digitsAtEnd(), process) || process <= 0 || process > UINT32_MAX || name.empty()) return std::nullopt;
+    return OwnName{name, static_cast<std::uint32_t>(process)};
+}
+
+std::optional<OwnName> writeLeftover(std::string_view name) {
+    if (std::optional<OwnName> own = parseOwnName(name, kTemporaryEnding); own && own->stem.ends_with('.')) {
+        own->stem.remove_suffix(1);
+        return own;
+    }
+    if (name.size() <= kTemporaryEnding.size() ||
+        !equalsNoCase(name.substr(name.size() - kTemporaryEnding.size()), kTemporaryEnding)) {
+        return std::nullopt;
+    }
+    return OwnName{name.substr(0, name.size() - kTemporaryEnding.size())};
+}
+
+void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
+    const FileTime now = FileTime::clock::now();
+    const HoldsNotWaitedFor once;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        const std::optional<OwnName> left = leftBy(entry.name);
+        if (!left || entry.kind != PathKind::File || entry.isLink) continue;
+        const bool old = now - entry.writeTime >= kLeftoverAge;
+        if (old || (left->process != 0 && !processRuns(left->process))) removeFile(entry.path);
+    }
 }
 
 std::error_code movePath(const Path& from, const Path& to) {

@@ -1,6 +1,10 @@
 // Every change that the program makes to files. An error code's value() is the system's own error number.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "util/types.h"
@@ -9,10 +13,10 @@ namespace zrvstock {
 
 // Both replace a file durably: they write a new file beside it, flush it to the disk and rename it over the path, so
 // the file is always wholly old or wholly new. The new file's name, "<path>.<process>-<count>.tmp", is this write's
-// own, so that two writers of one path never share one, and only this write removes it, after any failure; the
-// "<path>.tmp" of earlier launchers goes once it is old. A rename or a removal that another program's hold refuses
-// (Windows' sharing, lock and access errors) is tried again for 2 seconds before it fails. `error` is a text for the
-// user.
+// own (see ownName), and only this write removes it, after any failure. Before it writes, it clears what writes of the
+// same path that were cut off left beside it (see clearLeftovers). A rename or a removal that another program's hold
+// refuses (Windows' sharing, lock and access errors) is tried again for 2 seconds before it fails. `error` is a text
+// for the user.
 //
 // This one, for the launcher's own files, first creates missing folders.
 bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error);
@@ -57,6 +61,33 @@ std::string whyNotWritten(const Path& path, const FileReplacement& replaced);
 
 // Writes and flushes a file that must not exist yet; a failure leaves no part of it.
 std::error_code writeNewFile(const Path& path, ByteSpan bytes);
+
+// A file that is written first and renamed or removed afterwards gets a name that no other writer gives: a stem, this
+// process's number, a count of this process's and an ending, as in "zrv-start.env.812-3.tmp". Two writers, in one
+// launcher or in two, therefore never share one, and a name that was left behind tells which process made it.
+Path ownName(const Path& stem, std::string_view ending);
+// Writes and flushes a new file under an own name, which `written` then holds. A name that an earlier process of the
+// same number left is passed over, and left alone. A failure leaves no part of the file.
+std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan bytes, Path& written);
+
+struct OwnName {
+    std::string_view stem;
+    std::uint32_t process = 0;  // 0: not known
+};
+// The stem and the process of an own name with this ending, which is compared without case, as Windows compares
+// names; nothing for any other name.
+std::optional<OwnName> parseOwnName(std::string_view name, std::string_view ending);
+// What a replacement of a file (writeFileAtomic, writeFileAtomically, replaceFile) leaves when it is cut off:
+// "<file>.<process>-<count>.tmp", or the "<file>.tmp" of launchers before this one, whose process is not known. The
+// stem is the file's name; nothing for any other name.
+std::optional<OwnName> writeLeftover(std::string_view name);
+
+// Removes the files in `folder` that writers which were cut off left behind: each that `leftBy` tells as one (nothing
+// for any other name) whose process no longer runs, and, whatever its process, one older than any writer takes (ten
+// minutes). A leftover of a process that runs is its writer's while it is younger. Each removal is tried once and not
+// waited for: a file that another program holds stays, for a later sweep.
+using LeftoverTeller = std::function<std::optional<OwnName>(std::string_view name)>;
+void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy);
 
 // Renames a file or a folder, never over another.
 std::error_code movePath(const Path& from, const Path& to);

@@ -1,7 +1,5 @@
 #include "platform/job_record.h"
 
-#include <atomic>
-
 #include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -15,6 +13,7 @@ namespace zrvstock {
 namespace {
 
 constexpr std::uint64_t kMostRecordBytes = 4096;
+constexpr std::string_view kDraftEnding = ".new";
 
 // How often a claim tries again after a note that made way, or went, before it gives up.
 constexpr int kClaimTries = 3;
@@ -25,11 +24,15 @@ std::optional<JobRecord> readJobRecord(const Path& file) {
     return parseJobRecord(text);
 }
 
-// A sibling that no other claim uses, not even one of another launcher in this same process.
-Path draftOf(const Path& file, std::uint32_t processId) {
-    static std::atomic<unsigned> drafts = 0;
-    return file.parent_path() /
-           utf8ToPath(format("%s.%u-%u.new", pathToUtf8(file.filename()), processId, drafts.fetch_add(1) + 1));
+// The note is written whole beside it first, under a name of this claim's own. A claim that was cut off leaves that
+// draft, and the next claim of the note clears it.
+std::error_code writeDraft(const Path& file, const JobRecord& ours, Path& draft) {
+    const std::string note = pathToUtf8(file.filename()) + ".";
+    clearLeftovers(file.parent_path(), [&note](std::string_view name) {
+        const std::optional<OwnName> own = parseOwnName(name, kDraftEnding);
+        return own && own->stem == note ? own : std::nullopt;
+    });
+    return writeOwnFile(file.parent_path() / utf8ToPath(note), kDraftEnding, asBytes(jobRecordText(ours)), draft);
 }
 
 // A note that holds no place goes, unless it has changed since it was read. Only two launchers that find the same dead
@@ -93,9 +96,9 @@ std::optional<JobRecord> runningJob(const Path& file) {
 std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours) {
     // Written whole beside it first, so that the note is never seen half-written, and then moved to its name, which
     // fails where a note already is.
-    const Path draft = draftOf(file, ours.processId);
     createFolders(file.parent_path());  // the first job on a new install still takes its note
-    if (writeNewFile(draft, asBytes(jobRecordText(ours)))) return std::nullopt;
+    Path draft;
+    if (writeDraft(file, ours, draft)) return std::nullopt;
     for (int attempt = 0; attempt < kClaimTries; ++attempt) {
         if (!movePath(draft, file)) return std::nullopt;
         std::string text;

@@ -22,9 +22,9 @@ inline constexpr std::uint64_t kGarageFileSize = 1'280'064;
 
 // The game-data file has the name of the folder it lies in.
 inline constexpr const char* kSaveFolderName = zrvstock::kZrvSaveFolder.data();
-inline constexpr const char* kGameDataFileName = kSaveFolderName;
-inline constexpr const char* kGarageFileName = "garage";
-inline constexpr std::array kSaveFileNames{kGameDataFileName, kGarageFileName, "icon.sys", "icon0.ico"};
+inline constexpr std::array kSaveFileNames = zrvstock::kZrvSaveFiles;
+inline constexpr const char* kGameDataFileName = kSaveFileNames[0];
+inline constexpr const char* kGarageFileName = kSaveFileNames[1];
 
 // A save folder's files by name.
 using SaveFiles = std::map<std::string, Bytes>;

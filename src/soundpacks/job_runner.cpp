@@ -21,32 +21,35 @@ namespace {
 
 constexpr std::uint64_t kTimeLimitMilliseconds = 120'000;
 constexpr std::size_t kLogLines = 9;
-constexpr unsigned kTempFileTries = 1000;
+// A file that a job stopped on Windows still holds for a moment is tried again this much later.
+constexpr double kRemovalRetrySeconds = 3.0;
 // Windows starts no program whose command line is longer, in UTF-16 units and without its closing NUL.
 constexpr std::size_t kLongestCommandLine = 32'766;
 
+constexpr std::string_view kOutputStem = "zrv-sound-pack-job-";
+constexpr std::string_view kFileListStem = "zrv-sound-pack-files-";
+constexpr std::string_view kJobFileEnding = ".txt";
+
 // Each job writes files of its own, so that jobs of other launchers in the same temporary folder, on this install or
-// on another, never show each other's output. A name is taken by creating the file, which fails where one is.
+// on another, never show each other's output.
 bool newTempFile(const Path& tempFolder, std::string_view stem, std::string_view text, Path& file, std::string& error) {
-    const std::uint32_t launcher = currentProcessId();
-    std::error_code code;
-    for (unsigned number = 1; number <= kTempFileTries; ++number) {
-        file = tempFolder / utf8ToPath(format("%s-%u-%u.txt", stem, launcher, number));
-        code = writeNewFile(file, asBytes(text));
-        if (!code) return true;
-        if (isMissing(file)) break;  // not taken: it cannot be made at all
-    }
+    const std::error_code code = writeOwnFile(tempFolder / utf8ToPath(stem), kJobFileEnding, asBytes(text), file);
+    if (!code) return true;
     file.clear();
     error = format("no file can be made in %s (%s)", pathToUtf8(tempFolder), code.message());
     return false;
 }
 
-// Removes what the job wrote for itself. A file that a job stopped on Windows still holds for a moment stays named,
-// for the next poll to remove.
-void removeJobFiles(SoundPackJob& job) {
-    for (Path* file : {&job.outputFile, &job.fileList}) {
-        if (!file->empty() && !removeFile(*file)) file->clear();
-    }
+std::optional<OwnName> jobFileLeftover(std::string_view name) {
+    const std::optional<OwnName> own = parseOwnName(name, kJobFileEnding);
+    return own && (own->stem == kOutputStem || own->stem == kFileListStem) ? own : std::nullopt;
+}
+
+// Each is tried once, without waiting for a hold: what is still there stays named, for a try a few seconds later.
+void removeJobFilesLeft(SoundPackRunner& runner) {
+    const HoldsNotWaitedFor once;
+    std::erase_if(runner.jobFilesLeft, [](const Path& file) { return !removeFile(file); });
+    runner.nextRemovalTry = clockSeconds() + kRemovalRetrySeconds;
 }
 
 bool fitsOnACommandLine(const LaunchSpec& launch) {
@@ -114,19 +117,24 @@ std::string otherLaunchersJobText(const JobRecord& holder) {
                   started);
 }
 
-void endJob(SoundPackJob& job) {
+// Removes what the job wrote for itself.
+void endJob(SoundPackRunner& runner) {
+    SoundPackJob& job = runner.soundPackJob;
     job.running = false;
     const Path note = soundPackJobRecordPath(job.request.folder);
     removeJobRecord(note, job.record);
     removeJobRecord(note, job.claim);  // should the job's own note not have replaced it
-    removeJobFiles(job);
+    for (Path* file : {&job.outputFile, &job.fileList}) {
+        if (!file->empty()) runner.jobFilesLeft.push_back(std::exchange(*file, {}));
+    }
+    removeJobFilesLeft(runner);
 }
 
 void finishJob(SoundPackRunner& runner, int exitCode, SoundPackLibrary& library) {
     SoundPackJob& job = runner.soundPackJob;
     std::string output;
     readTextFile(job.outputFile, output);
-    endJob(job);
+    endJob(runner);
     runner.soundPackLog.lines = jobLogLines(output, exitCode);
     runner.soundPackLog.isError = exitCode != 0;
     library.refreshSoundPacks(true);
@@ -208,21 +216,25 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
         return fail(soundPackLog, {error});
     }
     soundPackJob = {.request = std::move(request), .claim = claim};
-    if (!newTempFile(tempFolder, "zrv-sound-pack-job", "", soundPackJob.outputFile, error)) {
-        endJob(soundPackJob);
+    leftoverSweep.start([folder = tempFolder](const std::stop_token&) {
+        clearLeftovers(folder, jobFileLeftover);
+        return true;
+    });
+    if (!newTempFile(tempFolder, kOutputStem, "", soundPackJob.outputFile, error)) {
+        endJob(*this);
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     // Hundreds of sound files make a command line that Windows refuses: the script then reads their names from a
     // file, each followed by a NUL, which no name can hold.
     const std::vector<std::string>& files = soundPackJob.request.files;
     if (!files.empty() && !fitsOnACommandLine(pythonLaunch(pythonPath, script, soundPackJob)) &&
-        !newTempFile(tempFolder, "zrv-sound-pack-files", join(files, std::string_view("\0", 1)) + '\0',
-                     soundPackJob.fileList, error)) {
-        endJob(soundPackJob);
+        !newTempFile(tempFolder, kFileListStem, join(files, std::string_view("\0", 1)) + '\0', soundPackJob.fileList,
+                     error)) {
+        endJob(*this);
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     if (!pythonLaunch(pythonPath, script, soundPackJob).start(soundPackJob.process, error)) {
-        endJob(soundPackJob);
+        endJob(*this);
         return fail(soundPackLog, {"Could not start Python: " + error});
     }
     soundPackJob.running = true;
@@ -232,13 +244,15 @@ void SoundPackRunner::startSoundPackJob(SoundPackRequest request, const Path& pa
 }
 
 void SoundPackRunner::pollSoundPackJob(SoundPackLibrary& library) {
-    if (!soundPackJob.running) return removeJobFiles(soundPackJob);
+    leftoverSweep.take();
+    if (!jobFilesLeft.empty() && clockSeconds() >= nextRemovalTry) removeJobFilesLeft(*this);
+    if (!soundPackJob.running) return;
     ChildProcess& python = soundPackJob.process;
     if (int exitCode = 0; python.pollExit(exitCode)) {
         finishJob(*this, exitCode, library);
     } else if (tickMilliseconds() - python.startTick > kTimeLimitMilliseconds) {
         python.kill();
-        endJob(soundPackJob);
+        endJob(*this);
         soundPackLog.title =
             stoppedJobTitle(soundPackJob.request.kind, library.soundPackName(soundPackJob.request.folder));
         fail(soundPackLog, {"Python took more than two minutes and was stopped."});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/background_task.h"
 #include "platform/job_record.h"
 #include "platform/process.h"
 #include "soundpacks/pack_list.h"
@@ -28,8 +29,8 @@ struct SoundPackJob {
     ChildProcess process;
     SoundPackRequest request;
     bool running = false;
-    Path outputFile;   // both of Python's output streams, in a file of this job's own; empty once removed
-    Path fileList;     // the request's files, when they do not fit on the command line; empty once removed
+    Path outputFile;   // both of Python's output streams, in a file of this job's own; empty once the job has ended
+    Path fileList;     // the request's files, when they do not fit on the command line; empty once it has ended
     JobRecord record;  // the note beside the pack that tells other launchers that this job runs
     JobRecord claim;   // the note that held the job's place while it was started
 };
@@ -59,6 +60,12 @@ struct SoundPackRunner {
     SoundPackJob soundPackJob;  // the running job, or the last
     SoundPackLog soundPackLog;
     bool soundPreviewPlaying = false;
+    // What ended jobs wrote for themselves and that could not be removed yet, as while a Python that was stopped on
+    // Windows still holds its output for a moment. They are tried again every few seconds, and never waited for.
+    std::vector<Path> jobFilesLeft;
+    double nextRemovalTry = 0;
+    // Clears from the temporary folder the job files of launchers that were cut off, once for each job that starts.
+    BackgroundTask<bool> leftoverSweep;
 
     // Searches the PATH the first time only.
     void lookUpPython();
@@ -67,7 +74,8 @@ struct SoundPackRunner {
     // same pack that another launcher started and that still runs.
     void startSoundPackJob(SoundPackRequest request, const Path& packsFolder);
 
-    // Never waits. Takes the result of a job that has ended, and stops one that has run for two minutes.
+    // Never waits. Takes the result of a job that has ended, stops one that has run for two minutes, and tries again to
+    // remove the files of ended jobs.
     void pollSoundPackJob(SoundPackLibrary& library);
 
     void stopPreview();

@@ -3,6 +3,7 @@
 
 #include "backup_fixture.h"
 #include "cards/card_format.h"
+#include "cards/card_listing.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "util/format.h"
@@ -43,6 +44,28 @@ TEST(FolderBackup, HoldsAReadMeAndThenTheCard) {
                                  pathToUtf8(bench.folder) + "), made 2"),
                       EndsWith(".\r\nRestore it on the launcher's Saves page, or copy the mc1 folder in this zip over "
                                "the card folder (game\\mc1) while ZRV is closed.\r\n")));
+}
+
+// What cut-off writes of the save's files left in its folder is never zipped into a backup; the same names elsewhere
+// are the user's, and are.
+TEST(FolderBackup, LeavesOutWhatCutOffWritesLeftInTheSave) {
+    const CardBench bench;
+    const std::string save{kZrvSaveFolder};
+    bench.fill({{save + "/garage", noise(300, 1)},
+                {save + "/garage.4321-7.tmp", noise(8000, 2)},
+                {save + "/Garage.tmp", noise(90, 3)},
+                {save + "/" + save + ".88-1.tmp", noise(90, 4)},
+                {save + "/notes.tmp", Bytes(5, 1)},
+                {"OTHER/garage.1-1.tmp", Bytes(6, 1)}});
+    const Attempt attempt = bench.backUpFolder();
+    ASSERT_TRUE(attempt.done) << attempt.text;
+    std::vector<ZipEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readZip(attempt.backup, entries, error)) << error;
+    std::vector<std::string> names;
+    for (const ZipEntry& entry : entries) names.push_back(entry.name);
+    EXPECT_THAT(names, ElementsAre("ZRV-BACKUP.txt", "mc0/" + save + "/", "mc0/" + save + "/garage",
+                                   "mc0/" + save + "/notes.tmp", "mc0/OTHER/", "mc0/OTHER/garage.1-1.tmp"));
 }
 
 TEST(FolderBackup, RefusesWhatItCannotHoldWhole) {

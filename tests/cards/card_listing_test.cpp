@@ -85,6 +85,27 @@ std::vector<std::string> shown(const FolderCardListing& card) {
     return rows;
 }
 
+// What cut-off writes of the save's files left in its folder is no part of the card: the page shows the card as it is
+// without them, its size, its files and its last change. The same names elsewhere are the user's.
+TEST(FolderCardListing, LeavesOutWhatCutOffWritesLeftInTheSave) {
+    const TempFolder card;
+    putFile(card / kOwnSave / "garage", noise(300));
+    putFile(card / kOwnSave / "icon.sys", buildIconSys("ZRV"));
+    putFile(card / "OTHER" / "garage.tmp", noise(7));
+    const std::vector<std::string> clean = shown(listFolderCardSaves(card.path(), 1));
+    const FileTime later = timeToFileTime(1'900'000'000);
+    for (const std::string& name : {std::string{"garage.4321-7.tmp"}, std::string{"GARAGE.tmp"},
+                                    std::string{"icon.sys.1-2.TMP"}, kOwnSave + ".88-1.tmp"}) {
+        setWriteTime(putFile(card / kOwnSave / name, noise(8000)), later);
+    }
+    EXPECT_EQ(shown(listFolderCardSaves(card.path(), 1)), clean);
+    EXPECT_THAT(clean, testing::Contains(kOwnSave + " 'ZRV' 2/1264 own"));
+    EXPECT_THAT(clean, testing::Contains("3/1271"));
+
+    putFile(card / kOwnSave / "notes.tmp", noise(5));  // the user's own
+    EXPECT_THAT(summary(listFolderCardSaves(card.path(), 1)), testing::Contains(kOwnSave + " 'ZRV' 3/1269 own"));
+}
+
 // Lists the card as a scan does, and tells which folders it listed.
 std::map<Path, int> scanListing(const Path& card, FolderCardListing& listing, FolderCardMemory* memory) {
     std::map<Path, int> listed;

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/compress.h"
+#include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/resources.h"
+#include "support/fake_machine.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
@@ -148,31 +150,124 @@ TEST(DurableWrite, TwoWritersOfOneFileEachWriteTheirOwn) {
     EXPECT_THAT(temporaryFilesIn(folder.path()), IsEmpty());
 }
 
-// A write removes only what it wrote itself. Launchers before this one wrote through "<path>.tmp": such a file is
-// another writer's while it is new, and a leftover once it is old.
-TEST(DurableWrite, ClearsOnlyItsOwnTemporaryFiles) {
+// A write removes what cut-off writes of the same file left: a leftover of a process that no longer runs, and one older
+// than ten minutes whatever wrote it. A younger one of a process that runs is its writer's, under way. Launchers
+// before this one wrote through "<path>.tmp", whose process is not known: it goes once it is old. A removal that a hold
+// refuses is tried once, never waited for, and the next write tries again.
+TEST(DurableWrite, ClearsWhatCutOffWritesOfTheFileLeft) {
+    using std::chrono::minutes;
+    FakeMachine machine;
+    machine.runningPrograms = {"zero", "one", "two"};
+    machine.startTimes = {1, 2, 3};  // processes 1 and 2 run; 7 does not
+    const std::string ours = format("file.%u-900.tmp", currentProcessId());
+    const struct {
+        std::string_view name;
+        std::string leftover;
+        minutes age;
+        bool held;
+        bool stays;
+    } cases[] = {
+        {"a process that ended", "file.7-1.tmp", minutes{0}, false, false},
+        {"a process that runs, young", "file.2-1.tmp", minutes{9}, false, true},
+        {"this process, young", ours, minutes{9}, false, true},
+        {"a process that runs, old", "file.2-1.tmp", minutes{11}, false, false},
+        {"this process, old", ours, minutes{11}, false, false},
+        {"held, of a process that ended", "file.7-1.tmp", minutes{0}, true, true},
+        {"held, old", "file.2-1.tmp", minutes{60}, true, true},
+        {"an earlier launcher's, young", "file.tmp", minutes{9}, false, true},
+        {"an earlier launcher's, old", "file.tmp", minutes{11}, false, false},
+        {"another file's", "other.7-1.tmp", minutes{60}, false, true},
+        {"not a write's", "file.7-x.tmp", minutes{60}, false, true},
+        {"the user's own", "file.7-1.txt", minutes{60}, false, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool durable : {false, true}) {
+            SCOPED_TRACE(format("%s, %s", c.name, durable ? "a save's file" : "the launcher's own"));
+            const ManualClock clock;
+            const TempFolder folder;
+            const Path file = putFile(folder / "file", "old");
+            const Path leftover = putFile(folder / c.leftover, "cut off");
+            setWriteTime(leftover, FileTime::clock::now() - c.age);
+            const auto write = [&] {
+                std::string error;
+                EXPECT_TRUE(durable ? writeFileAtomically(file, asBytes("new"), error)
+                                    : writeFileAtomic(file, "new", error))
+                    << error;
+            };
+            int removals = 0;
+            const double start = clockSeconds();
+            {
+                const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+                    if (step != FileStep::Remove || path != leftover) return kNone;
+                    ++removals;
+                    return c.held ? kHeld : kNone;
+                }};
+                write();
+            }
+            EXPECT_EQ(textOf(file), "new");
+            EXPECT_EQ(isPresent(leftover), c.stays);
+            EXPECT_EQ(clockSeconds(), start) << "nothing was waited for";
+            EXPECT_EQ(removals, c.stays && !c.held ? 0 : 1);
+            if (c.held) {
+                write();
+                EXPECT_TRUE(isMissing(leftover)) << "the next write removes it";
+            }
+        }
+    }
+}
+
+// A write that fails removes what it wrote, and nothing else that is not yet a leftover.
+TEST(DurableWrite, AFailedWriteRemovesOnlyItsOwnFile) {
     const TempFolder folder;
     const Path file = putFile(folder / "file", "old");
-    const Path othersNew = putFile(folder / "file.77-1.tmp", "another launcher's, under way");
-    const Path earlierNew = putFile(folder / "file.tmp", "an earlier launcher's, under way");
+    putFile(folder / format("file.%u-900.tmp", currentProcessId()), "this launcher's, under way");
+    putFile(folder / "file.tmp", "an earlier launcher's, under way");
     std::string error;
-    {
-        const auto fault = failSteps({FileStep::Rename});
-        EXPECT_FALSE(writeFileAtomic(file, "new", error));
-    }
-    EXPECT_TRUE(writeFileAtomically(file, asBytes("new"), error)) << error;
-    EXPECT_THAT(temporaryFilesIn(folder.path()), ElementsAre("file.77-1.tmp", "file.tmp"));
-
-    setWriteTime(earlierNew, FileTime::clock::now() - std::chrono::hours{1});
-    setWriteTime(othersNew, FileTime::clock::now() - std::chrono::hours{1});
     for (const bool durable : {false, true}) {
-        putFile(earlierNew, "left by a launcher that was cut off");
-        setWriteTime(earlierNew, FileTime::clock::now() - std::chrono::hours{1});
-        EXPECT_TRUE(durable ? writeFileAtomically(file, asBytes("newer"), error)
-                            : writeFileAtomic(file, "newer", error));
-        EXPECT_THAT(temporaryFilesIn(folder.path()), ElementsAre("file.77-1.tmp")) << durable;
+        const auto fault = failSteps({FileStep::Rename});
+        EXPECT_FALSE(durable ? writeFileAtomically(file, asBytes("new"), error) : writeFileAtomic(file, "new", error));
+        EXPECT_THAT(temporaryFilesIn(folder.path()),
+                    ElementsAre(format("file.%u-900.tmp", currentProcessId()), "file.tmp"));
     }
-    EXPECT_EQ(textOf(file), "newer");
+    EXPECT_EQ(textOf(file), "old");
+}
+
+// The names of a writer's own, and what is told from them.
+TEST(OwnNames, TellTheirStemAndProcess) {
+    const Path first = ownName("folder/zrv-sound-pack-job-", ".txt");
+    const Path second = ownName("folder/zrv-sound-pack-job-", ".txt");
+    EXPECT_NE(first, second);
+    const std::string name = pathToUtf8(first.filename());
+    const std::optional<OwnName> own = parseOwnName(name, ".txt");
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->stem, "zrv-sound-pack-job-");
+    EXPECT_EQ(own->process, currentProcessId());
+
+    const struct {
+        std::string_view name;
+        std::string_view stem;  // empty: no leftover of a write
+        std::uint32_t process;
+    } leftovers[] = {
+        {"garage.812-3.tmp", "garage", 812},
+        {"GARAGE.812-3.TMP", "GARAGE", 812},
+        {"icon0.ico.1-1.tmp", "icon0.ico", 1},
+        {"zrv-start.env.tmp", "zrv-start.env", 0},
+        {"garage12-3.tmp", "garage12-3", 0},
+        {"garage.x-3.tmp", "garage.x-3", 0},
+        {"garage.0-3.tmp", "garage.0-3", 0},
+        {"garage.4294967296-3.tmp", "garage.4294967296-3", 0},
+        {".tmp", "", 0},
+        {"garage.812-3.new", "", 0},
+        {"garage", "", 0},
+    };
+    for (const auto& c : leftovers) {
+        SCOPED_TRACE(c.name);
+        const std::optional<OwnName> left = writeLeftover(c.name);
+        ASSERT_EQ(left.has_value(), !c.stem.empty());
+        if (!left) continue;
+        EXPECT_EQ(left->stem, c.stem);
+        EXPECT_EQ(left->process, c.process);
+    }
 }
 
 // A virus scanner or a backup tool that opens each new file for a moment refuses renames and removals meanwhile.

@@ -285,6 +285,13 @@ TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
         EXPECT_EQ(parseJobRecord(textOf(note)), row.holder ? *row.holder : ours) << row.what;
     }
     EXPECT_THAT(listFolder(note.parent_path()), SizeIs(1)) << "no draft stays behind";
+
+    // A claim that was cut off leaves its draft, which the next claim clears once its process has gone.
+    const Path cutOff = putFile(note.parent_path() / format("job.note.%u-1.new", gone.processId), "launcher");
+    const Path underWay = putFile(note.parent_path() / format("job.note.%u-999.new", ours.processId), "launcher");
+    EXPECT_EQ(claimJobRecord(note, ours), runningJob);
+    EXPECT_TRUE(isMissing(cutOff));
+    EXPECT_TRUE(isFile(underWay)) << "a draft of a launcher that runs is its own";
 }
 
 TEST_F(Child, ThatCannotStartIsReportedByTheStart) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <thread>
 
+#include "platform/background_task.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/program_search.h"
 #include "soundpacks/pack_actions.h"
@@ -416,6 +418,87 @@ TEST_F(PackJobs, TheScriptIsRewrittenOnlyWhenItDiffers) {
     }
     const auto fault = failSteps({FileStep::Write});
     EXPECT_TRUE(writeSoundPackScript(packs, path, error));
+}
+
+// A launcher that was killed, or closed while its job ran, leaves the job's files in the temporary folder. The next job
+// clears those of processes that no longer run, and any older than ten minutes; a younger one of a process that runs
+// is that job's. A file that another program holds is left for the next job, never waited for.
+TEST_F(PackJobs, AJobClearsTheJobFilesThatCutOffLaunchersLeft) {
+    using std::chrono::minutes;
+    machine.runningPrograms = {"zero", "one", "two"};
+    machine.startTimes = {1, 2, 3};  // processes 1 and 2 run; 7 does not
+    const struct {
+        std::string_view name;
+        std::string_view file;
+        minutes age;
+        bool held;
+        bool stays;
+    } cases[] = {
+        {"output of a process that ended", "zrv-sound-pack-job-7-1.txt", minutes{0}, false, false},
+        {"file list of a process that ended", "zrv-sound-pack-files-7-2.txt", minutes{0}, false, false},
+        {"output of a process that runs, young", "zrv-sound-pack-job-2-1.txt", minutes{9}, false, true},
+        {"output of a process that runs, old", "zrv-sound-pack-job-2-1.txt", minutes{11}, false, false},
+        {"held, of a process that ended", "zrv-sound-pack-job-7-1.txt", minutes{0}, true, true},
+        {"another program's", "zrv-sound-pack-preview-7-1.txt", minutes{60}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Path left = putFile(root / c.file, "Working on v8...\n");
+        setWriteTime(left, FileTime::clock::now() - c.age);
+        int removals = 0;
+        const double start = clockSeconds();
+        {
+            const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+                if (step != FileStep::Remove || path != left) return std::error_code{};
+                ++removals;
+                return c.held ? kHeld : std::error_code{};
+            }};
+            checkSoundPack(runner, packs, samplePack);
+            ASSERT_TRUE(waitForBackgroundTasks(5s));
+        }
+        finish();
+        EXPECT_EQ(isPresent(left), c.stays);
+        EXPECT_EQ(removals, c.stays && !c.held ? 0 : 1);
+        EXPECT_EQ(clockSeconds(), start) << "nothing was waited for";
+        if (c.held) {
+            checkSoundPack(runner, packs, samplePack);
+            ASSERT_TRUE(waitForBackgroundTasks(5s));
+            finish();
+            EXPECT_TRUE(isMissing(left)) << "the next job removes it";
+        }
+        std::filesystem::remove(left);
+    }
+}
+
+// A Python that was stopped on Windows holds its output for a moment after it has ended, and a scanner may hold it
+// longer. The Sound packs tab goes on drawing meanwhile: the file is tried again every few seconds, not in every
+// frame, and never waited for.
+TEST_F(PackJobs, AnOutputFileThatIsHeldIsRemovedLaterWithoutWaiting) {
+    pythonWill(0, "checked\n");
+    checkSoundPack(runner, packs, samplePack);
+    const Path output = runner.soundPackJob.outputFile;
+    int removals = 0;
+    {
+        const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+            if (step != FileStep::Remove || path != output) return std::error_code{};
+            ++removals;
+            return kHeld;
+        }};
+        finish();
+        EXPECT_THAT(log.lines, ElementsAre("checked"));
+        const double start = clockSeconds();
+        for (int frame = 0; frame < 120; ++frame) runner.pollSoundPackJob(library);
+        EXPECT_EQ(clockSeconds(), start) << "no frame waited";
+        EXPECT_EQ(removals, 1) << "tried once as the job ended";
+        clock.advance(3);
+        for (int frame = 0; frame < 120; ++frame) runner.pollSoundPackJob(library);
+        EXPECT_EQ(removals, 2) << "and once more a few seconds later";
+        EXPECT_TRUE(isPresent(output));
+    }
+    clock.advance(3);
+    runner.pollSoundPackJob(library);
+    EXPECT_TRUE(isMissing(output)) << "once it is let go";
+    EXPECT_EQ(removals, 2);
 }
 
 }  // namespace

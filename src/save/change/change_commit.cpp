@@ -48,29 +48,6 @@ SaveFiles spelledAsIn(const SaveFiles& folder, SaveFiles&& files) {
     return spelled;
 }
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// What a write of one of the save's own files leaves when it is cut off: "garage.tmp" from launchers before this one,
-// "garage.<process>-<count>.tmp" from this one. The game's files and the user's own are none of these.
-bool isSaveFileLeftover(std::string_view name) {
-    constexpr std::string_view kEnd = ".tmp";
-    if (name.size() < kEnd.size() || !equalsNoCase(name.substr(name.size() - kEnd.size()), kEnd)) return false;
-    name.remove_suffix(kEnd.size());
-    for (const std::string_view file : zrvsave::kSaveFileNames) {
-        if (name.size() < file.size() || !equalsNoCase(name.substr(0, file.size()), file)) continue;
-        const std::string_view writer = name.substr(file.size());
-        if (writer.empty()) return true;
-        const std::size_t dash = writer.find('-');
-        if (writer.starts_with('.') && dash != std::string_view::npos && isDigits(writer.substr(1, dash - 1)) &&
-            isDigits(writer.substr(dash + 1))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One commit. Each step adds its lines to the result, and answers false once it has refused.
 class Commit {
 public:
@@ -174,8 +151,7 @@ private:
 
         // The card is this change's alone now, so no writer has any of these in hand.
         for (const FolderEntry& entry : listFolder(location_.saveFolder)) {
-            if (entry.kind == PathKind::File && !entry.isLink && isSaveFileLeftover(entry.name) &&
-                !removeFile(entry.path)) {
+            if (isSaveFileLeftover(entry) && !removeFile(entry.path)) {
                 say("removed a leftover temporary file " + entry.name);
             }
         }
