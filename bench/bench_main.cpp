@@ -86,6 +86,12 @@ Goal counterAtMost(std::string benchmark, std::string counter, double limit) {
     return goals().emplace_back(Goal{std::move(benchmark), "", std::move(counter), limit});
 }
 
+bool frameAtMost(const std::string& benchmark, double averageMilliseconds, double slowestMilliseconds) {
+    atMostMilliseconds(benchmark, averageMilliseconds);
+    counterAtMost(benchmark, "slowestMs", slowestMilliseconds);
+    return true;
+}
+
 }  // namespace zrvtest
 
 int main(int argc, char** argv) {

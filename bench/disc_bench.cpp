@@ -99,6 +99,17 @@ void tableOfKeysOutOfReach(benchmark::State& state) {
     }
 }
 
+// 65,535 pages whose offsets are all zero: every guess at the keys puts the pages in order for a long way.
+void tableOfZeroOffsets(benchmark::State& state) {
+    Bytes toc;
+    ByteWriter{toc}.u32(zrvsave::kTocMagic).at(18).u16(0xFFFF).at(64 + 4 * 0x10000 - 1).u8(0);
+    toc.resize(toc.size() + (4 << 20));
+    while (state.KeepRunning()) {
+        std::string error;
+        if (zrvsave::readVolumeTable(readerOf(toc), 0, error)) state.SkipWithError("the table was read");
+    }
+}
+
 // The keys have to be worked out of a table whose first page is damaged. With so few offsets, most guesses fit them,
 // and the pages behind the first are looked at for each.
 void damagedTableOfTwoPages(benchmark::State& state) {
@@ -197,6 +208,7 @@ BENCHMARK(loadDisc)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadDiscOfUnknownKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfKeysOutOfReach)->Unit(benchmark::kMillisecond);
 BENCHMARK(damagedTableOfTwoPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(tableOfZeroOffsets)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfEmptyStoredBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableOfEmptyCodedBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstProgressFrameOfALargeModeScript)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -208,6 +220,7 @@ const Goal unknownKeysGoal = atMostMilliseconds("loadDiscOfUnknownKeys", 300);
 // Each of the two loads opens the disc once.
 const Goal keysOutOfReachGoal = atMostMilliseconds("tableOfKeysOutOfReach", 150);
 const Goal damagedTableGoal = atMostMilliseconds("damagedTableOfTwoPages", 150);
+const Goal zeroOffsetsGoal = atMostMilliseconds("tableOfZeroOffsets", 150);
 // Each guess fits these, and all of them share one budget.
 const Goal emptyStoredBlocksGoal = atMostMilliseconds("tableOfEmptyStoredBlocks", 150);
 const Goal emptyCodedBlocksGoal = atMostMilliseconds("tableOfEmptyCodedBlocks", 150);

@@ -1,6 +1,7 @@
 #include "frame_timing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -27,12 +28,18 @@ void timeFrames(benchmark::State& state, const std::function<void()>& frame) {
     const auto drawElements = std::exchange(glad_glDrawElements, [](unsigned, int, unsigned, const void*) {});
 
     double slowest = 0;
+    double slowestReal = 0;
     while (state.KeepRunning()) {
         const double start = threadMilliseconds();
+        const auto startReal = std::chrono::steady_clock::now();
         frame();
         slowest = std::max(slowest, threadMilliseconds() - start);
+        slowestReal =
+            std::max(slowestReal,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startReal).count());
     }
     state.counters["slowestMs"] = slowest;
+    state.counters["slowestRealMs"] = slowestReal;
 
     glad_glDrawArrays = drawArrays;
     glad_glDrawElements = drawElements;

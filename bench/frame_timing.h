@@ -7,7 +7,8 @@
 
 namespace zrvtest {
 
-// One iteration is one call of `frame`; the counter "slowestMs" has the dearest of them.
+// One iteration is one call of `frame`; the counter "slowestMs" has the dearest of them, and "slowestRealMs" the one
+// that took the longest by the clock, waits included.
 //
 // A software driver does a graphics card's work inside OpenGL's draw calls, and those come in mid-frame, at every
 // change of the clipping rectangle. So the two draw calls do nothing meanwhile. Everything else still counts: layout,

@@ -20,4 +20,10 @@ Goal atMostTimes(std::string benchmark, double factor, std::string reference);
 Goal atMostMilliseconds(std::string benchmark, double milliseconds);
 Goal counterAtMost(std::string benchmark, std::string counter, double limit);
 
+// What a frame may cost at most, whatever it does now and then: the time that a screen of 60 Hz gives it.
+inline constexpr double kSlowestFrameMs = 16;
+// For a benchmark of `timeFrames`: its frames on average, and its dearest frame too. Returns true, for a constant.
+bool frameAtMost(const std::string& benchmark, double averageMilliseconds,
+                 double slowestMilliseconds = kSlowestFrameMs);
+
 }  // namespace zrvtest

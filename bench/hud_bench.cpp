@@ -149,7 +149,7 @@ void registerCourseMap(const char* name, int points, std::uint32_t pictureSide, 
     benchmark::RegisterBenchmark(name, courseMapFrames, points, pictureSide, look)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kTimedFrames);
-    atMostMilliseconds(name, kFrameBudgetMs);
+    frameAtMost(name, kFrameBudgetMs);
 }
 
 const bool courseMapGoals = [] {
@@ -172,7 +172,7 @@ const bool courseMapGoals = [] {
 
 BENCHMARK(hudDriversFileFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
-const Goal driversFileGoal = atMostMilliseconds("hudDriversFileFrame", kFrameBudgetMs);
+const bool driversFileGoal = frameAtMost("hudDriversFileFrame", kFrameBudgetMs);
 
 }  // namespace
 }  // namespace zrvtest

@@ -140,7 +140,7 @@ std::string addFrameBenchmark(const View& view, int cars) {
 }
 
 const bool frameGoals = [] {
-    for (const View& view : kViews) atMostMilliseconds(addFrameBenchmark(view, kFullGarage), kFrameBudgetMs);
+    for (const View& view : kViews) frameAtMost(addFrameBenchmark(view, kFullGarage), kFrameBudgetMs);
 
     // Lists draw only the rows in view.
     for (const View& view : {kOpenedSave, kMyGarage, kCompare}) {

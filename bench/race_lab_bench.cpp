@@ -154,7 +154,7 @@ const bool bigFileGoals = [] {
         benchmark::RegisterBenchmark(name, raceLabFilesFrames, tab, put)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kTimedFrames);
-        atMostMilliseconds(name, 4);
+        frameAtMost(name, 4);
     }
     return true;
 }();
@@ -167,8 +167,8 @@ BENCHMARK(raceLabLongRosterChanged)->Unit(benchmark::kMillisecond);
 
 const Goal reloadGoal = atMostMilliseconds("raceLabReload", 16);
 const Goal compareGoal = atMostMilliseconds("raceLabCompare", 16);
-const Goal longRosterGoal = atMostMilliseconds("raceLabLongRosterFrame", 4);
-const Goal longRosterListGoal = atMostMilliseconds("raceLabLongRosterListFrame", 4);
+const bool longRosterGoal = frameAtMost("raceLabLongRosterFrame", 4);
+const bool longRosterListGoal = frameAtMost("raceLabLongRosterListFrame", 4);
 
 }  // namespace
 }  // namespace zrvtest

@@ -86,8 +86,8 @@ BENCHMARK(playFrameWithAChosenPack)->Unit(benchmark::kMillisecond)->Iterations(k
 // A loop's size costs nothing: only its header is read.
 const Goal hugeLoopGoal = atMostTimes("soundPackListWithAHugeLoop", 1.5, "soundPackList");
 const Goal listGoal = atMostMilliseconds("soundPackList", 4);
-const Goal frameGoal = atMostMilliseconds("soundPacksFrame", 4);
-const Goal playFrameGoal = atMostMilliseconds("playFrameWithAChosenPack", 4);
+const bool frameGoal = frameAtMost("soundPacksFrame", 4);
+const bool playFrameGoal = frameAtMost("playFrameWithAChosenPack", 4);
 
 }  // namespace
 }  // namespace zrvtest

@@ -59,7 +59,7 @@ BENCHMARK(loadOneFont)->Iterations(200);
 BENCHMARK(widgetSheet)->Iterations(200);
 
 const Goal textGoal = atMostTimes("textOurs", 1, "textRaylib");
-const Goal frameGoal = atMostMilliseconds("widgetSheet", 4);
+const bool frameGoal = frameAtMost("widgetSheet", 4);
 
 }  // namespace
 }  // namespace zrvtest

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "platform/background_task.h"
 #include "platform/environment.h"
 
 int main() {
@@ -18,8 +19,9 @@ int main() {
         App app;
         exitCode = app.run(line.options);
     }
-    // A load that closing left may still use what the program's end would tear down: end without that.
-    if (discLoadsRunning()) {
+    // A task that closing left, such as a load from a disc that stopped answering, may still use what the program's
+    // end would tear down: end without that.
+    if (backgroundTasksRunning() > 0) {
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

@@ -13,6 +13,7 @@
 #include "app/launch_options.h"
 #include "app/page.h"
 #include "app/settings_editor.h"
+#include "app/state/card_work_state.h"
 #include "app/state/cheats_state.h"
 #include "app/state/devices_state.h"
 #include "app/state/disc_data_state.h"
@@ -35,6 +36,7 @@
 #include "launch/gpu_report.h"
 #include "launch/install.h"
 #include "launch/monitors.h"
+#include "launch/probe.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
 #include "save/summary/game_progress.h"
@@ -102,8 +104,14 @@ public:
     // ---- The install and the game program
     void findInstall();
     void findGame();  // also loads the settings, which name the program and the disc image
+    // Starts a look at the image that the settings name: whether it is there, what it is, and its shirt design. Its
+    // poll takes what it found, and starts the names' load.
     void checkDiscImage();
+    void pollDiscLook(bool wait);
+    // Starts the probe of the game program, whose poll follows what the program reads.
     void refreshProgram();
+    void pollProgramProbe(bool wait);
+    bool programProbing() const { return programProbe.pending(); }
     void refreshExtraCars();        // call it every frame; it looks only now and then
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
@@ -139,7 +147,7 @@ public:
     LivePad readLivePad() const;
     void syncWebcamChoice();
     const WebcamEntry* chosenWebcam() const;
-    void loadDesignTexture();
+    void makeDesignTexture();
 
     // ---- Memory cards
     CardPlaces currentCardPlaces() const;
@@ -152,6 +160,14 @@ public:
     void rescanCards();  // the scan of the open Saves page, which walks again only the folders that may have changed
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
+
+    // ---- Work on a card that may wait for a lock or a hold: it runs off the frame, one piece at a time.
+    void startCardJob(CardJob job);  // after the one that runs, if one does
+    void pollCardWork();             // takes the result once it is there
+    bool cardWorkRunning() const { return cardWork.running(); }
+    void finishCardWork();  // waits for it, for a mode without a frame loop, or the end of the program
+    // Closing waits for the work to end, with a dialog that says so; true while it does.
+    bool closingWaitsForCardWork();
 
     // ---- The disc's data. A start with the input of the last one does nothing; a poll blocks only when told to wait.
     void startNames();
@@ -182,8 +198,10 @@ public:
     // Opens the confirmation. Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
     void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
-    void commitGarageChange(int gameState);  // as isZrvRunning gives it
-    void checkPendingGarageChange();
+    void commitGarageChange(int gameState);  // as isZrvRunning gives it; waits for the card where it must
+    // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
+    // look that follows a new game program is made unseen.
+    void checkPendingGarageChange(bool shown = true);
 
     // ---- pages/play
     void drawPlayPage();
@@ -207,6 +225,7 @@ public:
     void drawGarageChangeResult();
     void drawGarageCutOffDialog();
     void drawRenameDialog();
+    void drawCardWorkDialog();
 
     // ---- pages/garage
     void drawGaragePage();
@@ -288,6 +307,8 @@ public:
     bool featuresUnchecked = true;  // until the program has been examined, every page and setting is offered
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
+    BackgroundTask<ProgramProbe> programProbe;
+    bool programProbeOutdated = false;  // it began before another program was found
 
     ChildProcess game;
     bool gameRunning = false;
@@ -304,6 +325,7 @@ public:
     WebcamScanner webcams;
 
     CardScan cardScan;
+    CardWorkState cardWork;
 
     DiscDataState discData;
 
@@ -369,8 +391,5 @@ private:
 
 // Follows every successful save of the settings; a failure goes to the status line.
 void writeSoundPackList(App& app);
-
-// Whether a disc load of any App still runs, such as one that closing left.
-bool discLoadsRunning();
 
 }  // namespace zrvstock

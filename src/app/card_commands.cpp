@@ -16,6 +16,21 @@ bool report(App& app, SlotOutcome outcome) {
     return outcome.kind != SlotOutcome::Kind::Refused;
 }
 
+void showBackup(App& app, CardJobResult found) {
+    if (report(app, std::move(found.outcome))) app.scanCards();
+}
+
+CardJobResult restore(const CardPlaces& places, int slot, const Path& backup) {
+    CardJobResult found{.outcome = restoreSlot(places, slot, backup)};
+    // This may have undone a change that was cut off.
+    if (found.outcome.kind != SlotOutcome::Kind::Refused) reportPendingGarageChange(places.backupsFolder, nullptr);
+    return found;
+}
+
+void showRestore(App& app, CardJobResult found) {
+    if (report(app, std::move(found.outcome))) app.rereadSaves();
+}
+
 }  // namespace
 
 CardPlaces App::currentCardPlaces() const { return cardPlaces(install.root, install.gameFolder, settings); }
@@ -41,7 +56,11 @@ void App::backupCard(int slot) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (report(*this, backupSlot(currentCardPlaces(), slot))) scanCards();
+    startCardJob(
+        {.kind = CardJobKind::Backup,
+         .slot = slot,
+         .work = [places = currentCardPlaces(), slot] { return CardJobResult{.outcome = backupSlot(places, slot)}; },
+         .finish = showBackup});
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -50,9 +69,11 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (!report(*this, restoreSlot(currentCardPlaces(), slot, backupPath))) return;
-    reportPendingGarageChange(backupsFolder(), nullptr);  // this may have undone a change that was cut off
-    rereadSaves();
+    startCardJob(
+        {.kind = CardJobKind::Restore,
+         .slot = slot,
+         .work = [places = currentCardPlaces(), slot, backupPath] { return restore(places, slot, backupPath); },
+         .finish = showRestore});
 }
 
 }  // namespace zrvstock

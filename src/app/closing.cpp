@@ -33,6 +33,7 @@ bool nothingUnsaved(const App& app) { return !app.settingsUnsaved() && !app.othe
 }  // namespace
 
 bool App::mayClose() {
+    if (closingWaitsForCardWork()) return false;  // a change of a card is never cut off
     if (quitWithoutSaving) return true;
     // The saves go on off the frame; the dialog opens once one of them cannot land, or waits for another program.
     handSettingsChange();

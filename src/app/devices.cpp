@@ -1,8 +1,6 @@
 // The connected controllers, wheel and camera as the settings choose among them.
 #include "app/app.h"
 #include "devices/demo_devices.h"
-#include "util/product.h"
-#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -20,7 +18,7 @@ void App::startDevices() {
     gameDevices.attach(GetWindowHandle(), !testMode, options.demo);
     gameDevices.update(0);
     if (!options.scanlineShot.empty()) return;
-    loadDesignTexture();
+    makeDesignTexture();
     webcams.start(options.demo, !testMode);
     syncWebcamChoice();
 }
@@ -83,15 +81,11 @@ ui::OwnedImage DevicesState::designImage(std::uint32_t width) const {
         ImageCopy({picture.rgb.data(), picture.width, picture.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8})};
 }
 
-void App::loadDesignTexture() {
+// The design comes with the look at the disc image; the texture needs the window.
+void App::makeDesignTexture() {
     DevicesState& state = devicesPage;
     state.designTexture.reset();
-    state.design = {};
-    if (!disc.exists) {
-        state.designError = "No disc image: the design is read from it.";
-        return;
-    }
-    if (!readShirtDesign(utf8ToPath(disc.path), product::kShirtDesignCrc, state.design, state.designError)) return;
+    if (state.design.pixels.empty() || !IsWindowReady()) return;
     state.designTexture =
         ui::OwnedTexture::fromImage(state.designImage(2 * state.design.width), TEXTURE_FILTER_TRILINEAR);
 }

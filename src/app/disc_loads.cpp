@@ -1,65 +1,97 @@
-// Reads the names, and after them the car catalogue, from the disc image in the background.
-#include <atomic>
+// Looks at the disc image, and reads the names and after them the car catalogue from it, in the background.
 #include <chrono>
 #include <exception>
-#include <future>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "util/product.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
 
 constexpr const char* kNoDiscImage = "no disc image";
+constexpr const char* kNoDesign = "No disc image: the design is read from it.";
 // What closing the launcher waits for the loads, of the 2 seconds in which it ends.
 constexpr std::chrono::milliseconds kClosingWait{1000};
+// What a poll that is told to wait waits at most: tests and the modes without a window, never a frame.
+constexpr std::chrono::hours kLongestWait{1};
 
-std::atomic<int> loadsRunning{0};
-
-// `read` takes the text for its failure and the request to stop, and returns the data. It runs on a thread of its
-// own, which nothing joins, so it owns its input.
+// `read` takes the text for its failure and the request to stop, and returns the data. It runs as a background task,
+// so it owns its input.
 template <typename Load, typename Read>
 void begin(DiscTask<Load>& task, Read read) {
     task.outdated = false;
-    task.stop = std::stop_source();
-    std::promise<Load> promise;
-    task.running = promise.get_future();
-    ++loadsRunning;
-    std::thread([read = std::move(read), promise = std::move(promise), stop = task.stop.get_token()]() mutable {
+    task.running.start([read = std::move(read)](std::stop_token stop) mutable {
         const auto start = std::chrono::steady_clock::now();
         Load load;
         try {
-            load.data = read(load.status, stop);
+            load.data = read(load.status, std::move(stop));
         } catch (const std::exception& failure) {  // out of memory: the launcher works without the disc's data
             load.status = failure.what();
         }
         load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        promise.set_value(std::move(load));
-        --loadsRunning;
-    }).detach();
+        return load;
+    });
 }
 
-template <typename Load>
-std::optional<Load> takeFinished(DiscTask<Load>& task, bool wait) {
-    if (!task.running.valid()) return std::nullopt;
-    if (!wait && task.running.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return std::nullopt;
-    return task.running.get();
+template <typename Result>
+std::optional<Result> takeFinished(BackgroundTask<Result>& task, bool wait) {
+    return wait ? task.takeWithin(kLongestWait) : task.take();
 }
 
 template <typename Load>
 void forget(DiscTask<Load>& task) {
     task.key.clear();
-    task.outdated = task.running.valid();
+    task.outdated = task.running.pending();
+}
+
+DiscLook lookAtDisc(const std::string& path) {
+    DiscLook look{.check = checkDisc(path, product::kRetailDiscSize)};
+    if (!look.check.exists) {
+        look.designError = kNoDesign;
+    } else {
+        readShirtDesign(utf8ToPath(path), product::kShirtDesignCrc, look.design, look.designError);
+    }
+    return look;
 }
 
 }  // namespace
 
+void App::checkDiscImage() {
+    DiscDataState& data = discData;
+    // Until the look at another image is in, nothing is known of it; the same image keeps what was known.
+    if (settings.discImage != disc.path) disc = {.path = settings.discImage, .checking = true};
+    if (data.lookTask.pending()) {
+        data.lookOutdated = data.lookOutdated || settings.discImage != data.lookPath;
+        return;
+    }
+    data.lookPath = settings.discImage;
+    data.lookOutdated = false;
+    data.lookTask.start([path = settings.discImage](const std::stop_token&) { return lookAtDisc(path); });
+}
+
+void App::pollDiscLook(bool wait) {
+    DiscDataState& data = discData;
+    while (std::optional<DiscLook> look = takeFinished(data.lookTask, wait)) {
+        if (data.lookOutdated) {
+            checkDiscImage();
+            continue;
+        }
+        disc = std::move(look->check);
+        devicesPage.design = std::move(look->design);
+        devicesPage.designError = std::move(look->designError);
+        makeDesignTexture();
+        if (options.readsDiscData()) startNames();  // which does nothing for the image that it loaded
+    }
+}
+
 void App::startNames() {
+    // It starts once the look at the image is in, and it is known which extra-cars pack the program reads.
+    if (disc.checking || discData.extraCarsKey == "?") return;
     const std::string key = (disc.exists ? settings.discImage : "") + "|" + discData.extraCarsKey;
     DiscTask<NamesLoad>& task = discData.namesTask;
     if (key == task.key) return;
@@ -70,7 +102,7 @@ void App::startNames() {
     discData.catalogue.reset();
     discData.catalogueStatus.clear();
     discData.namesStatus = disc.exists ? "" : kNoDiscImage;
-    if (task.running.valid()) return;
+    if (task.running.pending()) return;
 
     task.key = key;
     task.discPath = disc.exists ? settings.discImage : "";
@@ -81,7 +113,7 @@ void App::startNames() {
 }
 
 void App::pollNames(bool wait) {
-    while (std::optional<NamesLoad> load = takeFinished(discData.namesTask, wait)) {
+    while (std::optional<NamesLoad> load = takeFinished(discData.namesTask.running, wait)) {
         if (discData.namesTask.outdated) {
             startNames();
             continue;
@@ -112,7 +144,7 @@ void App::pollCatalogue(bool wait) {
     refreshExtraCars();
     if (wait) pollNames(true);
     startCatalogue();
-    while (std::optional<CatalogueLoad> load = takeFinished(discData.catalogueTask, wait)) {
+    while (std::optional<CatalogueLoad> load = takeFinished(discData.catalogueTask.running, wait)) {
         if (discData.catalogueTask.outdated) {
             startCatalogue();
             continue;
@@ -126,15 +158,15 @@ void App::pollCatalogue(bool wait) {
 
 void App::stopDiscLoads() {
     const auto deadline = std::chrono::steady_clock::now() + kClosingWait;
-    discData.namesTask.stop.request_stop();
-    discData.catalogueTask.stop.request_stop();
+    discData.namesTask.running.requestStop();
+    discData.catalogueTask.running.requestStop();
     const auto waitForLoad = [deadline](auto& task) {
-        if (task.running.valid()) task.running.wait_until(deadline);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        task.running.takeWithin(std::max(left, std::chrono::milliseconds{0}));
     };
     waitForLoad(discData.namesTask);
     waitForLoad(discData.catalogueTask);
 }
-
-bool discLoadsRunning() { return loadsRunning > 0; }
 
 }  // namespace zrvstock

@@ -29,7 +29,7 @@ int App::runFrameLoop() {
     watchForShortClicks();
 
     while (!closeIsDecided()) {
-        if (WindowShouldClose()) {
+        if (WindowShouldClose() || cardWork.closeAsked) {
             if (mayClose()) break;
             if (IsWindowMinimized()) RestoreWindow();  // to show why it stays open
         }
@@ -69,10 +69,13 @@ void App::pollBackgroundWork() {
     const double now = clockSeconds();
 
     pollGame();
+    pollProgramProbe(false);
+    pollDiscLook(false);
     pollNames(false);
     pollCatalogue(false);
     pollShaderPreparation();
     pollBuild();
+    pollCardWork();
     refreshUnusableSoundPacks(false);
 
     pollDevices(now);
@@ -83,8 +86,11 @@ void App::pollBackgroundWork() {
     if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
         lookForRunningBuild();
     }
-    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
-    if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
+    // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
+    if (!cardWorkRunning()) {
+        if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
+        if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
+    }
     // The files that the user may also change by hand, or with another launcher: the frame only hands over the
     // window's changes and shows what their stores say.
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();

@@ -1,5 +1,8 @@
 // Finding the install, and keeping up to date whatever follows from which game program it has.
+#include <chrono>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "app/app.h"
 #include "devices/webcams.h"
@@ -26,21 +29,34 @@ std::tuple<SoundPackMode, const std::string&, const std::vector<CarSoundPack>&> 
 
 constexpr int kFramesBetweenPackChecks = 120;
 
-void probeProgram(App& app) {
-    if (app.install.programFound) {
-        app.programFeatures = probeGameProgram(app.install.programPath);
-        app.probedGameFeatures = probeGameFeatures(app.install.programPath);
-    } else {
-        app.programFeatures = {.error = std::string(kNoProgramError)};
-        app.probedGameFeatures = {.error = std::string(kNoProgramError)};
-    }
+// What the program reads, and what follows from it. The demonstration mode pretends that it reads everything.
+void takeProbe(App& app, ProgramProbe probe) {
+    app.programFeatures = std::move(probe.program);
+    app.probedGameFeatures = std::move(probe.game);
     app.gameFeatures = app.probedGameFeatures;
     app.featuresUnchecked = false;
-    if (!app.options.demo) return;
+    if (app.options.demo) {
+        app.programFeatures = fullProgramFeatures();
+        app.gameFeatures = fullGameFeatures();
+        app.settings.rendererPrepared = shaderRunRecord(programStamp(app.install), kShadersReadyExit);
+    }
+    app.discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
+    app.refreshExtraCars();
+}
 
-    app.programFeatures = fullProgramFeatures();
-    app.gameFeatures = fullGameFeatures();
-    app.settings.rendererPrepared = shaderRunRecord(programStamp(app.install), kShadersReadyExit);
+// Reading the program takes a while on a slow disk, and a crafted one makes the probe read as much as it allows.
+void startProbe(App& app) {
+    if (app.programProbe.pending()) {
+        app.programProbeOutdated = true;
+        return;
+    }
+    app.programProbeOutdated = false;
+    if (!app.install.programFound) {
+        const GameProgramFeatures none{.error = std::string(kNoProgramError)};
+        takeProbe(app, {.program = none, .game = {.error = none.error}});
+        return;
+    }
+    app.programProbe.start([path = app.install.programPath](const std::stop_token&) { return probeProgram(path); });
 }
 
 }  // namespace
@@ -64,14 +80,12 @@ void App::followSettings() {
 
 void App::followChangedSettings(const Settings& before) {
     const Path programBefore = install.programPath;
-    const DiscCheck discBefore = disc;
     followSettings();
     const bool programChanged = install.programPath != programBefore;
     if (programChanged) {
         refreshProgram();
         gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
     }
-    if (disc.path != discBefore.path || disc.exists != discBefore.exists) loadDesignTexture();
     startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
     refreshSave(false);
     refreshSaveDay(false);
@@ -85,21 +99,31 @@ void App::followChangedSettings(const Settings& before) {
     followResolutionPreset(settings, programFeatures, targetMonitor());
 }
 
-void App::checkDiscImage() { disc = checkDisc(settings.discImage, product::kRetailDiscSize); }
-
 void App::refreshProgram() {
-    probeProgram(*this);
+    startProbe(*this);
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) checkPendingGarageChange();      // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
+    if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
     refreshExtraCars();
+}
+
+void App::pollProgramProbe(bool wait) {
+    while (std::optional<ProgramProbe> probe =
+               wait ? programProbe.takeWithin(std::chrono::hours{1}) : programProbe.take()) {
+        if (programProbeOutdated) {
+            startProbe(*this);
+            continue;
+        }
+        takeProbe(*this, std::move(*probe));
+    }
 }
 
 Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }
 
 void App::refreshExtraCars() {
+    if (programProbing()) return;  // whether the program reads a pack is not known yet
     if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
     discData.extraCarsFrames = 0;
 

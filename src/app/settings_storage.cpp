@@ -105,14 +105,15 @@ void App::loadSettings() {
     const ReadResult result = settingsFile->load();
     if (result == ReadResult::Ok) readSettingsFileText(settingsFile->known(), settings, settingsWarnings);
     settingsOnDisk = result == ReadResult::Ok;
-    settingsUnreadable = settingsFile->unreadable();
+    settingsUnreadable = result != ReadResult::Ok && result != ReadResult::Missing;
     settingsDirty = false;
     settingsSaveFailed = false;
     if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
     if (!settingsUnreadable) return;
     settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
-    settingsWarnings.push_back(settingsFileName(*this) +
-                               " could not be read: the defaults are shown, and it is read again once it can be.");
+    settingsWarnings.push_back(settingsFileName(*this) + " could not be read: the defaults are shown, and " +
+                               (settingsFile->unreadable() ? "it is read again once it can be."
+                                                           : "a change keeps that file beside the new one."));
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 
@@ -169,6 +170,7 @@ void App::tellSettingsNews(const KeptFileNews& news) {
     }
     const bool firstSave = !settingsOnDisk;
     settingsOnDisk = true;
+    settingsUnreadable = false;
     settingsSaveFailed = false;
     if (statusText.starts_with(kSaveFailed) || statusText == settingsSaveProblem) statusText.clear();
     settingsSaveProblem.clear();

@@ -158,7 +158,9 @@ void drawInstallState(App& app) {
     const InstallPaths& install = app.install;
     addLine(0, {install.programFound, install.programFound ? "ZRV program found" : "ZRV program missing"});
     addLine(1, {install.coreElfFound, install.coreElfFound ? "Game files found" : "game\\CORE.elf missing"});
-    addLine(2, {app.disc.exists, app.disc.exists ? "Disc image found" : "No disc image"});
+    addLine(2, {app.disc.exists || app.disc.checking, app.disc.checking ? "Checking the disc image"
+                                                      : app.disc.exists ? "Disc image found"
+                                                                        : "No disc image"});
     const StateLine settings = settingsState(app);
     addLine(kSettingsLine, settings);
     if (!settings.countsWarnings && !app.settingsWarnings.empty()) {
@@ -167,7 +169,8 @@ void drawInstallState(App& app) {
                  colour::kWarning);
     }
 
-    const std::string version = format("%s%s", product::kVersion, app.featuresUnchecked ? "  ·  test build" : "");
+    const std::string version =
+        format("%s%s", product::kVersion, app.featuresUnchecked && !app.programProbing() ? "  ·  test build" : "");
     ui.text(version, 20, ui.logicalHeight - 30, 12, colour::kTextDim);
 }
 

@@ -151,14 +151,14 @@ std::shared_ptr<const ExtraCarsPack> activePack;
 // A pack that is there but cannot be read is not the same as none: the user has one and must hear what is wrong.
 std::shared_ptr<const ExtraCarsPack> loadExtraCarsPack(const Path& path, std::string& error) {
     Bytes bytes;
-    const zrvstock::ReadResult result = zrvstock::readWholeFile(path, bytes);
+    const zrvstock::ReadResult result = zrvstock::readWholeFile(path, bytes, kLargestExtraCarsPack);
     if (result == zrvstock::ReadResult::Missing) {
         error = "no pack at " + zrvstock::pathToUtf8(path);
         return nullptr;
     }
     if (result != zrvstock::ReadResult::Ok) {
         error = zrvstock::format("%s cannot be read (%s)", zrvstock::pathToUtf8(path),
-                                 zrvstock::whyUnreadable(path, result));
+                                 zrvstock::whyUnreadable(path, result, kLargestExtraCarsPack));
         return nullptr;
     }
     return ExtraCarsPack::parse(std::move(bytes), error);

@@ -50,6 +50,9 @@ namespace zrvsave {
 
 using ExtraCarsPack = kirx::iop::zrv::extracars::Pack;
 
+// Many times what the added cars of a pack take; one past this is named as too large, and never read.
+inline constexpr std::uint64_t kLargestExtraCarsPack = 256 << 20;
+
 std::shared_ptr<const ExtraCarsPack> loadExtraCarsPack(const Path& path, std::string& error);
 
 // Every disc opened from now on is read through this pack, if it was made for that disc. An empty path, and a pack

@@ -212,12 +212,13 @@ std::optional<VolFiles> readWithKeys(const StoredTable& table, VolumeKeys keys, 
     return std::nullopt;
 }
 
-// Offsets in order and a length within bounds: what keys that belong to this table give.
-bool offsetsFit(const StoredTable& table, std::uint32_t multiplier) {
-    for (std::size_t i = 0; i < table.pageCount(); ++i) {
-        if (table.offset(i + 1, multiplier) < table.offset(i, multiplier)) return false;
-    }
-    return table.offset(table.pageCount(), multiplier) <= kMaxTocSize;
+// Offsets in order and a length within bounds: what keys that belong to this table give. Each offset looked at is
+// paid for: a wrong guess stops at one of the first few, and a table that every guess takes far costs its budget.
+bool offsetsFit(const StoredTable& table, std::uint32_t multiplier, ByteBudget& budget) {
+    if (table.offset(table.pageCount(), multiplier) > kMaxTocSize) return false;
+    std::size_t i = 0;
+    while (i < table.pageCount() && table.offset(i + 1, multiplier) >= table.offset(i, multiplier)) ++i;
+    return budget.spend(4 * std::uint64_t{i + 1}) && i == table.pageCount();
 }
 
 // A page of records begins with two zero bytes, so scrambled it begins with the page byte twice. Other pages may
@@ -327,7 +328,7 @@ std::optional<VolFiles> readWithoutKeys(StoredTable& table, std::string& problem
     const std::uint64_t lastPlace = std::min<std::uint64_t>(offsetsEnd(table) + kMaxGapBeforePages, table.front.size());
     for (std::uint64_t place = offsetsEnd(table); place <= lastPlace && !budget.exhausted(); ++place) {
         const std::uint32_t multiplier = table.scrambledOffsets[0] ^ static_cast<std::uint32_t>(place);
-        if (!offsetsFit(table, multiplier)) continue;
+        if (!offsetsFit(table, multiplier, budget)) continue;
         std::optional<Stop> stop = unpackPages(table, multiplier, pages, budget, Keys::Guessed, &ended);
         if (!stop) {
             VolFiles files = filesWithBestPageByte(table, pages, budget);

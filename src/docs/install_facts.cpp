@@ -25,11 +25,13 @@ std::string programFact(const InstallPaths& install) {
 
 std::string coreElfFact(const InstallPaths& install, std::optional<std::uint32_t> buildCrc) {
     if (!install.coreElfFound) return kNotFound;
+    if (!install.coreElfProblem.empty()) return "cannot be read (" + install.coreElfProblem + ")";
     return format("%s · CRC-32 %08x%s", formatBytes(install.coreElfSize), install.coreElfCrc,
                   install.coreElfCrc == buildCrc ? " (the build's)" : "");
 }
 
 std::string discFact(const DiscCheck& disc) {
+    if (disc.checking) return "being checked";
     if (!disc.exists) return kNotFound;
     if (disc.isExpectedImage()) return "Zorvane (USA), KVRA-40215";
     return disc.sizeChecked ? "found (unexpected size or volume)" : "found (unexpected volume)";

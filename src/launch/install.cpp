@@ -49,9 +49,13 @@ void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path
 
     install.rootMissing = isMissing(install.root);
     install.coreElfFound = isFile(install.coreElfPath);
-    if (Bytes code; readFile(install.coreElfPath, code)) {
+    Bytes code;
+    const ReadResult read = readWholeFile(install.coreElfPath, code, kLargestCoreElf);
+    if (read == ReadResult::Ok) {
         install.coreElfSize = code.size();
         install.coreElfCrc = crc32(code);
+    } else if (install.coreElfFound) {
+        install.coreElfProblem = whyUnreadable(install.coreElfPath, read, kLargestCoreElf);
     }
 }
 

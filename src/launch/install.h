@@ -23,7 +23,11 @@ struct InstallPaths {
     bool programFound = false;
     std::uint64_t coreElfSize = 0;
     std::uint32_t coreElfCrc = 0;
+    std::string coreElfProblem;  // why a CORE.elf that is there has no size and checksum
 };
+
+// The game's program for the console is a few megabytes, to fit the console's memory.
+inline constexpr std::uint64_t kLargestCoreElf = 64 << 20;
 
 struct DiscCheck {
     std::string path;
@@ -34,6 +38,7 @@ struct DiscCheck {
     bool volumeIdMatches = false;
     std::uint64_t size = 0;
     std::string volumeId;
+    bool checking = false;  // the image is being looked at, and nothing else is known yet
 
     // Every check that could be made has passed.
     bool isExpectedImage() const { return exists && volumeIdMatches && (sizeMatches || !sizeChecked); }

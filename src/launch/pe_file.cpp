@@ -16,6 +16,9 @@ constexpr std::uint32_t kPeSignature = 0x4550;
 constexpr std::size_t kSectionHeaderSize = 40;
 constexpr std::size_t kExportDirectorySize = 40;
 constexpr std::size_t kMaxProbedSections = 96;
+// What the sections that are searched may hold together: one of the largest size. A real program's data is a small part
+// of it; a crafted one may name the same 256 MiB in every one of its 96 sections.
+constexpr std::uint64_t kMaxProbedBytes = kLargestBlock;
 constexpr std::size_t kMaxMappedSections = 256;
 constexpr std::uint32_t kMaxExportNames = 100'000;
 constexpr std::uint64_t kMaxExportNameLength = 256;
@@ -133,9 +136,12 @@ bool visitPeDataSections(const Path& path, const std::function<void(std::string_
     if (!file.readHeaders() || !file.readSectionTable(kMaxProbedSections)) return false;
 
     bool anyRead = false;
+    std::uint64_t left = kMaxProbedBytes;
     for (const Section& section : file.sections()) {
         if (section.name != ".data" && section.name != ".rdata") continue;
         if (section.rawSize == 0 || section.rawSize > kLargestBlock) continue;
+        if (section.rawSize > left) break;
+        left -= section.rawSize;
         if (Bytes data; file.readSection(section, data)) {
             visit(asText(data));
             anyRead = true;

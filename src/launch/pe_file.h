@@ -10,7 +10,8 @@
 
 namespace zrvstock {
 
-// Hands each ".data" and ".rdata" section that can be read whole to `visit`, one at a time. False without any.
+// Hands each ".data" and ".rdata" section that can be read whole to `visit`, one at a time, in table order until the
+// sections looked at hold 256 MiB together. False without any.
 bool visitPeDataSections(const Path& path, const std::function<void(std::string_view)>& visit, std::string& error);
 
 // A program that exports nothing is a success too.

@@ -45,6 +45,7 @@ std::string playObstacle(const InstallPaths& install, const DiscCheck& disc, boo
     if (install.rootMissing) return format("There is no ZRV install in %s.", pathToUtf8(install.root));
     if (!install.programFound) return "The ZRV program was not found next to the launcher (see About).";
     if (!install.coreElfFound) return "game\\CORE.elf is missing: the game files are not next to the launcher.";
+    if (disc.checking) return "Checking the disc image ...";
     if (!disc.exists) return "Choose the Zorvane disc image below.";
     return otherGameRunning ? "Another ZRV is already running." : "";
 }

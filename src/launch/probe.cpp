@@ -65,19 +65,19 @@ constexpr Marker<GameFeatures> kGameMarkers[] = {
     {&GameFeatures::classicBuild, kClassicMarker, Match::Anywhere},
 };
 
-// Sets the flag of every marker in the program's data. False when no data could be read.
 template <typename Features>
-bool findMarkers(const Path& path, std::span<const Marker<Features>> markers, Features& features) {
-    std::vector<std::string> texts;
+void addTexts(std::span<const Marker<Features>> markers, std::vector<std::string>& texts) {
     for (const Marker<Features>& marker : markers) {
         const std::string text(marker.text);
         texts.push_back(marker.match == Match::WholeString ? '\0' + text + '\0' : text);
     }
-    TextFinder finder(std::move(texts));
-    const bool read = visitPeDataSections(
-        path, [&](std::string_view data) { finder.search(data); }, features.error);
-    for (std::size_t i = 0; i < markers.size(); ++i) features.*markers[i].flag = finder.found(i);
-    return read;
+}
+
+// The flags of `markers`, whose texts the finder has from `first` on.
+template <typename Features>
+void setFlags(std::span<const Marker<Features>> markers, const TextFinder& finder, std::size_t first,
+              Features& features) {
+    for (std::size_t i = 0; i < markers.size(); ++i) features.*markers[i].flag = finder.found(first + i);
 }
 
 template <typename Features>
@@ -94,17 +94,25 @@ std::string notRead(const std::string& error) { return "not read (" + error + ")
 
 }  // namespace
 
-GameProgramFeatures probeGameProgram(const Path& path) {
-    GameProgramFeatures features;
-    features.ok = findMarkers<Program>(path, kProgramMarkers, features);
-    return features;
+// Both records come from one read of the program's data.
+ProgramProbe probeProgram(const Path& path) {
+    std::vector<std::string> texts;
+    addTexts<Program>(kProgramMarkers, texts);
+    addTexts<GameFeatures>(kGameMarkers, texts);
+    TextFinder finder(std::move(texts));
+    ProgramProbe probe;
+    const bool read = visitPeDataSections(
+        path, [&](std::string_view data) { finder.search(data); }, probe.program.error);
+    probe.program.ok = probe.game.read = read;
+    probe.game.error = probe.program.error;
+    setFlags<Program>(kProgramMarkers, finder, 0, probe.program);
+    setFlags<GameFeatures>(kGameMarkers, finder, std::size(kProgramMarkers), probe.game);
+    return probe;
 }
 
-GameFeatures probeGameFeatures(const Path& path) {
-    GameFeatures features;
-    features.read = findMarkers<GameFeatures>(path, kGameMarkers, features);
-    return features;
-}
+GameProgramFeatures probeGameProgram(const Path& path) { return probeProgram(path).program; }
+
+GameFeatures probeGameFeatures(const Path& path) { return probeProgram(path).game; }
 
 GameProgramFeatures fullProgramFeatures() {
     GameProgramFeatures features = withAllButClassic<Program>(kProgramMarkers);

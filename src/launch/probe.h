@@ -12,6 +12,13 @@ namespace zrvstock {
 // The error of both feature records when there is no program to probe.
 inline constexpr std::string_view kNoProgramError = "no ZRV program";
 
+struct ProgramProbe {
+    GameProgramFeatures program;
+    GameFeatures game;
+};
+
+// What the program reads, of either kind. It reads up to 256 MiB, which takes a while on a slow disk: off the frame.
+ProgramProbe probeProgram(const Path& path);
 GameProgramFeatures probeGameProgram(const Path& path);
 GameFeatures probeGameFeatures(const Path& path);
 

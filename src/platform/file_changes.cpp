@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/environment.h"
@@ -9,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/native_files.h"
+#include "platform/waits.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -48,10 +50,12 @@ std::error_code take(FileStep step, const Path& path, Call call) {
 // Off while a HoldsNotWaitedFor lives on this thread.
 thread_local bool holdsWaitedFor = true;
 
-// Each try passes the file seam on its own, and the waits go by the program's clock.
+// Each try passes the file seam on its own, and the waits go by the program's clock. A wait is told with `held`, the
+// file that a hold keeps in place: the one that is replaced, or the one that moves.
 template <class Call>
-std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
+std::error_code takeWhileHeld(FileStep step, const Path& path, Call call, const Path* held = nullptr) {
     const double start = clockSeconds();
+    std::optional<Waiting> waiting;  // told from the first refusal on
     for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
         const std::error_code error = take(step, path, call);
         if (!error || !holdsWaitedFor || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) {
@@ -59,6 +63,7 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
         }
         // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
         if (step == FileStep::Rename && isFolder(path)) return error;
+        if (!waiting) waiting.emplace(WaitNow::Kind::Hold, held ? *held : path, kHoldWaitedOut);
         pauseSeconds(wait);
     }
 }
@@ -169,8 +174,8 @@ std::error_code setAside(const Path& path, Path& keptAs) {
     // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
     const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
     if (free.empty()) free = oldest;
-    const std::error_code code =
-        takeWhileHeld(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
+    const std::error_code code = takeWhileHeld(
+        FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); }, &path);
     if (!code) keptAs = free;
     return code;
 }
@@ -304,7 +309,8 @@ void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
 }
 
 std::error_code movePath(const Path& from, const Path& to) {
-    return takeWhileHeld(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
+    return takeWhileHeld(
+        FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); }, &from);
 }
 
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {

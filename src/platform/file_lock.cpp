@@ -1,10 +1,12 @@
 #include "platform/file_lock.h"
 
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/native_lock.h"
+#include "platform/waits.h"
 
 namespace zrvstock {
 namespace {
@@ -35,6 +37,7 @@ FileLock FileLock::take(const Path& file, std::chrono::milliseconds wait) {
     const Clock::time_point giveUp = Clock::now() + wait;
     FileLock lock;
     lock.path_ = file;
+    std::optional<Waiting> waiting;  // told from the first refusal on
     for (;;) {
         bool busy = false;
         native::FileHandle handle{};
@@ -48,6 +51,7 @@ FileLock FileLock::take(const Path& file, std::chrono::milliseconds wait) {
             lock.outcome_ = busy ? Outcome::Busy : Outcome::Failed;
             return lock;
         }
+        if (!waiting) waiting.emplace(WaitNow::Kind::Lock, file, std::chrono::duration<double>(wait).count());
         std::this_thread::sleep_for(kLookAgainAfter);
     }
 }

@@ -23,7 +23,7 @@ struct RosterFile {
 // The path is inspected before it is read: a change in between then shows at the next look.
 RosterFile readRosterFile(const Path& path) {
     RosterFile file{.info = inspectPath(path)};
-    file.read = readTextFile(path, file.text);
+    file.read = readWholeFile(path, file.text, kLargestDriversJson) == ReadResult::Ok;
     return file;
 }
 

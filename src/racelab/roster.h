@@ -8,6 +8,8 @@
 
 namespace zrvstock {
 
+// Far more drivers than anyone adds by hand; a longer file is not read, and counts as one that cannot be.
+inline constexpr std::uint64_t kLargestDriversJson = 64 << 20;
 inline constexpr std::size_t kMostAddedDrivers = 30;  // a longer file is still shown whole
 inline constexpr std::size_t kDriverNameFullAt = 40;  // bytes
 

@@ -45,7 +45,7 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text) {
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
                             std::vector<std::size_t>* dropped) {
     std::string text;
-    const ReadResult result = readWholeFile(path, text);
+    const ReadResult result = readWholeFile(path, text, kLargestSettingsFile);
     if (result == ReadResult::Ok) readSettingsFileText(text, settings, warnings, dropped);
     return result;
 }
@@ -84,6 +84,7 @@ std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const
     };
     return std::make_shared<const KeptFileFormat>(KeptFileFormat{
         .name = std::move(name),
+        .largest = kLargestSettingsFile,
         .units = units,
         .write = write,
         .losesPart = [](std::string_view text) { return !linesASaveDrops(text).empty(); },

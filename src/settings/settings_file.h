@@ -30,6 +30,9 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text);
 // lines that a save would not write again is kept beside the new one.
 std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const std::string& version);
 
+// A settings file of the launcher's own is a few kilobytes; one past this is named as too large, and never read.
+inline constexpr std::uint64_t kLargestSettingsFile = 1 << 20;
+
 // Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
 // given, it receives the linesASaveDrops of the file.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,

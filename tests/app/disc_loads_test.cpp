@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "platform/background_task.h"
 #include "support/disc/disc_image.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
@@ -25,7 +27,7 @@ protected:
     void chooseDisc(const Path& path) {
         launcher->settings.discImage = pathToUtf8(path);
         launcher->checkDiscImage();
-        launcher->startNames();
+        launcher->pollDiscLook(true);  // which starts the names' load
     }
     void finishByFrames() {
         launcher.waitUntil([&] { return !data.catalogueLoading(); });
@@ -117,6 +119,7 @@ TEST(DiscLoadsOfAClosingLauncher, AreNotWaitedForWhenTheyDoNotEnd) {
     auto launcher = std::make_unique<App>();
     launcher->settings.discImage = pathToUtf8(disc);
     launcher->disc.exists = true;
+    launcher->discData.extraCarsKey = "";
     launcher->startNames();
     ASSERT_TRUE(launcher->discData.namesLoading());
 
@@ -124,12 +127,43 @@ TEST(DiscLoadsOfAClosingLauncher, AreNotWaitedForWhenTheyDoNotEnd) {
     // Far longer than closing may take, so that it is no measure of speed: only of whether the load is waited for.
     const bool closedWhileLoading = closed.wait_for(std::chrono::seconds{20}) == std::future_status::ready;
     EXPECT_TRUE(closedWhileLoading);
-    EXPECT_TRUE(discLoadsRunning());
+    EXPECT_GT(backgroundTasksRunning(), 0);
 
     answer.set_value();  // the image is not there after all, and the load ends
     closed.wait();
-    for (int tries = 0; tries < 2000 && discLoadsRunning(); ++tries) std::this_thread::sleep_for(10ms);
-    EXPECT_FALSE(discLoadsRunning());
+    EXPECT_TRUE(waitForBackgroundTasks(20s));
+}
+
+// Browse, or a hand edit, names an image on such a share: the look at it, which also reads the shirt design, waits
+// for the share while the frames go on, and closing does not wait for it.
+TEST(DiscLoadsOfAClosingLauncher, TheLookAtAStalledDiscStopsNoFrame) {
+    auto launcher = std::make_unique<UiDriver>(sampleInstall());
+    launcher->open(Page::Network);  // a page that looks at no file while it is drawn
+    const Path disc = launcher->install / "stalled.iso";
+    copyFile(sampleDiscPath(launcher->install.path()), disc);
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<bool> gaveUp = false;  // the share answered only because nobody else did
+    const ScopedFileGate share{[&](FileStep step, const Path& path) {
+        if (step == FileStep::Read && path == disc && answered.wait_for(20s) != std::future_status::ready)
+            gaveUp = true;
+        return std::error_code{};
+    }};
+    launcher->app().settings.discImage = pathToUtf8(disc);
+    launcher->app().checkDiscImage();
+    launcher->frame().frame();
+    EXPECT_TRUE(launcher->app().disc.checking);
+    EXPECT_THAT(launcher->text(), testing::HasSubstr("Checking the disc image"));
+
+    auto closed = std::async(std::launch::async, [&] { launcher.reset(); });
+    EXPECT_EQ(closed.wait_for(20s), std::future_status::ready);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_GT(backgroundTasksRunning(), 0);
+
+    answer.set_value();
+    closed.wait();
+    EXPECT_TRUE(waitForBackgroundTasks(20s));
+    EXPECT_FALSE(gaveUp);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     void chooseTheDisc() {
         EXPECT_THAT(launcher.text(), HasSubstr("No disc image"));
         launcher.machine.dialogAnswers = {launcher.install / kDisc};
-        EXPECT_THAT(launcher.click("browse-disc").text(), HasSubstr("Disc image found"));
+        EXPECT_THAT(launcher.click("browse-disc").settle().text(), HasSubstr("Disc image found"));
     }
 
     void changeSettings() {

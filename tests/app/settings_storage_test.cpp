@@ -434,7 +434,7 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
         {"disc image",
          {{"ZRV_DISC_IMAGE", "<disc>"}},
          [](UiDriver& launcher) {
-             launcher.waitUntil([&] { return !launcher->discData.catalogueLoading(); });
+             launcher.settle();  // the look at the image, and then the loads
              ASSERT_TRUE(launcher->discData.names);
              EXPECT_EQ(launcher->discData.names->discPath,
                        pathToUtf8(launcher.install / "elsewhere" / "ZRV (USA).iso"));
@@ -446,6 +446,7 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
          {{"ZRVL_EXE", "<program>"}},
          [](UiDriver& launcher) {
              EXPECT_EQ(launcher->install.programPath, launcher.install / "elsewhere" / "ZRV.exe");
+             launcher.settle();                               // the probe reads the program off the frame
              EXPECT_EQ(launcher->discData.extraCarsKey, "");  // none beside that program
          }},
         {"memory card",

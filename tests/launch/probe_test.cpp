@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "launch/gpu_report.h"
 #include "launch/pe_file.h"
+#include "support/file_faults.h"
 #include "support/pe_builder.h"
+#include "support/sparse_file.h"
 #include "support/test_files.h"
 #include "util/bytes.h"
 
@@ -76,6 +80,28 @@ TEST_F(Probe, IsNotFooledByLookalikes) {
     EXPECT_EQ(probe(many), nothing);
     many.erase(many.begin());
     EXPECT_TRUE(probe(many).span);
+}
+
+// Two sections of 256 MiB each, at two places of a file that is mostly holes, with a marker in the second only.
+TEST_F(Probe, ReadsAtMost256MiBOfSectionsInAll) {
+    constexpr std::uint32_t kSection = 256 << 20;
+    Bytes head = PeBuilder{.sections = {{".data", "x"}, {".rdata", "x"}}}.build();
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        head = patched(patched(head, PeBuilder::kSectionTableAt + 40 * i + 16, kSection),
+                       PeBuilder::kSectionTableAt + 40 * i + 20, i * kSection);
+    }
+    const Path program = folder / "ZRV.exe";
+    makeSparseFile(program, 2ull * kSection);
+    std::fstream out{program, std::ios::in | std::ios::out | std::ios::binary};
+    out.write(reinterpret_cast<const char*>(head.data()), std::ssize(head));
+    out.seekp(kSection).write("\0span\0", 6);
+    out.close();
+
+    const CountedReads reads{program};
+    const ProgramProbe probe = probeProgram(program);
+    EXPECT_TRUE(probe.program.ok && probe.game.read);
+    EXPECT_FALSE(probe.program.span);
+    EXPECT_EQ(reads.opened, 1);  // both records from one read
 }
 
 TEST_F(Probe, SaysWhyAFileCannotBeRead) {

@@ -1,10 +1,12 @@
 // What has been read from the disc image. Loads run in the background and share their results with the App.
 #pragma once
 
-#include <future>
 #include <memory>
-#include <stop_token>
 #include <string>
+
+#include "devices/shirt_design.h"
+#include "launch/install.h"
+#include "platform/background_task.h"
 
 namespace zrvstock {
 
@@ -27,9 +29,16 @@ template <typename Load>
 struct DiscTask {
     std::string key;       // of the input that was last asked for
     std::string discPath;  // the image of that input; empty without one
-    std::future<Load> running;
-    std::stop_source stop;  // of the load that `running` waits for
+    BackgroundTask<Load> running;
     bool outdated = false;  // `running` began with another key
+};
+
+// What a look at the disc image finds: whether it is there and what it is, and the shirt design on it. Both read the
+// image, which may lie on a share that stops answering, so they run on a thread of their own.
+struct DiscLook {
+    DiscCheck check;
+    ShirtDesign design;
+    std::string designError;  // why there is none
 };
 
 struct DiscDataState {
@@ -45,12 +54,16 @@ struct DiscDataState {
     std::string extraCarsError;      // why the pack was not taken
     std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
 
+    BackgroundTask<DiscLook> lookTask;
+    std::string lookPath;       // of the look that `lookTask` runs
+    bool lookOutdated = false;  // the settings name another image since it began
+
     DiscTask<NamesLoad> namesTask;
     DiscTask<CatalogueLoad> catalogueTask;
 
-    bool namesLoading() const { return namesTask.running.valid(); }
+    bool namesLoading() const { return namesTask.running.pending(); }
     // The catalogue follows the names.
-    bool catalogueLoading() const { return namesLoading() || catalogueTask.running.valid(); }
+    bool catalogueLoading() const { return namesLoading() || catalogueTask.running.pending(); }
 };
 
 }  // namespace zrvstock

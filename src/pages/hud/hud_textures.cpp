@@ -21,6 +21,8 @@ using ui::OwnedImage;
 using ui::OwnedTexture;
 
 constexpr double kFailuresLookedAtEvery = 1;
+// A picture of the largest screen, saved at the best quality, is a fraction of this.
+constexpr std::uint64_t kLargestPictureFile = 64 << 20;
 
 // What was made of one picture, and what is wrong with its file.
 struct PictureImage {
@@ -33,8 +35,10 @@ struct PictureImage {
 PictureImage readPicture(const Path& file) {
     const std::string name = pathToUtf8(file.filename());
     Bytes bytes;
-    const ReadResult read = readWholeFile(file, bytes);
-    if (read != ReadResult::Ok) return {.problem = format("%s cannot be read (%s).", name, whyUnreadable(file, read))};
+    const ReadResult read = readWholeFile(file, bytes, kLargestPictureFile);
+    if (read != ReadResult::Ok) {
+        return {.problem = format("%s cannot be read (%s).", name, whyUnreadable(file, read, kLargestPictureFile))};
+    }
     if (bytes.empty()) return {.problem = name + " cannot be read (it is empty)."};
     PictureImage picture{.image = OwnedImage::decode(bytes)};
     if (!picture.image) {
@@ -56,13 +60,20 @@ PictureImage decodeFile(const Path& file) {
     return picture;
 }
 
+// A file that could not be read is read again only once it looks otherwise, or once a write that was going on has
+// settled. One that cannot even be looked at, such as a link that leads nowhere, looks the same until that changes.
+bool looksOtherwise(const FileLook& before, const FileLook& now) {
+    return before.kind != now.kind || before.size != now.size || before.writeTime != now.writeTime ||
+           (!before.settled && now.settled);
+}
+
 bool anyFailedFileChanged(HudPictureTextures& textures) {
     if (textures.failedFiles.empty()) return false;
     const double now = clockSeconds();
     if (now - textures.failuresLookedAt < kFailuresLookedAtEvery) return false;
     textures.failuresLookedAt = now;
     return std::ranges::any_of(textures.failedFiles,
-                               [](const FileLookAt& file) { return !file.look.sameFile(lookAtFile(file.path)); });
+                               [](const FileLookAt& file) { return looksOtherwise(file.look, lookAtFile(file.path)); });
 }
 
 std::vector<FileLookAt> failedFilesOf(std::initializer_list<const PictureImage*> pictures) {

@@ -37,6 +37,7 @@ struct DiscVerdict {
 };
 
 DiscVerdict verdictOn(const DiscCheck& disc) {
+    if (disc.checking) return {Icon::Disc, colour::kTextSecondary, "Checking the disc image ..."};
     if (!disc.exists) return {Icon::Cross, colour::kError, "Not found"};
     if (disc.isExpectedImage()) return {Icon::Check, colour::kOk, "Zorvane (USA)"};
     return {Icon::WarningSign, colour::kWarning, "Found, but not the expected image"};

@@ -68,11 +68,7 @@ void browseForDisc(App& app) {
                                        utf8ToPath(app.settings.discImage));
     if (chosen.empty()) return;
     app.settings.discImage = pathToUtf8(chosen);
-    app.checkDiscImage();
-
-    app.loadDesignTexture();
-
-    app.startNames();
+    app.checkDiscImage();  // which starts the names' load once it is in
     app.markSettingsChanged();
 }
 

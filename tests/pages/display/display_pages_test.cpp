@@ -28,7 +28,7 @@ protected:
     void useProgram(const Bytes& file) {
         putFile(launcher->install.programPath, file);
         launcher->refreshProgram();
-        launcher.frame();
+        launcher.settle();  // the probe reads the program off the frame
     }
 
     UiDriver& openTab(std::string_view label) { return launcher.open(Page::Display).choose("display-tabs", label); }

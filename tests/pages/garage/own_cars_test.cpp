@@ -282,7 +282,8 @@ TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
     };
     std::promise<CatalogueLoad> load;
     launcher->discData.catalogue.reset();
-    launcher->discData.catalogueTask.running = load.get_future();
+    ASSERT_TRUE(launcher->discData.catalogueTask.running.start(
+        [answer = load.get_future()](std::stop_token) mutable { return answer.get(); }));
     expectOnEveryTab("from your ZRV disc image...");
     load.set_value({nullptr, "the disc has no cars"});
     expectOnEveryTab("(the disc has no cars)");

@@ -13,6 +13,7 @@
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
 #include "support/sample/sample_install.h"
+#include "support/sparse_file.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -374,6 +375,36 @@ TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
     launcher.wait(1.1);
     EXPECT_TRUE(shown());
     EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
+}
+
+// The page looks at a picture that failed every second, and reads both again only once one of them looks otherwise.
+TEST_F(RaceHudPage, APictureBehindALinkThatLeadsNowhereIsNotReadAgainAndAgain) {
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
+    putFile(folder / "race-0002.jpg", loadResource(Resource::RacePicture));
+    std::error_code error;
+    std::filesystem::create_symlink(folder / "gone.jpg", folder / "race-0002-hud.jpg", error);
+    if (error) GTEST_SKIP() << "no links here: " << error.message();
+    setWriteTime(folder / "race-0002.jpg", FileTime::clock::now() - std::chrono::hours{1});
+    launcher.click("hud-latest").frame();
+    ASSERT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read"));
+
+    const CountedReads reads{folder / "race-0002.jpg"};
+    for (int second = 0; second < 4; ++second) launcher.wait(1.1);
+    EXPECT_EQ(reads.opened, 0);
+    putFile(folder / "gone.jpg", loadResource(Resource::RacePictureWithHud));
+    launcher.wait(1.1);
+    EXPECT_EQ(reads.opened, 1);
+    EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
+}
+
+TEST_F(RaceHudPage, APictureLargerThanAnyScreensIsNamedWithoutBeingRead) {
+    const Path folder = hudPicturesDir(launcher.install.path());
+    putFile(folder / "race-0002.json", loadResource(Resource::RacePictureLayout));
+    putFile(folder / "race-0002.jpg", loadResource(Resource::RacePicture));
+    makeSparseFile(folder / "race-0002-hud.jpg", std::uint64_t{1} << 30);
+    launcher.click("hud-latest").frame();
+    EXPECT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read (it is larger than 64 MB)."));
 }
 
 // Past what a map box can show, the course map is left out and its file named, while the box is on.

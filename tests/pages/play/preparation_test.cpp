@@ -109,6 +109,7 @@ TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
     pressBuild({});
     expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
     EXPECT_TRUE(launcher.widget("play").enabled);
+    launcher.settle();  // the new program is probed off the frame
     EXPECT_NE(app().gameFeatures.error, "no ZRV program");
     EXPECT_EQ(app().gameFeatures.cheatSwitches, kOnWindows);
 }

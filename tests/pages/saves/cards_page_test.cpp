@@ -59,6 +59,7 @@ TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
 }
 
 TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
+    launcher.wait(0.5);  // the first save of a new settings file tells of itself in the status line too
     launcher.click("backup-1");
     const Path made = launcher->cardScan.backups.at(0).path;
     for (int day = 1; day < 60; ++day) {
@@ -258,7 +259,8 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     };
     std::promise<NamesLoad> slowDisc;
     launcher->discData.names.reset();
-    launcher->discData.namesTask.running = slowDisc.get_future();
+    ASSERT_TRUE(launcher->discData.namesTask.running.start(
+        [answer = slowDisc.get_future()](std::stop_token) mutable { return answer.get(); }));
     expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
 
     slowDisc.set_value({.status = "a scratch"});

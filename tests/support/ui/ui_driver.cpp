@@ -40,8 +40,12 @@ void UiDriver::start() {
     app_ = std::make_unique<App>();
     app_->ui.record.keepTexts = true;
     app_->startUp(options_);
+    app_->pollProgramProbe(true);
+    app_->pollDiscLook(true);
     app_->loadForWindow();
-    app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
+    // So that no test depends on how soon the disc has been read, or what else start-up began has ended.
+    app_->pollCatalogue(true);
+    waitForBackgroundTasks(kPatience);
     frame();
 }
 
@@ -91,8 +95,11 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
     return frame();
 }
 
+// A result may start more work, as the look at a disc image starts the loads of its names and cars.
 UiDriver& UiDriver::settle() {
-    waitUntil([] { return backgroundTasksRunning() == 0; });
+    do {
+        waitUntil([] { return backgroundTasksRunning() == 0; });
+    } while (backgroundTasksRunning() > 0);
     return frame();
 }
 
@@ -111,7 +118,7 @@ bool UiDriver::showsWhole(std::string_view area, std::string_view text) const {
 }
 
 DrawnWidget UiDriver::reveal(std::string_view id, int part) {
-    const DrawnWidget drawn = frame().widget(id, part);
+    DrawnWidget drawn = frame().widget(id, part);
     if (drawn.scrollArea.empty()) return drawn;
     const ScrollState& area = app_->ui.scrollStates.at(drawn.scrollArea);
     if (contains(area.view, centreOf(drawn.rect))) return drawn;
@@ -121,7 +128,13 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
 
 UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
 
-UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
+UiDriver& UiDriver::click(std::string_view id, int part) {
+    clickAt(centreOf(reveal(id, part).rect));
+    // A user waits for what the click brought about, which may be work on a thread of its own. A test of what shows
+    // meanwhile clicks with clickAt.
+    const auto workDone = [this] { return backgroundTasksRunning() == 0 && !app_->cardWorkRunning(); };
+    return workDone() ? *this : waitUntil(workDone);
+}
 
 UiDriver& UiDriver::choose(std::string_view id, std::string_view label) {
     const auto entry = [&]() -> const DrawnWidget* {
