@@ -86,10 +86,18 @@ public:
     void followSettings();  // finds what the settings name: the game program, the disc image and the cards
     // Does for each setting that differs from `before` what the same choice made in the window does.
     void followChangedSettings(const Settings& before);
-    // The file changed on the disk while nothing made in the window waited to be saved: it is taken as at start-up.
-    void reloadSettings(KnownSettingsFile read);
-    void watchSettingsFile();  // looks at the file, and reads it only when it may have changed and has settled
-    // False when the settings could not be written, or were put off while another program changes the file.
+    // Shows the file's text: one that changed on the disk while nothing made in the window waited to be saved, taken as
+    // at start-up, or with `merged` the file that a save wrote, with the window's changes laid over the file's.
+    void reloadSettings(const std::string& text, bool merged);
+    // A change of the window's is not in the file yet.
+    bool settingsUnsaved() const;
+    // Hands the window's change to the file's store, which saves it off the frame.
+    void handSettingsChange();
+    // Takes what the store found, and lets it look at the file or save; never waits.
+    void pollSettingsFile(double now);
+    void tellSettingsNews(const KeptFileNews& news);
+    // Saves now, waiting as a save does. False when the settings could not be written, or were put off while
+    // another program changes the file.
     bool saveSettings();
     // Closing is held up only by a change that cannot be written, with a dialog that says so.
     bool mayClose();
@@ -242,8 +250,18 @@ public:
     // ---- pages/telemetry
     void drawTelemetryPage();
     TeleState& teleState();
-    void saveTelemetryLayouts();    // when they are due; a failure goes to the status line
-    void followTelemetryLayouts();  // reads the file again when another program changed it
+    void saveTelemetryLayouts();  // hands them to their file's store when they are due; it saves them off the frame
+    // Shows what the file's store found: the file read again when another program changed it, or a save's end.
+    void followTelemetryLayouts(const KeptFileNews& news);
+    bool keepsLayoutsFile() const;  // the layouts have been loaded, and are saved
+
+    // ---- The telemetry layouts' and the drivers' files, beside the settings'
+    std::vector<std::string> unsavedOtherFiles() const;  // why each change that is not saved yet is not
+    bool otherFilesUnsaved() const;
+    void saveOtherFilesNow();   // closing's tries, and its "Try again"
+    void saveOtherFilesHere();  // the last try, once the window has closed
+    void pollOtherFiles(double now);
+    void followClosing();  // opens closing's dialog once a save that it waits for cannot land
     void resetTelemetryForShot(TeleShot shot);
     std::vector<Rectangle> teleEditorBoxes() const;  // as the last frame drew them; none without the editor
 
@@ -286,13 +304,14 @@ public:
     std::vector<std::string> settingsWarnings;
     bool settingsOnDisk = false;
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
-    bool settingsCopyDue = false;     // the file holds lines of the user's that a save drops: it is set aside first
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
-    bool settingsDirty = false;
+    bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
-    KnownSettingsFile settingsFileKnown;
+    std::unique_ptr<KeptFile> settingsFile;  // made when the settings are loaded
+    // What closing told of a file set aside while it waited for its saves, shown in its dialog before it quits.
+    std::vector<std::string> keptWhileClosing;
 
     InstallPaths install;
     DiscCheck disc;
@@ -385,9 +404,8 @@ private:
     void startCardScan(double now, double period);
     BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
     ui::IntervalTimer lastPendingNoteLook_;
-    ui::IntervalTimer lastSettingsLook_;
-    ui::IntervalTimer lastSettingsRetry_;
-    bool settingsChangeUnread_ = false;  // the file changed and could not be read; that was told
+    bool closingAsked_ = false;
+    ui::IntervalTimer lastOtherFilesRetry_;  // the window was asked to close, and waits for the saves
 
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;

@@ -1,7 +1,9 @@
-// Closing the window. A change of the settings that cannot be written is not dropped unsaid.
+// Closing the window. A change of the user's that is not in its file yet is not dropped unsaid: not the settings', the
+// telemetry layouts' or the drivers'.
 #include <algorithm>
 
 #include "app/app.h"
+#include "platform/clock.h"
 #include "ui/page_widgets.h"
 
 namespace zrvstock {
@@ -18,41 +20,78 @@ constexpr std::string_view kWhatNext =
     "The launcher tries again every few seconds, and closes once the change is saved. Without it, ZRV and the next "
     "start of the launcher use the file as it is.";
 
-bool nothingUnsaved(const App& app) { return !app.settingsDirty && !app.settingsSaveFailed; }
+// Each file whose change is not saved yet, with why, once a save of it has failed or waits.
+std::vector<std::string> unsavedFiles(const App& app) {
+    std::vector<std::string> told;
+    if (app.settingsUnsaved() && !app.settingsSaveProblem.empty()) told.push_back(app.settingsSaveProblem);
+    for (std::string& problem : app.unsavedOtherFiles()) told.push_back(std::move(problem));
+    return told;
+}
+
+bool nothingUnsaved(const App& app) { return !app.settingsUnsaved() && !app.otherFilesUnsaved(); }
 
 }  // namespace
 
 bool App::mayClose() {
     if (closingWaitsForCardWork()) return false;  // a change of a card is never cut off
-    if (quitWithoutSaving || nothingUnsaved(*this) || saveSettings()) return true;
-    modal = Modal::UnsavedSettings;
+    if (quitWithoutSaving) return true;
+    // The saves go on off the frame; the dialog opens once one of them cannot land, or waits for another program.
+    handSettingsChange();
+    saveOtherFilesNow();
+    if (nothingUnsaved(*this) && keptWhileClosing.empty()) return true;
+    closingAsked_ = true;
+    if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
     return false;
 }
 
 bool App::closeIsDecided() const {
-    return quitWithoutSaving || (modal == Modal::UnsavedSettings && nothingUnsaved(*this));
+    return quitWithoutSaving || (closingAsked_ && nothingUnsaved(*this) && keptWhileClosing.empty());
+}
+
+void App::followClosing() {
+    if (!closingAsked_ || modal == Modal::UnsavedSettings) return;
+    if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
 }
 
 void App::drawUnsavedSettingsDialog() {
-    const float problemHeight = ui.wrappedHeight(settingsSaveProblem, kTextWidth, 14);
-    const float nextHeight = ui.wrappedHeight(kWhatNext, kTextWidth, 13);
-    const float height = 76 + problemHeight + 12 + nextHeight + 28 + kButtonsHeight + 28;
+    // What closing kept beside a file that it saved is told before it quits, or the user would never learn of it.
+    const bool keptOnly = nothingUnsaved(*this) && !keptWhileClosing.empty();
+    const std::vector<std::string> told = keptOnly ? keptWhileClosing : unsavedFiles(*this);
+    const std::string_view next = keptOnly ? "" : kWhatNext;
+    float textHeight = 0;
+    for (const std::string& line : told) textHeight += ui.wrappedHeight(line, kTextWidth, 14) + 12;
+    const float nextHeight = next.empty() ? 0 : ui.wrappedHeight(next, kTextWidth, 13);
+    const float height = 76 + textHeight + nextHeight + 28 + kButtonsHeight + 28;
     const Rectangle box = drawDialogFrame(ui, kDialogWidth, std::max(height, 220.0f));
     ui.icon(Icon::WarningSign, within(box, {28, 28, 26, 26}), colour::kWarning);
-    ui.text("The last change is not saved", box.x + 66, box.y + 28, 20, colour::kText, FontStyle::Bold);
+    ui.text(keptOnly ? "A file was kept beside the saved one" : "The last change is not saved", box.x + 66, box.y + 28,
+            20, colour::kText, FontStyle::Bold);
     float y = box.y + 76;
-    y += ui.textWrapped(settingsSaveProblem, box.x + 28, y, kTextWidth, 14) + 12;
-    ui.textWrapped(kWhatNext, box.x + 28, y, kTextWidth, 13, colour::kTextSecondary);
+    for (const std::string& line : told) y += ui.textWrapped(line, box.x + 28, y, kTextWidth, 14) + 12;
+    if (!next.empty()) ui.textWrapped(next, box.x + 28, y, kTextWidth, 13, colour::kTextSecondary);
 
     const float buttons = bottomOf(box) - 28 - kButtonsHeight;
-    if (ui.keyPressed(KEY_ESCAPE)) modal = Modal::None;  // the launcher stays open
+    if (ui.keyPressed(KEY_ESCAPE)) {  // the launcher stays open
+        modal = Modal::None;
+        closingAsked_ = false;
+        keptWhileClosing.clear();
+    }
+    if (keptOnly) {
+        if (ui.button("kept-quit", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Quit",
+                      ButtonKind::Primary)) {
+            keptWhileClosing.clear();
+        }
+        return;
+    }
     if (ui.button("unsaved-quit", {box.x + kDialogWidth - 348, buttons, 160, kButtonsHeight}, "Quit without it",
                   ButtonKind::SoftDanger)) {
         quitWithoutSaving = true;
     }
     if (ui.button("unsaved-retry", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Try again",
                   ButtonKind::Primary)) {
-        saveSettings();
+        handSettingsChange();
+        if (settingsFile) settingsFile->tryAgainNow();
+        saveOtherFilesNow();
     }
 }
 

@@ -18,9 +18,7 @@ constexpr std::chrono::milliseconds kMinimisedPause{100};
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
 constexpr double kPendingNotePeriod = 1;
-constexpr double kSettingsLookPeriod = 1;
 constexpr double kSettingsSaveDelay = 0.4;
-constexpr double kSettingsRetryPeriod = 3;
 
 }  // namespace
 
@@ -59,8 +57,9 @@ void App::showFrame() {
 }
 
 void App::finishFrameLoop() {
-    if (!quitWithoutSaving && (settingsDirty || settingsSaveFailed)) saveSettings();
-    if (teleState_ && teleState_->dirty) saveTelemetryLayouts();  // a write that failed gets one more try
+    // A save under way ends first; one that failed gets one more try.
+    if (!quitWithoutSaving && settingsUnsaved()) saveSettings();
+    if (!quitWithoutSaving) saveOtherFilesHere();
 
     gameDevices.closeWheel();
 }
@@ -86,18 +85,12 @@ void App::pollBackgroundWork() {
     }
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
     if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
-    if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
-        watchSettingsFile();
-        followTelemetryLayouts();
-    }
-    // A save that failed is tried again until it lands: the program that held the file may have let go. Such a try
-    // does not wait out a hold, which would stop the window for a while every few seconds.
-    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) {
-        saveSettings();
-    } else if (settingsSaveFailed && lastSettingsRetry_.due(now, kSettingsRetryPeriod)) {
-        const HoldsNotWaitedFor once;
-        saveSettings();
-    }
+    // The files that the user may also change by hand, or with another launcher: the frame only hands over the
+    // window's changes and shows what their stores say.
+    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();
+    pollSettingsFile(now);
+    pollOtherFiles(now);
+    followClosing();
 }
 
 void App::prepareFrame() {

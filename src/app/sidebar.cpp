@@ -137,7 +137,7 @@ struct StateLine {
 StateLine settingsState(const App& app) {
     const bool good = (app.settingsOnDisk || app.testMode) && !app.settingsSaveFailed;
     if (app.settingsUnreadable) return {good, "Settings not read"};
-    if (app.settingsDirty) return {good, "Saving settings..."};
+    if (app.settingsUnsaved() && !app.settingsSaveFailed) return {good, "Saving settings..."};
     if (app.settingsSaveFailed) return {good, "Settings not saved"};
     const std::size_t warnings = app.settingsWarnings.size();
     if (warnings == 0) return {good, "Settings saved"};

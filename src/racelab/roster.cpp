@@ -144,6 +144,8 @@ RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int6
     roster.stamp = {};
     roster.driversFromFile = save.saved;
     roster.unsaved = !save.saved;
+    const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
+    roster.saveProblem = save.saved || !told ? "" : told->message;
     return save;
 }
 

@@ -17,6 +17,7 @@ struct RaceLabRoster {
     RaceLabDrivers drivers;
     bool driversFromFile = false;  // otherwise they are the built-in ones, or unsaved
     bool unsaved = false;          // the last save failed
+    std::string saveProblem;       // why, for closing's dialog
     int renameIndex = -1;
     std::string renameText;
 

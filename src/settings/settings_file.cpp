@@ -43,12 +43,9 @@ std::vector<std::size_t> linesASaveDrops(std::string_view text) {
 }
 
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
-                            std::vector<std::size_t>* dropped, KnownSettingsFile* known) {
-    // Looked at before it is read: a change in between then shows at the next look.
-    const FileLook look = lookAtFile(path);
+                            std::vector<std::size_t>* dropped) {
     std::string text;
     const ReadResult result = readWholeFile(path, text, kLargestSettingsFile);
-    if (known && (result == ReadResult::Ok || result == ReadResult::Missing)) *known = {text, look};
     if (result == ReadResult::Ok) readSettingsFileText(text, settings, warnings, dropped);
     return result;
 }
@@ -59,37 +56,40 @@ void readSettingsFileText(std::string_view text, Settings& settings, std::vector
     if (dropped) *dropped = linesASaveDrops(text);
 }
 
-FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld,
-                                 KnownSettingsFile* known) {
-    std::string text = writeSettingsText(settings, version);
-    FileReplacement replaced = replaceFile(path, text, keepOld);
-    if (replaced && known) *known = {std::move(text), lookAtFile(path)};
-    return replaced;
+FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version, bool keepOld) {
+    return replaceFile(path, writeSettingsText(settings, version), keepOld);
 }
 
-SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known, SettingsFileChange* change) {
-    const FileLook look = lookAtFile(path);
-    if (known.look.sameFile(look)) return SettingsFileNews::None;
-    if (look.kind == PathKind::Missing) {
-        known = {"", look};
-        return SettingsFileNews::Gone;
-    }
-    // Until it settles, the launcher's own last write looks just as it did when written; any other look of so recent
-    // a write is of a file that may still be in the middle of it. A folder in its place is no write.
-    const bool recent = !look.settled && look.kind == PathKind::File;
-    const bool looksAsWritten =
-        look.kind == known.look.kind && look.size == known.look.size && look.writeTime == known.look.writeTime;
-    if (recent && !looksAsWritten) return SettingsFileNews::Changing;
-
-    std::string text;
-    const ReadResult result = readWholeFile(path, text, kLargestSettingsFile);
-    if (result == ReadResult::Ok && text == known.text) {
-        known.look = look;
-        return SettingsFileNews::None;
-    }
-    if (recent) return SettingsFileNews::Changing;
-    if (change) *change = {.file = {std::move(text), look}, .result = result};
-    return result == ReadResult::Ok ? SettingsFileNews::Changed : SettingsFileNews::Unreadable;
+std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const std::string& version) {
+    // The units are the settings' lines as the launcher writes them, so that a value written in another way is the
+    // same value.
+    const auto units = [version](std::string_view text) -> std::optional<FileUnits> {
+        Settings read;
+        std::vector<std::string> warnings;
+        parseSettingsText(text, read, warnings);
+        const std::string written = writeSettingsText(read, version);
+        FileUnits found;
+        for (const SettingLine& line : settingLines(written)) {
+            found.push_back({std::string(line.key), std::string(line.value)});
+        }
+        return found;
+    };
+    const auto write = [version](const FileUnits& units) {
+        std::string lines;
+        for (const FileUnit& unit : units) lines += unit.name + "=" + unit.value + "\n";
+        Settings merged;
+        std::vector<std::string> warnings;
+        parseSettingsText(lines, merged, warnings);
+        return writeSettingsText(merged, version);
+    };
+    return std::make_shared<const KeptFileFormat>(KeptFileFormat{
+        .name = std::move(name),
+        .largest = kLargestSettingsFile,
+        .units = units,
+        .write = write,
+        .losesPart = [](std::string_view text) { return !linesASaveDrops(text).empty(); },
+        .unitLabel = [](const std::string& key) { return key; },
+    });
 }
 
 }  // namespace zrvstock

@@ -1,12 +1,14 @@
 // The settings file zrv-start.env: commented KEY=VALUE lines that the game program reads too, and users edit by hand.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "platform/kept_file.h"
 #include "settings/settings.h"
 
 namespace zrvstock {
@@ -24,44 +26,23 @@ std::string writeSettingsText(const Settings& settings, std::string_view version
 // another form. A file that the launcher wrote has none.
 std::vector<std::size_t> linesASaveDrops(std::string_view text);
 
-// What the launcher last read from the file or wrote to it, and how the file looked then. The file is edited by hand
-// while the launcher runs, and a save must not take the place of such an edit unseen.
-struct KnownSettingsFile {
-    std::string text;
-    FileLook look;
-};
+// How the settings file is kept while the user may edit it by hand: each setting is a unit of its own, and a file with
+// lines that a save would not write again is kept beside the new one.
+std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const std::string& version);
 
 // A settings file of the launcher's own is a few kilobytes; one past this is named as too large, and never read.
 inline constexpr std::uint64_t kLargestSettingsFile = 1 << 20;
 
 // Changes nothing unless the whole file was read. Only a Missing file may be replaced without loss. When `dropped` is
-// given, it receives the linesASaveDrops of the file; `known` receives what was read.
+// given, it receives the linesASaveDrops of the file.
 ReadResult loadSettingsFile(const Path& path, Settings& settings, std::vector<std::string>& warnings,
-                            std::vector<std::size_t>* dropped = nullptr, KnownSettingsFile* known = nullptr);
+                            std::vector<std::size_t>* dropped = nullptr);
 // What loadSettingsFile does with the text once it has read it.
 void readSettingsFileText(std::string_view text, Settings& settings, std::vector<std::string>& warnings,
                           std::vector<std::size_t>* dropped = nullptr);
 // Replaces the file durably. With `keepOld`, the file that was there is kept as a set-aside copy, moved only once the
-// new one is on the disk. A save that succeeds makes what it wrote the `known` file.
+// new one is on the disk.
 FileReplacement saveSettingsFile(const Path& path, const Settings& settings, std::string_view version,
-                                 bool keepOld = false, KnownSettingsFile* known = nullptr);
-
-enum class SettingsFileNews {
-    None,        // it holds what the launcher knows it to hold
-    Changed,     // another program wrote it, it has settled since, and it can be read
-    Changing,    // another program is writing it, or wrote it a moment ago: it may be half-written
-    Gone,        // it is no longer there
-    Unreadable,  // it has settled changed, and cannot be read
-};
-// What a look found in a file that has changed: its text and look when Changed, the reason when Unreadable.
-struct SettingsFileChange {
-    KnownSettingsFile file;
-    ReadResult result = ReadResult::Ok;
-};
-// Looks at the file, and reads it only when it looks other than it did or looked too soon after a write to be trusted.
-// A file that holds the known text, as after the launcher's own save, is no news: only its look is brought up to date.
-// An editor or a synced folder may empty the file and write it a moment later, so a file with other text counts as
-// Changed only once its look has settled.
-SettingsFileNews checkSettingsFile(const Path& path, KnownSettingsFile& known, SettingsFileChange* change = nullptr);
+                                 bool keepOld = false);
 
 }  // namespace zrvstock

@@ -1,11 +1,9 @@
 #include "telemetry/layout_store.h"
 
-#include <optional>
-
-#include "platform/file_changes.h"
 #include "settings/telemetry_values.h"
 #include "telemetry/layout_json.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -13,131 +11,193 @@ namespace {
 
 constexpr std::uint64_t kLargestFile = 1 << 20;  // every kind in every view takes 3 KB
 constexpr const char* kFileName = "telemetry-layout.json";
+constexpr const char* kBackground = "bg";
+
+// As the file names the views.
+std::string_view viewKey(TeleView view) {
+    switch (view) {
+        case TeleView::Monitor: return "monitor";
+        case TeleView::PhoneUpright: return "phone_upright";
+        case TeleView::PhoneSideways: return "phone_sideways";
+    }
+    return "";
+}
+
+std::string_view viewLabel(TeleView view) {
+    switch (view) {
+        case TeleView::Monitor: return "the monitor's layout";
+        case TeleView::PhoneUpright: return "the upright phone's layout";
+        case TeleView::PhoneSideways: return "the sideways phone's layout";
+    }
+    return "";
+}
+
+// One layout's boxes, each by itself as the file writes it.
+std::optional<FileUnits> layoutUnits(std::string_view text) {
+    TeleLayouts layouts = defaultTeleLayouts();
+    if (!parseTeleLayouts(text, layouts)) return std::nullopt;
+    FileUnits units{{kBackground, layouts.bgBlack ? "black" : "dark"}};
+    for (const TeleView view : kTeleViews) {
+        for (const TeleBox& box : layouts[view]) {
+            TeleLayouts one;
+            one[view] = {box};
+            units.push_back({format("%s/%s", viewKey(view), teleKindInfo(box.kind).key), teleLayoutsJson(one)});
+        }
+    }
+    return units;
+}
+
+std::string layoutsText(const FileUnits& units) {
+    TeleLayouts layouts;
+    for (const FileUnit& unit : units) {
+        if (unit.name == kBackground) {
+            layouts.bgBlack = unit.value == "black";
+            continue;
+        }
+        TeleLayouts one;
+        if (!parseTeleLayouts(unit.value, one)) continue;
+        for (const TeleView view : kTeleViews) {
+            if (unit.name.starts_with(std::string(viewKey(view)) + "/") && !one[view].empty()) {
+                layouts[view].push_back(one[view].front());
+            }
+        }
+    }
+    return teleLayoutsJson(layouts);
+}
+
+std::string unitLabel(const std::string& unit) {
+    if (unit == kBackground) return "the background";
+    for (const TeleView view : kTeleViews) {
+        const std::string lead = std::string(viewKey(view)) + "/";
+        if (!unit.starts_with(lead)) continue;
+        const int kind = teleKindIndex(std::string_view(unit).substr(lead.size()));
+        if (kind >= 0) return format("the %s of %s", kTeleKinds[kind].label, viewLabel(view));
+    }
+    return unit;
+}
 
 // Why the file is not used.
-std::string whatIsWrong(const Path& file, ReadResult result, std::string_view text) {
-    if (result == ReadResult::Ok) return teleLayoutsRefusal(text);
-    return format("it cannot be read (%s)", whyUnreadable(file, result, kLargestFile));
-}
-
-// The file as one look and one read found it. It is looked at before it is read, so that a change in between shows
-// at the next look.
-struct FileNow {
-    FileLook look;
-    ReadResult result = ReadResult::Missing;
-    std::string text;
-};
-
-FileNow readLayoutsFile(const Path& file) {
-    FileNow now{.look = lookAtFile(file)};
-    now.result = readWholeFile(file, now.text, kLargestFile);
-    return now;
-}
-
-void take(TeleLayoutStore& store, const Path& file, FileNow now, ExtendedSettings& settings) {
-    store.layouts = defaultTeleLayouts();
-    store.layouts.bgBlack = settings.telemetryBlack;
-    const bool accepted = now.result == ReadResult::Ok && parseTeleLayouts(now.text, store.layouts);
-    store.fileUnusable = !accepted && now.result != ReadResult::Missing;
-    store.fileProblem = store.fileUnusable ? whatIsWrong(file, now.result, now.text) : "";
-    settings.telemetryBlack = store.layouts.bgBlack;
-    store.keptAs.clear();  // what is told of the file is now what it holds
-    // A file that could not be read is read again at the next look.
-    const bool read = now.result != ReadResult::Unreadable;
-    store.fileText = read ? std::move(now.text) : "";
-    store.fileLook = read ? now.look : FileLook{};
-}
-
-// Whether the file holds what neither this launcher wrote nor it read, which a save must not take the place of
-// unseen. Layouts the same as these are no loss, however they are written. Nothing when it cannot be read to tell.
-std::optional<bool> changedSinceKnown(const TeleLayoutStore& store, const Path& file, std::string& error) {
-    if (store.fileLook.sameFile(lookAtFile(file))) return false;
-    const FileNow now = readLayoutsFile(file);
-    if (now.result == ReadResult::Missing) return false;
-    if (now.result == ReadResult::Unreadable) {
-        error = format("%s cannot be read to see whether another program changed it (%s)", kFileName,
-                       whyUnreadable(file, now.result, kLargestFile));
-        return std::nullopt;
-    }
-    if (now.text == store.fileText) return false;
-    TeleLayouts there;
-    return now.result != ReadResult::Ok || !parseTeleLayouts(now.text, there) || there != store.layouts;
+std::string whatIsWrong(const KeptFile& file, ReadResult result) {
+    if (result != ReadResult::Ok)
+        return format("it cannot be read (%s)", whyUnreadable(file.path(), result, kLargestFile));
+    return teleLayoutsRefusal(file.known());
 }
 
 }  // namespace
 
 Path telemetryLayoutPath(const Path& settingsPath) { return settingsPath.parent_path() / kFileName; }
 
-void TeleLayoutStore::load(const Path& file, ExtendedSettings& settings) {
-    take(*this, file, readLayoutsFile(file), settings);
+std::shared_ptr<const KeptFileFormat> teleLayoutsFileFormat() {
+    static const auto format = std::make_shared<const KeptFileFormat>(KeptFileFormat{
+        .name = kFileName,
+        .largest = kLargestFile,
+        .units = layoutUnits,
+        .write = layoutsText,
+        // A file that these layouts do not show is kept beside the first save.
+        .losesPart = [](std::string_view text) { return !layoutUnits(text); },
+        .unitLabel = unitLabel,
+    });
+    return format;
 }
 
-bool TeleLayoutStore::follow(const Path& file, ExtendedSettings& settings) {
-    if (dirty || fileLook.sameFile(lookAtFile(file))) return false;
-    FileNow now = readLayoutsFile(file);
-    if (now.result == ReadResult::Ok && now.text == fileText) {
-        fileLook = now.look;  // the launcher's own save, or one of the same text
-        return false;
-    }
-    if (now.result == ReadResult::Missing) {
-        // The layouts shown stay, and the next save writes them when the game will want them.
-        const bool told = fileUnusable;
-        fileUnusable = false;
-        fileProblem.clear();
-        fileText.clear();
-        fileLook = now.look;
-        return told;
-    }
-    // One that cannot be read now is read again at the next look.
-    if (now.result == ReadResult::Unreadable) return false;
-    // One that cannot be used may have been caught half-written.
-    TeleLayouts read;
-    const bool usable = now.result == ReadResult::Ok && parseTeleLayouts(now.text, read);
-    if (!usable && !now.look.settled) return false;
-    if (usable && !fileUnusable && read == layouts) {  // written in another way: nothing to show or tell
-        fileText = std::move(now.text);
-        fileLook = now.look;
-        return false;
-    }
-    take(*this, file, std::move(now), settings);
-    return true;
+void TeleLayoutStore::load(const Path& path, ExtendedSettings& settings) {
+    file = std::make_shared<KeptFile>(path, teleLayoutsFileFormat());
+    const ReadResult result = file->load();
+    layouts = defaultTeleLayouts();
+    layouts.bgBlack = settings.telemetryBlack;
+    const bool accepted = result == ReadResult::Ok && parseTeleLayouts(file->known(), layouts);
+    fileUnusable = !accepted && result != ReadResult::Missing;
+    fileProblem = fileUnusable ? whatIsWrong(*file, result) : "";
+    settings.telemetryBlack = layouts.bgBlack;
+    if (file->unreadable()) file->showInstead(teleLayoutsJson(layouts));
+    keptAs.clear();
+    dirty = false;
 }
 
-bool TeleLayoutStore::saveIfDue(const Path& file, const ExtendedSettings& settings, std::string& error) {
+void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now) {
+    if (!file) return;
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
-    if (!dirty && !(inUse && isMissing(file))) return true;
+    const bool wanted = inUse && !file->unsaved() && file->missing();
+    if (!dirty && !wanted) return;
+    dirty = false;
+    file->change(teleLayoutsJson(layouts), now, 0);
+}
 
-    // A file that was not used, or that changed meanwhile, is kept beside the new one, set aside only once the new
-    // one is on the disk.
-    bool changedMeanwhile = false;
-    if (!fileUnusable) {
-        const std::optional<bool> changed = changedSinceKnown(*this, file, error);
-        if (!changed) return false;
-        changedMeanwhile = *changed;
+bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings) {
+    using Kind = KeptFileNews::Kind;
+    switch (news.kind) {
+        case Kind::Unreadable: return false;  // read again at the next look
+        case Kind::Waiting:
+            saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "
+                                 "file has been left alone for a few seconds.",
+                                 kFileName);
+            return true;
+        case Kind::NotSaved:
+            saveProblem = news.unread
+                              ? format("Could not save the telemetry layouts: %s could not be read (%s), so it "
+                                       "is left as it is: the change made here is saved once it can be read.",
+                                       kFileName, news.reason)
+                              : format("Could not save the telemetry layouts: cannot write %s: %s%s", kFileName,
+                                       news.reason, news.held ? ": close it, and the launcher saves again." : ".");
+            if (!news.keptAs.empty()) {
+                saveProblem +=
+                    format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
+            }
+            return true;
+        case Kind::Gone: {
+            // The layouts shown stay, and the next save writes them when the game will want them.
+            const bool told = fileUnusable;
+            fileUnusable = false;
+            fileProblem.clear();
+            return told;
+        }
+        case Kind::Read: {
+            TeleLayouts read = defaultTeleLayouts();
+            read.bgBlack = settings.telemetryBlack;
+            const bool usable = parseTeleLayouts(*news.text, read);
+            const bool same = usable && !fileUnusable && read == layouts;
+            fileUnusable = !usable;
+            fileProblem = usable ? "" : teleLayoutsRefusal(*news.text);
+            keptAs.clear();
+            if (same) return false;  // written in another way: nothing to show or tell
+            if (usable) layouts = read;
+            if (!usable) layouts = defaultTeleLayouts();
+            settings.telemetryBlack = layouts.bgBlack;
+            return true;
+        }
+        case Kind::Saved: break;
     }
-    std::string text = teleLayoutsJson(layouts);
-    FileReplacement replaced = replaceFile(file, text, fileUnusable || changedMeanwhile);
-    if (!replaced.setAside.empty()) {
-        keptAs = pathToUtf8(replaced.setAside.filename());
-        keptAfterOutsideChange = changedMeanwhile;
-    }
-    if (!replaced) {
-        error = std::move(replaced.error);
-        return false;
-    }
+    saveProblem.clear();
     fileUnusable = false;
     fileProblem.clear();
-    fileText = std::move(text);
-    fileLook = lookAtFile(file);
-    dirty = false;
+    keptAs = news.keptAs.empty() ? "" : pathToUtf8(news.keptAs.filename());
+    keptBecause = news.keptBecause;
+    keptClashes = join(news.clashes, ", ");
+    // The file's own changes and the window's are both in it now.
+    if (news.text && !dirty) {
+        TeleLayouts merged = defaultTeleLayouts();
+        if (parseTeleLayouts(*news.text, merged)) layouts = merged;
+        settings.telemetryBlack = layouts.bgBlack;
+    }
     return true;
+}
+
+bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now) {
+    handChange(settings, now);
+    if (!file) return true;
+    if (const std::optional<KeptFileNews> news = file->saveHere(now)) {
+        ExtendedSettings copy = settings;
+        take(*news, copy);
+    }
+    return !file->unsaved();
 }
 
 std::string TeleLayoutStore::fileNotice() const {
-    if (!keptAs.empty() && keptAfterOutsideChange) {
-        return format("%s was changed outside the launcher while a change made here was waiting to be saved. Both "
-                      "are kept: these layouts in %s, and the file as it was changed as %s beside it.",
-                      kFileName, kFileName, keptAs);
+    if (!saveProblem.empty()) return saveProblem;  // until a save lands
+    if (!keptAs.empty() && keptBecause == KeptBecause::BothChanged) {
+        return format("%s was changed outside the launcher on %s, which was changed here too. Both are kept: these "
+                      "layouts in %s, and the file as it was changed as %s beside it.",
+                      kFileName, keptClashes, kFileName, keptAs);
     }
     if (!keptAs.empty()) {
         return format("The %s that was there, which these layouts did not show, is kept as %s beside it.", kFileName,

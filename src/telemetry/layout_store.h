@@ -1,9 +1,12 @@
 // The layouts on their way from and to their file, and what the game must be told about them.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/kept_file.h"
 #include "telemetry/layouts.h"
 #include "util/types.h"
 
@@ -13,32 +16,39 @@ struct ExtendedSettings;
 
 Path telemetryLayoutPath(const Path& settingsPath);
 
-// Another launcher on the same install, or the user in a text editor, may write the file while this one runs. So
-// each save looks at what is there first, and a file that nothing here waits to replace is followed.
+// How telemetry-layout.json is kept while another launcher on the same install, or the user in a text editor, may
+// write it too: each box of each view is a unit of its own, and the background one more.
+std::shared_ptr<const KeptFileFormat> teleLayoutsFileFormat();
+
 struct TeleLayoutStore {
     TeleLayouts layouts;
-    bool dirty = false;                   // changed since they were last written
-    bool fileUnusable = false;            // a file is there that could not be read; it is set aside, never written over
-    std::string fileProblem;              // what is wrong with that file, while it is there
-    std::string keptAs;                   // the name under which it was set aside
-    bool keptAfterOutsideChange = false;  // it was set aside because it changed while a change here waited
-
-    std::string fileText;  // what the file held when it was last read or written here
-    FileLook fileLook;     // and how it looked then
+    bool dirty = false;         // changed here, and not yet handed to the file's store
+    bool fileUnusable = false;  // a file is there that could not be used; it is kept beside a save, never lost
+    std::string fileProblem;    // what is wrong with that file, while it is there
+    std::string keptAs;         // the name under which a file was set aside
+    KeptBecause keptBecause = KeptBecause::Nothing;
+    std::string keptClashes;  // the boxes that both changed, when that is why
+    std::string saveProblem;  // why the last save did not land; empty once one has
+    std::shared_ptr<KeptFile> file;
 
     // The file's background becomes the settings'; without a usable file, it is the other way round.
-    void load(const Path& file, ExtendedSettings& settings);
+    void load(const Path& path, ExtendedSettings& settings);
 
-    // Reads the file again when it changed, unless a change of the layouts waits to be saved: that save keeps both.
-    // A text that cannot be used yet may be one caught half-written, and is only taken once the file has settled.
-    // True when the layouts or what is told of the file changed.
-    bool follow(const Path& file, ExtendedSettings& settings);
+    // Hands the layouts to the file's store when they have changed, or when the game will want the file and it is
+    // missing. The store saves them off the frame.
+    void handChange(const ExtendedSettings& settings, double now);
+    bool unsaved() const { return dirty || (file && file->unsaved()); }
 
-    // Writes the file when the layouts have changed, or when the game will want it and it is missing. A file that
-    // changed since it was last read or written here, and holds other layouts, is kept beside the new one.
-    bool saveIfDue(const Path& file, const ExtendedSettings& settings, std::string& error);
+    // Takes what the store found: the file read again, or what became of a save. True when the layouts shown or what
+    // is told of the file changed. The file's background becomes the settings'.
+    bool take(const KeptFileNews& news, ExtendedSettings& settings);
 
-    // What the user must know of a file that the layouts do not show; empty when there is none.
+    // Saves on this thread, as the last try at closing does, and as a caller that needs the file now. False, with
+    // `saveProblem`, when it could not be written.
+    bool saveHere(const ExtendedSettings& settings, double now);
+
+    // What the user must know of a change not saved yet, or of a file that the layouts do not show; empty when there is
+    // nothing to tell.
     std::string fileNotice() const;
 };
 

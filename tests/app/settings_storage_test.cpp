@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "disc/game_names.h"
 #include "platform/file_changes.h"
@@ -42,11 +43,20 @@ UiDriver& changeASetting(UiDriver& launcher) {
     return launcher;
 }
 
+// The copies of the file that were set aside, by name.
+std::vector<std::string> copiesBeside(const Path& folder) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.name.starts_with("zrv-start.env.bad")) names.push_back(entry.name);
+    }
+    return names;
+}
+
 TEST(SettingsStorage, AChangeIsSavedAMomentLaterBesideWhatWasRead) {
     UiDriver launcher{installWithSettings()};
-    EXPECT_THAT(changeASetting(launcher).wait(0.3).text(), HasSubstr("Saving settings..."));
+    EXPECT_THAT(changeASetting(launcher).wait(0.3).settle().text(), HasSubstr("Saving settings..."));
     EXPECT_EQ(launcher.settingsFile(), kUsersFile);
-    EXPECT_THAT(launcher.wait(0.2).text(), HasSubstr("Settings saved"));
+    EXPECT_THAT(launcher.wait(0.2).settle().text(), HasSubstr("Settings saved"));
     EXPECT_THAT(launcher.settingsFile(),
                 AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
 }
@@ -55,10 +65,10 @@ TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
     UiDriver launcher{installWithSettings()};
     {
         const ScopedFileGate fault = failSteps({FileStep::Write}, "zrv-start.env");
-        EXPECT_THAT(changeASetting(launcher).wait(0.5).text(),
+        EXPECT_THAT(changeASetting(launcher).wait(0.5).settle().text(),
                     AllOf(HasSubstr("Could not save the settings: "), HasSubstr("Settings not saved")));
     }
-    EXPECT_EQ(launcher.wait(1).settingsFile(), kUsersFile);
+    EXPECT_EQ(launcher.wait(1).settle().settingsFile(), kUsersFile);
     EXPECT_EQ(launcher.restart()->settings.radarCars, 55);
 }
 
@@ -71,42 +81,43 @@ TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
             ++writes;
             return kDenied;
         }};
-        changeASetting(launcher).wait(0.5);
+        changeASetting(launcher).wait(0.5).settle();
         const std::string told = launcher->statusText;
         EXPECT_THAT(told, HasSubstr("Could not save the settings: "));
         launcher->setStatus("ZRV closed normally.", ui::ThemeSlot::Ok);
-        for (int second = 0; second < 7; ++second) launcher.wait(1);
+        for (int second = 0; second < 7; ++second) launcher.wait(1).settle();
         EXPECT_EQ(writes, 3);
         // Each try that fails as the first did leaves the footer to what came since.
         EXPECT_EQ(launcher->statusText, "ZRV closed normally.");
     }
-    EXPECT_EQ(launcher.wait(1).settingsFile(), kUsersFile);  // not before its time
-    EXPECT_THAT(launcher.wait(2).settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_EQ(launcher.wait(1).settle().settingsFile(), kUsersFile);  // not before its time
+    EXPECT_THAT(launcher.wait(2).settle().settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
     EXPECT_FALSE(launcher->settingsSaveFailed);
 }
 
-TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndItsTriesAgainDoNotStopTheWindow) {
+TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFrameUntilItLands) {
     UiDriver launcher{installWithSettings()};
     int renames = 0;
     bool held = true;
     const ScopedFileGate hold{[&](FileStep step, const Path& path) {
         if (step != FileStep::Rename || path.filename() != "zrv-start.env") return std::error_code{};
-        ++renames;
+        // The first refusal takes a while, as a system's may: a frame that waited for it would show it.
+        if (renames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds{300});
         return held ? kHeld : std::error_code{};
     }};
+    launcher.open(Page::Sound).takeSlowestFrame();
     changeASetting(launcher).wait(0.5);
+    for (int frame = 0; frame < 20; ++frame) launcher.frame();
+    EXPECT_LT(launcher.takeSlowestFrame(), 0.05);  // the save and its waits run off the frame
+    launcher.settle();
     EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
                                                 "program has zrv-start.env open: close it, and the launcher saves "
                                                 "again."));
-    EXPECT_GT(renames, 1);  // the save that the change made waited a moment's hold out
+    EXPECT_GT(renames, 1);  // the save waited a moment's hold out
 
-    // The tries of its own that follow take one look each, so that they do not stop the window.
-    const int waitedOut = renames;
-    launcher.wait(3.5);
-    EXPECT_EQ(renames, waitedOut + 1);
     held = false;
-    launcher.wait(3);
+    launcher.wait(3.1).settle();
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
     EXPECT_FALSE(launcher->settingsSaveFailed);
 }
@@ -123,14 +134,14 @@ TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryA
     }};
     changeASetting(launcher);
     EXPECT_FALSE(launcher->mayClose());
-    EXPECT_THAT(launcher.frame().text(),
+    EXPECT_THAT(launcher.frame().settle().text(),
                 AllOf(HasSubstr("The last change is not saved"),
                       HasSubstr("Could not save the settings: cannot write zrv-start.env: "),
                       HasSubstr("tries again every few seconds, and closes once the change is saved")));
-    launcher.click("unsaved-retry");
+    launcher.click("unsaved-retry").settle();
     EXPECT_FALSE(launcher->closeIsDecided());
     failing = false;
-    launcher.click("unsaved-retry");
+    launcher.click("unsaved-retry").settle();
     EXPECT_TRUE(launcher->closeIsDecided());
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
 
@@ -142,34 +153,50 @@ TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryA
         launcher->markSettingsChanged();
         failing = true;
         ASSERT_FALSE(launcher->mayClose());
+        launcher.frame().settle();
         if (quit) launcher.click("unsaved-quit");
         failing = false;
         if (quit) {
             EXPECT_TRUE(launcher->closeIsDecided());
             launcher->finishFrameLoop();
         } else {
-            EXPECT_FALSE(launcher.wait(1)->closeIsDecided());
-            EXPECT_TRUE(launcher.wait(2.1)->closeIsDecided());
+            EXPECT_FALSE(launcher.wait(1).settle()->closeIsDecided());
+            EXPECT_TRUE(launcher.wait(2.1).settle()->closeIsDecided());
         }
         EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=44"));
     }
 }
 
-TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOver) {
+TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOverAndIsReadOnceItCanBe) {
     UiDriver launcher{installWithSettings()};
     {
         const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
         EXPECT_THAT(launcher.restart().frame().text(),
                     AllOf(HasSubstr("zrv-start.env could not be read"), HasSubstr("Settings not read")));
-    }
-    EXPECT_THAT(changeASetting(launcher).wait(0.5).text(), HasSubstr("Could not save the settings: "));
-    EXPECT_EQ(launcher.settingsFile(), kUsersFile);
+        // The defaults shown and what the launcher works out from them are no change of the user's.
+        launcher.wait(1.1).settle();
+        EXPECT_TRUE(launcher->mayClose());
 
-    // With the file out of the way there is nothing left to lose.
-    std::filesystem::remove(launcher->install.settingsPath);
-    EXPECT_THAT(changeASetting(launcher).wait(0.5).text(),
-                AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
-    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+        EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText,
+                    AllOf(HasSubstr("Could not save the settings: zrv-start.env could not be read ("),
+                          HasSubstr("so it is left as it is: the change made here is saved once it can be read.")));
+        EXPECT_EQ(launcher.settingsFile(), kUsersFile);
+    }
+    // Once it can be read, the change goes over what it holds.
+    launcher.wait(3.1).settle();
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
+    EXPECT_EQ(launcher->settings.radarRange, 60);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+
+    // Unchanged, it is read and shown once it can be.
+    {
+        const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
+        launcher.restart().frame();
+    }
+    EXPECT_THAT(launcher.wait(1.1).settle().text(), Not(HasSubstr("Settings not read")));
+    EXPECT_EQ(launcher->settings.radarCars, 55);
+    EXPECT_TRUE(launcher->mayClose());
 }
 
 TEST(SettingsStorage, AHandWrittenFileIsKeptAsItWasBeforeTheFirstSaveAndItsWarningShows) {
@@ -182,26 +209,17 @@ TEST(SettingsStorage, AHandWrittenFileIsKeptAsItWasBeforeTheFirstSaveAndItsWarni
 
     const std::string keptLine =
         "The settings file as it was is kept as zrv-start.env.bad beside it. " + std::string(kPictureFilterWarning);
-    EXPECT_EQ(changeASetting(launcher).wait(0.5)->statusText, keptLine);
+    EXPECT_EQ(changeASetting(launcher).wait(0.5).settle()->statusText, keptLine);
     EXPECT_EQ(textOf(kept), kHandWritten);
     EXPECT_THAT(textOf(file), AllOf(HasSubstr("\r\nZRV_PICTURE_FILTER=bilinear\r\n"), Not(HasSubstr("my own note"))));
     EXPECT_THAT(launcher.text(), HasSubstr(keptLine));
 
     // What is on disk now is the launcher's own.
-    changeASetting(launcher).wait(0.5).restart().wait(0.5);
+    changeASetting(launcher).wait(0.5).settle().restart().wait(0.5).settle();
     EXPECT_EQ(launcher->statusText, "");
-    EXPECT_EQ(changeASetting(launcher).wait(0.5)->statusText, "");
+    EXPECT_EQ(changeASetting(launcher).wait(0.5).settle()->statusText, "");
     EXPECT_FALSE(isPresent(launcher.install / "zrv-start.env.bad2"));
     EXPECT_EQ(textOf(kept), kHandWritten);
-}
-
-// The copies of the file that were set aside, by name.
-std::vector<std::string> copiesBeside(const Path& folder) {
-    std::vector<std::string> names;
-    for (const FolderEntry& entry : listFolder(folder)) {
-        if (entry.name.starts_with("zrv-start.env.bad")) names.push_back(entry.name);
-    }
-    return names;
 }
 
 TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
@@ -222,7 +240,7 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
             } else if (kind == FaultKind::Fail) {
                 EXPECT_EQ(textOf(file), kHandWritten) << sweep.where();
                 EXPECT_THAT(copies, testing::IsEmpty()) << sweep.where();
-                EXPECT_TRUE(app.settingsCopyDue) << sweep.where();
+                EXPECT_TRUE(app.settingsUnsaved()) << sweep.where();
             } else {
                 // The new file is on the disk before the old one moves: only a stop as it takes the name leaves
                 // neither in place, and the old one is then the copy.
@@ -234,55 +252,81 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
     }
 }
 
-// As a file looks once its writer has left it alone for a while.
-void letSettle(const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); }
+// The looks of each second that take a changed file once it has stayed as it is for three seconds.
+UiDriver& untilSettled(UiDriver& launcher) {
+    for (int look = 0; look < 4; ++look) launcher.wait(1.1).settle();
+    return launcher;
+}
 
-// A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended.
+// A file that the launcher wrote, as an editor then leaves it with a note and a value of the user's appended. Its
+// write time is far from now, as a sync tool may leave it: that does not make it settled any sooner.
 std::string editByHand(const Path& file) {
     std::string edited = textOf(file) + "# my own note\r\nZRV_PICTURE_FILTER=lanczos\r\n";
     putFile(file, edited);
-    letSettle(file);
+    setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1});
+    return edited;
+}
+
+// As `sed -i` changes one value: the file is written anew, with the same lines but that one.
+std::string sedValue(const Path& file, std::string_view from, std::string_view to) {
+    std::string edited = replaceAll(textOf(file), from, to);
+    putFile(file, edited);
     return edited;
 }
 
 TEST(SettingsStorage, AFileEditedByHandWhileNothingWaitsToBeSavedIsReadAgainAndKeptAtTheNextSave) {
     UiDriver launcher{sampleInstall()};
     const Path file = launcher->install.settingsPath;
-    changeASetting(launcher).wait(0.5);
+    changeASetting(launcher).wait(0.5).settle();
     const std::string edited = editByHand(file);
-    EXPECT_THAT(launcher.wait(1.1).text(), HasSubstr("zrv-start.env was changed outside the launcher: its settings are "
-                                                     "shown now."));
+    EXPECT_EQ(launcher.wait(1.1).settle().wait(1.1).settle()->settings.pictureFilter, PictureFilter::Bilinear);
+    EXPECT_THAT(untilSettled(launcher).text(),
+                HasSubstr("zrv-start.env was changed outside the launcher: its settings are shown now."));
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
     EXPECT_EQ(textOf(file), edited);
 
     // The next save drops the note, and so keeps the file as it was beside it first.
-    EXPECT_THAT(launcher.open(Page::Display).click("colour", 1).wait(0.5)->statusText,
+    EXPECT_THAT(launcher.open(Page::Display).click("colour", 1).wait(0.5).settle()->statusText,
                 HasSubstr("is kept as zrv-start.env.bad beside it"));
     EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
     EXPECT_THAT(textOf(file), AllOf(HasSubstr("\r\nZRV_PICTURE_FILTER=lanczos\r\n"), HasSubstr("ZRV_RACE_COLOUR=16")));
 
     // The launcher's own saves are no edits: they are neither read again nor kept.
     const std::string status = launcher->statusText;
-    for (int i = 0; i < 3; ++i) changeASetting(launcher).wait(0.5).wait(1.1);
+    for (int i = 0; i < 3; ++i) changeASetting(launcher).wait(0.5).settle().wait(1.1).settle();
     EXPECT_EQ(launcher->statusText, status);
     EXPECT_EQ(copiesBeside(launcher.install.path()), std::vector<std::string>{"zrv-start.env.bad"});
 }
 
-TEST(SettingsStorage, AFileEditedByHandWhileAChangeWaitsIsKeptBesideTheSavedOne) {
-    UiDriver launcher{sampleInstall()};
-    const Path file = launcher->install.settingsPath;
-    changeASetting(launcher).wait(0.5);
-    launcher->settings.radarCars = 44;
-    launcher->markSettingsChanged();
-    const std::string edited = editByHand(file);
-    launcher.wait(0.5);
-    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
-    EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=44"), HasSubstr("ZRV_PICTURE_FILTER=bilinear")));
-    const std::string told = "zrv-start.env was changed outside the launcher while a change made here waited. Both are "
-                             "kept, that file as zrv-start.env.bad.";
-    EXPECT_EQ(launcher->statusText, told);
-    EXPECT_THAT(launcher.frame().text(), HasSubstr(told));  // whole in the footer at 1280 wide
-    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
+TEST(SettingsStorage, AHandEditAndAClickMadeSoonAfterAreBothSavedAndOnlyOneKeyChangedByBothIsKept) {
+    for (const double clickAfter : {1.5, 3.0}) {
+        SCOPED_TRACE(clickAfter);
+        UiDriver launcher{sampleInstall()};
+        const Path file = launcher->install.settingsPath;
+        changeASetting(launcher).open(Page::Sound).wait(0.5).settle();
+        sedValue(file, "ZRV_PICTURE_FILTER=bilinear", "ZRV_PICTURE_FILTER=lanczos");
+        launcher.wait(clickAfter).settle();
+        launcher->settings.radarCars = 44;
+        launcher->markSettingsChanged();
+        untilSettled(launcher);
+        EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_PICTURE_FILTER=lanczos"), HasSubstr("ZRV_RADAR_CARS=44")));
+        EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+        EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
+        EXPECT_THAT(launcher.text(), AllOf(Not(HasSubstr("changed outside")), HasSubstr("Settings saved")));
+
+        // Both changed one key: the window's value is saved, the file's kept, and the footer names the key.
+        const std::string edited = sedValue(file, "ZRV_RADAR_CARS=44", "ZRV_RADAR_CARS=70");
+        launcher.wait(clickAfter).settle();
+        launcher->settings.radarCars = 33;
+        launcher->markSettingsChanged();
+        untilSettled(launcher);
+        EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
+        EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=33"), HasSubstr("ZRV_PICTURE_FILTER=lanczos")));
+        const std::string told = "zrv-start.env was changed outside the launcher on ZRV_RADAR_CARS, which was changed "
+                                 "here too. Both are kept, that file as zrv-start.env.bad.";
+        EXPECT_EQ(launcher->statusText, told);
+        EXPECT_THAT(launcher.frame().text(), HasSubstr(told));  // whole in the footer at 1280 wide
+    }
 }
 
 // The file as the launcher wrote it, with the user's filter, and the scale of a picture 640 wide where the launcher
@@ -296,65 +340,64 @@ std::string withFilterAndPlainScale(std::string text) {
 TEST(SettingsStorage, AFileCaughtHalfWrittenIsReadOnlyOnceItHasSettledAndNotSavedOver) {
     UiDriver launcher{sampleInstall()};
     const Path file = launcher->install.settingsPath;
-    changeASetting(launcher).open(Page::Display).wait(0.5);
+    changeASetting(launcher).open(Page::Display).wait(0.5).settle();
     const int shownScale = launcher->settings.internalScale;
     ASSERT_GT(shownScale, 1);
     const std::string edited = withFilterAndPlainScale(textOf(file));
 
     // A writer empties the file, and writes it two seconds later.
     putFile(file, "");
-    for (int look = 0; look < 2; ++look) launcher.wait(1.1);
+    for (int look = 0; look < 2; ++look) launcher.wait(1.1).settle();
     EXPECT_EQ(textOf(file), "");
     putFile(file, edited);
-    launcher.wait(1.1);
+    launcher.wait(1.1).settle();
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
     EXPECT_EQ(launcher->settings.radarCars, 55);
 
-    letSettle(file);
-    EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("zrv-start.env was changed outside the launcher"));
+    EXPECT_THAT(untilSettled(launcher)->statusText, HasSubstr("zrv-start.env was changed outside the launcher"));
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
     // The scale worked out for the screen goes along with the next save, and is no reason for one.
     EXPECT_EQ(launcher->settings.internalScale, shownScale);
-    launcher.wait(0.5).wait(1.1);
+    launcher.wait(0.5).settle().wait(1.1).settle();
     EXPECT_EQ(textOf(file), edited);
     EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
 
     // One that stays empty is an edit like any other.
-    letSettle(putFile(file, ""));
-    launcher.wait(1.1);
+    putFile(file, "");
+    untilSettled(launcher);
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Bilinear);
     EXPECT_EQ(launcher->settings.radarCars, Settings{}.radarCars);
     EXPECT_EQ(textOf(file), "");
 }
 
-TEST(SettingsStorage, AChangeMadeWhileAnotherProgramWritesTheFileWaitsUntilItHasSettledAndKeepsBoth) {
+TEST(SettingsStorage, AChangeMadeWhileAnotherProgramWritesTheFileWaitsUntilItHasSettledAndGoesOverIt) {
     UiDriver launcher{sampleInstall()};
     const Path file = launcher->install.settingsPath;
     launcher.open(Page::Sound);
-    changeASetting(launcher).wait(0.5);
+    changeASetting(launcher).wait(0.5).settle();
     const std::string edited = withFilterAndPlainScale(textOf(file));
 
     putFile(file, "");
     launcher->settings.radarCars = 44;
     launcher->markSettingsChanged();
-    EXPECT_THAT(launcher.wait(0.5)->statusText,
+    EXPECT_THAT(launcher.wait(0.5).settle()->statusText,
                 HasSubstr("zrv-start.env is being changed outside the launcher: the change made here is saved once"));
     EXPECT_THAT(launcher.text(), HasSubstr("Saving settings..."));
     putFile(file, edited);
-    launcher.wait(1.1).wait(1.1);
+    launcher.wait(1.1).settle().wait(1.1).settle();
     EXPECT_EQ(textOf(file), edited);
     EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
 
-    letSettle(file);
-    launcher.wait(0.5);
-    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
-    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=44"));
-    EXPECT_THAT(launcher->statusText, HasSubstr("while a change made here waited. Both are kept"));
+    // Once it has settled, the change made here goes over what the writer wrote, which changed other keys.
+    untilSettled(launcher);
+    EXPECT_THAT(textOf(file), AllOf(HasSubstr("ZRV_RADAR_CARS=44"), HasSubstr("ZRV_PICTURE_FILTER=lanczos")));
+    EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
+    EXPECT_THAT(copiesBeside(launcher.install.path()), testing::IsEmpty());
 }
 
 TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
     UiDriver launcher{sampleInstall()};
-    changeASetting(launcher).wait(0.5);
+    changeASetting(launcher).wait(0.5).settle();
     editByHand(launcher->install.settingsPath);
     int reads = 0;
     {
@@ -362,7 +405,7 @@ TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
             if (step == FileStep::Read && path == launcher->install.settingsPath) ++reads;
             return std::error_code{};
         }};
-        launcher.wait(1.1);
+        untilSettled(launcher).wait(1.1).settle();
     }
     EXPECT_EQ(launcher->settings.pictureFilter, PictureFilter::Lanczos);
     EXPECT_EQ(reads, 1);
@@ -434,7 +477,7 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
         std::filesystem::rename(sampleDiscPath(root.path()), root / "elsewhere" / "ZRV (USA).iso");
         copyFile(root / "ZRV.exe", root / "elsewhere" / "ZRV.exe");
         UiDriver launcher{std::move(root)};
-        changeASetting(launcher).wait(0.5);
+        changeASetting(launcher).wait(0.5).settle();
         const Path file = launcher->install.settingsPath;
 
         std::vector<std::pair<std::string, std::string>> lines = c.lines;
@@ -443,8 +486,8 @@ TEST(SettingsStorage, AHandEditOfAKeyThatStartsWorkDoesWhatTheSameChoiceInTheWin
             value = replaceAll(value, "<program>", pathToUtf8(launcher.install / "elsewhere" / "ZRV.exe"));
             value = replaceAll(value, "<pack>", pathToUtf8(launcher.install / "sound-packs" / "straight-six"));
         }
-        letSettle(putFile(file, withLines(textOf(file), lines)));
-        EXPECT_THAT(launcher.wait(1.1)->statusText, HasSubstr("was changed outside the launcher"));
+        putFile(file, withLines(textOf(file), lines));
+        EXPECT_THAT(untilSettled(launcher)->statusText, HasSubstr("was changed outside the launcher"));
         c.check(launcher);
     }
 }
@@ -453,12 +496,12 @@ TEST(SettingsStorage, AnEditThatCannotBeReadIsKeptBesideTheNextSave) {
     UiDriver launcher{installWithSettings()};
     const Path file = launcher->install.settingsPath;
     const std::string_view edited = "ZRV_RADAR_RANGE=70\r\n";
-    letSettle(putFile(file, edited));
+    putFile(file, edited);
     {
         const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
-        EXPECT_THAT(launcher.wait(1.1)->statusText,
+        EXPECT_THAT(untilSettled(launcher)->statusText,
                     AllOf(HasSubstr("zrv-start.env could not be read ("), HasSubstr("the settings shown stay")));
-        changeASetting(launcher).wait(0.5);
+        changeASetting(launcher).wait(0.5).settle();
     }
     EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), edited);
     EXPECT_EQ(launcher->statusText, "zrv-start.env could not be read before this save, so the file as it was is kept "
@@ -470,7 +513,7 @@ TEST(SettingsStorage, AFileThatDoesNotChangeIsLookedAtOnceASecondAndNeverRead) {
     TempFolder folder = installWithSettings();
     setWriteTime(folder / "zrv-start.env", FileTime::clock::now() - std::chrono::hours{1});
     UiDriver launcher{std::move(folder)};
-    launcher.wait(1.1);
+    launcher.wait(1.1).settle();
     int reads = 0;
     int looks = 0;
     {
@@ -509,11 +552,51 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
                            ? c.error
                            : std::error_code{};
             }};
-            changeASetting(launcher).wait(0.5);
+            changeASetting(launcher).wait(0.5).settle();
         }
         EXPECT_EQ(launcher->statusText,
                   "Could not save the settings: cannot write zrv-start.env: " + std::string(c.reason) + ".");
     }
+}
+
+TEST(SettingsStorage, ALinkToAFolderInTheFilesPlaceIsRefusedAsTheFolderIsAndKept) {
+    TempFolder root;
+    std::filesystem::create_directory(root / "elsewhere");
+    std::error_code error;
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "zrv-start.env", error);
+    if (error) GTEST_SKIP() << "this system makes no links here: " << error.message();
+    UiDriver launcher{std::move(root)};
+    changeASetting(launcher).wait(0.5).settle();
+    EXPECT_EQ(launcher->statusText,
+              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way.");
+    EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not"), Not(HasSubstr("Settings saved"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(launcher.install / "zrv-start.env"));
+    EXPECT_TRUE(std::filesystem::is_empty(launcher.install / "elsewhere"));
+}
+
+// Another program writes the same setting as a change that waits, and the window is closed meanwhile: the launcher
+// closes once the file has settled and the change is saved, and says first where the other program's file went.
+TEST(SettingsStorage, ACopyKeptWhileTheWindowClosesIsToldBeforeItQuits) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher->install.settingsPath;
+    changeASetting(launcher).open(Page::Sound).wait(0.5).settle();
+    const std::string theirs = sedValue(file, "ZRV_RADAR_CARS=55", "ZRV_RADAR_CARS=70");
+    launcher->settings.radarCars = 33;
+    launcher->markSettingsChanged();
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(launcher.frame().settle().frame().text(),
+                AllOf(HasSubstr("The last change is not saved"),
+                      HasSubstr("zrv-start.env is being changed outside the launcher")));
+    untilSettled(launcher);
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), theirs);
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_RADAR_CARS=33"));
+    EXPECT_FALSE(launcher->closeIsDecided()) << "not before the user has read it";
+    EXPECT_THAT(launcher.frame().text(),
+                AllOf(HasSubstr("A file was kept beside the saved one"),
+                      HasSubstr("zrv-start.env was changed outside the launcher on ZRV_RADAR_CARS, which was changed "
+                                "here too. Both are kept, that file as zrv-start.env.bad.")));
+    launcher.click("kept-quit");
+    EXPECT_TRUE(launcher->closeIsDecided());
 }
 
 TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem) {
@@ -523,7 +606,8 @@ TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem)
     EXPECT_THAT(launcher.frame().text(), HasSubstr("Settings: 1 warning"));
     {
         const ScopedFileGate fault = failSteps({FileStep::Write}, "zrv-start.env");
-        EXPECT_THAT(changeASetting(launcher).wait(0.5)->statusText, HasSubstr("Could not save the settings: "));
+        EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText,
+                    HasSubstr("Could not save the settings: "));
     }
     const auto hoverSettingsLine = [&] {
         return launcher.hover(ui::centreOf(launcher.widget("settings-state").rect)).text();
@@ -532,7 +616,7 @@ TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem)
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not saved"), Not(HasSubstr(warning))));
     EXPECT_THAT(hoverSettingsLine(), HasSubstr(warning));
 
-    changeASetting(launcher).wait(0.5);
+    changeASetting(launcher).wait(0.5).settle();
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Settings: 1 warning"))));
     EXPECT_FALSE(launcher.has("settings-state"));
 }

@@ -122,7 +122,7 @@ protected:
             shaker.shake(page, effort().stepsOnEachPage);
             shaker.calmDown();
             expectNothingStuck(launcher.app());
-            expectSettingsReadBack(launcher);
+            expectSettingsReadBack(launcher.settle());
             if (done % effort().pagesBetweenRestarts == 0) shaker.restart();
         }
         if (scene.full) expectSavesSound(launcher.install);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "settings/settings.h"
@@ -91,7 +92,27 @@ TEST(LayoutJson, NumbersRoundHalvesAwayFromZero) {
 
 class LayoutStore : public testing::Test {
 protected:
-    bool save() { return store.saveIfDue(file, settings, error); }
+    // The seconds that follow, as the frames of the window go through them: each hands the store a change of the
+    // layouts, takes what its work found, and lets it look or save. True when the layouts shown or what is told of
+    // the file changed.
+    bool run(double seconds) {
+        bool changed = false;
+        for (const double end = now + seconds; now < end;) {
+            now += 0.55;
+            store.handChange(settings, now);
+            store.file->poll(now);
+            EXPECT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+            if (const std::optional<KeptFileNews> news = store.file->poll(now)) changed |= store.take(*news, settings);
+        }
+        return changed;
+    }
+    // Long enough for a file that another program wrote to have settled.
+    bool follow() { return run(4.5); }
+    bool save() {
+        run(4.5);
+        error = store.saveProblem;
+        return !store.unsaved();
+    }
 
     const TempFolder folder;
     const Path file = telemetryLayoutPath(folder / "zrv-start.env");
@@ -99,6 +120,7 @@ protected:
     Settings settings;
     TeleLayoutStore store;
     std::string error;
+    double now = 100;
 };
 
 TEST_F(LayoutStore, TheFilesBackgroundWinsOnlyWhenItIsAccepted) {
@@ -126,21 +148,28 @@ TEST_F(LayoutStore, UnchangedLayoutsAreWrittenOnlyWhenWantedAndMissing) {
     EXPECT_EQ(textOf(file), "by hand");
 }
 
-TEST_F(LayoutStore, AnUnreadableFileIsSetAsideOnceUnderAFreeName) {
-    putFile(file, R"({"version":1,"monitor":[]})");
-    putFile(folder / "telemetry-layout.json.bad", "older");
-    {
-        const auto locked = failSteps({FileStep::Read});
-        store.load(file, settings);
-    }
-    for (int round = 0; round < 2; ++round) {
-        store.dirty = true;
-        ASSERT_TRUE(save()) << error;
-    }
-    EXPECT_EQ(textOf(file), defaults);
-    EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), "older");
-    EXPECT_THAT(textOf(folder / "telemetry-layout.json.bad2"), HasSubstr(R"("monitor":[])"));
-    EXPECT_EQ(snapshotOf(folder.path()).size(), 3U);
+TEST_F(LayoutStore, AFileThatCouldNotBeReadIsReadOnceItCanBeAndNotSavedOverMeanwhile) {
+    const std::string theirs = R"({"version":1,"monitor":[]})";
+    putFile(file, theirs);
+    std::optional<ScopedFileGate> locked;
+    locked.emplace(
+        [](FileStep step, const Path&) { return step == FileStep::Read ? kInjectedError : std::error_code{}; });
+    store.load(file, settings);
+    EXPECT_EQ(store.fileNotice(), "telemetry-layout.json is not used: it cannot be read (" + kInjectedError.message() +
+                                      "). These are the default layouts; a change keeps that file beside the new one.");
+    store.layouts[TeleView::PhoneUpright].push_back({.kind = TeleKind::Radar});
+    store.dirty = true;
+    EXPECT_FALSE(save());
+    EXPECT_EQ(textOf(file), theirs);
+
+    // Once it can be read, the change made here goes over what it holds: the monitor's layout stays empty.
+    locked.reset();
+    ASSERT_TRUE(save()) << error << store.fileNotice();
+    TeleLayouts saved;
+    ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
+    EXPECT_TRUE(saved[TeleView::Monitor].empty());
+    EXPECT_GE(findTeleBox(saved[TeleView::PhoneUpright], TeleKind::Radar), 0);
+    EXPECT_EQ(snapshotOf(folder.path()).size(), 1U) << "nothing was set aside";
 }
 
 // The defaults stand in for a file that is there, so the user hears what is wrong with it, and then where it went.
@@ -187,86 +216,77 @@ TEST_F(LayoutStore, AFileThatIsNotUsedIsToldWithWhatIsWrongAndThenWhereItIsKept)
     EXPECT_EQ(store.fileNotice(), "");
 }
 
-// Two launchers on one install, each with a change of its own: the later save keeps the earlier one's file.
-TEST_F(LayoutStore, AFileChangedWhileAChangeWaitedIsKeptBesideIt) {
+// Two launchers on one install, each with a change of its own: each box goes to the file, and only a box that both
+// changed keeps the earlier one's file beside it.
+TEST_F(LayoutStore, TwoLaunchersChangesAreBothSavedAndABoxThatBothMovedIsKept) {
     TeleLayoutStore other;
     Settings otherSettings;
     store.load(putFile(file, defaults), settings);
     other.load(file, otherSettings);
     other.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Radar});
     other.dirty = true;
-    ASSERT_TRUE(other.saveIfDue(file, otherSettings, error)) << error;
-    const std::string withRadar = textOf(file);
+    ASSERT_TRUE(other.saveHere(otherSettings, now)) << other.saveProblem;
 
     store.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Pedals});
     store.dirty = true;
     ASSERT_TRUE(save()) << error;
-    EXPECT_EQ(textOf(file), teleLayoutsJson(store.layouts));
-    EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), withRadar);
-    EXPECT_EQ(store.fileNotice(), "telemetry-layout.json was changed outside the launcher while a change made here "
-                                  "was waiting to be saved. Both are kept: these layouts in telemetry-layout.json, "
-                                  "and the file as it was changed as telemetry-layout.json.bad beside it.");
+    TeleLayouts saved;
+    ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
+    EXPECT_GE(findTeleBox(saved[TeleView::Monitor], TeleKind::Radar), 0);
+    EXPECT_GE(findTeleBox(saved[TeleView::Monitor], TeleKind::Pedals), 0);
+    EXPECT_EQ(store.layouts, saved) << "what is shown is what was saved";
+    EXPECT_EQ(snapshotOf(folder.path()).size(), 1U) << "nothing was set aside";
+    EXPECT_EQ(store.fileNotice(), "");
 
-    // The same layouts written in another way lose nothing, and neither does the launcher's own file.
-    for (const std::string& there : {std::string{teleLayoutsJson(store.layouts)} + "\n\n", textOf(file)}) {
-        std::filesystem::remove(folder / "telemetry-layout.json.bad");
-        store.keptAs.clear();
-        putFile(file, there);
-        store.dirty = true;
-        ASSERT_TRUE(save()) << error;
-        EXPECT_TRUE(isMissing(folder / "telemetry-layout.json.bad"));
-        EXPECT_EQ(store.fileNotice(), "");
-    }
+    // Both move the tower.
+    other.load(file, otherSettings);
+    other.layouts[TeleView::Monitor][0].x = 40;
+    other.dirty = true;
+    ASSERT_TRUE(other.saveHere(otherSettings, now)) << other.saveProblem;
+    const std::string theirs = textOf(file);
+    store.layouts[TeleView::Monitor][0].x = 20;
+    store.dirty = true;
+    ASSERT_TRUE(save()) << error;
+    EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), theirs);
+    ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
+    EXPECT_EQ(saved[TeleView::Monitor][0].x, 20);
+    EXPECT_EQ(store.fileNotice(), "telemetry-layout.json was changed outside the launcher on the Timing tower of the "
+                                  "monitor's layout, which was changed here too. Both are kept: these layouts in "
+                                  "telemetry-layout.json, and the file as it was changed as telemetry-layout.json.bad "
+                                  "beside it.");
 }
 
-// What another program wrote is shown while nothing here waits to be saved, once it can be used or has settled.
-TEST_F(LayoutStore, AChangedFileIsReadAgainWhileNothingWaits) {
-    const auto settle = [&] { ASSERT_FALSE(setWriteTime(file, FileTime::clock::now() - std::chrono::hours(1))); };
+// What another program wrote is shown while nothing here waits to be saved, once it has settled.
+TEST_F(LayoutStore, AChangedFileIsReadAgainOnceSettledWhileNothingWaits) {
     store.load(putFile(file, defaults), settings);
-    settle();
-    EXPECT_FALSE(store.follow(file, settings)) << "nothing changed";
+    EXPECT_FALSE(follow()) << "nothing changed";
 
     TeleLayouts radar = defaultTeleLayouts();
     radar[TeleView::Monitor].push_back({.kind = TeleKind::Radar});
     radar.bgBlack = true;
     putFile(file, teleLayoutsJson(radar));
-    EXPECT_TRUE(store.follow(file, settings)) << "a whole file is read at once";
+    EXPECT_FALSE(run(1.1)) << "not before it has settled";
+    EXPECT_TRUE(follow());
     EXPECT_EQ(store.layouts, radar);
     EXPECT_TRUE(settings.telemetryBlack);
-    EXPECT_FALSE(store.follow(file, settings));
+    EXPECT_FALSE(follow());
     putFile(file, teleLayoutsJson(radar) + "\n");
-    EXPECT_FALSE(store.follow(file, settings)) << "the same layouts written in another way are no news";
+    EXPECT_FALSE(follow()) << "the same layouts written in another way are no news";
 
-    // Then this launcher adds its own change to it.
-    store.layouts[TeleView::Monitor].push_back({.kind = TeleKind::Pedals});
-    store.dirty = true;
-    ASSERT_TRUE(save()) << error;
-    EXPECT_THAT(textOf(file), testing::AllOf(HasSubstr(R"({"k":"radar")"), HasSubstr(R"({"k":"pedals")")));
-    EXPECT_EQ(snapshotOf(folder.path()).size(), 1U) << "nothing was set aside";
-
-    // A change that waits is never dropped for the file's.
-    store.dirty = true;
-    putFile(file, defaults);
-    settle();
-    EXPECT_FALSE(store.follow(file, settings));
-    EXPECT_NE(store.layouts, defaultTeleLayouts());
-
-    // A text that cannot be used may be one half-written: it is taken only once it has settled.
-    store.dirty = false;
+    // A text that cannot be used is told once it has settled.
     const std::string cut = R"({ "version": 1, "monitor": [ {"k":"tower",)";
     putFile(file, cut);
-    EXPECT_FALSE(store.follow(file, settings));
+    EXPECT_FALSE(run(1.1));
     EXPECT_EQ(store.fileNotice(), "");
-    settle();
-    EXPECT_TRUE(store.follow(file, settings));
+    EXPECT_TRUE(follow());
     EXPECT_EQ(store.layouts[TeleView::Monitor], defaultTeleView(TeleView::Monitor));
     EXPECT_THAT(store.fileNotice(), HasSubstr("telemetry-layout.json is not used: it is cut short, or is not JSON."));
 
     // Once it is gone, there is nothing to tell, and the layouts shown stay.
     std::filesystem::remove(file);
-    EXPECT_TRUE(store.follow(file, settings));
+    EXPECT_TRUE(follow());
     EXPECT_EQ(store.fileNotice(), "");
-    EXPECT_FALSE(store.follow(file, settings));
+    EXPECT_FALSE(follow());
 }
 
 TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {

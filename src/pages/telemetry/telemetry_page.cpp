@@ -14,7 +14,6 @@ namespace zrvstock {
 namespace {
 
 constexpr double kLookupPeriod = 5;  // asking the system for its monitors or addresses can take milliseconds
-constexpr const char* kSaveFailed = "Could not save the telemetry layouts: ";
 
 void refreshMonitors(const App& app, TeleState& state) {
     if (app.options.demo) {
@@ -71,32 +70,6 @@ TeleState& App::teleState() {
         teleState_->load(telemetryLayoutPath(install.settingsPath), settings);
     }
     return *teleState_;
-}
-
-void App::saveTelemetryLayouts() {
-    if (!teleState_ || (testMode && !options.saveSettings)) return;
-    std::string error;
-    if (!teleState_->saveIfDue(telemetryLayoutPath(install.settingsPath), settings, error)) {
-        setStatus(kSaveFailed + error, ui::ThemeSlot::Error);
-    } else if (statusText.starts_with(kSaveFailed)) {
-        statusText.clear();
-    }
-}
-
-void App::followTelemetryLayouts() {
-    if (!teleState_ || testMode) return;
-    TeleState& state = *teleState_;
-    // A box under the pointer stays where it is until it is let go.
-    if (std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; })) return;
-    if (!state.follow(telemetryLayoutPath(install.settingsPath), settings)) return;
-    state.edit = {};
-    updateTelemetryMirror(editSettings(), state.layouts);
-    if (state.fileUnusable) {
-        if (page != Page::Telemetry) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);  // the page tells it
-    } else if (!state.fileText.empty()) {
-        setStatus("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
-                  ui::ThemeSlot::Ok);
-    }
 }
 
 void updateTelemetryMirror(const SettingsEditor& settings, const TeleLayouts& layouts) {

@@ -133,7 +133,7 @@ TEST_F(Play, AFolderThatIsNotThereHoldsNoInstallAndTheFirstSaveSaysWhereItWrote)
 
     app().settings.radarCars = 55;
     app().markSettingsChanged();
-    launcher.wait(0.5);
+    launcher.wait(0.5).settle();
     expectStatus("Saved the settings in a new file: " + pathToUtf8(in("zrv-start.env")), ThemeSlot::Ok);
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
     EXPECT_THAT(launcher.text(), HasSubstr(noInstall));

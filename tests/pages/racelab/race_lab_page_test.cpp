@@ -177,6 +177,24 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
     EXPECT_EQ(listFolder(driversFile.parent_path()).size(), 1U);
 }
 
+// Another program holds drivers.json while a driver is added: the save is tried again until it lands, and closing
+// meanwhile names the file and what holds it up.
+TEST_F(RaceLabPage, ADriverAddedWhileTheFileIsHeldIsSavedOnceItIsFreeAndClosingNamesIt) {
+    bool held = true;
+    const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+        return held && step == FileStep::Rename && path.filename() == "drivers.json" ? kHeld : std::error_code{};
+    }};
+    launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame();
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(launcher.frame().settle().frame().text(),
+                AllOf(HasSubstr("The last change is not saved"), HasSubstr("Couldn't save the drivers: "),
+                      HasSubstr("another program has drivers.json open")));
+    held = false;
+    launcher.wait(3.1).settle();
+    EXPECT_TRUE(launcher->closeIsDecided());
+    EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
+}
+
 TEST_F(RaceLabPage, AnotherProgramsVersionIsSetAsideAndTheUserTold) {
     const std::string others = raceLabDriversJson({{.name = "Theirs"}}, 0);
     const Path kept = Path{driversFile} += ".bad";

@@ -199,7 +199,7 @@ TEST_F(SavesPage, AFileInThePlaceOfTheBackupsFolderIsToldAndNamedWhenABackupFail
     std::filesystem::remove_all(folder);
     putFile(folder, "not a folder");
     const std::string problem = "a file named backups is in the way of the backups folder (" + pathToUtf8(folder) + ")";
-    launcher.wait(6);
+    launcher.wait(6).settle();
     std::string text = shown();
     std::ranges::replace(text, '\n', ' ');
     EXPECT_THAT(text, AllOf(HasSubstr("No backup can be made"), HasSubstr(problem), Not(HasSubstr("No backups yet"))));

@@ -129,22 +129,22 @@ TEST_F(SoundPage, PerCarChoicesReachTheMapFileAndTheGame) {
     const std::uint32_t last = launcher->garageView.cars.back().carId;
     launcher.click(format("car-use-%u", first)).click("pack-" + other).click("pack-all-use");
     launcher.wheel(ui::centreOf(launcher.widget(format("car-use-%u", first)).rect), -20).frame();
-    launcher.click(format("car-use-%u", last)).wait(0.5);
+    launcher.click(format("car-use-%u", last)).wait(0.5).settle();
 
     const Path map = packs / "cars.txt";
     EXPECT_THAT(textOf(map), EndsWith(format("\n%u %s\r\n%u %s\r\nall %s\r\n", first, samplePack, last, other, other)));
     const LaunchSpec game = buildLaunchSpec(launcher->install, launcher->settings, launcher->programFeatures, {});
     EXPECT_THAT(game.variables, Contains(testing::Pair("ZRV_SOUND_PACK_MAP", pathToUtf8(map))));
 
-    launcher.restart().open(Page::Sound).click(format("car-clear-%u", first)).wait(0.5);
+    launcher.restart().open(Page::Sound).click(format("car-clear-%u", first)).wait(0.5).settle();
     EXPECT_THAT(textOf(map), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", last, other, other)));
 
     {
         const auto fault = failSteps({FileStep::Write}, "cars.txt");
-        launcher.click("pack-all-none").wait(0.5);
+        launcher.click("pack-all-none").wait(0.5).settle();
         EXPECT_THAT(launcher->statusText, HasSubstr("Could not write the sound pack list: "));
     }
-    EXPECT_EQ(launcher.click("pack-all-use").wait(0.5)->statusText, "");
+    EXPECT_EQ(launcher.click("pack-all-use").wait(0.5).settle()->statusText, "");
 }
 
 TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {

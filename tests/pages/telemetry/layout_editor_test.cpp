@@ -80,7 +80,8 @@ TEST_F(LayoutEditor, AnotherLaunchersLayoutsAreShownAndKeptByTheNextChange) {
     TeleLayouts radar = defaultTeleLayouts();
     radar[TeleView::Monitor].push_back({.kind = TeleKind::Radar, .x = 60, .y = 60, .w = 20, .h = 35});
     putFile(file, teleLayoutsJson(radar));
-    EXPECT_THAT(launcher.wait(1.5).text(),
+    for (int look = 0; look < 3; ++look) launcher.wait(1.1).settle();  // until it has settled
+    EXPECT_THAT(launcher.wait(1.1).settle().text(),
                 HasSubstr("telemetry-layout.json was changed outside the launcher: its layouts are shown now."));
     EXPECT_EQ(launcher->teleEditorBoxes().size(), 12U);
     EXPECT_FALSE(launcher.widget("tele-box-map").selected) << "the pick was of the layouts before";
@@ -127,7 +128,7 @@ TEST_F(LayoutEditor, NothingChangesWhileTheGameRuns) {
 TEST_F(LayoutEditor, AFailedWriteIsReportedAndTriedAgainAtExit) {
     {
         const auto diskFull = failSteps({FileStep::Write}, "telemetry-layout");
-        EXPECT_THAT(openTab("Layouts").click("tele-clear").wait(0.5).text(),
+        EXPECT_THAT(openTab("Layouts").click("tele-clear").wait(0.5).settle().text(),
                     HasSubstr("Could not save the telemetry layouts: "));
     }
     launcher.restart();

@@ -138,7 +138,7 @@ TEST_F(TelemetryWindow, SaysWhatIsMissing) {
 TEST_F(TelemetryWindow, TheBrowserGetsThePageTheLayoutsAndTheMonitor) {
     installEverything();
     EXPECT_THAT(launcher.click("tele-show").text(), HasSubstr("Shown now"));
-    const std::string layouts = textOf(launcher.install / "telemetry-layout.json");
+    const std::string layouts = textOf(launcher.wait(0.5).settle().install / "telemetry-layout.json");
     const StandInRecord record = takeStandInRecord(pages);
     ChildProcess window = launcher->teleState().browser;
     EXPECT_EQ(launcher.widget("tele-show").label, "Close it");

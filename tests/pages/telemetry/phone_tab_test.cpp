@@ -1,5 +1,7 @@
 #include "support/outside_tools.h"
+#include "telemetry/layout_json.h"
 #include "telemetry_fixture.h"
+#include "util/text.h"
 
 namespace zrvtest {
 namespace {
@@ -36,6 +38,33 @@ TEST_F(TelemetryPage, ThePhonesMirrorFollowsTheirLayouts) {
     EXPECT_THAT(savedSettings(), HasSubstr("\nZRVL_TELE_MIRROR=0"));
     EXPECT_THAT(afterTicking("Phone upright"), HasSubstr("phone: upright."));
     EXPECT_THAT(savedSettings(), HasSubstr("\nZRVL_TELE_MIRROR=1"));
+}
+
+// Another launcher changes both files: this one shows what they hold, and saves nothing of what it works out from them.
+std::string putFileText(const Path& path, std::string text) {
+    putFile(path, text);
+    return text;
+}
+
+TEST_F(TelemetryPage, FilesChangedOutsideAreShownAndWhatIsWorkedOutFromThemIsNotSaved) {
+    openTab("Phone or tablet").click("tele-phone-on");
+    savedLayouts();
+    ASSERT_TRUE(launcher->settings.telemetryMirror);
+
+    TeleLayouts theirs = launcher->teleState().layouts;
+    for (const TeleView view : {TeleView::PhoneUpright, TeleView::PhoneSideways}) {
+        std::erase_if(theirs[view], [](const TeleBox& box) { return box.kind == TeleKind::Mirror; });
+    }
+    const std::string layouts = putFileText(launcher.install / "telemetry-layout.json", teleLayoutsJson(theirs));
+    const std::string settings = putFileText(
+        launcher->install.settingsPath, replaceAll(launcher.settingsFile(), "ZRV_RADAR_CARS=90", "ZRV_RADAR_CARS=40"));
+    for (int look = 0; look < 5; ++look) launcher.wait(1.1).settle();
+    EXPECT_EQ(launcher->settings.radarCars, 40);
+    EXPECT_EQ(launcher->teleState().layouts, theirs);
+    EXPECT_FALSE(launcher->settings.telemetryMirror);
+    EXPECT_EQ(launcher.settingsFile(), settings);
+    EXPECT_EQ(textOf(launcher.install / "telemetry-layout.json"), layouts);
+    EXPECT_FALSE(isPresent(launcher.install / "zrv-start.env.bad"));
 }
 
 }  // namespace

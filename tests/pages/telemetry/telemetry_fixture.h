@@ -30,7 +30,7 @@ protected:
 
     // These two first let the launcher save.
     std::string savedSettings() { return launcher.wait(0.5).settingsFile(); }
-    std::string savedLayouts() { return textOf(launcher.wait(0.5).install / "telemetry-layout.json"); }
+    std::string savedLayouts() { return textOf(launcher.wait(0.5).settle().install / "telemetry-layout.json"); }
 
     UiDriver launcher;
 };

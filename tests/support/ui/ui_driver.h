@@ -82,7 +82,8 @@ public:
     // lock or a folder, whatever the file seam is made to do meanwhile.
     double takeSlowestFrame() { return std::exchange(slowestFrame_, 0.0); }
 
-    std::string settingsFile() const { return textOf(app_->install.settingsPath); }
+    // Once the saves that the frames started have ended.
+    std::string settingsFile() { return textOf(settle()->install.settingsPath); }
 
     TempFolder install;
     FakeMachine machine;

@@ -1,0 +1,102 @@
+// The telemetry layouts' file and the drivers' file on their way to the disk, beside the settings': looked at, saved,
+// tried again until a save lands, and named at closing while a change of the user's is not in them.
+#include <algorithm>
+#include <ctime>
+
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/file_changes.h"
+
+namespace zrvstock {
+namespace {
+
+constexpr const char* kLayoutsSaveFailed = "Could not save the telemetry layouts: ";
+constexpr double kSaveDelay = 0.4;
+constexpr double kRetryPeriod = 3;
+
+}  // namespace
+
+bool App::keepsLayoutsFile() const { return teleState_ && teleState_->file && (!testMode || options.saveSettings); }
+
+void App::saveTelemetryLayouts() {
+    if (keepsLayoutsFile()) teleState_->handChange(settings, clockSeconds());
+}
+
+void App::followTelemetryLayouts(const KeptFileNews& news) {
+    TeleState& state = *teleState_;
+    if (!state.take(news, settings)) return;
+    using Kind = KeptFileNews::Kind;
+    if (news.kind == Kind::Waiting) return;  // closing's dialog tells it, should the window close meanwhile
+    if (news.kind == Kind::NotSaved) return setStatus(state.saveProblem, ui::ThemeSlot::Error);
+    // What the launcher works out from the layouts is no change of the user's, and saves nothing.
+    settings.telemetryMirror = needsTelemetryMirror(state.layouts, settings);
+    if (news.kind == Kind::Saved) {
+        if (statusText.starts_with(kLayoutsSaveFailed)) statusText.clear();
+        if (!state.keptAs.empty()) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);
+        if (!state.keptAs.empty() && closingAsked_) keptWhileClosing.push_back(state.fileNotice());
+        return;
+    }
+    state.edit = {};
+    if (state.fileUnusable) {
+        if (page != Page::Telemetry) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);  // the page tells it
+    } else if (news.kind == Kind::Read) {
+        setStatus("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
+                  ui::ThemeSlot::Ok);
+    }
+}
+
+std::vector<std::string> App::unsavedOtherFiles() const {
+    std::vector<std::string> told;
+    if (keepsLayoutsFile() && teleState_->unsaved() && !teleState_->saveProblem.empty()) {
+        told.push_back(teleState_->saveProblem);
+    }
+    const RaceLabRoster& roster = raceLabPage.roster;
+    if (roster.unsaved && !roster.saveProblem.empty()) told.push_back(roster.saveProblem);
+    return told;
+}
+
+bool App::otherFilesUnsaved() const {
+    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved;
+}
+
+void App::saveOtherFilesNow() {
+    if (keepsLayoutsFile()) {
+        saveTelemetryLayouts();
+        teleState_->file->tryAgainNow();
+    }
+    if (raceLabPage.roster.unsaved && !testMode) {
+        // A try that the user did not make just now is told in the status line too, as a load's save is.
+        const RosterSave save = saveRaceLabDrivers(raceLabPage.roster, install.root, std::time(nullptr));
+        if (const std::optional<RaceLabOutcome> outcome = rosterSaveMessage(save)) {
+            raceLabPage.pageMessage = *outcome;
+            if (save.saved) setStatus(outcome->message, ui::ThemeSlot::Warning);
+        }
+    }
+}
+
+void App::saveOtherFilesHere() {
+    if (keepsLayoutsFile()) teleState_->saveHere(settings, clockSeconds());
+    saveOtherFilesNow();
+}
+
+void App::pollOtherFiles(double now) {
+    if (keepsLayoutsFile()) {
+        TeleState& state = *teleState_;
+        // Saved a moment after the last change, as the settings are.
+        if (state.dirty && now - settingsChangedAt > kSaveDelay) state.handChange(settings, now);
+        // A box under the pointer stays where it is until it is let go.
+        const bool dragging =
+            std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; });
+        if (std::optional<KeptFileNews> news = state.file->poll(now, !testMode && !dragging)) {
+            followTelemetryLayouts(*news);
+        }
+    }
+    // A save that failed is tried again until it lands: the program that held the file may have let go. Such a try
+    // does not wait out a hold, which would stop the window for a while every few seconds.
+    if (otherFilesUnsaved() && lastOtherFilesRetry_.due(now, kRetryPeriod)) {
+        const HoldsNotWaitedFor once;
+        saveOtherFilesNow();
+    }
+}
+
+}  // namespace zrvstock

@@ -1,0 +1,321 @@
+#include "platform/kept_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "platform/file_changes.h"
+#include "platform/file_lock.h"
+
+namespace zrvstock {
+namespace {
+
+// In seconds of the launcher's steady clock.
+constexpr double kSettlesAfter = 3;  // longer than any writer takes between emptying a file and filling it again
+constexpr double kLookPeriod = 1;
+constexpr double kRetryPeriod = 3;
+constexpr double kBusyAgain = 0.5;
+// Another launcher holds the lock only while it looks at the file and replaces it.
+constexpr std::chrono::milliseconds kLockWait{1500};
+
+bool sameLook(const FileLook& one, const FileLook& other) {
+    return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime;
+}
+
+}  // namespace
+
+// What the work off the frame is given: copies of all that it uses.
+struct KeptFile::Ask {
+    Path path;
+    std::shared_ptr<const KeptFileFormat> format;
+    std::string known;
+    FileLook knownLook;
+    bool unreadable = false;  // the file could not be read yet, so `known` is not what it holds
+    bool tooLarge = false;    // the file was too large to be read, and is kept beside the save
+    FileLook seen;
+    double seenFor = 0;
+    std::string ours;  // what a save writes
+};
+
+namespace {
+
+bool hasSettled(const KeptFile::Ask& ask, const FileLook& look) {
+    return sameLook(look, ask.seen) && ask.seenFor >= kSettlesAfter;
+}
+
+const FileUnit* findUnit(const FileUnits& units, std::string_view name) {
+    const auto found = std::ranges::find(units, name, &FileUnit::name);
+    return found == units.end() ? nullptr : &*found;
+}
+
+bool sameUnit(const FileUnit* one, const FileUnit* other) {
+    return one == other || (one && other && one->value == other->value);
+}
+
+FileUnits unitsOf(const KeptFileFormat& format, std::string_view text) {
+    return format.units(text).value_or(FileUnits{});
+}
+
+std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> units) {
+    if (format.unitLabel) std::ranges::transform(units, units.begin(), format.unitLabel);
+    return units;
+}
+
+bool losesPart(const KeptFileFormat& format, std::string_view text) {
+    return format.losesPart && !text.empty() && format.losesPart(text);
+}
+
+KeptFileDone lookAt(const KeptFile::Ask& ask) {
+    KeptFileDone done{.look = lookAtFile(ask.path)};
+    const FileLook look = done.look;
+    if (!ask.unreadable && sameLook(look, ask.knownLook)) return done;
+    if (look.kind == PathKind::Missing) {
+        done.known = "";
+        done.news = KeptFileNews{.kind = KeptFileNews::Kind::Gone};
+        return done;
+    }
+    if (!hasSettled(ask, look)) return done;
+    std::string text;
+    const ReadResult result = readWholeFile(ask.path, text, ask.format->largest);
+    done.look = lookAtFile(ask.path);
+    if (!sameLook(done.look, look)) return done;  // written again as it was read
+    if (result != ReadResult::Ok) {
+        done.news = KeptFileNews{.kind = KeptFileNews::Kind::Unreadable,
+                                 .reason = whyUnreadable(ask.path, result, ask.format->largest)};
+        return done;
+    }
+    if (ask.unreadable || text != ask.known) done.news = KeptFileNews{.kind = KeptFileNews::Kind::Read, .text = text};
+    done.known = std::move(text);
+    return done;
+}
+
+// What a save writes over the file: the window's text, or its changes laid over what another program wrote.
+struct Plan {
+    std::string text;
+    KeptBecause keep = KeptBecause::Nothing;
+    std::vector<std::string> clashes;
+    bool written = false;  // the file holds every change of the window's already
+};
+
+// The plan for a file that changed outside since it was last read or written here, and reads as `theirs`.
+Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
+    const KeptFileFormat& format = *ask.format;
+    const std::optional<FileUnits> theirUnits = format.units(theirs);
+    if (!theirUnits) return {.text = ask.ours, .keep = KeptBecause::Unusable};
+    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, unitsOf(format, ask.ours));
+    const KeptBecause keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
+    if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
+        return {.text = std::move(theirs), .written = true};  // nothing to write, nothing to keep
+    }
+    if (merged.clashes.empty()) return {.text = format.write(merged.units), .keep = keep};
+    return {.text = format.write(merged.units),
+            .keep = KeptBecause::BothChanged,
+            .clashes = labelled(format, std::move(merged.clashes))};
+}
+
+KeptFileDone save(const KeptFile::Ask& ask) {
+    const KeptFileFormat& format = *ask.format;
+    KeptFileDone done{.saving = true};
+    const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
+    if (lock.outcome() == FileLock::Outcome::Busy) {
+        done.look = ask.seen;
+        done.busy = true;
+        return done;
+    }
+    done.look = lookAtFile(ask.path);
+    const FileLook look = done.look;
+    using Kind = KeptFileNews::Kind;
+    // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
+    if (look.kind == PathKind::Folder) {
+        done.news = KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
+        return done;
+    }
+    Plan plan{.text = ask.ours,
+              .keep = ask.tooLarge                   ? KeptBecause::Unusable
+                      : losesPart(format, ask.known) ? KeptBecause::LosesPart
+                                                     : KeptBecause::Nothing};
+    if ((ask.unreadable || !sameLook(look, ask.knownLook)) && look.kind != PathKind::Missing) {
+        if (!hasSettled(ask, look)) {
+            done.news = KeptFileNews{.kind = Kind::Waiting};
+            return done;
+        }
+        std::string theirs;
+        const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
+        if (result != ReadResult::Ok && ask.unreadable) {
+            done.news = KeptFileNews{
+                .kind = Kind::NotSaved, .reason = whyUnreadable(ask.path, result, format.largest), .unread = true};
+            return done;
+        }
+        if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
+        if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known))
+            plan = planOver(ask, std::move(theirs));
+    }
+    KeptFileNews news{.kind = Kind::Saved};
+    if (!plan.written) {
+        FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
+        news.keptAs = std::move(replaced.setAside);
+        news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : plan.keep;
+        if (!replaced) {
+            news.kind = Kind::NotSaved;
+            news.reason = whyNotWritten(ask.path, replaced);
+            news.held = replaced.heldElsewhere;
+            done.news = std::move(news);
+            return done;
+        }
+        news.clashes = std::move(plan.clashes);
+        done.look = lookAtFile(ask.path);
+    }
+    if (plan.text != ask.ours) news.text = plan.text;
+    done.known = std::move(plan.text);
+    done.news = std::move(news);
+    return done;
+}
+
+}  // namespace
+
+MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const FileUnits& ours) {
+    MergedUnits merged;
+    const auto take = [&](const std::string& name) {
+        const FileUnit* was = findUnit(base, name);
+        const FileUnit* their = findUnit(theirs, name);
+        const FileUnit* our = findUnit(ours, name);
+        const bool oursChanged = !sameUnit(our, was);
+        if (oursChanged && !sameUnit(their, was) && !sameUnit(their, our)) merged.clashes.push_back(name);
+        const FileUnit* kept = oursChanged ? our : their;
+        if (kept) merged.units.push_back(*kept);
+    };
+    // A unit that only one of them has is one that the other removed, or one that it added.
+    for (const FileUnit& unit : theirs) take(unit.name);
+    for (const FileUnit& unit : ours) {
+        if (!findUnit(theirs, unit.name)) take(unit.name);
+    }
+    return merged;
+}
+
+KeptFile::KeptFile(Path path, std::shared_ptr<const KeptFileFormat> format)
+    : path_(std::move(path)), format_(std::move(format)) {}
+
+ReadResult KeptFile::load() {
+    const FileLook look = lookAtFile(path_);
+    std::string text;
+    const ReadResult result = readWholeFile(path_, text, format_->largest);
+    // A file too large to be one of these is no use, and is kept beside the first save.
+    unreadable_ = result == ReadResult::Unreadable;
+    unreadableReason_ = unreadable_ ? whyUnreadable(path_, result, format_->largest) : "";
+    toldUnreadable_ = unreadable_;
+    tooLarge_ = result == ReadResult::TooLarge;
+    known_ = result == ReadResult::Ok ? std::move(text) : "";
+    knownLook_ = unreadable_ ? FileLook{} : look;
+    // What start-up found is taken as it is, however recently it was written.
+    seen_ = look;
+    seenSince_ = -kSettlesAfter;
+    return result;
+}
+
+void KeptFile::change(std::string text, double now, double delay) {
+    wanted_ = std::move(text);
+    saveAt_ = now + delay;
+}
+
+std::optional<KeptFileNews> KeptFile::poll(double now, bool watch) {
+    std::optional<KeptFileNews> news;
+    if (task_.done()) news = apply(*task_.take(), now);
+    if (task_.pending()) return news;
+    if (wanted_ && now >= saveAt_) {
+        startSave(now);
+    } else if (!wanted_ && watch && now >= lookAt_) {
+        startLook(now);
+    }
+    return news;
+}
+
+std::optional<KeptFileNews> KeptFile::saveHere(double now) {
+    std::optional<KeptFileNews> news;
+    if (task_.pending()) {
+        if (std::optional<KeptFileDone> done = task_.takeWithin(std::chrono::minutes{1})) news = apply(*done, now);
+    }
+    if (!wanted_ || task_.pending()) return news;
+    asked_ = *wanted_;
+    return apply(save(askAt(now, asked_)), now);
+}
+
+KeptFile::Ask KeptFile::askAt(double now, std::string ours) const {
+    return {.path = path_,
+            .format = format_,
+            .known = known_,
+            .knownLook = knownLook_,
+            .unreadable = unreadable_,
+            .tooLarge = tooLarge_,
+            .seen = seen_,
+            .seenFor = now - seenSince_,
+            .ours = std::move(ours)};
+}
+
+void KeptFile::startSave(double now) {
+    asked_ = *wanted_;
+    task_.start([ask = askAt(now, asked_)](const std::stop_token&) { return save(ask); });
+}
+
+void KeptFile::startLook(double now) {
+    lookAt_ = now + kLookPeriod;
+    task_.start([ask = askAt(now, "")](const std::stop_token&) { return lookAt(ask); });
+}
+
+std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
+    if (!sameLook(done.look, seen_)) {
+        seen_ = done.look;
+        seenSince_ = now;
+    }
+    if (done.busy) {
+        saveAt_ = now + kBusyAgain;
+        return std::nullopt;
+    }
+    if (!done.news) {
+        if (done.known) knownLook_ = done.look;  // the same text, as after the launcher's own save
+        return std::nullopt;
+    }
+    KeptFileNews news = std::move(*done.news);
+    using Kind = KeptFileNews::Kind;
+    if (!done.saving) {
+        if (wanted_) return std::nullopt;  // the save looks for itself, and keeps both
+        if (news.kind == Kind::Unreadable) {
+            if (toldUnreadable_ && news.reason == unreadableReason_) return std::nullopt;
+            unreadableReason_ = news.reason;
+            toldUnreadable_ = true;
+            return news;
+        }
+        known_ = std::move(*done.known);
+        knownLook_ = done.look;
+        unreadable_ = false;
+        tooLarge_ = false;
+        toldUnreadable_ = false;
+        return news;
+    }
+    switch (news.kind) {
+        case Kind::Waiting: saveAt_ = now + kLookPeriod; return news;
+        case Kind::NotSaved:
+            failing_ = true;
+            saveAt_ = now + kRetryPeriod;
+            return news;
+        default: break;
+    }
+    failing_ = false;
+    known_ = std::move(*done.known);
+    knownLook_ = done.look;
+    unreadable_ = false;
+    tooLarge_ = false;
+    toldUnreadable_ = false;
+    if (wanted_ == asked_) {
+        wanted_.reset();
+    } else if (news.text) {
+        // The window changed again while the save ran: its new changes go over what was written.
+        const KeptFileFormat& format = *format_;
+        const MergedUnits merged =
+            mergeUnits(unitsOf(format, asked_), unitsOf(format, *news.text), unitsOf(format, *wanted_));
+        wanted_ = format.write(merged.units);
+        news.text = wanted_;
+    }
+    return news;
+}
+
+}  // namespace zrvstock

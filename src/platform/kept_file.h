@@ -1,0 +1,159 @@
+// A file of the user's that the launcher keeps while others may write it too: the user in a text editor, a sync tool,
+// another launcher on the same install. The settings, the telemetry layouts and the roster of drivers are each kept so:
+//
+// - Looking. The file is looked at (its kind, size and write time) every second, off the frame. A look other than the
+//   one last read or written here counts only once it has stayed the same for 3 seconds of the launcher's own steady
+//   clock, whatever the write time says, so that a file caught half-written is neither read nor saved over.
+// - Merging. What the file held when it was last read or written here tells the window's own changes from those made
+//   outside, unit by unit (a key of the settings, a box of a layout, a driver of the roster): a save writes the
+//   window's changes over what the file holds now. The file as it was is kept beside the new one only when both
+//   changed the same unit, or when it cannot be used.
+// - Saving. A save runs off the frame, looks and replaces under a short lock among launchers, waits out a moment's
+//   hold, and is tried again every few seconds until it lands. What is not saved is told, and closing asks about it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/background_task.h"
+#include "platform/files.h"
+
+namespace zrvstock {
+
+// One unit of a file, with its value in the one form that the launcher writes.
+struct FileUnit {
+    std::string name;
+    std::string value;
+    friend bool operator==(const FileUnit&, const FileUnit&) = default;
+};
+using FileUnits = std::vector<FileUnit>;
+
+// The file's units now (`theirs`) with the window's own changes since `base` laid over them, in the file's order and
+// then the window's. A unit that both changed, each to its own value, takes the window's and is named in `clashes`.
+struct MergedUnits {
+    FileUnits units;
+    std::vector<std::string> clashes;
+};
+MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const FileUnits& ours);
+
+// What the store must know of one kind of file.
+struct KeptFileFormat {
+    std::string name;  // as the user knows it, for every message
+    std::uint64_t largest = kDefaultReadLimit;
+    // The units of a text, or nothing when it cannot be used.
+    std::function<std::optional<FileUnits>(std::string_view text)> units;
+    // The text of a file of these units.
+    std::function<std::string(const FileUnits& units)> write;
+    // Whether writing a file of this text again from its units loses part of it, such as a comment of the user's:
+    // the file as it was is then kept beside the new one. None: nothing is lost.
+    std::function<bool(std::string_view text)> losesPart;
+    // How the footer names a unit.
+    std::function<std::string(const std::string& unit)> unitLabel;
+};
+
+// Why the file as it was is kept beside the new one.
+enum class KeptBecause { Nothing, BothChanged, Unusable, Unreadable, LosesPart };
+
+// What the store has to tell the window.
+struct KeptFileNews {
+    enum class Kind {
+        Read,        // changed outside and settled: `text` is what the file holds now, for the window to show
+        Unreadable,  // changed outside, settled, and cannot be read: `reason`; it is read again at every look
+        Gone,        // no longer there; the next save writes it again
+        Saved,       // the window's change is in the file; `text`, when set, is what the window must show now
+        Waiting,     // another program is changing the file: the change is saved once that has settled
+        NotSaved,    // `reason`, `held`; tried again every few seconds
+    };
+    Kind kind = Kind::Read;
+    std::optional<std::string> text;
+    std::string reason;   // Unreadable: the system's; NotSaved: "cannot write ...", whole
+    bool held = false;    // NotSaved because another program has the file open
+    bool unread = false;  // NotSaved because the file could not be read, so that the save would lose it
+    Path keptAs;          // where the file as it was is kept, if it was
+    KeptBecause keptBecause = KeptBecause::Nothing;
+    std::vector<std::string> clashes;  // the units that both changed, as unitLabel names them
+};
+
+// What a look or a save off the frame found.
+struct KeptFileDone {
+    FileLook look;  // the file's last look, for judging whether it has settled
+    std::optional<KeptFileNews> news;
+    std::optional<std::string> known;  // what the file holds now, when it was read or written
+    bool saving = false;
+    bool busy = false;  // another launcher saves the file just now
+};
+
+class KeptFile {
+public:
+    KeptFile(Path path, std::shared_ptr<const KeptFileFormat> format);
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    const Path& path() const { return path_; }
+    const std::string& name() const { return format_->name; }
+
+    // Reads the file on this thread, as at start-up. Its text is then known(); what the window shows comes from it.
+    ReadResult load();
+    // What the window shows in place of a file that could not be read: a save then tells the window's own changes
+    // from it, once the file can be read.
+    void showInstead(std::string text) { known_ = std::move(text); }
+    const std::string& known() const { return known_; }
+    // The file was not there at the last look.
+    bool missing() const { return !unreadable_ && knownLook_.kind == PathKind::Missing; }
+    // The file is there and could not be read: it is read again at every look until it can be, and no save takes its
+    // place meanwhile.
+    bool unreadable() const { return unreadable_; }
+    const std::string& unreadableReason() const { return unreadableReason_; }
+
+    // The window's own change, as the whole text that it would write now. Saved `delay` seconds after the last one.
+    void change(std::string text, double now, double delay = 0.4);
+    // A change of the window's is not in the file yet.
+    bool unsaved() const { return wanted_.has_value(); }
+    // The last save failed, and is tried again every few seconds; the reason is in the news of it.
+    bool failing() const { return failing_; }
+    // A look or a save runs off the frame now.
+    bool working() const { return task_.pending(); }
+
+    // Once a frame. Takes what the work off the frame found, and starts a look or a save when one is due. Never
+    // waits. `watch` false leaves looks out (a save still runs).
+    std::optional<KeptFileNews> poll(double now, bool watch = true);
+    // Saves on this thread, waiting as a save does: for a caller that needs the file written before it goes on.
+    // Nothing when no change waits.
+    std::optional<KeptFileNews> saveHere(double now);
+    // The next poll starts a save, without waiting for the few seconds between tries.
+    void tryAgainNow() { saveAt_ = 0; }
+
+    struct Ask;  // what the work off the frame is given
+
+private:
+    Ask askAt(double now, std::string ours) const;
+    std::optional<KeptFileNews> apply(KeptFileDone done, double now);
+    void startSave(double now);
+    void startLook(double now);
+
+    Path path_;
+    std::shared_ptr<const KeptFileFormat> format_;
+
+    std::string known_;  // as last read or written here
+    FileLook knownLook_;
+    bool unreadable_ = false;
+    std::string unreadableReason_;
+    bool toldUnreadable_ = false;
+    bool tooLarge_ = false;
+    std::optional<std::string> wanted_;  // the window's text, while it is not in the file
+    std::string asked_;                  // the text that the save under way writes
+    bool failing_ = false;
+
+    FileLook seen_;  // the last look, and since when it has not changed
+    double seenSince_ = 0;
+    double saveAt_ = 0;
+    double lookAt_ = 0;
+
+    BackgroundTask<KeptFileDone> task_;
+};
+
+}  // namespace zrvstock

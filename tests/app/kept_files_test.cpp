@@ -1,0 +1,286 @@
+// The faults that a file of the user's meets while others may write it too, run over each kind of such file alike.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/background_task.h"
+#include "platform/file_changes.h"
+#include "platform/kept_file.h"
+#include "settings/settings_file.h"
+#include "support/file_faults.h"
+#include "support/manual_clock.h"
+#include "support/test_files.h"
+#include "telemetry/layout_json.h"
+#include "telemetry/layout_store.h"
+#include "util/product.h"
+#include "util/text.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// One kind of file, with two of its units and a way to give each a value of its own.
+struct Kind {
+    std::string name;
+    std::shared_ptr<const KeptFileFormat> format;
+    std::string first;   // a unit
+    std::string second;  // another
+    std::function<std::string(const std::string& unit, int variant)> value;
+    std::string label;  // of the first, as the footer names it
+};
+
+std::vector<Kind> kinds() {
+    return {
+        {.name = "zrv-start.env",
+         .format = settingsFileFormat("zrv-start.env", std::string(product::kVersion)),
+         .first = "ZRV_RADAR_CARS",
+         .second = "ZRV_RADAR_RANGE",
+         .value = [](const std::string&, int variant) { return std::to_string(20 + 5 * variant); },  // in range
+         .label = "ZRV_RADAR_CARS"},
+        {.name = "telemetry-layout.json",
+         .format = teleLayoutsFileFormat(),
+         .first = "monitor/tower",
+         .second = "monitor/map",
+         .value =
+             [](const std::string& unit, int variant) {
+                 TeleLayouts one;
+                 one[TeleView::Monitor] = {
+                     {.kind = unit.ends_with("tower") ? TeleKind::Tower : TeleKind::Map, .x = 10.0f * variant}};
+                 return teleLayoutsJson(one);
+             },
+         .label = "the Timing tower of the monitor's layout"},
+    };
+}
+
+std::optional<std::string> unitOf(const Kind& kind, std::string_view text, const std::string& unit) {
+    const std::optional<FileUnits> units = kind.format->units(text);
+    if (!units) return std::nullopt;
+    const auto found = std::ranges::find(*units, unit, &FileUnit::name);
+    return found == units->end() ? std::nullopt : std::optional{found->value};
+}
+
+// The text with one unit set to its variant.
+std::string withUnit(const Kind& kind, std::string_view text, const std::string& unit, int variant) {
+    FileUnits units = kind.format->units(text).value();
+    const auto found = std::ranges::find(units, unit, &FileUnit::name);
+    const std::string value = kind.value(unit, variant);
+    if (found == units.end()) {
+        units.push_back({unit, value});
+    } else {
+        found->value = value;
+    }
+    return kind.format->write(units);
+}
+
+std::vector<std::string> copiesOf(const Path& folder, const std::string& name) {
+    std::vector<std::string> copies;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.name.starts_with(name + ".bad")) copies.push_back(entry.name);
+    }
+    return copies;
+}
+
+// A launcher's window with one such file: it changes units of it and goes through the seconds that follow, frame by
+// frame, as the App does.
+class Window {
+public:
+    Window(const Kind& kind, const Path& path) : file{path, kind.format}, kind_{kind} {
+        file.load();
+        shown = file.known().empty() ? kind.format->write({}) : file.known();
+    }
+
+    void change(const std::string& unit, int variant) {
+        shown = withUnit(kind_, shown, unit, variant);
+        file.change(shown, clockSeconds());
+    }
+
+    // Takes each piece of news, as the window shows it.
+    void frame() {
+        if (std::optional<KeptFileNews> news = file.poll(clockSeconds())) {
+            if (news->text) shown = *news->text;
+            told.push_back(*news);
+        }
+    }
+
+    KeptFile file;
+    std::string shown;
+    std::vector<KeptFileNews> told;
+
+private:
+    const Kind& kind_;
+};
+
+// Both windows' work ends before the time moves on, as it would take milliseconds where the frames take seconds.
+void goOn(ManualClock& clock, std::initializer_list<Window*> windows, double seconds) {
+    for (double gone = 0; gone < seconds; gone += 0.25) {
+        clock.advance(0.25);
+        for (Window* window : windows) window->frame();
+        ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{20}));
+        for (Window* window : windows) window->frame();
+    }
+}
+
+class KeptFiles : public testing::TestWithParam<int> {
+protected:
+    const Kind& kind() const { return kinds_.at(GetParam()); }
+
+    Path path() const { return folder / kind().name; }
+    std::string file() const { return textOf(path()); }
+    std::vector<std::string> copies() const { return copiesOf(folder.path(), kind().name); }
+    bool holds(const std::string& unit, int variant) const {
+        return unitOf(kind(), file(), unit) == kind().value(unit, variant);
+    }
+
+    // What another program writes: the file as it holds it, with one unit changed.
+    std::string writeOutside(const std::string& unit, int variant) {
+        std::string text = withUnit(kind(), file(), unit, variant);
+        putFile(path(), text);
+        return text;
+    }
+
+    void SetUp() override {
+        putFile(path(),
+                withUnit(kind(), withUnit(kind(), kind().format->write({}), kind().first, 1), kind().second, 1));
+    }
+
+    ManualClock clock;
+    const TempFolder folder;
+    const std::vector<Kind> kinds_ = kinds();
+};
+
+TEST_P(KeptFiles, AMomentsHoldIsWaitedOutAndALongOneNamedUntilTheSaveLands) {
+    Window window{kind(), path()};
+    bool held = true;
+    int renames = 0;
+    const ScopedFileGate hold{[&](FileStep step, const Path& at) {
+        if (step != FileStep::Rename || at.filename() != kind().name) return std::error_code{};
+        // A moment's hold: only the first refusal.
+        return held && renames++ < 1 ? kHeld : std::error_code{};
+    }};
+    window.change(kind().first, 2);
+    goOn(clock, {&window}, 1);
+    EXPECT_TRUE(holds(kind().first, 2));
+    EXPECT_FALSE(window.file.unsaved());
+
+    // A long one is another program's: named, and tried again every few seconds.
+    renames = -1000;
+    window.change(kind().first, 3);
+    goOn(clock, {&window}, 1);
+    ASSERT_FALSE(window.told.empty());
+    EXPECT_EQ(window.told.back().kind, KeptFileNews::Kind::NotSaved);
+    EXPECT_TRUE(window.told.back().held);
+    EXPECT_THAT(window.told.back().reason, HasSubstr("another program has " + kind().name + " open"));
+    EXPECT_TRUE(window.file.unsaved()) << "what closing asks about";
+    EXPECT_TRUE(holds(kind().first, 2));
+    held = false;
+    goOn(clock, {&window}, 3.5);
+    EXPECT_TRUE(holds(kind().first, 3));
+    EXPECT_FALSE(window.file.unsaved());
+    EXPECT_THAT(copies(), IsEmpty());
+}
+
+TEST_P(KeptFiles, AWriteOutsideWhileAChangeWaitsKeepsBothAndOnlyOneOfTheSameUnitIsKeptAsACopy) {
+    Window window{kind(), path()};
+    goOn(clock, {&window}, 1.5);
+    writeOutside(kind().second, 4);
+    goOn(clock, {&window}, 1.5);
+    window.change(kind().first, 2);
+    goOn(clock, {&window}, 4);
+    EXPECT_TRUE(holds(kind().first, 2));
+    EXPECT_TRUE(holds(kind().second, 4));
+    EXPECT_EQ(unitOf(kind(), window.shown, kind().second), kind().value(kind().second, 4)) << "shown too";
+    EXPECT_THAT(copies(), IsEmpty());
+
+    // The same unit: the window's value is saved, and the file's kept with the unit named.
+    const std::string theirs = writeOutside(kind().first, 5);
+    goOn(clock, {&window}, 1.5);
+    window.change(kind().first, 6);
+    goOn(clock, {&window}, 4);
+    EXPECT_TRUE(holds(kind().first, 6));
+    EXPECT_TRUE(holds(kind().second, 4));
+    ASSERT_EQ(copies(), std::vector<std::string>{kind().name + ".bad"});
+    EXPECT_EQ(textOf(folder / copies()[0]), theirs);
+    ASSERT_FALSE(window.told.empty());
+    EXPECT_EQ(window.told.back().keptBecause, KeptBecause::BothChanged);
+    EXPECT_THAT(window.told.back().clashes, testing::ElementsAre(kind().label));
+}
+
+// A sync tool empties the file and writes it again later, with write times an hour from now: neither counts as
+// settled sooner, and a change made in the gap goes over the file once it has settled, losing nothing of it.
+TEST_P(KeptFiles, AWriteTimeFarFromNowDoesNotMakeAFileSettled) {
+    Window window{kind(), path()};
+    const std::string was = file();
+    for (const auto off : {std::chrono::hours{-1}, std::chrono::hours{1}}) {
+        SCOPED_TRACE(off.count());
+        putFile(path(), "");
+        setWriteTime(path(), FileTime::clock::now() + off);
+        goOn(clock, {&window}, 1.5);
+        window.change(kind().first, 2);
+        goOn(clock, {&window}, 1);
+        EXPECT_EQ(file(), "") << "nothing is written over a file that may be half-written";
+        EXPECT_TRUE(window.file.unsaved());
+        putFile(path(), withUnit(kind(), was, kind().second, 7));
+        setWriteTime(path(), FileTime::clock::now() + off);
+        goOn(clock, {&window}, 5);
+        EXPECT_TRUE(holds(kind().first, 2));
+        EXPECT_TRUE(holds(kind().second, 7));
+        EXPECT_FALSE(window.file.unsaved());
+        EXPECT_THAT(copies(), IsEmpty());
+        putFile(path(), was);
+        goOn(clock, {&window}, 5);
+    }
+}
+
+TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
+    const std::string was = file();
+    for (FaultSweep sweep{FaultKind::StopDead, FaultSweep::Steps::Changes}; sweep.next();) {
+        putFile(path(), was);
+        KeptFile file{path(), kind().format};
+        file.load();
+        file.change(withUnit(kind(), was, kind().first, 2), clockSeconds());
+        sweep.run([&] { return file.saveHere(clockSeconds()); });
+        const std::string now = this->file();
+        EXPECT_TRUE(now == was || holds(kind().first, 2)) << sweep.where();
+        if (now == was) {
+            EXPECT_TRUE(file.unsaved()) << sweep.where();
+        }
+    }
+}
+
+TEST_P(KeptFiles, TwoWritersAtOnceBothLand) {
+    Window one{kind(), path()};
+    Window other{kind(), path()};
+    one.change(kind().first, 8);
+    other.change(kind().second, 9);
+    {
+        // Each save's flush takes a while, so that the two overlap.
+        const ScopedFileGate slow = slowSteps({FileStep::Flush}, std::chrono::milliseconds{150}, kind().name);
+        goOn(clock, {&one, &other}, 6);
+    }
+    EXPECT_TRUE(holds(kind().first, 8));
+    EXPECT_TRUE(holds(kind().second, 9));
+    EXPECT_FALSE(one.file.unsaved() || other.file.unsaved());
+    EXPECT_THAT(copies(), IsEmpty());
+}
+
+TEST_P(KeptFiles, FilesOfTheSameUnitsWrittenOtherwiseAreNoChangeAndNeverCopied) {
+    Window one{kind(), path()};
+    Window other{kind(), path()};
+    one.change(kind().first, 1);  // as the file holds it already
+    other.change(kind().second, 1);
+    goOn(clock, {&one, &other}, 6);
+    EXPECT_THAT(copies(), IsEmpty());
+    EXPECT_FALSE(one.file.unsaved() || other.file.unsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, KeptFiles, testing::Range(0, 2), [](const testing::TestParamInfo<int>& info) {
+    return info.param == 0 ? std::string("Settings") : std::string("TelemetryLayouts");
+});
+
+}  // namespace
+}  // namespace zrvtest
