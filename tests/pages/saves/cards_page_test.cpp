@@ -256,7 +256,7 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
         for (const char* view : {"open-save-1", "save-details"}) {
             // By the sidebar's row, without waiting for what runs beside the frames: the disc's load is held here.
             launcher.click(format("page-%d", Page::Saves)).click(view);
-            EXPECT_THAT(shown(), matcher) << view;
+            EXPECT_THAT(launcher.text(), matcher) << view;
         }
     };
     std::promise<NamesLoad> slowDisc;
