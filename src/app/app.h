@@ -36,6 +36,7 @@
 #include "launch/install.h"
 #include "launch/monitors.h"
 #include "launch/probe.h"
+#include "platform/path_looks.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
 #include "save/summary/game_progress.h"
@@ -344,6 +345,7 @@ private:
     void drawUnsavedSettingsDialog();
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
+    PathLooks gameLogLook_;                 // for the Play page's "Open the log"
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
