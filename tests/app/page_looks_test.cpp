@@ -1,22 +1,23 @@
 // A page that shows in every frame whether a file is there: with each look at that file taking 200 ms, as on a share
-// that answers slowly, no frame waits for it, and the page follows the file once the looks have come back.
+// that answers slowly, no frame looks at it, and the page follows the file once the looks have come back.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/test_files.h"
 #include "support/ui/ui_driver.h"
+#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr double kLongestFrame = 0.050;  // seconds
 
 struct LookedFile {
     const char* name;
@@ -36,19 +37,25 @@ TEST_P(FileLookedAt, BesideTheFrames) {
     const Path file = launcher.install / looked.file;
     std::filesystem::remove_all(file);
     putFile(file, "there");
-    {
-        const ScopedFileGate slow = slowSteps({FileStep::Inspect}, 200ms, looked.part);
-        launcher.takeSlowestFrame();
-        launcher.open(looked.page);
-        if (looked.tabs) launcher.click(looked.tabs, looked.tab);
-        for (int step = 0; step < 4; ++step) launcher.wait(0.25);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
-        EXPECT_TRUE(launcher.settle().widget(looked.button).enabled);
+    // A tab kept in the settings is saved a moment after the click; that save is not the page's look.
+    launcher.open(looked.page);
+    if (looked.tabs) launcher.click(looked.tabs, looked.tab);
+    launcher.wait(1).settle();
+    const std::thread::id frames = std::this_thread::get_id();
+    std::atomic<int> looksInAFrame = 0;
+    const ScopedFileGate slow{[&](FileStep step, const Path& path) {
+        if (step == FileStep::Inspect && pathToUtf8(path).find(looked.part) != std::string::npos) {
+            if (std::this_thread::get_id() == frames) ++looksInAFrame;
+            std::this_thread::sleep_for(200ms);
+        }
+        return std::error_code{};
+    }};
+    for (int step = 0; step < 4; ++step) launcher.wait(0.25);
+    EXPECT_TRUE(launcher.settle().widget(looked.button).enabled);
 
-        std::filesystem::remove(file);
-        EXPECT_FALSE(launcher.wait(PathLooks::kPeriod).settle().widget(looked.button).enabled);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
-    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(launcher.wait(PathLooks::kPeriod).settle().widget(looked.button).enabled);
+    EXPECT_EQ(looksInAFrame, 0);
 }
 
 constexpr LookedFile kLookedFiles[] = {
