@@ -13,6 +13,7 @@
 #include "app/launch_options.h"
 #include "app/page.h"
 #include "app/settings_editor.h"
+#include "app/state/card_work_state.h"
 #include "app/state/cheats_state.h"
 #include "app/state/devices_state.h"
 #include "app/state/disc_data_state.h"
@@ -36,6 +37,7 @@
 #include "launch/install.h"
 #include "launch/monitors.h"
 #include "launch/probe.h"
+#include "platform/background_task.h"
 #include "platform/path_looks.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
@@ -125,8 +127,10 @@ public:
     Path buildKitDir() const;  // empty without a kit
     bool offersBuild() const;  // the Build card takes the place of PLAY
     void startBuild();
+    // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
-    // Follows a kit that runs in this install though another launcher started it, one that may have died since.
+    // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
+    // one reads the note at once, as start-up does; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
@@ -152,6 +156,14 @@ public:
     void rescanCards();  // the scan of the open Saves page, which walks again only the folders that may have changed
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
+
+    // ---- Work on a card that may wait for a lock or a hold: it runs off the frame, one piece at a time.
+    void startCardJob(CardJob job);  // after the one that runs, if one does
+    void pollCardWork();             // takes the result once it is there
+    bool cardWorkRunning() const { return cardWork.running(); }
+    void finishCardWork();  // waits for it, for a mode without a frame loop, or the end of the program
+    // Closing waits for the work to end, with a dialog that says so; true while it does.
+    bool closingWaitsForCardWork();
 
     // ---- The disc's data. A start with the input of the last one does nothing; a poll blocks only when told to wait.
     void startNames();
@@ -182,8 +194,12 @@ public:
     // Opens the confirmation. Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
     void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
-    void commitGarageChange(int gameState);  // as isZrvRunning gives it
-    void checkPendingGarageChange();
+    void commitGarageChange(int gameState);  // as isZrvRunning gives it; waits for the card where it must
+    // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
+    // look that follows a new game program is made unseen.
+    void checkPendingGarageChange(bool shown = true);
+    // Makes whole a card that a restore cut off left, and removes what dead launchers' restores and changes left.
+    void settleCutOffRestores();
 
     // ---- pages/play
     void drawPlayPage();
@@ -207,6 +223,7 @@ public:
     void drawGarageChangeResult();
     void drawGarageCutOffDialog();
     void drawRenameDialog();
+    void drawCardWorkDialog();
 
     // ---- pages/garage
     void drawGaragePage();
@@ -295,6 +312,7 @@ public:
     WebcamScanner webcams;
 
     CardScan cardScan;
+    CardWorkState cardWork;
 
     DiscDataState discData;
 
@@ -343,12 +361,17 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    void followBuildElsewhere(const JobRecord& holder);
+    void takeBuildLook(const BuildLook& look);
+    void endBuild(std::optional<int> exitCode, std::string_view log);
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
     PathLooks gameLogLook_;                 // for the Play page's "Open the log"
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
+    BackgroundTask<BuildLook> buildLook_;
+    JobNote buildNote_;  // build-kit/build.job as last read
     ui::IntervalTimer lastCardScan_;
     ui::IntervalTimer lastPendingNoteLook_;
     ui::IntervalTimer lastSettingsLook_;

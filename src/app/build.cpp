@@ -15,6 +15,7 @@ namespace {
 using ui::ThemeSlot;
 
 constexpr std::uint64_t kMillisecondsBetweenLogReads = 500;
+constexpr double kSecondsBetweenLooksForOne = 2;  // for a build that another launcher started
 constexpr const char* kBuiltElsewhere = "ZRV is still being built by another launcher: its progress is shown here.";
 
 std::uint64_t wallMilliseconds() {
@@ -29,6 +30,7 @@ void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
     if (!kitSucceeded || !isFile(program)) {
         app.build.failed = true;
         app.build.error = kitSucceeded ? "The build kit finished without making ZRV.exe." : buildErrorText(log);
+        if (!kitSucceeded) app.build.lastPrinted = buildLastPrinted(log);
         app.setStatus(exitCode ? format("The build stopped (exit %d): see build-kit\\build.log.", *exitCode)
                                : "The build stopped: see build-kit\\build.log.",
                       ThemeSlot::Error);
@@ -39,6 +41,23 @@ void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
     useProgram(app.install, program);
     app.refreshProgram();
     app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+}
+
+// A build that another launcher ended a moment ago has left the game program and its files, which this window has
+// not seen yet: they are taken, and no second kit builds them again.
+bool takeBuildOfAnotherLauncher(App& app) {
+    const InstallPaths& install = app.install;
+    const Path program = install.root / "ZRV.exe";
+    if (app.build.failed || (install.programFound && install.coreElfFound) || !isFile(program) ||
+        !isFile(install.root / "game" / "CORE.elf")) {
+        return false;
+    }
+    app.findInstall();
+    useProgram(app.install, program);
+    app.refreshProgram();
+    if (!app.install.programFound || !app.install.coreElfFound) return false;
+    app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    return true;
 }
 
 }  // namespace
@@ -55,22 +74,17 @@ bool App::offersBuild() const {
 
 void App::startBuild() {
     if ((testMode && !options.buildTest) || build.building || buildKitDir().empty()) return;
-    if (lookForRunningBuild(); build.building) return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
+    const Path note = buildJobRecordPath(install.root);
+    if (const std::optional<JobRecord> running = runningJob(note, buildNote_); running && !running->ofLauncher) {
+        return followBuildElsewhere(*running);
+    }
+    if (takeBuildOfAnotherLauncher(*this)) return;
     if (isGameBusy()) return setStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
     if (!disc.exists) return setStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
 
     // Two kits at once would write one log and one program, so the note is taken before the kit starts.
-    const Path note = buildJobRecordPath(install.root);
     const JobRecord claim = recordOfThisLauncher();
-    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) {
-        if (holder->ofLauncher) {
-            return setStatus(
-                "Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
-                ThemeSlot::Warning);
-        }
-        build = buildStartedElsewhere(*holder, buildKitDir() / "build.log", tickMilliseconds(), wallMilliseconds());
-        return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
-    }
+    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) return followBuildElsewhere(*holder);
     const LaunchSpec spec =
         buildKitLaunchSpec(install.root, utf8ToPath(settings.discImage), std::thread::hardware_concurrency());
     build = {.logPath = spec.logFile, .claim = claim};
@@ -82,39 +96,95 @@ void App::startBuild() {
     }
     build.building = true;
     build.startTick = build.stepTick = tickMilliseconds();
-    build.record = recordOfProcess(build.process.processId);
+    build.record = recordOfProcessStartedHere(build.process.processId);
     writeJobRecord(note, build.record);
     setStatus("Building ZRV from your disc...", ThemeSlot::TextSecondary);
 }
 
-// A launcher that is starting a kit holds the note only for that moment; the kit's own note follows it.
+// A launcher that is starting a kit holds the note only for that moment: its kit's own note follows, or, should the kit
+// not start, none.
+void App::followBuildElsewhere(const JobRecord& holder) {
+    const Path log = buildKitDir() / "build.log";
+    build = buildStartedElsewhere(holder, log, tickMilliseconds(), wallMilliseconds());
+    if (!holder.ofLauncher) return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
+    build.logBefore = lookAtFile(log);
+    setStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+              ThemeSlot::Warning);
+}
+
 void App::lookForRunningBuild() {
-    const Path kit = buildKitDir();
-    if (build.building || kit.empty()) return;
-    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root));
+    if (build.building || buildKitDir().empty()) return;
+    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root), buildNote_);
         running && !running->ofLauncher) {
-        build = buildStartedElsewhere(*running, kit / "build.log", tickMilliseconds(), wallMilliseconds());
+        followBuildElsewhere(*running);
     }
 }
 
+// The note and the log are read off the frame: a look is started at most twice a second, and its result taken in a
+// later frame.
 void App::pollBuild() {
-    if (!build.building) return;
+    if (const std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(*look);
+    if (buildLook_.pending()) return;
     const std::uint64_t now = tickMilliseconds();
-    int exitCode = 0;
-    const bool ended = !build.startedElsewhere && build.process.pollExit(exitCode);
-    if (!ended && now - build.lastReadTick < kMillisecondsBetweenLogReads) return;
-
+    if (build.building && !build.startedElsewhere && !build.exitCode) {
+        if (int exitCode = 0; build.process.pollExit(exitCode)) build.exitCode = exitCode;
+    }
+    const bool ended = build.building && build.exitCode.has_value();
+    const bool lookingForOne = !build.building && page == Page::Play &&
+                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) &&
+                               !buildKitDir().empty();
+    if (!ended && !lookingForOne && (!build.building || now - build.lastReadTick < kMillisecondsBetweenLogReads)) {
+        return;
+    }
     build.lastReadTick = now;
-    // Asked before the log is read, so that the log of a kit seen to have ended is whole.
-    const bool endedElsewhere = build.startedElsewhere && !jobStillRuns(build.record);
-    const std::string log = readBuildLog(build.logPath);
-    readBuildProgress(build, log, now);
-    if (!ended && !endedElsewhere) return;
+    BuildLookOrder order{.logPath = build.logPath, .notePath = buildJobRecordPath(install.root), .note = buildNote_};
+    if (build.building && build.startedElsewhere) order.followed = build.record;
+    if (ended) order.ourNotes = {build.record, build.claim};  // should the kit's own note not have replaced the claim
+    buildLook_.start([order = std::move(order), readLog = build.building](const std::stop_token&) {
+        return lookAtBuild(order, readLog);
+    });
+}
+
+void App::takeBuildLook(const BuildLook& look) {
+    buildNote_ = look.note;
+    // A look that was asked for before the build started or changed hands tells nothing more of it.
+    const std::optional<JobRecord>& followed = look.order.followed;
+    const bool following = build.building && build.startedElsewhere;
+    if (look.readLog != build.building || followed.has_value() != following ||
+        (following && *followed != build.record)) {
+        return;
+    }
+    if (!build.building) {
+        if (look.holder && !look.holder->ofLauncher) followBuildElsewhere(*look.holder);
+        return;
+    }
+    const std::uint64_t now = tickMilliseconds();
+    readBuildProgress(build, look.log, now);
+    if (!build.startedElsewhere) {
+        if (build.exitCode) endBuild(build.exitCode, look.log);
+        return;
+    }
+    if (!build.record.ofLauncher) {
+        if (!look.followedRuns) endBuild(std::nullopt, look.log);
+        return;
+    }
+    // Waiting for the kit of a launcher that is starting it.
+    if (look.holder && !look.holder->ofLauncher) {
+        build.record = *look.holder;
+        return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
+    }
+    if (look.holder == build.record) return;
+    // Its note went, with no kit's in its place. A kit that ran between two looks has written its log.
+    if (!build.logBefore.sameFile(look.logLook)) return endBuild(std::nullopt, look.log);
+    build = {};
+    setStatus("The other launcher's build of ZRV did not start: Build ZRV starts one here.", ThemeSlot::Warning);
+}
+
+void App::endBuild(std::optional<int> exitCode, std::string_view log) {
     build.building = false;
-    build.endTick = now;
-    removeJobRecord(buildJobRecordPath(install.root), build.record);
-    removeJobRecord(buildJobRecordPath(install.root), build.claim);  // should the kit's own note not have replaced it
-    finishBuild(*this, ended ? std::optional(exitCode) : std::nullopt, log);
+    build.endTick = tickMilliseconds();
+    build.exitCode.reset();
+    finishBuild(*this, exitCode, log);
 }
 
 }  // namespace zrvstock

@@ -2,7 +2,12 @@
 #include <utility>
 
 #include "app/app.h"
+#include "cards/backup.h"
+#include "cards/card_lock.h"
 #include "cards/slot_commands.h"
+#include "platform/files.h"
+#include "save/change/change_files.h"
+#include "save/change/pending_change.h"
 
 namespace zrvstock {
 namespace {
@@ -14,6 +19,21 @@ bool report(App& app, SlotOutcome outcome) {
     if (outcome.kind == SlotOutcome::Kind::Refused) tone = ui::ThemeSlot::Warning;
     app.setStatus(std::move(outcome.text), tone);
     return outcome.kind != SlotOutcome::Kind::Refused;
+}
+
+void showBackup(App& app, CardJobResult found) {
+    if (report(app, std::move(found.outcome))) app.scanCards();
+}
+
+CardJobResult restore(const CardPlaces& places, int slot, const Path& backup) {
+    CardJobResult found{.outcome = restoreSlot(places, slot, backup)};
+    // This may have undone a change that was cut off.
+    if (found.outcome.kind != SlotOutcome::Kind::Refused) reportPendingGarageChange(places.backupsFolder, nullptr);
+    return found;
+}
+
+void showRestore(App& app, CardJobResult found) {
+    if (report(app, std::move(found.outcome))) app.rereadSaves();
 }
 
 }  // namespace
@@ -35,13 +55,36 @@ void App::rescanCards() {
     refreshExtraCarsInSaves();
 }
 
+void App::settleCutOffRestores() {
+    const CardPlaces places = currentCardPlaces();
+    std::string told;
+    for (const int slot : {1, 2}) {
+        const CardSlot& card = places.slot(slot);
+        if (card.usesCardFile || !isFolder(card.folder.parent_path())) continue;
+        // A restore that another launcher makes right now is its own to finish.
+        const FileLock lock = lockCard(card.folder, std::chrono::milliseconds{0});
+        if (!lock.held()) continue;
+        const std::string settled = settleCutOffRestore(card.folder, slot, places.backupsFolder);
+        if (!settled.empty()) told += (told.empty() ? "" : " ") + settled;
+    }
+    if (const FileLock note = lockPendingGarageChange(places.backupsFolder, std::chrono::milliseconds{0});
+        note.held()) {
+        sweepGarageStagingLeftovers(places.backupsFolder);
+    }
+    if (!told.empty()) setStatus(std::move(told), ui::ThemeSlot::Warning);
+}
+
 void App::backupCard(int slot) {
     if (testMode) return;
     if (isGameBusy()) {
         setStatus("Close ZRV before backing up its memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (report(*this, backupSlot(currentCardPlaces(), slot))) scanCards();
+    startCardJob(
+        {.kind = CardJobKind::Backup,
+         .slot = slot,
+         .work = [places = currentCardPlaces(), slot] { return CardJobResult{.outcome = backupSlot(places, slot)}; },
+         .finish = showBackup});
 }
 
 void App::restoreCard(const Path& backupPath, int slot) {
@@ -50,9 +93,11 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    if (!report(*this, restoreSlot(currentCardPlaces(), slot, backupPath))) return;
-    reportPendingGarageChange(backupsFolder(), nullptr);  // this may have undone a change that was cut off
-    rereadSaves();
+    startCardJob(
+        {.kind = CardJobKind::Restore,
+         .slot = slot,
+         .work = [places = currentCardPlaces(), slot, backupPath] { return restore(places, slot, backupPath); },
+         .finish = showRestore});
 }
 
 }  // namespace zrvstock

@@ -23,6 +23,7 @@ bool nothingUnsaved(const App& app) { return !app.settingsDirty && !app.settings
 }  // namespace
 
 bool App::mayClose() {
+    if (closingWaitsForCardWork()) return false;  // a change of a card is never cut off
     if (quitWithoutSaving || nothingUnsaved(*this) || saveSettings()) return true;
     modal = Modal::UnsavedSettings;
     return false;

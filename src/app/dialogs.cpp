@@ -81,6 +81,7 @@ void App::drawModal() {
         case Modal::GarageCutOff: drawGarageCutOffDialog(); break;
         case Modal::Rename: drawRenameDialog(); break;
         case Modal::UnsavedSettings: drawUnsavedSettingsDialog(); break;
+        case Modal::CardWork: drawCardWorkDialog(); break;
     }
     if (modal == Modal::None) ui.closePopup();  // a list does not outlive its dialog
 }

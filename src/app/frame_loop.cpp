@@ -31,7 +31,7 @@ int App::runFrameLoop() {
     watchForShortClicks();
 
     while (!closeIsDecided()) {
-        if (WindowShouldClose()) {
+        if (WindowShouldClose() || cardWork.closeAsked) {
             if (mayClose()) break;
             if (IsWindowMinimized()) RestoreWindow();  // to show why it stays open
         }
@@ -76,6 +76,7 @@ void App::pollBackgroundWork() {
     pollCatalogue(false);
     pollShaderPreparation();
     pollBuild();
+    pollCardWork();
     refreshUnusableSoundPacks(false);
 
     pollDevices(now);
@@ -83,11 +84,11 @@ void App::pollBackgroundWork() {
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
-    if (page == Page::Play && !build.building && lastRunningBuildLook_.due(now, kOtherGamePeriod)) {
-        lookForRunningBuild();
+    // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
+    if (!cardWorkRunning()) {
+        if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
+        if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     }
-    if (page == Page::Saves && lastCardScan_.due(now, kCardScanPeriod)) rescanCards();
-    if (lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     if (lastSettingsLook_.due(now, kSettingsLookPeriod)) {
         watchSettingsFile();
         followTelemetryLayouts();

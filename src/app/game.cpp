@@ -25,6 +25,10 @@ std::string whatIsMissing(const InstallPaths& install, const DiscCheck& disc) {
     return disc.exists ? "" : "Choose the Zorvane disc image first.";
 }
 
+// ZRV writes the cards by itself while it runs, so it never starts while the launcher works on one.
+constexpr const char* kCardWorkRuns =
+    "The launcher is working on a memory card: wait until it has finished, then press Play.";
+
 std::string unsavedSettingsText(const InstallPaths& install) {
     return "ZRV was not started: the settings could not be saved to " +
            relativePathUtf8(install.settingsPath, install.root) +
@@ -85,6 +89,7 @@ bool App::isGameBusy() const { return gameRunning || otherGameRunning || shaderR
 void App::startGame() {
     if (testMode) return;
     if (isGameBusy()) return setStatus(busyReason(*this), ThemeSlot::Warning);
+    if (cardWorkRunning()) return setStatus(kCardWorkRuns, ThemeSlot::Warning);
     if (const std::string missing = whatIsMissing(install, disc); !missing.empty())
         return setStatus(missing, ThemeSlot::Error);
 

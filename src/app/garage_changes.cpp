@@ -1,4 +1,5 @@
 // The App's side of a change to a save: the request, its confirmation, and the check for one that was cut off.
+#include <memory>
 #include <utility>
 
 #include "app/app.h"
@@ -19,6 +20,44 @@ int gameStateNow(App& app) {
     const int state = isZrvRunning();
     if (state == 1) app.otherGameRunning = true;
     return state;
+}
+
+// The commit, on the frame for the edit test and off it for the window, which hands it copies.
+CardJobResult commitOffTheFrame(const CardSaveLocation& target, const GarageChange& request,
+                                const std::string& fingerprint, int gameState,
+                                const std::shared_ptr<const GameNames>& names) {
+    return {.change = applyGarageChange(target, request, fingerprint, gameState, specDbOf(names.get()), names.get(),
+                                        product::kVersion)};
+}
+
+void takeCommitResult(App& app, GarageChangeResult result) {
+    GarageChangeState& change = app.garageChange;
+    change.result = std::move(result);
+    if (change.result.ok && change.preview.newSlot >= 0) app.selectedGarageSlot = change.preview.newSlot;
+    app.rereadSaves();
+}
+
+void showCommitResult(App& app, CardJobResult found) {
+    takeCommitResult(app, std::move(found.change));
+    const GarageChangeResult& result = app.garageChange.result;
+    app.setStatus(result.message, result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
+    app.ui.setScroll(kChangeDialogScroll, 0);
+    app.modal = Modal::GarageChangeResult;
+}
+
+CardJobResult settleNote(const Path& backupsFolder) {
+    CardJobResult found;
+    found.settled = reportPendingGarageChange(backupsFolder, &found.noteMessage);
+    found.note = classifyPendingGarageChange(backupsFolder);
+    return found;
+}
+
+void showNoteCheck(App& app, CardJobResult found) {
+    app.pendingChange = std::move(found.note);
+    // A note that is still there could not be removed, or is another launcher's.
+    const ui::ThemeSlot tone = app.pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
+    if (!found.noteMessage.empty()) app.setStatus("Garage: " + found.noteMessage, tone);
+    if (!found.settled) app.modal = Modal::GarageCutOff;
 }
 
 }  // namespace
@@ -80,29 +119,28 @@ void App::requestGarageChange(const GarageChange& request, std::optional<CardSav
 
 void App::confirmGarageChange() {
     if (testMode || !garageChange.preview.ok) return;
-    commitGarageChange(gameStateNow(*this));
-    setStatus(garageChange.result.message, garageChange.result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
-    ui.setScroll(kChangeDialogScroll, 0);
-    modal = Modal::GarageChangeResult;
+    const GarageChangeState& change = garageChange;
+    startCardJob(
+        {.kind = CardJobKind::Change,
+         .slot = change.target.slot,
+         .work = [target = change.target, request = change.request, fingerprint = change.preview.fingerprint,
+                  gameState = gameStateNow(*this),
+                  names = discData.names] { return commitOffTheFrame(target, request, fingerprint, gameState, names); },
+         .finish = showCommitResult});
 }
 
 void App::commitGarageChange(int gameState) {
-    GarageChangeState& change = garageChange;
-    const GameNames* names = discData.names.get();
-    change.result = applyGarageChange(change.target, change.request, change.preview.fingerprint, gameState,
-                                      specDbOf(names), names, product::kVersion);
-    if (change.result.ok && change.preview.newSlot >= 0) selectedGarageSlot = change.preview.newSlot;
-    rereadSaves();
+    const GarageChangeState& change = garageChange;
+    CardJobResult found =
+        commitOffTheFrame(change.target, change.request, change.preview.fingerprint, gameState, discData.names);
+    takeCommitResult(*this, std::move(found.change));
 }
 
-void App::checkPendingGarageChange() {
-    std::string message;
-    const bool settled = reportPendingGarageChange(backupsFolder(), &message);
-    pendingChange = classifyPendingGarageChange(backupsFolder());
-    // A note that is still there could not be removed, or is another launcher's.
-    const ui::ThemeSlot tone = pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
-    if (!message.empty()) setStatus("Garage: " + message, tone);
-    if (!settled) modal = Modal::GarageCutOff;
+void App::checkPendingGarageChange(bool shown) {
+    startCardJob({.kind = CardJobKind::NoteCheck,
+                  .shown = shown,
+                  .work = [folder = backupsFolder()] { return settleNote(folder); },
+                  .finish = showNoteCheck});
 }
 
 }  // namespace zrvstock

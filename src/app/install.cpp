@@ -104,8 +104,9 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) checkPendingGarageChange();  // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;
+    if (!options.dryRun) settleCutOffRestores();           // before the change's note, whose save it may put back
+    if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
     refreshExtraCars();
 }
 

@@ -36,6 +36,7 @@ enum class Modal {
     GarageCutOff = 10,
     Rename = 11,
     UnsavedSettings = 12,
+    CardWork = 13,  // a change, a backup or a restore of a memory card that runs off the frame
 };
 
 // In design units: the sidebar's width, and where pages begin to the right of it.

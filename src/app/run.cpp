@@ -56,6 +56,7 @@ int App::run(const LaunchOptions& launchOptions) {
     startUp(launchOptions);
     const std::optional<int> finished = runModeWithoutWindow();
     const int exitCode = finished ? *finished : runInWindow();
+    finishCardWork();
     writeReport();
     return exitCode;
 }
@@ -83,6 +84,8 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
 std::optional<int> App::runModeWithoutWindow() {
     if (options.dryRun) return dryRunReport();
+    if (options.editTest.empty() && !options.buildTest && !options.saveSettings) return std::nullopt;
+    finishCardWork();  // what start-up began on a card, before these change files and end the program
     if (!options.editTest.empty()) return runEditTest();
     if (options.buildTest) return runBuildTest();
     if (options.saveSettings) return saveSettingsAndQuit();

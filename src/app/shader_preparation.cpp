@@ -9,6 +9,10 @@ using ui::ThemeSlot;
 void App::startShaderPreparation() {
     if (testMode || shaderRun) return;
     if (isGameBusy()) return setStatus("Close ZRV first: shaders are prepared with ZRV closed.", ThemeSlot::Warning);
+    if (cardWorkRunning()) {
+        return setStatus("The launcher is working on a memory card: prepare the shaders once it has finished.",
+                         ThemeSlot::Warning);
+    }
     if (!install.programFound || !install.coreElfFound) {
         return setStatus("The ZRV program or game\\CORE.elf was not found.", ThemeSlot::Error);
     }

@@ -25,6 +25,7 @@ SaveSource App::currentSaveSource() const {
 }
 
 void App::refreshSave(bool force) {
+    if (!force && cardWorkRunning()) return;  // the card may be half-way; the work reads it again at its end
     const SaveSource source = currentSaveSource();
     const GameNames* names = discData.names.get();
     std::string key = saveSourceKey(source.path, names, discData.catalogue.get());

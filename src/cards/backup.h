@@ -20,6 +20,14 @@ bool backupCardFolder(const Path& cardFolder, int slot, const Path& backupsFolde
 bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, const Path& backupsFolder,
                        std::string_view version, std::string& message, std::string& error);
 
+// A restore of a folder card writes a note before it moves the first folder, and removes it once the card folder is
+// whole again, restored or as it was: a launcher cut off in between leaves the note for the next one.
+Path cardRestoreNotePath(const Path& backupsFolder, int slot);
+// With the card's lock held: finishes the swap of a restore of the slot's card that was cut off, or puts the previous
+// card back, and says which, naming both folders. Then removes the staging folders beside the card that restores
+// which died left, except one that a note still names. Empty when there was nothing to tell.
+std::string settleCutOffRestore(const Path& cardFolder, int slot, const Path& backupsFolder);
+
 // Copies the card file. `backupPath` is set as soon as the name is chosen, even when the call then fails.
 bool backupCardImage(const Path& cardFile, int slot, const Path& backupsFolder, std::string_view suffix,
                      Path& backupPath, std::string& error);

@@ -7,6 +7,7 @@
 #include "cards/card_listing.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/dates.h"
 #include "util/format.h"
@@ -40,7 +41,8 @@ public:
         std::error_code reason;
         const auto items = tryListFolder(folder, &reason);
         if (!items) {
-            error = format("cannot list %s: %s", pathToUtf8(folder), reason.message());
+            error = format("cannot list %s: %s", pathToUtf8(folder),
+                           isOpenInAnotherProgram(folder) ? "another program has it open" : reason.message());
             return false;
         }
         return std::ranges::all_of(*items, [&](const FolderEntry& item) { return add(item, prefix, error); });
@@ -60,8 +62,10 @@ private:
             return addFolder(item.path, name, error);
         }
         Bytes bytes;
-        if (item.kind == PathKind::Unknown || readWholeFile(item.path, bytes, bytesLeft_) != ReadResult::Ok) {
-            error = "cannot read " + pathToUtf8(item.path);
+        bool held = false;
+        if (item.kind == PathKind::Unknown ||
+            readWaitingOutHolds(item.path, bytes, bytesLeft_, &held) != ReadResult::Ok) {
+            error = "cannot read " + pathToUtf8(item.path) + (held ? ": another program has it open" : "");
             return false;
         }
         bytesLeft_ -= bytes.size();

@@ -1,10 +1,12 @@
 // A folder card is restored by unpacking the zip beside it and swapping the two folders.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_lock.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
@@ -22,6 +24,47 @@ struct Swap {
     Path staging;
     Path kept;  // where the old card goes; empty when there is none
 };
+
+constexpr std::uint64_t kLargestNote = 64 << 10;
+constexpr std::string_view kStagingMark = ".restore-";
+
+// The note of a restore in progress: the swap, and the backup that it restores.
+struct RestoreNote {
+    Swap swap;
+    std::string backup;
+};
+
+std::string restoreNoteText(const RestoreNote& note) {
+    return format("# A Restore of the ZRV Vedezorivavar launcher in progress. If this file is still here, the restore "
+                  "was cut off:\r\n# the launcher finishes it, or puts the previous card back, when it starts.\r\n"
+                  "card=%s\r\nrestored=%s\r\nprevious=%s\r\nbackup=%s\r\n",
+                  pathToUtf8(note.swap.card), pathToUtf8(note.swap.staging), pathToUtf8(note.swap.kept), note.backup);
+}
+
+// A note that leads anywhere but a staging folder beside its card and a kept folder in the backups is none.
+std::optional<RestoreNote> parseRestoreNote(std::string_view text, const Path& backupsFolder) {
+    RestoreNote note;
+    for (const std::string& piece : split(text, '\n')) {
+        std::string_view line = piece;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('#') || equals == line.npos) continue;
+        const std::string_view key = line.substr(0, equals);
+        const Path value = utf8ToPath(line.substr(equals + 1));
+        if (key == "card") note.swap.card = value;
+        if (key == "restored") note.swap.staging = value;
+        if (key == "previous") note.swap.kept = value;
+        if (key == "backup") note.backup = line.substr(equals + 1);
+    }
+    const Swap& swap = note.swap;
+    const bool besideCard =
+        !swap.card.empty() && swap.staging.parent_path() == swap.card.parent_path() &&
+        pathToUtf8(swap.staging.filename()).starts_with(pathToUtf8(swap.card.filename()) + std::string{kStagingMark});
+    const bool keptInBackups =
+        swap.kept.empty() || absolutePath(swap.kept.parent_path()) == absolutePath(backupsFolder / "replaced");
+    if (!besideCard || !keptInBackups) return std::nullopt;
+    return note;
+}
 
 bool nothingChanged(std::string reason, std::string& error) {
     error = "nothing was changed: " + std::move(reason);
@@ -132,19 +175,34 @@ bool moveOldCardAside(const Swap& swap, std::string& error) {
     };
     const Path replaced = swap.kept.parent_path();
     if (const auto reason = createFolders(replaced)) return refuse("cannot create " + pathToUtf8(replaced), reason);
-    if (const auto reason = movePath(swap.card, swap.kept)) return refuse("the card folder is in use", reason);
+    if (const auto reason = movePath(swap.card, swap.kept)) {
+        // Windows moves no folder that holds a file open in another program, and names neither.
+        if (const Path held = openElsewhereBelow(swap.card); !held.empty()) {
+            return nothingChanged(format("the card folder is in use (another program has %s open)", pathToUtf8(held)),
+                                  error);
+        }
+        if (isNotAllowed(reason)) return nothingChanged(std::string{kReadOnlyCard}, error);
+        return refuse("the card folder is in use", reason);
+    }
     return true;
 }
 
-bool swapFolders(const Swap& swap, std::string& error) {
+// The note goes before the first move and stays until the card folder is whole again, so that a launcher cut off
+// between the two moves leaves what the next one needs to make it whole.
+bool swapFolders(const Swap& swap, const Path& note, std::string& error) {
     if (!swap.kept.empty() && !moveOldCardAside(swap, error)) return false;
     const std::error_code reason = movePath(swap.staging, swap.card);
-    if (!reason) return true;
+    if (!reason) {
+        removeFile(note);
+        return true;
+    }
     error = format("the restored card could not be put in place (%s); ", reason.message());
     if (swap.kept.empty() || !movePath(swap.kept, swap.card)) {
+        removeFile(note);
         error += "the card is as it was";
     } else {
-        error += "the previous card folder could not be moved back and is in " + pathToUtf8(swap.kept);
+        error += "the previous card folder could not be moved back and is in " + pathToUtf8(swap.kept) +
+                 "; the launcher puts it back when it starts";
     }
     return false;
 }
@@ -157,12 +215,132 @@ bool removeStaging(const Swap& swap, std::string& error) {
 
 }  // namespace
 
+Path cardRestoreNotePath(const Path& backupsFolder, int slot) {
+    return backupsFolder / utf8ToPath("restore-pending-" + cardFolderName(slot) + ".txt");
+}
+
+namespace {
+
+std::string folderText(const Path& folder) { return pathToUtf8(absolutePath(folder)); }
+
+// What became of a restore that was cut off, and whether its note has done its work.
+struct Settled {
+    std::string told;
+    bool noteDone = true;
+};
+
+Settled finishCutOffRestore(const RestoreNote& note) {
+    const Swap& swap = note.swap;
+    const bool card = !isMissing(swap.card);
+    const bool staging = isFolder(swap.staging);
+    const bool kept = !swap.kept.empty() && isFolder(swap.kept);
+    const std::string restoreOf = "A Restore of " + (note.backup.empty() ? std::string{"a backup"} : note.backup);
+    const std::string cardText = folderText(swap.card);
+    const std::string keptText = kept ? folderText(swap.kept) : std::string{};
+    const auto putBack = [&](const std::string& why) -> Settled {
+        if (const std::error_code reason = movePath(swap.kept, swap.card)) {
+            return {format("%s was cut off%s, and the card folder %s is missing: the previous card is in %s, and it "
+                           "could not be put back (%s). The launcher tries again when it starts.",
+                           restoreOf, why, cardText, keptText, reason.message()),
+                    false};
+        }
+        return {format("%s was cut off%s, so the launcher put the previous card back from %s into %s.", restoreOf, why,
+                       keptText, cardText)};
+    };
+    if (!card && staging) {
+        const std::error_code reason = movePath(swap.staging, swap.card);
+        if (!reason) {
+            return {format("%s was cut off between its two steps, and the launcher has finished it: %s holds the "
+                           "restored card%s.",
+                           restoreOf, cardText, kept ? ", and the previous card is kept in " + keptText : "")};
+        }
+        const std::string why = format(" and could not be finished (%s); the restored files are in %s",
+                                       reason.message(), folderText(swap.staging));
+        if (kept) return putBack(why);
+        return {format("%s was cut off%s, and the card folder %s is missing. The launcher tries again when it starts.",
+                       restoreOf, why, cardText),
+                false};
+    }
+    if (!card && kept) return putBack(" after it had moved the card aside");
+    if (!card) {
+        return {format("%s was cut off, and neither the card folder %s nor the restored card %s is there.", restoreOf,
+                       cardText, folderText(swap.staging))};
+    }
+    if (staging && kept) {
+        return {format("%s was cut off between its two steps, and a card folder has been made at %s since (ZRV makes "
+                       "an empty one): the restored card is in %s and the previous card in %s. Move that card folder "
+                       "away and start the launcher again to put the restored card in place.",
+                       restoreOf, cardText, folderText(swap.staging), keptText),
+                false};
+    }
+    if (staging) {
+        removeTree(swap.staging);
+        return {format("%s was cut off before it changed the card: %s is as it was.", restoreOf, cardText)};
+    }
+    if (kept || swap.kept.empty()) {
+        return {format("%s had finished: %s holds the restored card%s.", restoreOf, cardText,
+                       kept ? ", and the previous card is kept in " + keptText : "")};
+    }
+    return {format("%s was cut off: %s is as it was.", restoreOf, cardText)};
+}
+
+// A restore that died leaves its staging folder beside the card: once no note names it, nothing needs it, and the
+// zip that it was unpacked from still holds it all.
+void sweepRestoreLeftovers(const Path& cardFolder, const Path& named, std::string& told) {
+    const std::string prefix = pathToUtf8(cardFolder.filename()) + std::string{kStagingMark};
+    for (const FolderEntry& entry : listFolder(cardFolder.parent_path())) {
+        if (entry.kind != PathKind::Folder || entry.isLink || entry.name.size() <= prefix.size() ||
+            !equalsNoCase(std::string_view{entry.name}.substr(0, prefix.size()), prefix)) {
+            continue;
+        }
+        if (!named.empty() && absolutePath(entry.path) == absolutePath(named)) continue;
+        if (!removeTree(entry.path)) {
+            told += std::string{told.empty() ? "" : " "} + "Removed " + folderText(entry.path) +
+                    ", left by a Restore that was cut off.";
+        }
+    }
+}
+
+}  // namespace
+
+std::string settleCutOffRestore(const Path& cardFolder, int slot, const Path& backupsFolder) {
+    const Path notePath = cardRestoreNotePath(backupsFolder, slot);
+    std::string text;
+    const ReadResult read = readWholeFile(notePath, text, kLargestNote);
+    std::string told;
+    Path named;
+    if (read == ReadResult::Ok) {
+        if (const std::optional<RestoreNote> note = parseRestoreNote(text, backupsFolder)) {
+            const Settled settled = finishCutOffRestore(*note);
+            told = settled.told;
+            if (settled.noteDone) {
+                removeFile(notePath);
+            } else {
+                named = note->swap.staging;
+            }
+        } else {
+            told = format("The note %s of a Restore that was cut off does not say where the card went; nothing was "
+                          "moved.",
+                          pathToUtf8(notePath));
+            return told;
+        }
+    } else if (read != ReadResult::Missing) {
+        return told;  // a note that cannot be read may name any staging folder
+    }
+    sweepRestoreLeftovers(cardFolder, named, told);
+    return told;
+}
+
 bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, const Path& backupsFolder,
                        std::string_view version, std::string& message, std::string& error) {
     std::vector<ZipEntry> card;
     if (!readCardEntries(zipPath, slot, card, error)) return false;
     const std::string stamp = fileStampNow();
     message.clear();
+    // An earlier restore of this card that was cut off comes first: what it left is the card that this one replaces.
+    if (std::string earlier = settleCutOffRestore(cardFolder, slot, backupsFolder); !earlier.empty()) {
+        message = std::move(earlier) + " ";
+    }
 
     const PathInfo old = inspectPath(cardFolder);
     if (old.kind != PathKind::File && mayHoldData(cardFolder, old)) {
@@ -170,20 +348,29 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
         if (!backupCardFolder(cardFolder, slot, backupsFolder, version, kBeforeRestoreSuffix, backup, error)) {
             return nothingChanged(format("the backup of the card as it is failed (%s)", error), error);
         }
-        message = format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
+        message += format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
     }
 
-    Swap swap{.card = cardFolder, .staging = unusedPath(Path{cardFolder} += ".restore-" + stamp, "", error)};
+    Swap swap{.card = cardFolder, .staging = newFolder(Path{cardFolder} += std::string{kStagingMark} + stamp, error)};
     if (swap.staging.empty()) return nothingChanged(error, error);
     if (old.kind != PathKind::Missing) {
         swap.kept = unusedPath(backupsFolder / "replaced" / format("%s-%s", cardFolderName(slot), stamp), "", error);
-        if (swap.kept.empty()) return nothingChanged(error, error);
+        if (swap.kept.empty()) {
+            nothingChanged(error, error);
+            return removeStaging(swap, error);
+        }
     }
     if (!stage(card, swap.staging, error)) return removeStaging(swap, error);
     // Names that the file system takes for one, such as two that differ only in case, make one file.
     std::uint64_t files = 0;
     folderSize(swap.staging, &files);
-    if (!swapFolders(swap, error)) return removeStaging(swap, error);
+    const Path note = cardRestoreNotePath(backupsFolder, slot);
+    std::string noteError;
+    if (!writeFileAtomic(note, restoreNoteText({.swap = swap, .backup = pathToUtf8(zipPath.filename())}), noteError)) {
+        nothingChanged("the launcher could not write its note of the restore (" + noteError + ")", error);
+        return removeStaging(swap, error);
+    }
+    if (!swapFolders(swap, note, error)) return removeStaging(swap, error);
 
     message += format("Restored %d files from %s.", files, pathToUtf8(zipPath.filename()));
     if (!swap.kept.empty()) {

@@ -5,7 +5,7 @@
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
-#include "platform/file_lock.h"
+#include "cards/card_lock.h"
 #include "util/format.h"
 #include "util/product.h"
 #include "util/unicode.h"
@@ -23,20 +23,12 @@ enum class CardUse { Backup, Restore };
 const Path& cardOf(const CardSlot& slot) { return slot.usesCardFile ? slot.cardFile : slot.folder; }
 
 // A backup or a restore keeps other launchers off the card to its end, so it never copies or replaces a card that a
-// change is half-way through. Nothing while the lock is held, or where the card's folder is missing: then there is no
-// card yet to keep anyone off, and the operation says what it finds. A backup, which only reads the card, also goes on
-// where the lock cannot be made at all, as beside a card that the user may read but not change.
+// change is half-way through. Nothing while the lock is held. A backup, which only reads the card, also goes on where
+// the lock cannot be made at all, as beside a card that the user may read but not change.
 std::optional<SlotOutcome> lockProblem(const FileLock& lock, int slot, CardUse use) {
-    if (lock.held() || lock.error() == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (lock.outcome() == FileLock::Outcome::Busy) {
-        return SlotOutcome{Refused, format("Another launcher is changing, backing up or restoring memory card slot %d "
-                                           "right now: try again in a moment.",
-                                           slot)};
-    }
-    if (use == CardUse::Backup) return std::nullopt;
-    return SlotOutcome{Failed,
-                       format("Restore failed: the launcher could not keep other launchers off the card (%s: %s)",
-                              pathToUtf8(lock.path()), lock.error().message())};
+    if (lock.held() || (use == CardUse::Backup && lock.outcome() == FileLock::Outcome::Failed)) return std::nullopt;
+    return SlotOutcome{lock.outcome() == FileLock::Outcome::Busy ? Refused : Failed,
+                       cardLockRefusal(lock, format("memory card slot %d", slot))};
 }
 
 }  // namespace

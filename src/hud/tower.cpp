@@ -108,10 +108,10 @@ TowerNamesNote towerNamesNote(const FullHudWidget& tower, const TowerDrivers& dr
                 true};
     }
     const std::vector<std::string> names = drivers.namesInUse();
-    if (names.empty() && !drivers.towerNamesProblem.empty()) {
+    if (names.empty() && !drivers.towerNamesFile.problem.empty()) {
         return {format("Driver needs drivers sent from the Race Lab, and %s: ZRV's AI cars show their car names here "
                        "(yours shows as You). Send to ZRV again from Race Lab > AI drivers.",
-                       drivers.towerNamesProblem),
+                       drivers.towerNamesFile.problem),
                 true};
     }
     if (names.empty()) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "racelab/folders.h"
+#include "racelab/sent_drivers.h"
 #include "util/types.h"
 
 namespace zrvstock {
 
 // By the game's car number. Car 0 is the player's, and has no name here.
-using DriverNames = std::array<std::string, 8>;
+using DriverNames = SentDriverNames;
 
 struct TowerDrivers {
     DriverNames towerDriverNames;
@@ -21,16 +21,13 @@ struct TowerDrivers {
     bool towerNamesSampleMode = false;
     Path towerNamesRoot;
     double towerNamesLoadTime = -100;
-    FileLook towerNamesLook;        // of the file when it was last read, which needs no reading again while it holds
-    std::string towerNamesProblem;  // why a file that is there gives no names
+    SentDriversFile towerNamesFile;
 
     std::vector<std::string> namesInUse() const;
 };
 
 // No names unless the file begins with its header.
 DriverNames parseTowerDriverNames(std::string_view text);
-
-inline constexpr std::uint64_t kLargestDriversFile = kLargestAiLinesFile;
 
 // Call it every frame: every three seconds, and in a test mode only once, it looks at the file, and reads it only when
 // it has changed since.

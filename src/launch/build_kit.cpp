@@ -68,6 +68,23 @@ std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeco
                   clockTimeText(startSeconds, nowSeconds));
 }
 
+BuildLook lookAtBuild(const BuildLookOrder& order, bool readLog) {
+    BuildLook look{.order = order, .readLog = readLog, .note = order.note};
+    if (order.followed) look.followedRuns = jobProcessRuns(*order.followed);
+    for (const JobRecord& note : order.ourNotes) removeJobRecord(order.notePath, note);
+    look.holder = runningJob(order.notePath, look.note);
+    // The note of a followed kit whose launcher is gone too is taken away by whoever sees it first, as is one that
+    // this launcher's own kit left after a removal that failed.
+    if (order.followed && !look.followedRuns && (!jobStillRuns(*order.followed) || startedHere(*order.followed))) {
+        removeJobRecord(order.notePath, *order.followed);
+    }
+    if (readLog) {
+        look.logLook = lookAtFile(order.logPath);
+        look.log = readBuildLog(order.logPath);
+    }
+    return look;
+}
+
 std::string readBuildLog(const Path& logPath) {
     const InputFile log(logPath);
     const std::uint64_t count = std::min(log.size(), kLogTailBytes);
@@ -98,21 +115,33 @@ std::string buildErrorText(std::string_view log) {
         const std::string reason = trim(*line) + '.';
         return toUpper(reason.substr(0, 1)) + reason.substr(1);
     }
-    // No reason was given: what is known is how far the kit got, and what it printed after its last progress line.
-    // The protocol's own lines are for the launcher, not for people.
+    // No reason was given: what is known is how far the kit got.
     BuildState progress;
     readBuildProgress(progress, log, 0);
-    std::string text = "The build kit ended before it was done, ";
-    text += progress.step == 0 ? "before its first step."
+    return "The build kit ended before it was done, " +
+           (progress.step == 0 ? std::string("before its first step.")
                                : format("during step %d of %d%s.", progress.step, progress.stepCount,
-                                        progress.stepLabel.empty() ? "" : ": " + progress.stepLabel);
+                                        progress.stepLabel.empty() ? "" : ": " + progress.stepLabel));
+}
+
+std::vector<std::string> buildLastPrinted(std::string_view log) {
+    if (restOfLastLine(log, "error: ")) return {};
     std::string_view tail = log.substr(log.size() - std::min(log.size(), kLastWordsBytes));
     if (const std::size_t step = tail.rfind("\n@step "); step != std::string_view::npos) {
         tail = tail.substr(std::min(tail.size(), tail.find('\n', step + 1)));
     }
-    std::vector<std::string> words = split(tail, '\n');
-    std::erase_if(words, [](const std::string& line) { return trim(line).empty() || line.starts_with('@'); });
-    return words.empty() ? text : text + " It last printed: " + trim(join(words, "\n"));
+    // The protocol's own lines are for the launcher, not for people.
+    std::vector<std::string> lines;
+    for (const std::string& line : split(tail, '\n')) {
+        if (std::string words = trim(line); !words.empty() && !words.starts_with('@'))
+            lines.push_back(std::move(words));
+    }
+    return lines;
+}
+
+std::string buildFailureText(const BuildState& build) {
+    if (build.lastPrinted.empty()) return build.error;
+    return build.error + " It last printed: " + join(build.lastPrinted, "\n");
 }
 
 std::string durationText(std::uint64_t milliseconds) {

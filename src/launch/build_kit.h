@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/job_record.h"
 #include "platform/process.h"
 #include "util/types.h"
@@ -23,6 +26,7 @@ struct BuildState {
     int stepCount = 7;
     std::string stepLabel;
     std::string error;
+    std::vector<std::string> lastPrinted;  // the kit's last lines, when it ended without giving a reason
     std::uint64_t startTick = 0;
     std::uint64_t stepTick = 0;  // when the current step was first seen
     std::uint64_t endTick = 0;
@@ -32,9 +36,35 @@ struct BuildState {
     JobRecord record;
     JobRecord claim;  // the note that held the kit's place while it was started
     // The kit was started by another launcher, perhaps one that has died. It is not this one's child: its end shows
-    // only as its process going away, and its exit code is not known.
+    // only as its process going away, and its exit code is not known. While `record` is that launcher's own note, it
+    // is only starting the kit, and the log looked as `logBefore` when this launcher began to wait for it.
     bool startedElsewhere = false;
+    FileLook logBefore;
+    std::optional<int> exitCode;  // of this launcher's kit, once seen; the build ends with the look that follows
 };
+
+// What a look at the kit's log and note asks for. The look runs off the frame, so it is given copies.
+struct BuildLookOrder {
+    Path logPath;
+    Path notePath;
+    JobNote note;                       // as last read
+    std::optional<JobRecord> followed;  // the note of a kit started elsewhere, whose process is asked after
+    std::vector<JobRecord> ourNotes;    // this launcher's notes of a kit that has ended, to be removed
+};
+
+struct BuildLook {
+    BuildLookOrder order;  // what it was asked for, which tells whether it still fits the build
+    bool readLog = false;
+    std::string log;
+    FileLook logLook;  // before it was read
+    JobNote note;
+    std::optional<JobRecord> holder;  // the note while it holds its place
+    bool followedRuns = false;
+};
+
+// Reads the log only when it is asked for, and the note only when its look has changed. The followed kit's process is
+// asked after before the log is read, so that the log of a kit seen to have ended is whole.
+BuildLook lookAtBuild(const BuildLookOrder& order, bool readLog);
 
 // `root` must be absolute: the kit runs in its own folder.
 LaunchSpec buildKitLaunchSpec(const Path& root, const Path& discImage, unsigned hardwareThreads);
@@ -57,8 +87,12 @@ void readBuildProgress(BuildState& build, std::string_view log, std::uint64_t no
 
 bool buildLogSaysDone(std::string_view log);
 
-// The last "error: " line as a sentence, or else how far the kit got and what it printed after that.
+// The last "error: " line as a sentence, or else how far the kit got.
 std::string buildErrorText(std::string_view log);
+// What the kit printed after its last progress line, when it ended without an "error: " line: a crash's last words.
+std::vector<std::string> buildLastPrinted(std::string_view log);
+// The error and what the kit last printed, as one text.
+std::string buildFailureText(const BuildState& build);
 
 // "42 s" or "3 min 07 s".
 std::string durationText(std::uint64_t milliseconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/environment.h"
@@ -9,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/native_files.h"
+#include "platform/waits.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -48,10 +50,12 @@ std::error_code take(FileStep step, const Path& path, Call call) {
 // Off while a HoldsNotWaitedFor lives on this thread.
 thread_local bool holdsWaitedFor = true;
 
-// Each try passes the file seam on its own, and the waits go by the program's clock.
+// Each try passes the file seam on its own, and the waits go by the program's clock. A wait is told with `held`, the
+// file that a hold keeps in place: the one that is replaced, or the one that moves.
 template <class Call>
-std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
+std::error_code takeWhileHeld(FileStep step, const Path& path, Call call, const Path* held = nullptr) {
     const double start = clockSeconds();
+    std::optional<Waiting> waiting;  // told from the first refusal on
     for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
         const std::error_code error = take(step, path, call);
         if (!error || !holdsWaitedFor || !native::mayBeHeld(error) || clockSeconds() - start >= kHoldWaitedOut) {
@@ -59,6 +63,7 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call) {
         }
         // Windows refuses a rename onto a folder as it refuses one onto a file held open, but the folder stays.
         if (step == FileStep::Rename && isFolder(path)) return error;
+        if (!waiting) waiting.emplace(WaitNow::Kind::Hold, held ? *held : path, kHoldWaitedOut);
         pauseSeconds(wait);
     }
 }
@@ -169,8 +174,8 @@ std::error_code setAside(const Path& path, Path& keptAs) {
     // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
     const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
     if (free.empty()) free = oldest;
-    const std::error_code code =
-        takeWhileHeld(FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); });
+    const std::error_code code = takeWhileHeld(
+        FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); }, &path);
     if (!code) keptAs = free;
     return code;
 }
@@ -210,6 +215,39 @@ FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsi
 HoldsNotWaitedFor::HoldsNotWaitedFor() : waitedBefore_{holdsWaitedFor} { holdsWaitedFor = false; }
 HoldsNotWaitedFor::~HoldsNotWaitedFor() { holdsWaitedFor = waitedBefore_; }
 
+ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held) {
+    const double start = clockSeconds();
+    for (double wait = kWaitGrowth;; wait = std::min(wait + kWaitGrowth, kLongestWait)) {
+        const ReadResult result = readWholeFile(path, bytes, limit);
+        const std::error_code reason =
+            result == ReadResult::Unreadable ? InputFile{path}.openError() : std::error_code{};
+        const bool refused = reason && native::mayBeHeld(reason);
+        if (!refused || !holdsWaitedFor || clockSeconds() - start >= kHoldWaitedOut) {
+            if (held) *held = refused && (native::isHeld(reason) || native::isOpenElsewhere(path));
+            return result;
+        }
+        pauseSeconds(wait);
+    }
+}
+
+bool isOpenInAnotherProgram(const Path& path) {
+    return !passFileGate(FileStep::Inspect, path) && native::isOpenElsewhere(path);
+}
+
+Path openElsewhereBelow(const Path& folder) {
+    Path name = folder.filename();
+    if (isOpenInAnotherProgram(folder)) return name;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.isLink || (entry.kind != PathKind::File && entry.kind != PathKind::Folder)) continue;
+        if (entry.kind == PathKind::Folder) {
+            if (Path below = openElsewhereBelow(entry.path); !below.empty()) return name / below;
+        } else if (isOpenInAnotherProgram(entry.path)) {
+            return name / utf8ToPath(entry.name);
+        }
+    }
+    return {};
+}
+
 bool isDiskFull(std::error_code error) { return error == std::errc::no_space_on_device; }
 
 std::string whyNotWritten(const Path& path, const FileReplacement& replaced) {
@@ -237,8 +275,9 @@ bool writeFileAtomic(const Path& path, std::string_view text, std::string& error
     return writeFileAtomic(path, asBytes(text), error);
 }
 
-bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error, std::error_code* notCreated) {
     const Failure failure = replaceDurably(path, bytes);
+    if (notCreated) *notCreated = failure.step == FileStep::Create ? failure.code : std::error_code{};
     if (!failure.code) return true;
     error = failure.step == FileStep::Rename
                 ? replaceError(path, failure.code, heldByAnotherProgram(path, failure.code))
@@ -248,6 +287,10 @@ bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error) {
 
 std::error_code writeNewFile(const Path& path, ByteSpan bytes) {
     return writeToDisk(path, bytes, IfPresent::Fail).code;
+}
+
+std::error_code createNewFolder(const Path& folder) {
+    return take(FileStep::Create, folder, [&] { return native::createFolder(folder); });
 }
 
 Path ownName(const Path& stem, std::string_view ending) {
@@ -304,7 +347,8 @@ void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
 }
 
 std::error_code movePath(const Path& from, const Path& to) {
-    return takeWhileHeld(FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); });
+    return takeWhileHeld(
+        FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); }, &from);
 }
 
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -22,7 +23,8 @@ namespace zrvstock {
 bool writeFileAtomic(const Path& path, ByteSpan bytes, std::string& error);
 bool writeFileAtomic(const Path& path, std::string_view text, std::string& error);
 // This one, for the files of a save, does not, and names the system's error in every message.
-bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error);
+// `notCreated`, when given, gets the system's error when the new file could not even be created beside the old one.
+bool writeFileAtomically(const Path& path, ByteSpan bytes, std::string& error, std::error_code* notCreated = nullptr);
 
 // What became of a replacement.
 struct FileReplacement {
@@ -52,6 +54,18 @@ public:
 private:
     bool waitedBefore_;
 };
+
+// Reads a whole file as readWholeFile does, and while another program's hold refuses the read, tries again for 2
+// seconds as a rename is tried. `held` tells whether a hold that lasted is why it could not be read.
+ReadResult readWaitingOutHolds(const Path& path, Bytes& bytes, std::uint64_t limit, bool* held = nullptr);
+
+// Whether another program has the file or the folder open in a way that keeps this one from changing it; false when
+// the system cannot tell.
+bool isOpenInAnotherProgram(const Path& path);
+// The folder, or the first file or folder in it at any depth, that another program has open, by its path from the
+// folder's parent ("mc0", "mc0\\SAVE\\garage"); empty when the system tells of none. Windows moves no folder that
+// holds one.
+Path openElsewhereBelow(const Path& folder);
 
 bool isDiskFull(std::error_code error);
 // Why a replacement of the file at `path` failed, for the user: "the disk is full", "a folder of that name is in the
@@ -98,6 +112,9 @@ std::error_code movePath(const Path& from, const Path& to);
 // the copy, and stays empty when there was nothing to set aside. A folder in the file's place is never moved.
 inline constexpr int kMostSetAsideCopies = 10;
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs = nullptr);
+
+// Creates the folder only where nothing is, in one step, so that of two that create it at once one fails.
+std::error_code createNewFolder(const Path& folder);
 
 // What is already there, or already gone, is no error.
 std::error_code createFolders(const Path& folder);

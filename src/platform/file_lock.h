@@ -1,21 +1,36 @@
-// Keeping other launchers off a memory card, or off the note of a garage change, while one works on it.
+// An open file that no other process may lock meanwhile, to keep other launchers off something while one works on it.
 //
-// A lock is an open file that no other process may lock meanwhile. The system lets go of it when its process ends,
-// however it ends, so a launcher that crashed never blocks another.
+// The system lets go of a lock when its process ends, however it ends, so a launcher that crashed never blocks
+// another. The file tells who holds it, so that a launcher that waits can tell another launcher from another program
+// that merely has the file open.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <system_error>
 
 #include "util/types.h"
 
 namespace zrvstock {
 
+// Who keeps a lock from being taken.
+struct LockHolder {
+    enum class Kind {
+        Launcher,  // another launcher holds the lock, or is just taking it
+        Program,   // another program has the lock's file open: a virus scanner, a sync tool, an editor
+    };
+    Kind kind = Kind::Launcher;
+    std::uint32_t processId = 0;  // of a launcher that told it; 0 when it did not
+
+    bool operator==(const LockHolder&) const = default;
+};
+
 class FileLock {
 public:
     enum class Outcome {
         Held,
-        Busy,    // another process held it for the whole wait
+        Busy,    // another process kept it for the whole wait; `holder` says who
         Failed,  // it could not be taken at all; `error` says why
     };
 
@@ -31,10 +46,26 @@ public:
 
     bool held() const { return outcome_ == Outcome::Held; }
     Outcome outcome() const { return outcome_; }
+    const LockHolder& holder() const { return holder_; }  // who it was at the last look, when Busy
     std::error_code error() const { return error_; }
     const Path& path() const { return path_; }
 
     void release();
+
+    // While one lives on a thread, every lock that this thread waits for tells `seen` who keeps it: when the wait
+    // begins, and again whenever that changes. For a window that shows what a task on this thread waits for.
+    class Watch {
+    public:
+        explicit Watch(std::function<void(const LockHolder&)> seen);
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+    private:
+        std::function<void(const LockHolder&)> seen_;
+        Watch* outer_;
+        friend class FileLock;
+    };
 
 private:
     static constexpr std::intptr_t kNone = -1;
@@ -42,16 +73,8 @@ private:
     Path path_;
     std::intptr_t handle_ = kNone;
     Outcome outcome_ = Outcome::Failed;
+    LockHolder holder_;
     std::error_code error_;
 };
-
-// How long a launcher waits for another to finish with a card: longer than a change or a backup of a card takes, and
-// short enough for the window that waits.
-inline constexpr std::chrono::milliseconds kCardLockWait{3000};
-
-// The lock of a folder card or a card file: beside it, under the name that links and junctions lead to, so that every
-// launcher and every install that uses the card takes the same one.
-Path cardLockPath(const Path& card);
-FileLock lockCard(const Path& card, std::chrono::milliseconds wait = kCardLockWait);
 
 }  // namespace zrvstock

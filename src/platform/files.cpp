@@ -40,6 +40,18 @@ Path absolutePath(const Path& path) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+Path resolvedPath(const Path& path) {
+    Path absolute = absolutePath(path);
+    Path rest;
+    for (Path known = absolute; !known.empty(); known = known.parent_path()) {
+        if (Path resolved = native::finalPath(known); !resolved.empty())
+            return rest.empty() ? resolved : resolved / rest;
+        if (!known.has_filename() || known == known.parent_path()) break;
+        rest = rest.empty() ? known.filename() : known.filename() / rest;
+    }
+    return absolute;
+}
+
 std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason) {
     std::error_code error = passFileGate(FileStep::List, folder);
     std::filesystem::directory_iterator next;
@@ -97,11 +109,15 @@ std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t lim
     if (result == ReadResult::Ok) return "";
     if (result == ReadResult::Missing) return "it is not there";
     if (result == ReadResult::TooLarge) return "it is larger than " + formatBytes(limit);
-    if (isFolder(path)) return "it is a folder";
+    constexpr const char* kNotAFile = "it is a device or a pipe, not a file";
+    const PathKind kind = inspectPath(path).kind;
+    if (kind == PathKind::Folder) return "it is a folder";
+    if (kind == PathKind::Other) return kNotAFile;
     // Only opening the file tells the system's reason, so it is opened once more. One that broke off while it was
-    // being read opens now and has none.
+    // being read opens now and has none. Windows tells a device from a file only once it is open.
     const std::error_code reason = InputFile{path}.openError();
     if (native::isHeld(reason)) return "another program has it open";
+    if (reason == native::notAFile()) return kNotAFile;
     return reason ? reason.message() : "it broke off part-way";
 }
 

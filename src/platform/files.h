@@ -53,6 +53,11 @@ FileLook lookAtFile(const Path& path);
 // Against the current folder, without "." and "..". An empty path stays empty.
 Path absolutePath(const Path& path);
 
+// The one path that every way to the same file or folder leads to, as the system resolves it: through links,
+// junctions and mapped drives, and spelt as the file system keeps it. A path that is not there is resolved as far as
+// it goes, and the rest added as it stands.
+Path resolvedPath(const Path& path);
+
 struct FolderEntry : PathInfo {
     Path path;
     std::string name;

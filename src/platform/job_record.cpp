@@ -42,10 +42,29 @@ void makeWay(const Path& file, const std::string& seen) {
     if (readWholeFile(file, now, kMostRecordBytes) == ReadResult::Ok && now == seen) removeFile(file);
 }
 
+// Whether the process that started at `startTime` runs under this number now. An unknown start can prove nothing.
+bool processRuns(std::uint32_t processId, std::uint64_t startTime) {
+    if (startTime == 0) return false;
+    const std::optional<std::uint64_t> started = machine().processStartTime(processId);
+    if (!started) return false;
+    const std::uint64_t apart = *started > startTime ? *started - startTime : startTime - *started;
+    return apart <= kJobStartSlackMilliseconds;
+}
+
 }  // namespace
 
 JobRecord recordOfProcess(std::uint32_t processId) {
     return {.processId = processId, .startTime = machine().processStartTime(processId).value_or(0)};
+}
+
+JobRecord recordOfProcessStartedHere(std::uint32_t processId) {
+    JobRecord record = recordOfProcess(processId);
+    // A launcher whose start the system does not tell could never prove that it still runs.
+    if (const JobRecord launcher = recordOfProcess(currentProcessId()); launcher.startTime != 0) {
+        record.starterId = launcher.processId;
+        record.starterStartTime = launcher.startTime;
+    }
+    return record;
 }
 
 JobRecord recordOfThisLauncher() {
@@ -55,13 +74,16 @@ JobRecord recordOfThisLauncher() {
 }
 
 std::string jobRecordText(const JobRecord& record) {
-    return format("%s %u\nstarted %u\n", record.ofLauncher ? "launcher" : "process", record.processId,
-                  record.startTime);
+    std::string text =
+        format("%s %u\nstarted %u\n", record.ofLauncher ? "launcher" : "process", record.processId, record.startTime);
+    if (record.starterId != 0) text += format("by %u started %u\n", record.starterId, record.starterStartTime);
+    return text;
 }
 
 std::optional<JobRecord> parseJobRecord(std::string_view text) {
     std::int64_t id = 0;
     std::int64_t started = -1;
+    std::string starter;  // "<process> started <time>"
     bool ofLauncher = false;
     int ids = 0;
     for (const std::string& line : split(text, '\n')) {
@@ -72,24 +94,52 @@ std::optional<JobRecord> parseJobRecord(std::string_view text) {
             parseInt(value, id);
         }
         if (line.starts_with("started ")) parseInt(value, started);
+        if (line.starts_with("by ")) starter = line.substr(3);
     }
     if (ids != 1 || id <= 0 || id > UINT32_MAX || started < 0) return std::nullopt;
-    return JobRecord{.processId = static_cast<std::uint32_t>(id),
+    JobRecord record{.processId = static_cast<std::uint32_t>(id),
                      .startTime = static_cast<std::uint64_t>(started),
                      .ofLauncher = ofLauncher};
+    const std::size_t between = starter.find(" started ");
+    std::int64_t starterId = 0;
+    std::int64_t starterStarted = 0;
+    if (between != std::string::npos && parseInt(std::string_view(starter).substr(0, between), starterId) &&
+        parseInt(std::string_view(starter).substr(between + 9), starterStarted) && starterId > 0 &&
+        starterId <= UINT32_MAX && starterStarted > 0) {
+        record.starterId = static_cast<std::uint32_t>(starterId);
+        record.starterStartTime = static_cast<std::uint64_t>(starterStarted);
+    }
+    return record;
+}
+
+bool jobProcessRuns(const JobRecord& record) { return processRuns(record.processId, record.startTime); }
+
+bool startedHere(const JobRecord& record) {
+    return record.starterId == currentProcessId() &&
+           processRuns(record.starterId, record.starterStartTime);  // the number may be a dead launcher's
 }
 
 bool jobStillRuns(const JobRecord& record) {
-    if (record.startTime == 0) return false;
-    const std::optional<std::uint64_t> started = machine().processStartTime(record.processId);
-    if (!started) return false;
-    const std::uint64_t apart = *started > record.startTime ? *started - record.startTime : record.startTime - *started;
-    return apart <= kJobStartSlackMilliseconds;
+    return jobProcessRuns(record) || (record.starterId != 0 && processRuns(record.starterId, record.starterStartTime));
 }
 
 std::optional<JobRecord> runningJob(const Path& file) {
     std::optional<JobRecord> record = readJobRecord(file);
     if (record && jobStillRuns(*record)) return record;
+    return std::nullopt;
+}
+
+std::optional<JobRecord> runningJob(const Path& file, JobNote& note) {
+    // Looked at before it is read, so that a change in between shows at the next look.
+    const FileLook look = lookAtFile(file);
+    if (!note.everRead || !note.look.sameFile(look)) {
+        std::string text;
+        const ReadResult read = readWholeFile(file, text, kMostRecordBytes);
+        note.record = read == ReadResult::Ok ? parseJobRecord(text) : std::nullopt;
+        note.look = read == ReadResult::Unreadable ? FileLook{} : look;
+        note.everRead = true;
+    }
+    if (note.record && jobStillRuns(*note.record)) return note.record;
     return std::nullopt;
 }
 

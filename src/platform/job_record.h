@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -21,6 +22,10 @@ struct JobRecord {
     std::uint32_t processId = 0;
     std::uint64_t startTime = 0;  // milliseconds since 1970 as the system tells it; 0 when it could not tell
     bool ofLauncher = false;      // the process is the launcher that is about to start the job, not the job
+    // The launcher that started the job, if the note names it. Its end is seen only by that launcher, which then takes
+    // the job's result and removes the note: until then the note holds the place, though the job has ended.
+    std::uint32_t starterId = 0;
+    std::uint64_t starterStartTime = 0;
 
     bool operator==(const JobRecord&) const = default;
 };
@@ -31,6 +36,8 @@ inline constexpr std::uint64_t kJobStartSlackMilliseconds = 2000;
 
 // What the machine tells of a process that has just been started.
 JobRecord recordOfProcess(std::uint32_t processId);
+// The same, naming this launcher as the one that started it.
+JobRecord recordOfProcessStartedHere(std::uint32_t processId);
 // The note that holds a job's place while this launcher starts it.
 JobRecord recordOfThisLauncher();
 
@@ -40,10 +47,25 @@ std::optional<JobRecord> parseJobRecord(std::string_view text);
 
 // Whether the process of the note is the one that runs now under its number. A note whose start time is unknown
 // can prove nothing, and never counts.
+bool jobProcessRuns(const JobRecord& record);
+// Whether the note still holds its place: its process runs, or the launcher that started it runs and has not taken
+// the job's end yet.
 bool jobStillRuns(const JobRecord& record);
+// Whether this launcher started the job of the note.
+bool startedHere(const JobRecord& record);
 
-// The note in the file while its job runs; nothing when there is no note, it cannot be read, or its job has ended.
+// The note in the file while it holds its place; nothing when there is no note, it cannot be read, or it counts no
+// longer.
 std::optional<JobRecord> runningJob(const Path& file);
+
+// A note as it was last read, so that a file that another launcher may change at any time is read only when its look
+// has changed. Whether its processes still run is asked at every look.
+struct JobNote {
+    FileLook look;
+    std::optional<JobRecord> record;  // nothing when there was none, or it was not a note
+    bool everRead = false;
+};
+std::optional<JobRecord> runningJob(const Path& file, JobNote& note);
 
 // Takes the note for a job that this launcher is about to start, writing `ours` only where no note is: in one step,
 // so that of two launchers that try at once only one succeeds. A note whose process has ended, or that is not a note

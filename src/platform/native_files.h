@@ -13,8 +13,9 @@ enum class IfPresent { Replace, Fail };
 
 PathInfo inspect(const Path& path);
 
-// Opens regular files only. On failure the handle is left alone.
+// Opens regular files only, and gives notAFile() for a device or a pipe. On failure the handle is left alone.
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size);
+inline std::error_code notAFile() { return std::make_error_code(std::errc::invalid_argument); }
 std::error_code create(const Path& path, IfPresent ifPresent, FileHandle& file);
 void close(FileHandle file);
 
@@ -29,6 +30,10 @@ std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent);
 std::error_code remove(const Path& path);
 std::error_code createFolder(const Path& path);
 std::error_code setWriteTime(const Path& path, FileTime time);
+
+// The path as the system resolves it, through every link, junction and mapped drive, spelt as the file system keeps
+// it; empty when the path cannot be opened.
+Path finalPath(const Path& path);
 
 // An error of a rename or a removal that another program's hold on one of the files can give, which may well be gone
 // a moment later (a virus scanner, an indexer or a backup tool looks at each new file).

@@ -14,7 +14,6 @@ namespace zrvstock {
 namespace {
 
 constexpr std::string_view kHeader = "zrv-ai-drivers ";
-constexpr std::string_view kCarLine = "car ";
 
 std::vector<std::string> givenNames(const AiCarNames& names) {
     std::vector<std::string> given{names.begin(), names.end()};
@@ -67,20 +66,10 @@ std::string sentMessage(const AiCarNames& picks, bool namesAreOn) {
                   namesAreOn ? "." : " once Settings > Drivers' names in ZRV is on.");
 }
 
-// Looked at before it is read, so that a change in between shows at the next look.
-void readGameFile(RaceLabAiCars& cars, const Path& path, const FileLook& look) {
-    std::string text;
-    const ReadResult read = readWholeFile(path, text, kLargestAiLinesFile);
-    const auto sent = read == ReadResult::Ok ? parseRaceLabAiLines(text) : std::nullopt;
-    cars.gameFileValid = sent.has_value();
-    cars.gameHas = sent.value_or(AiCarNames{});
-    cars.gameFileProblem.clear();
-    if (read != ReadResult::Ok && read != ReadResult::Missing) {
-        cars.gameFileProblem = format("%s cannot be read (%s)", pathToUtf8(path.filename()),
-                                      whyUnreadable(path, read, kLargestAiLinesFile));
-    }
-    // One that another program holds may be read at the next look, though it looks the same.
-    cars.gameFileLook = read == ReadResult::Unreadable ? FileLook{} : look;
+AiCarNames aiCarNamesOf(const SentDriverNames& sent) {
+    AiCarNames names;
+    std::copy_n(sent.begin() + 1, kAiCarCount, names.begin());
+    return names;
 }
 
 }  // namespace
@@ -91,13 +80,17 @@ bool RaceLabAiCars::gameHasPicks() const {
 }
 
 std::string RaceLabAiCars::gameHasText() const {
-    if (!gameFileProblem.empty()) return format("What ZRV has cannot be told: %s.", gameFileProblem);
+    if (!gameFile.problem.empty()) return format("What ZRV has cannot be told: %s.", gameFile.problem);
     std::vector<std::string> names;
     for (int car = 0; car < kAiCarCount; ++car) {
         if (!gameHas[car].empty()) names.push_back(format("%s (%d)", gameHas[car], car + 1));
     }
     return format("ZRV has: %s%s", names.empty() ? "no drivers (the AI cars show their car names)" : join(names, ", "),
                   gameFileValid && !gameHasPicks() ? "  — changed here, not sent yet" : "");
+}
+
+std::string_view RaceLabAiCars::picksNote() const {
+    return gameFile.problem.empty() ? std::string_view(aiCarsMessage) : std::string_view();
 }
 
 std::string raceLabAiLinesText(const AiCarNames& picks, const RaceLabDrivers& drivers, std::int64_t now) {
@@ -119,22 +112,15 @@ std::string raceLabAiLinesText(const AiCarNames& picks, const RaceLabDrivers& dr
 }
 
 std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text) {
-    if (!text.starts_with(kHeader)) return std::nullopt;
-    AiCarNames names;
-    for (std::string_view line : splitLines(text)) {
-        if (!line.starts_with(kCarLine)) continue;
-        line.remove_prefix(kCarLine.size());
-        const std::size_t blank = line.find(' ');
-        const int number = leadingInt(line);
-        if (blank != line.npos && isAiCarNumber(number)) names[number - 1] = trim(line.substr(blank));
-    }
-    return names;
+    const std::optional<SentDriverNames> sent = parseSentDrivers(text);
+    return sent ? std::optional(aiCarNamesOf(*sent)) : std::nullopt;
 }
 
 void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root) {
-    const Path path = raceLabAiLinesPath(root);
-    const FileLook look = lookAtFile(path);
-    if (!cars.picksInitialised || !cars.gameFileLook.sameFile(look)) readGameFile(cars, path, look);
+    if (readSentDrivers(cars.gameFile, root)) {
+        cars.gameFileValid = cars.gameFile.names.has_value();
+        cars.gameHas = cars.gameFile.names ? aiCarNamesOf(*cars.gameFile.names) : AiCarNames{};
+    }
 
     if (cars.picksInitialised) return;
     cars.picksInitialised = true;

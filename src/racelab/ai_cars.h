@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "racelab/drivers.h"
+#include "racelab/sent_drivers.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -14,11 +15,12 @@ struct RaceLabAiCars {
 
     AiCarNames gameHas;
     bool gameFileValid = false;
-    FileLook gameFileLook;  // of zrv-drivers.txt when it was last read, which needs no reading again while it holds
-    std::string gameFileProblem;  // why a file that is there cannot be read
+    SentDriversFile gameFile;
 
     bool gameHasPicks() const;
     std::string gameHasText() const;
+    // Where the picks came from, unless what the game has cannot be told, which leaves that unknown too.
+    std::string_view picksNote() const;
 };
 
 // What became of a send or a save.

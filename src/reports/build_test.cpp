@@ -42,7 +42,7 @@ int App::runBuildTest() {
     followBuild(*this);
 
     addReportLine(build.built ? "result: built in " + durationText(build.endTick - build.startTick)
-                              : "result: stopped: " + build.error);
+                              : "result: stopped: " + buildFailureText(build));
     addReportLine(format("after: ZRV program %s; game files %s; Play page %s", programText(install),
                          install.coreElfFound ? "found" : "missing", offersBuild() ? "Build ZRV" : "PLAY"));
     return build.built ? 0 : 1;

@@ -21,9 +21,15 @@ std::optional<CarSoundPack> parseSoundCar(std::string_view entry) {
 
 }  // namespace
 
+bool fitsOnOneLine(std::string_view folder) { return folder.find_first_of("\r\n") == std::string_view::npos; }
+
+std::string soundPackAllSetting(const ExtendedSettings& settings) {
+    return fitsOnOneLine(settings.soundPackAll) ? settings.soundPackAll : "";
+}
+
 std::string soundPackSetting(const ExtendedSettings& settings) {
-    const bool used = settings.soundPackMode == SoundPackMode::EveryCar && !settings.soundPackAll.empty();
-    return used ? settings.soundPackAll : "off";
+    const std::string all = soundPackAllSetting(settings);
+    return settings.soundPackMode == SoundPackMode::EveryCar && !all.empty() ? all : "off";
 }
 
 std::string soundPackMapSetting(const ExtendedSettings& settings) {
@@ -35,7 +41,10 @@ std::string soundPackMapSetting(const ExtendedSettings& settings) {
 std::string soundCarsSettingText(const std::vector<CarSoundPack>& cars) {
     std::vector<std::string> entries;
     for (const CarSoundPack& car : cars) {
-        if (car.carCode == 0 || car.folder.empty() || car.folder.find('|') != std::string::npos) continue;
+        if (car.carCode == 0 || car.folder.empty() || car.folder.find('|') != std::string::npos ||
+            !fitsOnOneLine(car.folder)) {
+            continue;
+        }
         entries.push_back(std::to_string(car.carCode) + "=" + car.folder);
     }
     return join(entries, "|");

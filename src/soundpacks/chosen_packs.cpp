@@ -71,7 +71,11 @@ std::string unusablePacksBrief(std::span<const UnusablePack> unusable) {
 std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack> unusable) {
     if (unusable.size() != 1) return {};
     const UnusablePack& pack = unusable.front();
-    return {format("%s cannot be used: %s", pack.name, pack.error), format("%s: %s", pack.name, pack.error)};
+    return {format("%s cannot be used: %s", pack.name, pack.error), pack.name + unusablePacksBriefReason(unusable)};
+}
+
+std::string unusablePacksBriefReason(std::span<const UnusablePack> unusable) {
+    return unusable.size() == 1 ? ": " + unusable.front().error : "";
 }
 
 const std::vector<UnusablePack>& ChosenPacksCheck::refresh(const ExtendedSettings& settings, const ReadSoundPack& read,

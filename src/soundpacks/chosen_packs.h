@@ -52,6 +52,8 @@ std::string unusablePacksText(std::span<const UnusablePack> unusable, SoundPackM
 std::string unusablePacksBrief(std::span<const UnusablePack> unusable);
 // The same in ever fewer words, each with the reason whole: "v8 cannot be used: no pack.json", "v8: no pack.json".
 std::vector<std::string> shorterUnusablePacksBriefs(std::span<const UnusablePack> unusable);
+// The reason at the end of the last of those, ": no pack.json", which stays whole where a long name must be cut.
+std::string unusablePacksBriefReason(std::span<const UnusablePack> unusable);
 
 // Looks at the chosen packs no more than once in three seconds, and at once when the choice changes.
 class ChosenPacksCheck {

@@ -60,15 +60,16 @@ std::string_view riffProblem(const InputFile& wav) {
 }
 
 // What is wrong with the loop at `path`, from what lies there to its RIFF chunks.
-std::string_view placeProblem(const Path& path) {
+std::string placeProblem(const Path& path) {
     const PathInfo info = inspectPath(path);
     if (info.kind == PathKind::Missing) return "is missing";
     if (info.kind == PathKind::Folder) return "is a folder";
     if (info.kind == PathKind::File) {
         if (info.size == 0) return "is empty";
-        if (const InputFile wav{path}; wav.isOpen()) return riffProblem(wav);
+        if (const InputFile wav{path}; wav.isOpen()) return std::string(riffProblem(wav));
     }
-    return "cannot be read";  // a device, a link loop, or a file that the system keeps from the launcher
+    // A device, a link loop, or a file that the system keeps from the launcher.
+    return format("cannot be read (%s)", whyUnreadable(path, ReadResult::Unreadable));
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ std::string loopFileProblem(const Path& packFolder, std::string_view file) {
     const std::optional<std::string> name = plainFileName(file);
     if (!name) return format("\"%s\" is not a plain file name", file);
 
-    const std::string_view problem = placeProblem(packFolder / utf8ToPath(*name));
+    const std::string problem = placeProblem(packFolder / utf8ToPath(*name));
     return problem.empty() ? "" : format("%s %s", *name, problem);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "settings/sound_pack_values.h"
 #include "soundpacks/key_scanner.h"
 #include "soundpacks/loop_files.h"
 #include "util/json.h"
@@ -17,6 +18,7 @@ namespace zrvstock {
 namespace {
 
 constexpr const char* kPackFile = "pack.json";
+constexpr const char* kLineBreakMark = "\u00B6";
 constexpr std::uint64_t kMaxPackFileSize = 1 << 20;  // a real one has a few kilobytes
 constexpr double kRefreshSeconds = 3;
 
@@ -25,9 +27,15 @@ constexpr std::size_t kValueReach = 256;
 // A file's name may be longer: 255 characters, each of them written as a \u escape.
 constexpr std::size_t kFileNameReach = kValueReach + 255 * 6;
 
-// A name is only shown. On Linux a folder's name is bytes that need not be UTF-8; the folder keeps them, so that its
-// files are found, and its name has each piece that is not UTF-8 replaced.
-std::string lastElement(const std::string& folder) { return validUtf8(pathToUtf8(utf8ToPath(folder).filename())); }
+// A name is only shown, on one line: a line break in it shows as a mark.
+std::string shownName(std::string_view name) {
+    std::string shown = validUtf8(replaceAll(name, "\r\n", "\n"));
+    return replaceAll(replaceAll(shown, "\r", kLineBreakMark), "\n", kLineBreakMark);
+}
+
+// On Linux a folder's name is bytes that need not be UTF-8; the folder keeps them, so that its files are found, and
+// its name has each piece that is not UTF-8 replaced.
+std::string lastElement(const std::string& folder) { return shownName(pathToUtf8(utf8ToPath(folder).filename())); }
 
 // The value of every `key` inside the array named `array`.
 std::vector<std::string> valuesInArray(std::string_view text, std::string_view array, std::string_view key,
@@ -86,7 +94,7 @@ std::string jsonProblem(std::string_view text) {
 std::string scanPackFile(std::string_view text, SoundPackInfo& pack) {
     if (std::string problem = jsonProblem(text); !problem.empty()) return problem;
     if (trim(jsonTextValue(text, "format")) != "1") return "pack.json is not format 1";
-    if (std::string name = jsonTextValue(text, "name"); !name.empty()) pack.name = validUtf8(name);
+    if (std::string name = jsonTextValue(text, "name"); !name.empty()) pack.name = shownName(name);
     for (const std::string& load : valuesInArray(text, "layers", "load")) {
         ++(load == "off" ? pack.offThrottleLoops : pack.onThrottleLoops);
     }
@@ -107,7 +115,9 @@ std::string packFileProblem(ReadResult read, const Path& packFile) {
     switch (read) {
         case ReadResult::Missing: return "no pack.json";
         case ReadResult::TooLarge: return "pack.json is larger than 1 MB";
-        default: return isFolder(packFile) ? "pack.json is a folder" : "pack.json cannot be read";
+        default:
+            return isFolder(packFile) ? "pack.json is a folder"
+                                      : format("pack.json cannot be read (%s)", whyUnreadable(packFile, read));
     }
 }
 
@@ -131,8 +141,7 @@ bool isPackBeingBuilt(const Path& folder) {
 
 SoundPackInfo readSoundPack(const std::string& folder) {
     SoundPackInfo pack{.folder = folder, .name = lastElement(folder)};
-    // The map file and the settings file hold one folder a line, so this one cannot be named to the game there.
-    if (folder.find_first_of("\r\n") != std::string::npos) {
+    if (!fitsOnOneLine(folder)) {
         pack.error = "its folder's path has a line break, which the game's list of packs cannot hold";
         return pack;
     }

@@ -89,10 +89,14 @@ float Ui::textFitted(std::string_view text, float x, float y, float maxWidth, fl
 
 float Ui::textFittedShowingWhole(std::string_view text, float x, float y, float maxWidth, float size, Color colour,
                                  FontStyle style, Cut cut) {
-    const std::string shown = ellipsize(text, maxWidth, size, style, cut);
+    return textShowingWhole(ellipsize(text, maxWidth, size, style, cut), text, x, y, size, colour, style);
+}
+
+float Ui::textShowingWhole(std::string_view shown, std::string_view whole, float x, float y, float size, Color colour,
+                           FontStyle style) {
     const float width = this->text(shown, x, y, size, colour, style);
-    if (shown != text && hovered({x, y, width, lineHeight(size)})) {
-        wholeText_ = WholeText{std::string(text), {x, y}, size, colour, style};
+    if (shown != whole && hovered({x, y, width, lineHeight(size)})) {
+        wholeText_ = WholeText{std::string(whole), {x, y}, size, colour, style};
     }
     return width;
 }

@@ -160,6 +160,9 @@ public:
     float textFittedShowingWhole(std::string_view text, float x, float y, float maxWidth, float size,
                                  Color colour = colour::kText, FontStyle style = FontStyle::Regular,
                                  Cut cut = Cut::End);
+    // The same for a text that the caller has shortened in a way of its own.
+    float textShowingWhole(std::string_view shown, std::string_view whole, float x, float y, float size,
+                           Color colour = colour::kText, FontStyle style = FontStyle::Regular);
 
     std::string ellipsize(std::string_view text, float maxWidth, float size, FontStyle style = FontStyle::Regular,
                           Cut cut = Cut::End);

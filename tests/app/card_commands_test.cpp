@@ -24,6 +24,7 @@ struct CardCommands : testing::Test {
 TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
     const FolderSnapshot original = snapshotOf(card);
     app.backupCard(1);
+    launcher.settle();
     EXPECT_EQ(app.statusSlot, ThemeSlot::Ok);
     ASSERT_EQ(app.cardScan.backups.size(), 1u) << app.statusText;
 
@@ -40,16 +41,19 @@ TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
 TEST_F(CardCommands, FailuresAndRefusalsShowInTheirColours) {
     app.settings.card2 = {true, std::string{kSampleCardFile}};
     app.restoreCard(launcher.install / "a.zip", 2);
+    launcher.settle();
     EXPECT_EQ(app.statusSlot, ThemeSlot::Warning);
     EXPECT_FALSE(app.cardScan.slotCardFiles[1].ok) << "a refusal does not scan";
 
     app.restoreCard(launcher.install / "gone.ps2", 2);
+    launcher.settle();
     EXPECT_EQ(app.statusSlot, ThemeSlot::Error);
     EXPECT_TRUE(app.cardScan.slotCardFiles[1].ok);
 }
 
 TEST_F(CardCommands, TouchNothingWhileTheGameRunsOrInATestMode) {
     app.backupCard(1);
+    launcher.settle();
     const Path backup = app.cardScan.backups.at(0).path;
     const FolderSnapshot before = snapshotOf(app.backupsFolder());
 

@@ -92,6 +92,7 @@ void Shaker::calmDown() {
     App& app = launcher_.app();
     launcher_.held = {.valid = true};
     launcher_.machine.runningPrograms.clear();
+    launcher_.waitUntil([&] { return !app.cardWorkRunning(); });  // its dialog has no button: it ends by itself
     for (int layer = 0; layer < 3 && (app.modal != Modal::None || app.displayPage.previewOpen); ++layer) {
         launcher_.key(KEY_ESCAPE);
     }

@@ -1,5 +1,6 @@
 // Every file step of a backup and of both restores fails in turn, and then is the last before a power cut.
 #include "backup_fixture.h"
+#include "cards/backup.h"
 #include "cards/card_format.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
@@ -81,6 +82,54 @@ TEST_P(BackupFaults, FolderRestore) {
         EXPECT_TRUE(bench.restore(zip).done);
         EXPECT_EQ(snapshotOf(bench.folder), kNewCard);
     }
+}
+
+// A restore cut off at any step, the moves of the folders among them, and then the next start: the card is the old one
+// or the restored one, and what the start did is told, naming the folders.
+TEST(BackupCutOff, AFolderRestoreIsMadeWholeAtTheNextStart) {
+    int cutBetweenMoves = 0;
+    for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
+        const CardBench bench;
+        bench.fill(kOldCard);
+        const Path zip = bench.zip(kNewCardEntries);
+        const Attempt attempt = sweep.run([&] { return bench.restore(zip); });
+        SCOPED_TRACE(sweep.where() + ": " + attempt.text);
+        const bool cardWasGone = isMissing(bench.folder);
+        cutBetweenMoves += cardWasGone ? 1 : 0;
+
+        const std::string told = settleCutOffRestore(bench.folder, 1, bench.backups);
+        SCOPED_TRACE("at the start: " + told);
+        const FolderSnapshot card = snapshotOf(bench.folder);
+        EXPECT_TRUE(card == kOldCard || card == kNewCard);
+        if (attempt.done) {
+            EXPECT_EQ(card, kNewCard);
+        }
+        if (cardWasGone) {
+            EXPECT_THAT(told, testing::HasSubstr(pathToUtf8(absolutePath(bench.folder))));
+            const std::string other = card == kNewCard ? "is kept in " : "put the previous card back from ";
+            EXPECT_THAT(told, testing::HasSubstr(other + pathToUtf8(absolutePath(bench.backups / "replaced"))));
+        }
+        EXPECT_TRUE(isMissing(cardRestoreNotePath(bench.backups, 1)));
+        for (const FolderEntry& beside : listFolder(bench.folder.parent_path())) {
+            EXPECT_EQ(beside.path, bench.folder) << "a leftover beside the card";
+        }
+        EXPECT_TRUE(settleCutOffRestore(bench.folder, 1, bench.backups).empty()) << "told once";
+    }
+    EXPECT_GT(cutBetweenMoves, 0) << "the sweep cut the restore between its two moves";
+}
+
+// What a launcher that died left beside the card goes at the next restore, unless a note names it.
+TEST(BackupCutOff, ALeftoverStagingGoesOnceNothingNamesIt) {
+    const CardBench bench;
+    bench.fill(kOldCard);
+    const Path leftover = putFile(Path{bench.folder} += ".restore-2026-01-01_1200-00/x", "x").parent_path();
+    const Path other = putFile(bench.folder.parent_path() / "mc0.keep/x", "x").parent_path();
+    const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
+    EXPECT_TRUE(attempt.done) << attempt.text;
+    EXPECT_THAT(attempt.text, testing::StartsWith("Removed " + pathToUtf8(absolutePath(leftover)) +
+                                                  ", left by a Restore that was cut off. Backed up the card"));
+    EXPECT_TRUE(isMissing(leftover));
+    EXPECT_TRUE(isFolder(other)) << "only a staging folder of the card";
 }
 
 TEST_P(BackupFaults, CardFileRestore) {

@@ -284,6 +284,16 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
         EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
     }
     {
+        // A card folder that may not be moved, with no file of it held: the user may not change it.
+        const ScopedFileGate denied{[](FileStep step, const Path& path) {
+            return step == FileStep::Rename && contains(pathToUtf8(path), "replaced") ? kDenied : std::error_code{};
+        }};
+        EXPECT_EQ(bench.restore(zip).text,
+                  "nothing was changed: the memory card's folder may not be changed (read-only)");
+        EXPECT_TRUE(onlyTheCardIsBesideIt());
+        EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    }
+    {
         const ScopedFileGate holdsBoth{[](FileStep step, const Path& path) {
             const bool held = (step == FileStep::Rename && contains(pathToUtf8(path), "replaced")) ||
                               (step == FileStep::Remove && contains(pathToUtf8(path), ".restore-"));
@@ -300,7 +310,8 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     const std::string text = bench.restore(zip).text;
     const Path kept = listFolder(bench.backups / "replaced").at(0).path;
     EXPECT_EQ(text, "the restored card could not be put in place" + reason +
-                        "the previous card folder could not be moved back and is in " + pathToUtf8(kept));
+                        "the previous card folder could not be moved back and is in " + pathToUtf8(kept) +
+                        "; the launcher puts it back when it starts");
     EXPECT_EQ(snapshotOf(kept), kOldCard);
     EXPECT_TRUE(isMissing(bench.folder));
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());

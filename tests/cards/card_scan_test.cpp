@@ -4,9 +4,9 @@
 
 #include <thread>
 
+#include "cards/card_lock.h"
 #include "cards/slot_commands.h"
 #include "platform/file_changes.h"
-#include "platform/file_lock.h"
 #include "settings/settings.h"
 #include "support/card_builder.h"
 #include "support/file_faults.h"
@@ -148,8 +148,8 @@ TEST_F(Cards, CommandsKeepOffACardThatAnotherLauncherWorksOn) {
     ASSERT_TRUE(other.held());
     const SlotOutcome refused = backupSlot(places(), 1);
     EXPECT_EQ(refused.kind, SlotOutcome::Kind::Refused);
-    EXPECT_EQ(refused.text, "Another launcher is changing, backing up or restoring memory card slot 1 right now: try "
-                            "again in a moment.");
+    EXPECT_EQ(refused.text, "Another launcher is changing, backing up or restoring memory card slot 1 right now, so "
+                            "nothing was changed. Try again in a moment.");
     EXPECT_TRUE(listBackups(root / "backups").empty());
 
     std::thread release{[&] {
@@ -172,9 +172,26 @@ TEST_F(Cards, CommandsKeepOffACardThatAnotherLauncherWorksOn) {
     EXPECT_EQ(backupSlot(places(), 1).kind, SlotOutcome::Kind::Done);
     const SlotOutcome restore = restoreSlot(places(), 1, zip);
     EXPECT_EQ(restore.kind, SlotOutcome::Kind::Failed);
-    EXPECT_THAT(restore.text, testing::AllOf(testing::StartsWith("Restore failed: the launcher could not keep other "
-                                                                 "launchers off the card ("),
+    EXPECT_THAT(restore.text, testing::AllOf(testing::StartsWith("Nothing was changed: the launcher could not keep "
+                                                                 "other launchers off memory card slot 1 ("),
                                              testing::HasSubstr("mc0.lock: ")));
+    EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
+}
+
+// A restore into a card whose folder is not there, nor the folder that holds it, keeps other launchers off it too.
+TEST_F(Cards, ARestoreIntoAMissingCardTakesItsLock) {
+    using namespace std::chrono_literals;
+    putFile(root / "game/mc0/SAVE/data", "x");
+    ASSERT_EQ(backupSlot(places(), 1).kind, SlotOutcome::Kind::Done);
+    const Path zip = listBackups(root / "backups").at(0).path;
+    std::filesystem::remove_all(root / "game");
+    {
+        const FileLock other = lockCard(root / "game/mc0", 0ms);
+        ASSERT_TRUE(other.held()) << "made where its folder was missing";
+        EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Refused);
+        EXPECT_TRUE(isMissing(root / "game/mc0"));
+    }
+    EXPECT_EQ(restoreSlot(places(), 1, zip).kind, SlotOutcome::Kind::Done);
     EXPECT_EQ(textOf(root / "game/mc0/SAVE/data"), "x");
 }
 

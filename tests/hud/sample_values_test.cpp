@@ -80,17 +80,17 @@ TEST(TowerDrivers, ReadOnlyWhatChangedAndNoMoreThanANamesFile) {
     reads.held = true;
     putSettled("zrv-ai-drivers 1\ncar 3 Ida\n", std::chrono::hours{1});
     EXPECT_THAT(namesAfterLooks(1), IsEmpty());
-    EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (" + kInjectedError.message() + ")");
+    EXPECT_EQ(drivers.towerNamesFile.problem, "zrv-drivers.txt cannot be read (" + kInjectedError.message() + ")");
     reads.held = false;
     EXPECT_THAT(namesAfterLooks(1), ElementsAre("Ida"));
-    EXPECT_EQ(drivers.towerNamesProblem, "");
+    EXPECT_EQ(drivers.towerNamesFile.problem, "");
 
     std::filesystem::resize_file(file, 400'000'000);  // sparse, so it takes no room
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours{1});
     reads.opened = 0;
     EXPECT_THAT(namesAfterLooks(3), IsEmpty());
     EXPECT_EQ(reads.opened, 1) << "once, to find its size";
-    EXPECT_EQ(drivers.towerNamesProblem, "zrv-drivers.txt cannot be read (it is larger than 64 KB)");
+    EXPECT_EQ(drivers.towerNamesFile.problem, "zrv-drivers.txt cannot be read (it is larger than 64 KB)");
     EXPECT_THAT(towerNamesNote(tower, drivers).text,
                 HasSubstr("Driver needs drivers sent from the Race Lab, and zrv-drivers.txt cannot be read (it is "
                           "larger than 64 KB): ZRV's AI cars show their car names here"));

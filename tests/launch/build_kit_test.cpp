@@ -48,19 +48,31 @@ TEST(BuildKit, OnlyTheLastStepLineCountsAndOnlyWhenItIsSound) {
 }
 
 TEST(BuildKit, TheErrorIsTheLastErrorLineOrHowFarTheKitGot) {
-    EXPECT_EQ(buildErrorText("error: first\nlink error: missing tool \r\nbye\n"), "Missing tool.");
+    constexpr std::string_view kLog = "error: first\nlink error: missing tool \r\nbye\n";
+    EXPECT_EQ(buildErrorText(kLog), "Missing tool.");
+    EXPECT_THAT(buildLastPrinted(kLog), IsEmpty()) << "the reason says it all";
     constexpr std::string_view kEnded = "The build kit ended before it was done, ";
-    const std::pair<std::string, std::string> withoutAReason[] = {
-        {"", "before its first step."},
-        {"a" + std::string(399, 'b') + "\n", "before its first step. It last printed: " + std::string(399, 'b')},
-        {"stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n", "during step 2 of 3: Compiling."},
-        {"kit\n@step 2 3: Compiling\r\nSegmentation fault\n\n@done? no\n",
-         "during step 2 of 3: Compiling. It last printed: Segmentation fault"},
-        {"kit\n@step 4 9\n", "during step 4 of 9."},
+    const struct {
+        std::string log;
+        std::string reason;
+        std::vector<std::string> lastPrinted;
+    } withoutAReason[] = {
+        {"", "before its first step.", {}},
+        {"a" + std::string(399, 'b') + "\n", "before its first step.", {std::string(399, 'b')}},
+        {"stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n",
+         "during step 2 of 3: Compiling.",
+         {}},
+        {"kit\n@step 2 3: Compiling\r\nSegmentation fault\r\n\n@done? no\n  at unit 7\n",
+         "during step 2 of 3: Compiling.",
+         {"Segmentation fault", "at unit 7"}},
+        {"kit\n@step 4 9\n", "during step 4 of 9.", {}},
     };
-    for (const auto& [log, expected] : withoutAReason) {
-        EXPECT_EQ(buildErrorText(log), std::string(kEnded) + expected) << log;
+    for (const auto& [log, reason, lastPrinted] : withoutAReason) {
+        EXPECT_EQ(buildErrorText(log), std::string(kEnded) + reason) << log;
+        EXPECT_EQ(buildLastPrinted(log), lastPrinted) << log;
     }
+    EXPECT_EQ(buildFailureText({.error = "The build kit ended.", .lastPrinted = {"one", "two"}}),
+              "The build kit ended. It last printed: one\ntwo");
     EXPECT_FALSE(buildLogSaysDone("not @done yet"));
 
     const TempFolder folder;

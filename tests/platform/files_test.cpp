@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/compress.h"
 #include "platform/environment.h"
@@ -53,6 +56,24 @@ TEST(Files, AReadTellsMissingFromUnreadable) {
     EXPECT_EQ(text, "untouched");
     EXPECT_TRUE(readTextFile(file, text));
     EXPECT_EQ(text, "key");
+}
+
+// Opening one fails with a reason of the system's that would say nothing to the user.
+TEST(Files, ADeviceOrAPipeInAFilesPlaceIsToldAsNotAFile) {
+    const TempFolder folder;
+#ifdef _WIN32
+    const std::vector<Path> places{L"\\\\.\\NUL"};
+#else
+    const std::vector<Path> places{folder / "pipe", folder / "device"};
+    ASSERT_EQ(::mkfifo(places[0].c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", places[1]);
+#endif
+    for (const Path& place : places) {
+        std::string text;
+        EXPECT_EQ(readWholeFile(place, text), ReadResult::Unreadable) << pathToUtf8(place);
+        EXPECT_EQ(whyUnreadable(place, ReadResult::Unreadable), "it is a device or a pipe, not a file")
+            << pathToUtf8(place);
+    }
 }
 
 TEST(Files, AShortReadFails) {

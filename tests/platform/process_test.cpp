@@ -267,6 +267,14 @@ TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
     EXPECT_EQ(parseJobRecord(textOf(note)), ours);
     EXPECT_EQ(claimJobRecord(note, ours), ours) << "held by a launcher that runs";
 
+    // A job that has ended holds its place until the launcher that started it has taken its end.
+    const JobRecord endedJob{.processId = gone.processId, .startTime = gone.startTime};
+    JobRecord endedForUs = endedJob;
+    endedForUs.starterId = ours.processId;
+    endedForUs.starterStartTime = ours.startTime;
+    JobRecord endedForTheGone = endedJob;
+    endedForTheGone.starterId = gone.processId;
+    endedForTheGone.starterStartTime = gone.startTime;
     gone.ofLauncher = true;
     const struct {
         const char* what;
@@ -277,6 +285,8 @@ TEST_F(Child, TakesAJobsNoteOnlyWhereNoRunningProcessHoldsIt) {
         {"a job that has gone", jobRecordText({.processId = gone.processId, .startTime = gone.startTime}),
          std::nullopt},
         {"no note at all", "process 1\nstarted soon\n", std::nullopt},
+        {"a job whose launcher has not taken its end", jobRecordText(endedForUs), endedForUs},
+        {"a job whose launcher has gone", jobRecordText(endedForTheGone), std::nullopt},
         {"a job that runs", jobRecordText(runningJob), runningJob},
     };
     for (const auto& row : cases) {

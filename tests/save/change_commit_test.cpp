@@ -1,12 +1,13 @@
 #include <thread>
 
+#include "cards/card_lock.h"
 #include "platform/file_changes.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/pending_change.h"
 #include "save/change_fixture.h"
 #include "support/file_faults.h"
+#include "support/manual_clock.h"
 #include "support/zlib_reference.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -239,13 +240,19 @@ TEST(ChangeCommit, KeepsTheSpellingOfAFileOnACardThatIgnoresCase) {
     EXPECT_EQ(card.load().garage->credits, 59'950U);
 }
 
-TEST(ChangeCommit, LeavesTheStagingOfACutOffCommitAlone) {
+// A staging folder that a commit which was cut off left, and one that a restore left beside the card, go with the next
+// change: holding the card and the note, it knows that no other change or restore needs them.
+TEST(ChangeCommit, RemovesTheStagingOfACommitOrARestoreThatWasCutOff) {
     const TestCard card;
-    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x");
-    EXPECT_NE(newGarageStaging(card.location), earlier.parent_path());
-    ASSERT_TRUE(card.commit(GarageChange::rename("Kim")).ok);
-    EXPECT_THAT(namesIn(card.location.backupsFolder / "garage-staging"),
-                ElementsAre(pathToUtf8(earlier.parent_path().filename())));
+    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x").parent_path();
+    const Path restoring =
+        putFile(Path{card.location.cardFolder} += ".restore-2026-01-01_1200-00/x", "x").parent_path();
+    const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_THAT(result.lines,
+                Contains("removed the staging folder " + pathToUtf8(earlier) + ", left by a change that was cut off"));
+    EXPECT_TRUE(isMissing(card.location.backupsFolder / "garage-staging"));
+    EXPECT_TRUE(isMissing(restoring));
 }
 
 // Two launchers were shown the same save. The second waits while the first changes the card, and then finds the save
@@ -326,6 +333,80 @@ TEST(ChangeCommit, LeavesAnotherChangesNoteAndSaysWhatBecameOfItsOwn) {
     EXPECT_TRUE(result.leftHalfChanged);
     EXPECT_THAT(result.lines,
                 Contains("rolled back: FAILED, and the note of the change is not there to lead back to the backup"));
+}
+
+// Another program holds a file of the save while the change writes it, and may hold it still while the rollback
+// checks the card. The card is then as it was, and the result says so; what the check could not read it names.
+TEST(ChangeCommit, AHoldDuringTheChangeIsToldTrulyByTheRollback) {
+    struct Case {
+        const char* name;
+        bool secondFile;  // the hold is on the second file that the change writes, after the first was replaced
+        int heldReads;    // how many reads of the held file are refused once its write has failed; -1: all
+        bool toldUnchecked;
+    };
+    const Case cases[] = {
+        {"the first file, held to the end", false, -1, true},
+        {"the first file, let go during the check", false, 2, false},
+        {"the second file, held to the end", true, -1, true},
+    };
+    const ManualClock clock;  // the waits for a hold go by it
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TestCard card;
+        const FolderSnapshot before = card.files();
+        std::string heldFile;
+        int refusedReads = 0;
+        GarageChangeResult result;
+        {
+            int renames = 0;
+            const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+                const std::string text = replaceAll(pathToUtf8(path), "\\", "/");
+                if (!contains(text, "mc0/BAKVRA-40215GAMEDATA/")) return std::error_code{};
+                const std::string name = pathToUtf8(path.filename());
+                if (step == FileStep::Rename && heldFile.empty() && ++renames == (test.secondFile ? 2 : 1)) {
+                    heldFile = name;
+                }
+                if (step == FileStep::Rename && name == heldFile) return kHeld;
+                if (step == FileStep::Read && name == heldFile &&
+                    (test.heldReads < 0 || refusedReads < test.heldReads)) {
+                    ++refusedReads;
+                    return kHeld;
+                }
+                return std::error_code{};
+            }};
+            result = card.commit(purchase());
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.leftHalfChanged) << result.message;
+        EXPECT_TRUE(card.files() == before) << "byte for byte as it was";
+        EXPECT_THAT(result.message, StartsWith("Nothing was changed: the card could not be written ("));
+        EXPECT_THAT(result.message, testing::Not(HasSubstr("not put back")));
+        const std::string unchecked =
+            "Could not check " + heldFile + ": another program has it open; check again once it is closed.";
+        EXPECT_EQ(contains(result.message, unchecked), test.toldUnchecked) << result.message;
+        EXPECT_GT(refusedReads, 0) << "the check read the held file";
+        EXPECT_TRUE(isMissing(pendingGarageChangePath(card.location.backupsFolder)));
+    }
+}
+
+// A card that may be read but not changed: the change says so, and names none of the launcher's own files.
+TEST(ChangeCommit, SaysThatACardThatMayNotBeChangedWasNotChanged) {
+    for (const std::string_view where : {"mc0/BAKVRA-40215GAMEDATA/", "mc0.lock"}) {
+        SCOPED_TRACE(where);
+        const TestCard card;
+        const FolderSnapshot before = card.files();
+        GarageChangeResult result;
+        {
+            const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+                const bool refused =
+                    step == FileStep::Create && contains(replaceAll(pathToUtf8(path), "\\", "/"), where);
+                return refused ? kDenied : std::error_code{};
+            }};
+            result = card.commit(purchase());
+        }
+        EXPECT_TRUE(card.files() == before);
+        EXPECT_EQ(result.message, "Nothing was changed: the memory card's folder may not be changed (read-only).");
+    }
 }
 
 }  // namespace

@@ -5,11 +5,18 @@
 #include <filesystem>
 #include <functional>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include "cards/card_format.h"
 #include "platform/files.h"
 #include "save/change_fixture.h"
 #include "support/file_faults.h"
 #include "support/test_files.h"
+#include "support/test_paths.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -60,6 +67,39 @@ TEST(PendingChange, IsSettledUnlessTheCardMatchesNeitherState) {
         EXPECT_EQ(reportPendingGarageChange(root.path(), &message), c.state != PendingState::Half);
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(isFile(path), c.state == PendingState::Half);
+    }
+}
+
+// The note of a change that another launcher is making is left to it; one whose lock another program holds waits.
+TEST(PendingChange, IsLeftAloneWhileAnotherKeepsItsLockAndSaysWho) {
+    for (const bool launcher : {true, false}) {
+        if (!launcher && kOnWindows) continue;  // a program's hold there is shown with a program of its own
+        const TempFolder root;
+        const Path note = putFile(pendingGarageChangePath(root.path()),
+                                  pendingGarageChangeText({.title = "Wash?", .save = root / "save"}));
+        std::string message;
+        FileLock other;
+#ifndef _WIN32
+        const Path lockFile = root / "garage-change-pending.lock";
+        int held = -1;
+        if (launcher) {
+            other = lockPendingGarageChange(root.path(), std::chrono::milliseconds{0});
+        } else {
+            putFile(lockFile, "kept by a sync tool");
+            held = ::open(lockFile.c_str(), O_RDWR);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
+#else
+        other = lockPendingGarageChange(root.path(), std::chrono::milliseconds{0});
+#endif
+        EXPECT_TRUE(reportPendingGarageChange(root.path(), &message));
+#ifndef _WIN32
+        if (held >= 0) ::close(held);
+#endif
+        EXPECT_EQ(message, launcher ? "another launcher is making a change to a save right now"
+                                    : "another program has garage-change-pending.lock open, so the note of an earlier "
+                                      "change waits until it has closed it");
+        EXPECT_TRUE(isFile(note));
     }
 }
 

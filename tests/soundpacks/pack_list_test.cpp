@@ -158,7 +158,8 @@ TEST(SoundPack, CannotBeUsedWhenALoopItNamesCannotBePlayed) {
 
     putPack(folder.path(), packOfLoops({"good.wav"}));
     const auto fault = failSteps({FileStep::Read}, "good.wav");
-    EXPECT_EQ(readSoundPack(pathToUtf8(folder.path())).error, "good.wav cannot be read");
+    EXPECT_EQ(readSoundPack(pathToUtf8(folder.path())).error,
+              "good.wav cannot be read (" + kInjectedError.message() + ")");
 }
 
 TEST(SoundPackList, HoldsAPackWhosePackJsonCannotBeRead) {
@@ -173,9 +174,13 @@ TEST(SoundPackList, HoldsAPackWhosePackJsonCannotBeRead) {
     std::vector<std::pair<std::string, std::string>> listed;
     for (const SoundPackInfo& pack : listSoundPacks(pathToUtf8(folder.path())))
         listed.emplace_back(pack.name, pack.error);
-    std::vector<std::pair<std::string, std::string>> expected{{"folder", "pack.json is a folder"},
-                                                              {"locked", "pack.json cannot be read"}};
-    if (!noLinks) expected.emplace_back("loop", "pack.json cannot be read");
+    std::vector<std::pair<std::string, std::string>> expected{
+        {"folder", "pack.json is a folder"}, {"locked", "pack.json cannot be read (" + kInjectedError.message() + ")"}};
+    if (!noLinks) {
+        expected.emplace_back("loop", "pack.json cannot be read (" +
+                                          std::make_error_code(std::errc::too_many_symbolic_link_levels).message() +
+                                          ")");
+    }
     EXPECT_EQ(listed, expected);
 }
 

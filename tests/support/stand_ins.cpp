@@ -34,8 +34,9 @@ Path standInRecordPath(const Path& folder, std::string_view screenName) {
 }
 
 void writeStandInScript(const Path& folder, const StandInScript& script) {
-    putFile(folder / kScriptName, format("%d %d %d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose,
-                                         script.omitsProgram, script.startsHelper, script.waitsForStop));
+    putFile(folder / kScriptName,
+            format("%d %d %d %d %d %d %d", script.exitCode, script.endsAtOnce, script.ignoresClose, script.omitsProgram,
+                   script.startsHelper, script.waitsForStop, script.crashes));
 }
 
 std::optional<StandInScript> readStandInScript(const Path& folder) {
@@ -43,7 +44,7 @@ std::optional<StandInScript> readStandInScript(const Path& folder) {
     if (!readTextFile(folder / kScriptName, text)) return std::nullopt;
     StandInScript script;
     std::istringstream(text) >> script.exitCode >> script.endsAtOnce >> script.ignoresClose >> script.omitsProgram >>
-        script.startsHelper >> script.waitsForStop;
+        script.startsHelper >> script.waitsForStop >> script.crashes;
     return script;
 }
 

@@ -17,6 +17,7 @@ struct StandInScript {
     bool omitsProgram = false;  // the kit reports success without having made ZRV.exe
     bool startsHelper = false;  // the game starts one of its own (startStandInHelper) before it writes its record
     bool waitsForStop = false;  // the kit stays at its second step until stopStandIn is called for its folder
+    bool crashes = false;       // the kit dies in its second step with a traceback, and no error line
 };
 
 void writeStandInScript(const Path& folder, const StandInScript& script);

@@ -60,8 +60,10 @@ void refreshPreview(App& app) {
     state.cheatSheetPreview = OwnedTexture::fromImage(page, TEXTURE_FILTER_TRILINEAR);
 }
 
-void sayNotSaved(App& app, const Path& path) {
-    app.setStatus(format("Could not save %s.", pathToUtf8(path)), ThemeSlot::Error);
+void sayNotSaved(App& app, const Path& path, std::string_view why = {}) {
+    app.setStatus(why.empty() ? format("Could not save %s.", pathToUtf8(path))
+                              : format("Could not save %s: %s.", pathToUtf8(path), why),
+                  ThemeSlot::Error);
 }
 
 // Returns the file, or nothing after it has told of a failure.
@@ -115,7 +117,11 @@ void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path) {
         pdfPages.push_back({page.width(), page.height(), page.bytes(), paper.widthInPoints, paper.heightInPoints});
     }
     const std::optional<Bytes> pdf = writePdf(pdfPages, kSheetTitle);
-    if (std::string error; !pdf || !writeFileAtomic(path, *pdf, error)) return sayNotSaved(app, path);
+    if (!pdf) return sayNotSaved(app, path, "the sheet could not be drawn");
+    createFolders(path.parent_path());  // a failure shows in the write
+    if (const FileReplacement written = replaceFile(path, *pdf); !written) {
+        return sayNotSaved(app, path, whyNotWritten(path, written));
+    }
 
     app.setStatus(
         format("Saved %s (%zu page%s, %s) in %s.", pathToUtf8(path.filename()), pages.size(), plural(pages.size()),
@@ -128,7 +134,10 @@ void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path) {
 void savePdfUnderFreeName(App& app, std::span<const OwnedImage> pages) {
     const Path folder = cheatCardFolder(app);
     const Path path = uniqueFilePath(folder, cheatSheetFileName());
-    if (path.empty()) return sayNotSaved(app, folder / utf8ToPath(cheatSheetFileName()));
+    if (path.empty()) {
+        return sayNotSaved(app, folder / utf8ToPath(cheatSheetFileName()),
+                           "the folder cannot be looked at, or every name up to (999) is taken");
+    }
     savePdf(app, pages, path);
 }
 

@@ -77,7 +77,7 @@ void drawNoCars(App& app, Rectangle area) {
 }
 
 std::string readFromDiscText(std::string_view what, std::string_view why) {
-    return format("The launcher reads %s from your ZRV disc image (%s).", what, why);
+    return format("The launcher could not read %s from your ZRV disc image (%s).", what, why);
 }
 
 // Why the disc's data for `what` is not there.

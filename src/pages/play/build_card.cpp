@@ -1,6 +1,7 @@
 // The card that stands in for PLAY until the game program has been built.
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "pages/play/play_sections.h"
 #include "platform/clock.h"
@@ -51,13 +52,40 @@ void drawProgress(Ui& ui, Rectangle content, const BuildState& build) {
     ui.textFittedShowingWhole(note, content.x, content.y + 102, content.width, 12.5f, colour::kTextSecondary);
 }
 
+// As many of the kit's last lines as the room holds, after "It last printed:", which starts a line of its own. Their
+// end tells the most, so it is their beginning that goes.
+std::vector<std::string> lastPrintedLines(Ui& ui, const std::vector<std::string>& printed, float width,
+                                          std::size_t room) {
+    constexpr std::string_view kLead = "It last printed: ";
+    for (std::size_t from = 0; from < printed.size(); ++from) {
+        const std::string text =
+            std::string(kLead) + (from > 0 ? "... " : "") +
+            join(std::vector(printed.begin() + static_cast<std::ptrdiff_t>(from), printed.end()), "\n");
+        std::vector<std::string> lines = ui.wrapLines(text, width, kBodyTextSize);
+        if (lines.size() <= room) {
+            // A word wider than the card, such as a long path, keeps its beginning and its end.
+            for (std::string& line : lines)
+                line = ui.ellipsize(line, width, kBodyTextSize, FontStyle::Regular, Cut::Middle);
+            return lines;
+        }
+    }
+    const std::string last = std::string(kLead) + (printed.size() > 1 ? "... " : "") + printed.back();
+    return {ui.ellipsize(last, width, kBodyTextSize, FontStyle::Regular, Cut::Middle)};
+}
+
+// The reason comes first and whole; what the kit printed fills what room is left.
 void drawFailure(Ui& ui, Rectangle content, const BuildState& build) {
     drawHeading(ui, content, "The build stopped", colour::kError);
-    // The error may be the log's last words, which are more than the card holds; their end tells the most.
     std::vector<std::string> lines =
-        ui.wrapLines(build.error.empty() ? "Something went wrong." : replaceAll(build.error, "\r", ""), content.width,
-                     kBodyTextSize);
-    if (lines.size() > kErrorLines) lines.erase(lines.begin(), lines.end() - kErrorLines);
+        ui.wrapLines(build.error.empty() ? "Something went wrong." : build.error, content.width, kBodyTextSize);
+    if (lines.size() > kErrorLines) {  // a kit's error line may be of any length
+        lines.resize(kErrorLines);
+        lines.back() = ui.ellipsize(lines.back() + " ...", content.width, kBodyTextSize);
+    }
+    if (lines.size() < kErrorLines && !build.lastPrinted.empty()) {
+        std::ranges::move(lastPrintedLines(ui, build.lastPrinted, content.width, kErrorLines - lines.size()),
+                          std::back_inserter(lines));
+    }
     const float height = drawBody(ui, content, join(lines, "\n"), colour::kText);
     ui.text("Everything it printed is in build-kit\\build.log next to the launcher.", content.x,
             content.y + kBodyTop + height + 8, 12.5f, colour::kTextSecondary);

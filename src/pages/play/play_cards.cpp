@@ -84,13 +84,27 @@ std::optional<float> wholeValueSize(Ui& ui, std::string_view value, float width)
     return std::nullopt;
 }
 
-// The first form of the value that is whole at one of the sizes; only the one with the fewest words is ever cut.
-std::pair<std::string_view, float> fittedValue(Ui& ui, const SettingRow& row, float width) {
-    if (const std::optional<float> size = wholeValueSize(ui, row.value, width)) return {row.value, *size};
+struct FittedValue {
+    std::string shown;
+    std::string_view whole;  // the form that it shortens
+    float size;
+};
+
+// The first form of the value that is whole at one of the sizes; only the one with the fewest words is ever cut, and
+// then before its whole end.
+FittedValue fittedValue(Ui& ui, const SettingRow& row, float width) {
+    if (const std::optional<float> size = wholeValueSize(ui, row.value, width)) return {row.value, row.value, *size};
     for (const std::string& shorter : row.shorterValues) {
-        if (const std::optional<float> size = wholeValueSize(ui, shorter, width)) return {shorter, *size};
+        if (const std::optional<float> size = wholeValueSize(ui, shorter, width)) return {shorter, shorter, *size};
     }
-    return {row.shorterValues.empty() ? row.value : row.shorterValues.back(), kValueSizes.back()};
+    const float size = kValueSizes.back();
+    const std::string_view fewest = row.shorterValues.empty() ? row.value : row.shorterValues.back();
+    const std::string_view end = row.wholeEnd;
+    const float endWidth = ui.measureText(end, size);
+    if (end.empty() || !fewest.ends_with(end) || endWidth >= width)
+        return {ui.ellipsize(fewest, width, size), fewest, size};
+    const std::string_view start = fewest.substr(0, fewest.size() - end.size());
+    return {ui.ellipsize(start, width - endWidth, size) + std::string(end), fewest, size};
 }
 
 }  // namespace
@@ -124,8 +138,8 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
     ui.icon(row.icon, {area.x, y + 2, 20, 20}, colour::kTextSecondary);
     ui.text(row.label, area.x + 32, y - 2, 12.5f, colour::kTextDim);
     const float width = area.width - 32;
-    const auto [value, size] = fittedValue(ui, row, width);
-    ui.textFittedShowingWhole(value, area.x + 32, y + 16, width, size, row.colour);
+    const FittedValue value = fittedValue(ui, row, width);
+    ui.textShowingWhole(value.shown, value.whole, area.x + 32, y + 16, value.size, row.colour);
     return pressed;
 }
 

@@ -119,7 +119,8 @@ void drawSettingsCard(App& app, Rectangle card) {
           "Sound",
           sound.front(),
           unusablePacks.empty() ? colour::kText : colour::kWarning,
-          {sound.begin() + 1, sound.end()}},
+          {sound.begin() + 1, sound.end()},
+          unusablePacksBriefReason(app.unusableSoundPacks())},
          Page::Sound);
 }
 

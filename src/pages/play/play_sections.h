@@ -47,6 +47,8 @@ struct SettingRow {
     std::string value;
     Color colour = ui::colour::kText;
     std::vector<std::string> shorterValues;  // in fewer words, for a row too narrow for `value`
+    // The end of the last shorter value that stays whole where even that is cut, such as a reason after a name.
+    std::string wholeEnd;
 };
 bool playSettingRow(ui::Ui& ui, Rectangle card, int position, const SettingRow& row);
 

@@ -69,7 +69,9 @@ void drawAiCarsCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, 
     const float x = card.x + 20;
     const float width = card.width - 40;
     float y = card.y + 52 + kAiCarCount * kCarRowPitch;
-    y += ui.textWrapped(cars.aiCarsMessage, x, y, width, 12.5f, colour::kTextSecondary) + 6;
+    if (const std::string_view note = cars.picksNote(); !note.empty()) {
+        y += ui.textWrapped(note, x, y, width, 12.5f, colour::kTextSecondary) + 6;
+    }
     y += ui.textWrapped(cars.gameHasText(), x, y, width, 12.5f, cars.gameHasPicks() ? colour::kOk : colour::kWarning);
     y += 10;
     drawSendButtons(ui, state, context, x, y);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "util/dates.h"
 
@@ -62,7 +63,7 @@ std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t
     struct stat status {};
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(opened);
-        return std::make_error_code(std::errc::invalid_argument);
+        return notAFile();
     }
     file = opened;
     size = static_cast<std::uint64_t>(status.st_size);
@@ -105,6 +106,14 @@ std::error_code setWriteTime(const Path& path, FileTime time) {
     const std::chrono::nanoseconds fraction = time - timeToFileTime(seconds);
     const timespec accessAndWrite[] = {{0, UTIME_OMIT}, {seconds, fraction.count()}};
     return errorIf(::utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) != 0);
+}
+
+Path finalPath(const Path& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return {};
+    Path result{resolved};
+    std::free(resolved);
+    return result;
 }
 
 // Nothing here shares a file by modes, but a network file system gives these for a file that a program on another

@@ -78,7 +78,7 @@ std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t
     LARGE_INTEGER length{};
     if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileSizeEx(opened, &length)) {
         CloseHandle(opened);
-        return std::make_error_code(std::errc::invalid_argument);
+        return notAFile();
     }
     file = reinterpret_cast<FileHandle>(opened);
     size = static_cast<std::uint64_t>(length.QuadPart);
@@ -139,6 +139,27 @@ std::error_code setWriteTime(const Path& path, FileTime time) {
     return error;
 }
 
+Path finalPath(const Path& path) {
+    const HANDLE file = openAttributes(path, 0);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::wstring name(MAX_PATH, L'\0');
+    constexpr DWORD kHow = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    DWORD length = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), kHow);
+    if (length >= name.size()) {
+        name.resize(length + 1);
+        length = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), kHow);
+    }
+    CloseHandle(file);
+    if (length == 0 || length >= name.size()) return {};
+    name.resize(length);
+    // The system's own spelling starts with \\?\, or \\?\UNC\ for a share.
+    constexpr std::wstring_view kLong = L"\\\\?\\";
+    constexpr std::wstring_view kShare = L"\\\\?\\UNC\\";
+    if (name.starts_with(kShare)) return Path{L"\\\\" + name.substr(kShare.size())};
+    if (name.starts_with(kLong)) return Path{name.substr(kLong.size())};
+    return Path{name};
+}
+
 bool mayBeHeld(std::error_code error) {
     return isHeld(error) || (error.category() == std::system_category() && error.value() == ERROR_ACCESS_DENIED);
 }
@@ -149,11 +170,12 @@ bool isHeld(std::error_code error) {
            (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION);
 }
 
-// Any handle with access to the data, whatever it shares, refuses an open that shares nothing. The open asks for no
+// Any handle with access to the data, whatever it shares, refuses an open that shares nothing; so does a folder's
+// handle, as that of a program's current folder. The open asks for no
 // more than reading, so that a file this program may not change still tells.
 bool isOpenElsewhere(const Path& path) {
-    const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(file);
     return false;

@@ -1,14 +1,16 @@
 #include "save/change/change_commit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "cards/backup.h"
 #include "cards/backups_folder.h"
+#include "cards/card_format.h"
+#include "cards/card_lock.h"
 #include "cards/card_places.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
 #include "save/change/change_plan.h"
@@ -32,6 +34,11 @@ using zrvsave::SaveFiles;
 const char* headerRepairText(zrvsave::HeaderRepair repair) {
     if (repair == zrvsave::HeaderRepair::NewestMoved) return "the newest matching one to offset 0";
     return repair == zrvsave::HeaderRepair::StartKept ? "older: the one at offset 0 stays" : "none";
+}
+
+std::string asSentence(std::string clause) {
+    if (!clause.empty()) clause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clause[0])));
+    return clause;
 }
 
 // A title holds a car's name from the disc, which must not start a line of its own in the note or the log.
@@ -84,8 +91,15 @@ private:
         result_.message = std::move(message);
         return false;
     }
-    bool refuseUntouched(const char* what, const std::string& error) {
-        return refuse(format("Nothing was changed: %s (%s).", what, error));
+    static std::string untouchedText(const char* what, const std::string& error) {
+        return format("Nothing was changed: %s (%s).", what, error);
+    }
+    bool refuseUntouched(const char* what, const std::string& error) { return refuse(untouchedText(what, error)); }
+    // The files that the rollback's check could not read, each as a sentence of its own.
+    std::string uncheckedText() const {
+        std::string text;
+        for (const std::string& line : result_.unchecked) text += " " + asSentence(line) + ".";
+        return text;
     }
 
     bool mayChangeNow(int gameState) {
@@ -105,24 +119,16 @@ private:
     // writes or removes the note meanwhile.
     bool holdCardAndNote() {
         cardLock_ = lockCard(location_.cardFolder);
-        if (!cardLock_.held()) {
-            return refuseLock(cardLock_, "Another launcher is changing, backing up or restoring this memory card right "
-                                         "now, so nothing was changed. Try again in a moment.");
-        }
+        if (!cardLock_.held()) return refuse(cardLockRefusal(cardLock_, "this memory card"));
         createFolders(location_.backupsFolder);
         noteLock_ = lockPendingGarageChange(location_.backupsFolder);
-        if (!noteLock_.held()) {
-            return refuseLock(noteLock_,
-                              "Another launcher is making a Garage change right now, so nothing was changed. "
-                              "Try again in a moment.");
+        if (noteLock_.outcome() == FileLock::Outcome::Busy && noteLock_.holder().kind == LockHolder::Kind::Launcher) {
+            return refuse(
+                "Another launcher is making a Garage change right now, so nothing was changed. Try again in a "
+                "moment.");
         }
+        if (!noteLock_.held()) return refuse(cardLockRefusal(noteLock_, "the note of Garage changes"));
         return say("the card and the note of changes are this launcher's until the change ends");
-    }
-
-    bool refuseLock(const FileLock& lock, std::string busy) {
-        if (lock.outcome() == FileLock::Outcome::Busy) return refuse(std::move(busy));
-        return refuse(format("Nothing was changed: the launcher could not keep other launchers off the card (%s: %s).",
-                             pathToUtf8(lock.path()), lock.error().message()));
     }
 
     bool refuseHalfChanged(const PendingGarageChange& note) {
@@ -154,6 +160,14 @@ private:
             if (isSaveFileLeftover(entry) && !removeFile(entry.path)) {
                 say("removed a leftover temporary file " + entry.name);
             }
+        }
+        // Nor does any change or restore of this card run meanwhile: what such ones left, nothing needs.
+        for (const Path& staging : sweepGarageStagingLeftovers(location_.backupsFolder)) {
+            say("removed the staging folder " + pathToUtf8(staging) + ", left by a change that was cut off");
+        }
+        if (std::string restore = settleCutOffRestore(location_.cardFolder, location_.slot, location_.backupsFolder);
+            !restore.empty()) {
+            say(std::move(restore));
         }
         return true;
     }
@@ -279,8 +293,14 @@ private:
         for (const auto& [name, bytes] : newFiles_) {
             if (oldFiles_.contains(name) && oldFiles_.at(name) == bytes) continue;
             std::string error;
-            if (!writeFileAtomically(onCard(name), bytes, error)) {
-                if (rollBack()) return refuseUntouched("the card could not be written", error);
+            std::error_code failure;
+            if (!writeFileAtomically(onCard(name), bytes, error, &failure)) {
+                // The card's folder that may not be changed refuses the first new file; its name tells the user
+                // nothing.
+                if (isNotAllowed(failure) && replaced_.empty() && rollBack()) {
+                    return refuse(format("Nothing was changed: %s.", kReadOnlyCard) + uncheckedText());
+                }
+                if (rollBack()) return refuse(untouchedText("the card could not be written", error) + uncheckedText());
                 return refuse("The card could not be written (" + error + ") and was not put back as it was: restore " +
                               backupName() + " on the Saves page.");
             }
@@ -296,7 +316,10 @@ private:
             return readFile(onCard(file.first), bytes) && bytes == file.second;
         };
         if (passesChecks(location_.saveFolder, "card: ") && std::ranges::all_of(newFiles_, readsBack)) return true;
-        if (rollBack()) return refuse("The change did not check out on the card, so your save was put back as it was.");
+        if (rollBack()) {
+            return refuse("The change did not check out on the card, so your save was put back as it was." +
+                          uncheckedText());
+        }
         return refuse("The change did not check out on the card and could not be undone: restore " + backupName() +
                       " on the Saves page.");
     }
@@ -348,9 +371,38 @@ GarageChangeResult applyGarageChange(const CardSaveLocation& location, const Gar
     return Commit{location, change, expectedFingerprint}.run(gameState, specDb, names, launcherVersion);
 }
 
+namespace {
+
+// Whether the save folder holds the old files and no others. A file that cannot be read is named in `unchecked`, and
+// the others are compared all the same.
+bool holdsOldFiles(const CardSaveLocation& location, const SaveFiles& oldFiles, std::vector<std::string>& unchecked) {
+    const auto entries = tryListFolder(location.saveFolder);
+    if (!entries) return false;
+    std::size_t seen = 0;
+    bool same = true;
+    for (const FolderEntry& entry : *entries) {
+        if (entry.kind != PathKind::File || isTemporaryFile(entry.path)) continue;
+        const auto old = oldFiles.find(entry.name);
+        Bytes bytes;
+        bool held = false;
+        const ReadResult read = readWaitingOutHolds(entry.path, bytes, kCardImageBytes, &held);
+        if (read == ReadResult::Unreadable) {
+            unchecked.push_back(format("could not check %s: %s; check again once it is closed", entry.name,
+                                       held ? "another program has it open" : whyUnreadable(entry.path, read)));
+        } else {
+            same = same && read == ReadResult::Ok && old != oldFiles.end() && old->second == bytes;
+        }
+        seen += old != oldFiles.end() ? 1 : 0;
+    }
+    return same && seen == oldFiles.size();
+}
+
+}  // namespace
+
 bool rollBackGarageChange(const std::vector<std::string>& replaced, const SaveFiles& oldFiles,
                           const CardSaveLocation& location, const std::string& expectedFingerprint,
                           std::string_view noteText, GarageChangeResult& result) {
+    // Every byte that the change wrote is gone again once each of its files is put back, whatever a check can read.
     bool restored = true;
     for (const std::string& name : replaced) {
         const Path file = location.saveFolder / utf8ToPath(name);
@@ -358,12 +410,17 @@ bool rollBackGarageChange(const std::vector<std::string>& replaced, const SaveFi
         std::string error;
         restored &= old == oldFiles.end() ? !removeFile(file) : writeFileAtomically(file, old->second, error);
     }
-    restored = restored && fileFingerprints(location.saveFolder) == expectedFingerprint;
+    std::vector<std::string> unchecked;
+    restored =
+        restored && bytesFingerprints(oldFiles) == expectedFingerprint && holdsOldFiles(location, oldFiles, unchecked);
 
     result.rolledBack = true;
     result.leftHalfChanged = !restored;
+    result.unchecked = unchecked;
+    for (const std::string& line : unchecked) result.lines.push_back("rolled back, but " + line);
     if (restored) {
-        result.lines.emplace_back("rolled back: the save is as it was");
+        result.lines.emplace_back(replaced.empty() ? "rolled back: nothing had been written, the save is as it was"
+                                                   : "rolled back: the save is as it was");
         const NoteRemoval removal = removePendingGarageChange(location.backupsFolder, noteText);
         if (!removal.removed()) result.lines.push_back("the note of the change " + noteLeftText(removal));
     } else {

@@ -25,6 +25,9 @@ struct GarageChangeResult {
     bool rolledBack = false;       // a rollback was tried; `message` says whether it succeeded
     bool leftHalfChanged = false;  // the rollback failed: the card may hold part of the change
     bool logOk = true;
+    // What the rollback's check of the card could not read, and why: "could not check garage: another program has it
+    // open; check again once it is closed".
+    std::vector<std::string> unchecked;
     std::vector<std::string> lines;  // one for each step
 };
 
@@ -36,7 +39,9 @@ GarageChangeResult applyGarageChange(const CardSaveLocation& location, const Gar
                                      std::string_view launcherVersion);
 
 // Puts the replaced files back as they were, which for one that the change created means removing it. True, and the
-// change's note (`noteText`, as written) is removed, only when the save folder then has the expected fingerprint.
+// change's note (`noteText`, as written) is removed, when every file was put back and the save folder then holds the
+// files of the expected fingerprint. A file that the check cannot read, as while another program holds it, is named
+// in `unchecked` and does not make the rollback fail: only a byte that the change wrote and did not take back does.
 bool rollBackGarageChange(const std::vector<std::string>& replaced, const zrvsave::SaveFiles& oldFiles,
                           const CardSaveLocation& location, const std::string& expectedFingerprint,
                           std::string_view noteText, GarageChangeResult& result);

@@ -28,6 +28,16 @@ void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& loca
     removeFile(stagingRoot(location));
 }
 
+std::vector<Path> sweepGarageStagingLeftovers(const Path& backupsFolder) {
+    const Path root = backupsFolder / "garage-staging";
+    std::vector<Path> removed;
+    for (const FolderEntry& entry : listFolder(root)) {
+        if (entry.kind == PathKind::Folder && !entry.isLink && !removeTree(entry.path)) removed.push_back(entry.path);
+    }
+    removeFile(root);
+    return removed;
+}
+
 bool appendGarageChangeLog(const Path& backupsFolder, std::string_view line) {
     const Path path = backupsFolder / kGarageChangeLogName;
     Bytes log;

@@ -16,6 +16,9 @@ inline constexpr const char* kGarageChangeLogName = "garage-changes.txt";
 Path newGarageStaging(const CardSaveLocation& location);
 // Also removes the folder of all stagings once that is empty. Errors are ignored.
 void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location);
+// Removes every staging folder in the backups folder: with the note's lock held no change runs, so they are what
+// changes that were cut off left, which nothing names. Gives the folders removed.
+std::vector<Path> sweepGarageStagingLeftovers(const Path& backupsFolder);
 
 // A failure leaves the log as it was.
 bool appendGarageChangeLog(const Path& backupsFolder, std::string_view line);

@@ -198,7 +198,12 @@ bool reportPendingGarageChange(const Path& backupsFolder, std::string* message) 
     const FileLock lock = lockPendingGarageChange(backupsFolder);
     const PendingGarageChange note = classifyPendingGarageChange(backupsFolder);
     if (lock.outcome() == FileLock::Outcome::Busy) {
-        if (note.present && message) *message = "another launcher is making a change to a save right now";
+        if (note.present && message) {
+            *message = lock.holder().kind == LockHolder::Kind::Program
+                           ? "another program has " + pathToUtf8(lock.path().filename()) +
+                                 " open, so the note of an earlier change waits until it has closed it"
+                           : "another launcher is making a change to a save right now";
+        }
         return true;
     }
     if (note.state == PendingState::Half) return false;

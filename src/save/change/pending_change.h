@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/backups_folder.h"
-#include "platform/file_lock.h"
+#include "cards/card_lock.h"
 #include "platform/files.h"
 #include "save/change/save_folder.h"
 #include "util/types.h"

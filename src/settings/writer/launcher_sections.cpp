@@ -71,7 +71,7 @@ void writePageState(SettingsText& out, const Settings& s) {
 
 void writeSoundChoices(SettingsText& out, const Settings& s) {
     out.set("ZRVL_SOUND_MODE", wordFor(kSoundPackModeWords, s.soundPackMode));
-    out.set("ZRVL_SOUND_ALL", s.soundPackAll);
+    out.set("ZRVL_SOUND_ALL", soundPackAllSetting(s));
     out.set("ZRVL_SOUND_CARS", soundCarsSettingText(s.soundPackCars));
     out.setSwitch("ZRVL_SOUND_TAB", s.soundTab > 0);
 }

@@ -154,7 +154,7 @@ TEST_F(CheatCards, ASheetThatCannotBeDrawnOrWrittenIsReportedAndLeavesNothing) {
     const ui::OwnedImage undrawn = renderToImage(app().ui, 1 << 20, 1, ui::colour::kWhite, [] {});
     ASSERT_FALSE(undrawn) << "no driver makes a target that wide";
     deliverCheatSheet(app(), CheatCardAction::SavePdf, {&undrawn, 1});
-    expectStatus(StartsWith("Could not save "), ThemeSlot::Error);
+    expectStatus(AllOf(StartsWith("Could not save "), EndsWith(": the sheet could not be drawn.")), ThemeSlot::Error);
     deliverCheatSheet(app(), CheatCardAction::Print, {&undrawn, 1});
     expectStatus(StartsWith("Not printed"), ThemeSlot::Error);
     EXPECT_THAT(launcher.machine.printJobs, IsEmpty());
@@ -165,7 +165,8 @@ TEST_F(CheatCards, ASheetThatCannotBeDrawnOrWrittenIsReportedAndLeavesNothing) {
     launcher.machine.dialogAnswers = {older};
     const auto gate = failSteps({FileStep::Write});
     deliverCheatSheet(app(), CheatCardAction::SavePdfAs, {&page, 1});
-    expectStatus("Could not save " + pathToUtf8(older) + ".", ThemeSlot::Error);
+    expectStatus(AllOf(StartsWith("Could not save " + pathToUtf8(older) + ": "), HasSubstr(kInjectedError.message())),
+                 ThemeSlot::Error);
     EXPECT_THAT(snapshotOf(folder()), ElementsAre(Pair("my sheet.pdf", toBytes("older"))));
 }
 

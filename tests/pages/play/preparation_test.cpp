@@ -1,13 +1,16 @@
 // What has to happen before the first race: the build of the game program, and its shader run.
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
 #include "launch/shader_run.h"
 #include "pages/play/play_fixture.h"
+#include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "util/dates.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -112,6 +115,10 @@ TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
     launcher.settle();  // the new program is probed off the frame
     EXPECT_NE(app().gameFeatures.error, "no ZRV program");
     EXPECT_EQ(app().gameFeatures.cheatSwitches, kOnWindows);
+
+    const CountedReads reads{buildJobRecordPath(root())};
+    for (int frame = 0; frame < 5; ++frame) launcher.settle();
+    EXPECT_EQ(reads.opened, 0) << "a build that has ended is looked after no more";
 }
 
 TEST_F(Build, TurnsADevelopmentTreeIntoAPackage) {
@@ -143,17 +150,18 @@ TEST_F(Build, SaysWhyItDoesNotStart) {
 TEST_F(Build, FollowsTheLogTwiceASecond) {
     const Path log = putFile(in("build-kit/build.log"), "\n@step 3 8: Compiling\n");
     app().build = {.building = true, .startTick = tickMilliseconds(), .logPath = log};
-    EXPECT_THAT(launcher.wait(65).text(), AllOf(HasSubstr("Step 3 of 8: Compiling"), HasSubstr("1 min 05 s so far")));
+    EXPECT_THAT(launcher.wait(65).settle().text(),
+                AllOf(HasSubstr("Step 3 of 8: Compiling"), HasSubstr("1 min 05 s so far")));
     putFile(log, "\n@step 4 8: Linking\n");
-    EXPECT_THAT(launcher.wait(0.4).text(), HasSubstr("Step 3 of 8"));
-    EXPECT_THAT(launcher.wait(0.1).text(), HasSubstr("Step 4 of 8: Linking"));
+    EXPECT_THAT(launcher.wait(0.4).settle().text(), HasSubstr("Step 3 of 8"));
+    EXPECT_THAT(launcher.wait(0.1).settle().text(), HasSubstr("Step 4 of 8: Linking"));
 }
 
 TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
     const std::string soFar = "stand-in build kit\n@step 2 5: Compiling\n";
     putFile(log(), soFar);
     const JobRecord kit = kitOfAnotherLauncher(90);
-    launcher.restart();
+    launcher.restart().settle();
     const std::string started = clockTimeText(static_cast<std::int64_t>(kit.startTime / 1000), std::time(nullptr));
     EXPECT_THAT(launcher.text(),
                 AllOf(HasSubstr("Building ZRV from your disc"),
@@ -166,13 +174,39 @@ TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit")))) << "a second kit was started";
 
     putFile(log(), soFar + "@step 4 5: Linking\n");
-    EXPECT_THAT(launcher.wait(0.5).text(), HasSubstr("Step 4 of 5: Linking"));
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
     putFile(log(), soFar + "@step 4 5: Linking\nerror: out of disk space\n");
     launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5);
+    launcher.wait(0.5).settle();
     expectStatus("The build stopped: see build-kit\\build.log.", ThemeSlot::Error);
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Out of disk space."), HasSubstr("Try again")));
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
+// Followed twice a second, and looked for every two seconds while none runs: the note is read again only when it has
+// changed, and whether its kit still runs is asked at every look.
+TEST_F(Build, TheNoteIsReadAgainOnlyWhenItHasChanged) {
+    putFile(log(), "stand-in build kit\n@step 2 5: Compiling\n");
+    kitOfAnotherLauncher(90);
+    const Path note = buildJobRecordPath(root());
+    setWriteTime(note, FileTime::clock::now() - std::chrono::hours{1});  // as a note looks once it has settled
+    launcher.restart().settle();
+    CountedReads reads{note};
+    for (int look = 0; look < 6; ++look) launcher.wait(0.5).settle();
+    EXPECT_EQ(reads.opened, 0);
+    EXPECT_THAT(launcher.text(), HasSubstr("Step 2 of 5: Compiling"));
+
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5).settle();
+    EXPECT_FALSE(app().build.building) << "its kit has ended, though the note did not change";
+    EXPECT_TRUE(isMissing(note)) << "the note of a kit whose launcher is gone too";
+    for (int look = 0; look < 3; ++look) launcher.wait(2.1).settle();
+    EXPECT_EQ(reads.opened, 2) << "once to take it away, and once as it had gone";
+    kitOfAnotherLauncher(0);
+    setWriteTime(note, FileTime::clock::now() - std::chrono::hours{1});
+    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Building ZRV from your disc"));
+    for (int look = 0; look < 3; ++look) launcher.wait(0.5).settle();
+    EXPECT_EQ(reads.opened, 3) << "and once as it came";
 }
 
 TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessCounts) {
@@ -183,16 +217,16 @@ TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessC
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit"))));
 
     launcher.machine.runningPrograms.pop_back();
-    ASSERT_TRUE(launcher.wait(0.5).has("build-zrv"));
+    ASSERT_TRUE(launcher.wait(0.5).settle().has("build-zrv"));
     kitOfAnotherLauncher(0);
-    EXPECT_THAT(launcher.wait(2.1).text(), HasSubstr("Starting..."));
+    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Starting..."));
     EXPECT_FALSE(launcher.has("build-zrv"));
 
     putFile(log(), "stand-in build kit\n@done in no time\n");
     copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
     putFile(in("game/CORE.elf"), "freshly extracted");
     launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5);
+    launcher.wait(0.5).settle();
     expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
     EXPECT_TRUE(launcher.frame().widget("play").enabled);
 }
@@ -202,11 +236,37 @@ TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
     kitOfAnotherLauncher(30);
     launcher.restart();
     launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5);
+    launcher.wait(0.5).settle();
     expectStatus("The build stopped: see build-kit\\build.log.", ThemeSlot::Error);
     EXPECT_EQ(app().build.error, "The build kit ended before it was done, during step 2 of 3: Compiling.");
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("The build stopped"), HasSubstr("during step 2 of 3: Compiling."),
                                        HasSubstr("build-kit\\build.log"), Not(HasSubstr("@step"))));
+}
+
+// Of a traceback, which is more than the card holds, only the last lines that fit are shown, after how far it got.
+TEST_F(Build, AKitThatCrashesSaysFirstAndWholeHowFarItGot) {
+    pressBuild({.crashes = true});
+    expectStatus("The build stopped (exit 1): see build-kit\\build.log.", ThemeSlot::Error);
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        const std::vector<ui::DrawnText>& texts = launcher.resize(width, height).frame()->ui.record.texts;
+        const auto drawn = [&](std::string_view start) {
+            return std::ranges::find_if(texts, [&](const ui::DrawnText& text) { return text.text.starts_with(start); });
+        };
+        const auto body = drawn("The build kit ended");
+        const auto logNote = drawn("Everything it printed is in build-kit\\build.log");
+        ASSERT_NE(body, texts.end());
+        ASSERT_NE(logNote, texts.end());
+        const std::vector<std::string> lines = split(body->text, '\n');
+        ASSERT_THAT(lines, SizeIs(AllOf(Ge(2U), Le(3U))));
+        EXPECT_EQ(lines[0], "The build kit ended before it was done, during step 2 of 3: Compiling.");
+        EXPECT_THAT(lines[1], StartsWith("It last printed: "));
+        EXPECT_THAT(lines.back(), EndsWith("MemoryError: the unit table outgrew its reservation"));
+        EXPECT_LE(ui::bottomOf(logNote->rect), 228 + 132) << "below the card";
+        for (const std::string& line : lines) {
+            EXPECT_LE(launcher->ui.measureText(line, 13), body->rect.width) << line;
+        }
+    }
 }
 
 // Both launchers are this test, and the kits its children. The second launcher's Build is pressed while the first
@@ -239,9 +299,56 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneStartsAKit) {
         return !other.build.building;
     }));
     EXPECT_TRUE(other.build.built);
-    launcher.wait(0.5);
+    launcher.wait(0.5).settle();
     expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
+// Both launchers are this test. The second one's Build is pressed at each of the moments at which the first may be:
+// taking the note, starting its kit, and taking the end of a kit that has just ended, before it has removed the note.
+// Only one kit runs, and the second launcher follows it to its result.
+TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsResult) {
+    launcher.machine.realStartTimesPastTheList = true;
+    App other;
+    other.startUp({.root = root(), .buildTest = true});
+    const Path note = buildJobRecordPath(root());
+    const Path runs = in("build-kit/kit-runs");
+    enum class Moment { TakingTheNote, StartingTheKit, RemovingTheNote };
+    for (const int exitCode : {0, 3}) {
+        for (const Moment moment : {Moment::TakingTheNote, Moment::StartingTheKit, Moment::RemovingTheNote}) {
+            SCOPED_TRACE(format("exit %d, moment %d", exitCode, static_cast<int>(moment)));
+            writeStandInScript(in("build-kit"), {.exitCode = exitCode});
+            removeFile(runs);
+            std::atomic<bool> pressing = false;
+            std::atomic<bool> pressed = false;
+            const ScopedFileGate meanwhile{[&](FileStep step, const Path& path) {
+                const std::string name = pathToUtf8(path.filename());
+                const bool now = (moment == Moment::TakingTheNote && step == FileStep::Rename && path == note) ||
+                                 (moment == Moment::StartingTheKit && step == FileStep::Create &&
+                                  name.starts_with("build.job.") && name.ends_with(".tmp")) ||
+                                 (moment == Moment::RemovingTheNote && step == FileStep::Remove && path == note);
+                if (now && !pressing.exchange(true)) {
+                    other.startBuild();
+                    pressed = true;
+                }
+                return std::error_code{};
+            }};
+            app().startBuild();
+            ASSERT_TRUE(eventually([&] {
+                launcher.wait(0.5);
+                if (pressed) other.pollBuild();
+                return pressed && !other.build.building && !app().build.building;
+            }));
+            EXPECT_EQ(textOf(runs), "run\n") << "one kit ran";
+            for (const App* window : {&app(), &other}) {
+                EXPECT_EQ(window->build.built, exitCode == 0) << window->statusText;
+                EXPECT_THAT(window->statusText, StartsWith(exitCode == 0 ? "ZRV is built." : "The build stopped"));
+                EXPECT_EQ(window->build.error, exitCode == 0 ? "" : "The compiler is missing.");
+            }
+            EXPECT_TRUE(isMissing(note));
+            ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{5}));
+        }
+    }
 }
 
 // What a build that has ended leaves, by a crash of the kit or of the machine, and a number that the system has
@@ -271,19 +378,23 @@ TEST_F(Build, ANoteOfAKitThatNoLongerRunsNeverBlocksANewBuild) {
     EXPECT_TRUE(isMissing(buildJobRecordPath(root()))) << "the note of a kit that has ended is taken away";
 }
 
-// A launcher that was starting a kit holds the note only while it runs.
+// A launcher that was starting a kit holds the note only while it runs. One that presses Build meanwhile waits for that
+// kit, and is offered Build again should it never start.
 TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     JobRecord starter = kitOfAnotherLauncher(60);
     starter.ofLauncher = true;
     writeJobRecord(buildJobRecordPath(root()), starter);
     launcher.restart();
-    EXPECT_TRUE(launcher.wait(2.1).has("build-zrv")) << "it is not followed as a kit";
+    EXPECT_TRUE(launcher.wait(2.1).settle().has("build-zrv")) << "it is not followed as a kit";
     app().startBuild();
     expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
-    EXPECT_FALSE(app().build.building);
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Starting..."));
+    EXPECT_FALSE(launcher.has("build-zrv"));
 
     launcher.machine.runningPrograms.pop_back();
+    EXPECT_TRUE(launcher.wait(0.5).settle().has("build-zrv"));
+    expectStatus("The other launcher's build of ZRV did not start: Build ZRV starts one here.", ThemeSlot::Warning);
     pressBuild({});
     EXPECT_TRUE(app().build.built) << "the note of a launcher that died before its kit started";
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));

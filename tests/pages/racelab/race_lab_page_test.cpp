@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "platform/files.h"
@@ -59,6 +60,22 @@ TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
 
     EXPECT_EQ(launcher.click("rl-clear").widget("rl-car-2").label, "No driver: the car's name");
     EXPECT_EQ(launcher.restart().open(Page::RaceLab).widget("rl-car-2").label, "Céline Ravaud");
+}
+
+// Where the picks came from is told against what ZRV has, which such a file leaves unknown.
+TEST_F(RaceLabPage, AFileOfWhatZrvHasThatCannotBeReadIsAllThatIsToldOfIt) {
+    const Path file = raceLabAiLinesPath(root);
+    const std::string unknown =
+        "What ZRV has cannot be told: zrv-drivers.txt cannot be read (it is larger than 64 KB).";
+    putFile(file, "");
+    std::filesystem::resize_file(file, 100'000);
+    EXPECT_THAT(launcher.restart().open(Page::RaceLab).text(),
+                AllOf(HasSubstr(unknown), Not(HasSubstr("No drivers sent")), Not(HasSubstr("not in ZRV yet"))));
+
+    putFile(file, "zrv-ai-drivers 1\ncar 1 Ada\n");
+    EXPECT_THAT(launcher.restart().open(Page::RaceLab).text(), HasSubstr("What ZRV has now.\nZRV has: Ada (1)"));
+    std::filesystem::resize_file(file, 100'000);
+    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr(unknown), Not(HasSubstr("What ZRV has now."))));
 }
 
 bool holds(Rectangle outer, Rectangle inner) {

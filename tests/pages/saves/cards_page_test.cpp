@@ -59,6 +59,7 @@ TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
 }
 
 TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
+    launcher.wait(0.5);  // the first save of a new settings file tells of itself in the status line too
     launcher.click("backup-1");
     const Path made = launcher->cardScan.backups.at(0).path;
     for (int day = 1; day < 60; ++day) {

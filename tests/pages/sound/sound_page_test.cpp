@@ -21,6 +21,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class SoundPage : public testing::Test {
 protected:
@@ -187,6 +188,58 @@ TEST_F(SoundPage, APackThatBrokeAfterItWasChosenIsNamedEverywhereAndNotPassed) {
     EXPECT_THAT(textOf(packs / "cars.txt"), EndsWith(format("car.\r\n%u %s\r\nall %s\r\n", car, samplePack, other)));
     EXPECT_THAT(launcher.wait(3).open(Page::Play).text(),
                 AllOf(Not(HasSubstr("cannot be used")), HasSubstr("sound packs for 1 car")));
+}
+
+// A name may be as long as a folder's: where even the fewest words do not fit, the name is cut, not the reason.
+TEST_F(SoundPage, PlaysSoundRowCutsALongPackNameBeforeTheReason) {
+    const std::string name = "Maple Park hill climb, taken on a windy Sunday late in the autum";
+    ASSERT_EQ(name.size(), 64U);
+    putFile(packs / name / "pack.json", packWithLoop("off_4000.wav"));
+    launcher->settings.soundPackMode = SoundPackMode::EveryCar;
+    launcher->settings.soundPackAll = pathToUtf8(packs / name);
+    launcher->refreshUnusableSoundPacks(true);
+    launcher.open(Page::Play);
+    for (const auto& [width, height] : {std::pair{1280, 800}, {960, 600}}) {
+        SCOPED_TRACE(width);
+        launcher.resize(width, height).frame();
+        const Rectangle row = launcher.widget("sum-Sound").rect;
+        const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+        const auto value = std::ranges::find_if(texts, [&](const ui::DrawnText& text) {
+            return text.text.ends_with(": off_4000.wav is missing") && ui::contains(row, {text.rect.x, text.rect.y});
+        });
+        ASSERT_NE(value, texts.end()) << launcher.text();
+        EXPECT_THAT(value->text, AllOf(StartsWith("Maple Park"), HasSubstr("...: off_4000.wav")));
+        EXPECT_LE(ui::rightOf(value->rect), ui::rightOf(row));
+    }
+}
+
+// Such a folder cannot be named in the settings file, one setting a line: written there with the break made a space, it
+// would name another folder.
+TEST_F(SoundPage, APackFolderWithALineBreakIsShownOnOneLineAndNeverWrittenOrPassed) {
+    if (kOnWindows) GTEST_SKIP() << "Windows keeps line breaks out of names";
+    const std::string pack = addPack("two\nlines");
+    addPack("two lines");
+    const std::uint32_t car = launcher->garageView.cars.at(0).carId;
+    launcher->settings.soundPackMode = SoundPackMode::EveryCar;
+    launcher->settings.soundPackAll = pack;
+    launcher->settings.soundPackCars = {{car, pack}};
+
+    openPacks().frame();
+    const std::vector<ui::DrawnText>& texts = launcher->ui.record.texts;
+    const auto name = std::ranges::find(texts, "two\u00B6lines", &ui::DrawnText::text);
+    ASSERT_NE(name, texts.end()) << launcher.text();
+    const auto reason = std::ranges::find_if(texts, [](const ui::DrawnText& text) {
+        return text.text.starts_with("cannot be used: its folder's path has a line break");
+    });
+    ASSERT_NE(reason, texts.end());
+    EXPECT_LE(ui::bottomOf(name->rect), reason->rect.y) << "the name is drawn over its reason";
+
+    launcher->saveSettings();
+    EXPECT_THAT(launcher.settingsFile(),
+                AllOf(HasSubstr("\nZRV_SOUND_PACK=off\r\n"), HasSubstr("\nZRVL_SOUND_ALL=\r\n"),
+                      HasSubstr("\nZRVL_SOUND_CARS=\r\n"), Not(HasSubstr("two lines"))));
+    const LaunchSpec game = launcher->playLaunchSpec();
+    EXPECT_THAT(game.variables, Contains(std::pair<const std::string, std::string>("ZRV_SOUND_PACK", "off")));
 }
 
 TEST_F(SoundPage, NamesTheCardOnWhichNoGarageWasFound) {

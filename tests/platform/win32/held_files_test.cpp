@@ -1,6 +1,7 @@
 // Files that another program holds open, with each of the ways of sharing that CreateFileW offers.
 #include <gmock/gmock.h>
 
+#include "cards/backup.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -15,8 +16,12 @@
 namespace zrvtest {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // None, a scanner's (read), an editor's (read and write), and each of those letting the file be deleted or renamed.
 constexpr std::string_view kSharings[] = {"none", "r", "rw", "d", "rd", "rwd"};
@@ -133,6 +138,41 @@ TEST(HeldFiles, AHeldGarageFileIsNamedAsHeld) {
     }
     const Holder holder{save / "garage", "r", 60};
     EXPECT_TRUE(zrvsave::loadSaveFolder(save).loaded);
+}
+
+// A restore cannot move a card folder that holds a file another program has open: it names that file, and changes
+// nothing.
+// A restore that cannot move the card folder, as while another program holds the folder or a file in it, names what
+// is held, and changes nothing.
+TEST(HeldFiles, ARestoreNamesWhatKeepsTheCardInPlace) {
+    for (const bool folder : {false, true}) {
+        for (const std::string_view sharing : kSharings) {
+            SCOPED_TRACE(std::string{folder ? "the save's folder, " : "its garage file, "} + std::string{sharing});
+            const TempFolder root;
+            const Path card = root / "game" / "mc0";
+            // Empty, so that the restore makes no backup of it first, which a hold that shares nothing would refuse.
+            const Path garage = putFile(card / "BAKVRA-40215GAMEDATA" / "garage", "");
+            const Path zip = root / "given.zip";
+            std::string error;
+            ASSERT_TRUE(writeZip(zip, {{"mc0/BAKVRA-40215GAMEDATA/garage", Bytes{'n', 'e', 'w'}}}, error)) << error;
+            std::string message;
+            bool done = false;
+            {
+                const Holder holder{folder ? garage.parent_path() : garage, sharing, 6};
+                done = restoreCardFolder(zip, card, 1, root / "backups", "9.9", message, error);
+            }
+            // Windows refuses to move a folder that holds what is open, whatever it shares; Wine moves it. A folder
+            // that shares nothing cannot even be listed for the backup of the card as it was.
+            if (done) continue;
+            const std::string what = folder ? "mc0\\BAKVRA-40215GAMEDATA" : "mc0\\BAKVRA-40215GAMEDATA\\garage";
+            EXPECT_THAT(error, AnyOf(StartsWith("nothing was changed: the card folder is in use (another program has " +
+                                                what + " open)"),
+                                     AllOf(StartsWith("nothing was changed: the backup of the card as it is failed "
+                                                      "(cannot list "),
+                                           EndsWith("BAKVRA-40215GAMEDATA: another program has it open)"))));
+            EXPECT_EQ(textOf(garage), "");
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ int main() {
     const StandInScript script = readStandInScript(".").value_or(StandInScript{});
     if (script.startsHelper) startStandInHelper(std::filesystem::current_path());
     writeStandInRecord();
+    // Each run leaves a line, so that a test can tell how many kits ran.
+    if (std::FILE* runs = std::fopen("kit-runs", "ab")) {
+        std::fputs("run\n", runs);
+        std::fclose(runs);
+    }
 
     const std::vector<std::string> arguments = commandLineArgs();
     const auto option = std::ranges::find(arguments, "--install");
@@ -31,6 +36,15 @@ int main() {
         while (!standInStopped(".") && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    if (script.crashes) {
+        std::puts("Traceback (most recent call last):\n"
+                  "  File \"C:\\ZRV\\build-kit\\recomp\\driver.py\", line 212, in <module>\n"
+                  "    run_step(compile_units)\n"
+                  "  File \"C:\\ZRV\\build-kit\\recomp\\steps.py\", line 88, in compile_units\n"
+                  "    units = [compile_one(unit) for unit in plan]\n"
+                  "MemoryError: the unit table outgrew its reservation");
+        return 1;
     }
     if (script.exitCode != 0) {
         std::puts("error: the compiler is missing");

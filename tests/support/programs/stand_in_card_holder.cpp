@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/file_lock.h"
+#include "cards/card_lock.h"
 
 int main() {
     using namespace zrvstock;

@@ -43,7 +43,9 @@ void UiDriver::start() {
     app_->pollProgramProbe(true);
     app_->pollDiscLook(true);
     app_->loadForWindow();
-    app_->pollCatalogue(true);  // so that no test depends on how soon the disc has been read
+    // So that no test depends on how soon the disc has been read, or what else start-up began has ended.
+    app_->pollCatalogue(true);
+    waitForBackgroundTasks(kPatience);
     frame();
 }
 
@@ -116,7 +118,7 @@ bool UiDriver::showsWhole(std::string_view area, std::string_view text) const {
 }
 
 DrawnWidget UiDriver::reveal(std::string_view id, int part) {
-    const DrawnWidget drawn = frame().widget(id, part);
+    DrawnWidget drawn = frame().widget(id, part);
     if (drawn.scrollArea.empty()) return drawn;
     const ScrollState& area = app_->ui.scrollStates.at(drawn.scrollArea);
     if (contains(area.view, centreOf(drawn.rect))) return drawn;
@@ -126,7 +128,17 @@ DrawnWidget UiDriver::reveal(std::string_view id, int part) {
 
 UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)); }
 
-UiDriver& UiDriver::click(std::string_view id, int part) { return clickAt(centreOf(reveal(id, part).rect)); }
+UiDriver& UiDriver::click(std::string_view id, int part) {
+    const int runningBefore = backgroundTasksRunning();
+    clickAt(centreOf(reveal(id, part).rect));
+    // A user waits for what the click brought about, which may be work on a thread of its own; work that was running
+    // before the click, such as a test's stalled disc, is not the click's. A test of what shows meanwhile clicks with
+    // clickAt.
+    const auto workDone = [this, runningBefore] {
+        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning();
+    };
+    return workDone() ? *this : waitUntil(workDone);
+}
 
 UiDriver& UiDriver::choose(std::string_view id, std::string_view label) {
     const auto entry = [&]() -> const DrawnWidget* {

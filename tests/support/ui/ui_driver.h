@@ -49,6 +49,7 @@ public:
     // ---- By widget id. These scroll the widget into view first.
 
     UiDriver& open(Page page);  // by its row in the sidebar
+    // Then waits for the work on other threads that it started, as settle() does.
     UiDriver& click(std::string_view id, int part = ui::DrawnWidget::kWhole);
     UiDriver& choose(std::string_view id, std::string_view label);  // a tab, a segment, a chip or a list's entry
     UiDriver& slide(std::string_view id, float fraction);

@@ -1,9 +1,10 @@
-// Holds a file open for a while, as a virus scanner, an editor or a backup tool does:
+// Holds a file or a folder open for a while, as a virus scanner, an editor or a backup tool does:
 //
-//     file_holder FILE SHARING SECONDS READY
+//     file_holder PATH SHARING SECONDS READY [AFTER]
 //
 // SHARING is "none" or the letters of what the hold lets others do meanwhile: r(ead), w(rite), d(elete). Once the
-// file is open, the holder creates READY, so that a test knows that the hold has begun. It exits with 0 after the
+// file is open, the holder creates READY, so that a test knows that the hold has begun. With AFTER, the hold begins as
+// soon as AFTER exists, as when another program opens each file that a launcher writes. It exits with 0 after the
 // hold, and with 2 when it cannot open the file.
 #include <windows.h>
 
@@ -31,13 +32,18 @@ DWORD sharingOf(const std::string& letters) {
 
 int main() {
     const std::vector<std::string> arguments = zrvstock::commandLineArgs();
-    if (arguments.size() != 5) {
-        std::fputs("usage: file_holder FILE SHARING SECONDS READY\n", stderr);
+    if (arguments.size() != 5 && arguments.size() != 6) {
+        std::fputs("usage: file_holder PATH SHARING SECONDS READY [AFTER]\n", stderr);
         return 3;
     }
     const std::wstring file = zrvstock::utf8ToPath(arguments[1]).wstring();
+    if (arguments.size() == 6) {
+        const std::wstring after = zrvstock::utf8ToPath(arguments[5]).wstring();
+        while (GetFileAttributesW(after.c_str()) == INVALID_FILE_ATTRIBUTES) Sleep(1);
+    }
+    // A folder opens as a program's current folder or a listing holds it.
     const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, sharingOf(arguments[2]), nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "cannot open %s (error %lu)\n", arguments[1].c_str(), GetLastError());
         return 2;

@@ -1,0 +1,253 @@
+// Work on a memory card that must wait, for another launcher's lock or another program's hold, waits off the frame: the
+// window answers, its dialog tells what it waits for, and the work ends as it would have without the wait.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/background_task.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "save/change/pending_change.h"
+#include "support/file_faults.h"
+#include "support/sample/sample_install.h"
+#include "support/ui/ui_driver.h"
+#include "util/unicode.h"
+
+namespace zrvtest {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// A wait for a lock or a hold lasts seconds. A frame takes a few milliseconds, and several times that under a
+// sanitizer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.25;
+#else
+constexpr double kLongestFrame = 0.05;
+#endif
+constexpr std::string_view kLockWait = "Waiting for another launcher to finish with this memory card ...";
+
+// Another launcher at work on the card game/mc0 of an install, in a process of its own, until it lets go.
+class CardHolder {
+public:
+    explicit CardHolder(const Path& install) : card_{install / "game/mc0"} {
+        const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = card_.parent_path()};
+        std::string error;
+        if (!spec.start(process_, error)) throw std::runtime_error{error};
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (lockCard(card_, 0ms).held()) {
+            if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error{"the holder never took the lock"};
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    CardHolder(const CardHolder&) = delete;
+    CardHolder& operator=(const CardHolder&) = delete;
+    ~CardHolder() { letGo(); }
+
+    void letGo() {
+        if (gone_) return;
+        gone_ = true;
+        process_.kill();
+        int exitCode = 0;
+        while (!process_.pollExit(exitCode)) std::this_thread::sleep_for(5ms);
+    }
+
+private:
+    Path card_;
+    ChildProcess process_;
+    bool gone_ = false;
+};
+
+std::string shown(UiDriver& launcher) {
+    std::string text = launcher.frame().text();
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+// A click that does not wait for what it starts, as the user's does not.
+void clickAndGoOn(UiDriver& launcher, std::string_view id) {
+    launcher.clickAt(ui::centreOf(launcher.frame().widget(id).rect));
+}
+
+// The first save of a new settings file is a write of its own, which the frames that this test times do not make.
+UiDriver& withSettingsSaved(UiDriver& launcher) {
+    launcher.wait(0.5);
+    return launcher.settle();
+}
+
+// Draws frames until the work is done, and gives the slowest of them; the frame that then takes the result reads the
+// cards again, as every rescan does, and is not among them.
+double slowestFrameWhileItWorks(UiDriver& launcher) {
+    while (backgroundTasksRunning() > 0) {
+        std::this_thread::sleep_for(5ms);
+        launcher.frame();
+    }
+    return launcher.takeSlowestFrame();
+}
+
+UiDriver& waitToShow(UiDriver& launcher, std::string_view text) {
+    return launcher.waitUntil([&] { return shown(launcher).find(text) != std::string::npos; });
+}
+
+struct CardOperation {
+    const char* name;
+    std::function<void(UiDriver&)> prepare;  // up to the click that starts it
+    const char* button;
+    std::string_view heldPart;                  // of the files whose renames a hold refuses
+    std::function<void(UiDriver&)> expectDone;  // as it ends without any wait
+};
+
+const CardOperation kOperations[]{
+    {"a Garage change",
+     [](UiDriver& launcher) {
+         launcher.open(Page::Saves).click("open-save-1").click("save-rename").type("a").click("rename-go");
+     },
+     "change-go", "BAKVRA-40215GAMEDATA",
+     [](UiDriver& launcher) {
+         EXPECT_EQ(launcher->modal, Modal::GarageChangeResult);
+         EXPECT_THAT(launcher->statusText, StartsWith("Done: your name in ZRV is now \"Robina\"."));
+         EXPECT_EQ(launcher->savesPage.opened.view.saveName, "Robina");
+     }},
+    {"a backup", [](UiDriver& launcher) { launcher.open(Page::Saves); }, "backup-1", "ZRV-mc0",
+     [](UiDriver& launcher) {
+         EXPECT_EQ(launcher->modal, Modal::None);
+         EXPECT_THAT(launcher->statusText, StartsWith("Backed up slot 1 to ZRV-mc0-"));
+         EXPECT_EQ(launcher->cardScan.backups.size(), 1u);
+     }},
+    {"a restore",
+     [](UiDriver& launcher) {
+         launcher.open(Page::Saves).click("backup-1");
+         putFile(launcher.install / "game/mc0/LATER/data", "played on");
+         launcher.click("restore-0");
+     },
+     "restore-go", "mc0",
+     [](UiDriver& launcher) {
+         EXPECT_EQ(launcher->modal, Modal::None);
+         EXPECT_THAT(launcher->statusText, StartsWith("Backed up the card as it was to "));
+         EXPECT_FALSE(isPresent(launcher.install / "game/mc0/LATER")) << "the card is the backup's";
+         EXPECT_EQ(launcher->cardScan.backups.size(), 2u);
+     }},
+};
+
+TEST(CardWork, WaitsForAnotherLaunchersLockOffTheFrameAndEndsAsWithoutIt) {
+    for (const CardOperation& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        UiDriver launcher{sampleInstall()};
+        operation.prepare(withSettingsSaved(launcher));
+        CardHolder holder{launcher.install.path()};
+        launcher.takeSlowestFrame();
+
+        clickAndGoOn(launcher, operation.button);
+        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited for the card";
+        waitToShow(launcher, kLockWait);
+        EXPECT_THAT(shown(launcher), HasSubstr("0 s of at most 3 s"));
+        EXPECT_THAT(shown(launcher.wait(2.0)), HasSubstr("2 s of at most 3 s"));
+
+        holder.letGo();
+        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        operation.expectDone(launcher.settle());
+    }
+}
+
+TEST(CardWork, WaitsForAnotherProgramsHoldOffTheFrameAndEndsAsWithoutIt) {
+    for (const CardOperation& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        UiDriver launcher{sampleInstall()};
+        operation.prepare(withSettingsSaved(launcher));
+        launcher.clock.letRun();  // a hold is waited out by the program's clock
+        launcher.takeSlowestFrame();
+
+        const ScopedFileGate held = holdFiles(1500ms, operation.heldPart);
+        clickAndGoOn(launcher, operation.button);
+        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited out the hold";
+        waitToShow(launcher, " open: waiting for it to let go ...");
+        EXPECT_THAT(shown(launcher), AllOf(HasSubstr("Another program has "), HasSubstr(" of at most 2 s")));
+
+        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        operation.expectDone(launcher.settle());
+    }
+}
+
+// The change waits for the look at an earlier one, which waits for the note's lock.
+class CutOffChange : public testing::Test {
+protected:
+    CutOffChange() {
+        const Path save = launcher.install / "game/mc0" / "BAKVRA-40215GAMEDATA";
+        putFile(note, "title=Wash?\r\nbackup=ZRV-mc0-2026-10-08_0315-06-before-edit.zip\r\nslot=1\r\nsave=" +
+                          pathToUtf8(save) + "\r\nbefore=one\r\nafter=another\r\n");
+        launcher.restart();
+    }
+
+    UiDriver launcher{sampleInstall()};
+    const Path backups = launcher.install / "backups";
+    const Path note = pendingGarageChangePath(backups);
+};
+
+TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
+    ASSERT_EQ(launcher->modal, Modal::GarageCutOff) << "without a wait, at start";
+    withSettingsSaved(launcher.click("cut-off-later")).open(Page::Saves);
+    FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
+    ASSERT_TRUE(otherLaunchers.held());
+    launcher.takeSlowestFrame();
+
+    clickAndGoOn(launcher, "cut-off-show");
+    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    waitToShow(launcher, kLockWait);
+    EXPECT_THAT(shown(launcher.wait(1.0)),
+                AllOf(HasSubstr("Looking at the Garage change that was cut off"), HasSubstr("1 s of at most 3 s")));
+
+    otherLaunchers.release();
+    EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+    EXPECT_EQ(launcher.settle()->modal, Modal::GarageCutOff);
+}
+
+// As when the settings name another game program, or a build has made one.
+TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
+    launcher.click("cut-off-later");
+    FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
+    const auto started = std::chrono::steady_clock::now();
+    launcher->refreshProgram();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
+    EXPECT_THAT(shown(launcher.wait(1.0)), Not(HasSubstr("Looking at")));
+
+    // Held to the end, the note is another launcher's, as it was when the look waited in the frame.
+    launcher.settle();
+    EXPECT_EQ(launcher->modal, Modal::None);
+    EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a change to a save right now");
+    EXPECT_TRUE(isPresent(note));
+}
+
+TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {
+    UiDriver launcher{sampleInstall()};
+    kOperations[0].prepare(withSettingsSaved(launcher));
+    CardHolder holder{launcher.install.path()};
+    launcher.takeSlowestFrame();
+    clickAndGoOn(launcher, "change-go");
+    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    waitToShow(launcher, kLockWait);
+
+    launcher->startGame();
+    EXPECT_EQ(launcher->statusText,
+              "The launcher is working on a memory card: wait until it has finished, then press Play.");
+    EXPECT_FALSE(launcher->gameRunning);
+
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_THAT(shown(launcher),
+                HasSubstr("The launcher closes once this has finished: it never cuts off its work on a memory card."));
+    EXPECT_TRUE(launcher->cardWork.closeAsked);
+
+    holder.letGo();
+    launcher.settle();
+    kOperations[0].expectDone(launcher);
+    EXPECT_TRUE(launcher->mayClose());
+}
+
+}  // namespace
+}  // namespace zrvtest
