@@ -15,7 +15,7 @@ std::span<const PathInfo> PathLooks::look(const std::vector<Path>& paths) {
     if (!task_.pending() && (paths != running_ || now - startedAt_ >= kPeriod)) {
         running_ = paths;
         startedAt_ = now;
-        task_.start([paths](std::stop_token) {
+        task_.start([paths](const std::stop_token&) {
             std::vector<PathInfo> infos;
             infos.reserve(paths.size());
             for (const Path& path : paths) infos.push_back(inspectPath(path));
