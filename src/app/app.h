@@ -39,6 +39,7 @@
 #include "launch/probe.h"
 #include "platform/background_refresh.h"
 #include "platform/background_task.h"
+#include "platform/path_looks.h"
 #include "platform/process.h"
 #include "save/change/pending_change.h"
 #include "save/summary/game_progress.h"
@@ -392,6 +393,7 @@ private:
     void endBuild(std::optional<int> exitCode, std::string_view log);
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
+    PathLooks gameLogLook_;                 // for the Play page's "Open the log"
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;

@@ -1,6 +1,5 @@
 #include "docs/install_facts.h"
 
-#include "platform/files.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/unicode.h"
@@ -17,10 +16,10 @@ std::string layoutFact(const InstallPaths& install) {
            (install.isPackage ? " (started without arguments)" : " (CORE.elf passed, settings as variables)");
 }
 
-std::string programFact(const InstallPaths& install) {
+std::string programFact(const InstallPaths& install, const PathInfo& look) {
     if (!install.programFound) return kNotFound;
-    return relativePathUtf8(install.programPath, install.root) + " · " +
-           formatBytes(inspectPath(install.programPath).size);
+    const std::string path = relativePathUtf8(install.programPath, install.root);
+    return look.kind == PathKind::Unknown ? path : path + " · " + formatBytes(look.size);
 }
 
 std::string coreElfFact(const InstallPaths& install, std::optional<std::uint32_t> buildCrc) {

@@ -27,10 +27,9 @@ struct PathInfo {
 PathInfo inspectPath(const Path& path);
 inline bool isFile(const Path& path) { return inspectPath(path).kind == PathKind::File; }
 inline bool isFolder(const Path& path) { return inspectPath(path).kind == PathKind::Folder; }
-inline bool isPresent(const Path& path) {
-    const PathKind kind = inspectPath(path).kind;
-    return kind != PathKind::Missing && kind != PathKind::Unknown;
-}
+// Something is there, and not "cannot tell".
+inline bool isPresent(const PathInfo& info) { return info.kind != PathKind::Missing && info.kind != PathKind::Unknown; }
+inline bool isPresent(const Path& path) { return isPresent(inspectPath(path)); }
 inline bool isMissing(const Path& path) { return inspectPath(path).kind == PathKind::Missing; }
 
 // How a file looked, without reading it, to tell whether another program has changed it since. A file system keeps

@@ -9,7 +9,7 @@ namespace zrvstock {
 
 void watchRaceLab(RaceLabProgram& program, const Path& gameProgram) {
     program.path = gameProgram.parent_path() / "zrvRaceLab.exe";
-    program.present = isPresent(program.path);
+    program.present = isPresent(program.look.look({program.path}).front());
     int exitCode = 0;
     if (program.raceLabChild.pollExit(exitCode)) program.raceLabMessage = "The Race Lab page closed.";
 }

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "platform/background_task.h"
 #include "platform/environment.h"
+#include "support/manual_clock.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "util/unicode.h"
@@ -10,19 +14,33 @@
 namespace zrvtest {
 namespace {
 
+// Watches until a look at the program's file that began after the call has come back.
+void watchAfterLooking(RaceLabProgram& program, const Path& game, const ManualClock& clock) {
+    clock.advance(PathLooks::kPeriod);
+    for (int look = 0; look < 2; ++look) {
+        watchRaceLab(program, game);
+        ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    }
+    watchRaceLab(program, game);
+}
+
 // The stand-in game serves here too: it records how it was started and runs until it is closed.
 TEST(RaceLabProgram, StartsFromAFolderWithSpacesAndItsEndIsReported) {
     const TempFolder root;
+    const ManualClock clock;
     const Path game = root / "my build/ZRV.exe";
     writeStandInScript(root.path(), {.exitCode = 3});
     RaceLabProgram program;
     watchRaceLab(program, game);
+    EXPECT_FALSE(program.canStart() || program.missing());  // until the look has come back
+    watchAfterLooking(program, game, clock);
+    EXPECT_TRUE(program.missing());
     EXPECT_FALSE(program.canStart());
     startRaceLab(program, root.path());
     EXPECT_THAT(program.raceLabMessage, testing::StartsWith("could not start "));
 
     copyFile(testProgram("stand_in_game"), root / "my build/zrvRaceLab.exe");
-    watchRaceLab(program, game);
+    watchAfterLooking(program, game, clock);
     ASSERT_TRUE(program.canStart());
     startRaceLab(program, root.path());
     const StandInRecord record = takeStandInRecord(root.path());

@@ -3,6 +3,7 @@
 
 #include "docs/doc_layout.h"
 #include "docs/recomp_summary.h"
+#include "platform/path_looks.h"
 
 namespace zrvstock {
 
@@ -14,6 +15,7 @@ struct DocsState {
     Doc howDoc;
     RecompSummary recompSummary;
     DocLayoutCache layoutCache;
+    PathLooks installLooks;  // the install's folders and program, for the About page's Open buttons and sizes
 
     // The section picked in the side list stays marked until the reader scrolls away from where that click led.
     int howSection = -1;

@@ -2,11 +2,12 @@
 // their rows move closer together in a short window.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/app.h"
 #include "docs/install_facts.h"
 #include "pages/docs/docs_pages.h"
-#include "platform/files.h"
+#include "platform/path_looks.h"
 #include "platform/shell.h"
 #include "util/format.h"
 #include "util/product.h"
@@ -28,6 +29,7 @@ struct AboutRow {
     std::string value;
     bool middleEllipsis = false;  // for a path, whose two ends say most; other values wrap
     Path openPath;
+    bool canOpen = false;  // the last look found something at openPath
 };
 
 float aboutLabelWidth(Ui& ui, std::initializer_list<std::string_view> labels) {
@@ -43,10 +45,8 @@ float drawAboutRow(Ui& ui, const AboutRow& row, Rectangle card, float y, float l
     float step = 21 + 4 * roominess;
     ui.text(row.label, card.x + kPadding, y + 1, 12.5f, colour::kTextDim);
     if (!row.openPath.empty()) {
-        const PathKind kind = inspectPath(row.openPath).kind;
-        const bool exists = kind != PathKind::Missing && kind != PathKind::Unknown;
         if (ui.button(format("open-%s", row.label), {rightOf(card) - 74, y - 3, 56, 22}, "Open", ButtonKind::Secondary,
-                      exists, 12)) {
+                      row.canOpen, 12)) {
             shellOpen(row.openPath);
         }
         width -= 64;
@@ -83,25 +83,36 @@ void drawLauncherCard(App& app, Rectangle card, float roominess) {
 void drawInstallCard(App& app, Rectangle card, float roominess) {
     Ui& ui = app.ui;
     const InstallPaths& install = app.install;
-    const auto folderRow = [&](std::string_view label, const Path& folder) {
-        return AboutRow{label, relativePathUtf8(folder, install.root), true, folder};
+    // The folders that the rows open, and the program, whose size the card gives.
+    enum Looked { kRoot, kSettings, kLogs, kCards, kBackups, kPhotos, kProgram };
+    const std::vector<Path> paths{install.root,
+                                  install.settingsPath.parent_path(),
+                                  gameLogPath(install).parent_path(),
+                                  install.gameFolder,
+                                  app.backupsFolder(),
+                                  app.photosFolder() / "ZRV",
+                                  install.programPath};
+    const std::span<const PathInfo> looks = app.docsPage.installLooks.look(paths);
+    const auto folderRow = [&](std::string_view label, Looked looked) {
+        return AboutRow{label, relativePathUtf8(paths[looked], install.root), true, paths[looked],
+                        isPresent(looks[looked])};
     };
     ui.card(card, "This ZRV");
     const float labelWidth = aboutLabelWidth(
         ui, {"Layout", "Folder", "Program", "CORE.elf", "Disc", "Settings", "Logs", "Cards", "Backups", "Photos"});
-    drawRows(
-        ui,
-        {{"Layout", layoutFact(install)},
-         {"Folder", pathToUtf8(install.root), true, install.root},
-         {"Program", programFact(install), true},
-         {"CORE.elf", coreElfFact(install, product::kCoreElfCrc)},
-         {"Disc", discFact(app.disc)},
-         {"Settings", relativePathUtf8(install.settingsPath, install.root), true, install.settingsPath.parent_path()},
-         folderRow("Logs", gameLogPath(install).parent_path()),
-         folderRow("Cards", install.gameFolder),
-         folderRow("Backups", app.backupsFolder()),
-         folderRow("Photos", app.photosFolder() / "ZRV")},
-        card, labelWidth, roominess);
+    drawRows(ui,
+             {{"Layout", layoutFact(install)},
+              {"Folder", pathToUtf8(install.root), true, install.root, isPresent(looks[kRoot])},
+              {"Program", programFact(install, looks[kProgram]), true},
+              {"CORE.elf", coreElfFact(install, product::kCoreElfCrc)},
+              {"Disc", discFact(app.disc)},
+              {"Settings", relativePathUtf8(install.settingsPath, install.root), true, paths[kSettings],
+               isPresent(looks[kSettings])},
+              folderRow("Logs", kLogs),
+              folderRow("Cards", kCards),
+              folderRow("Backups", kBackups),
+              folderRow("Photos", kPhotos)},
+             card, labelWidth, roominess);
 }
 
 void drawKeyRow(Ui& ui, std::string_view key, std::string_view text, Rectangle card, float y) {

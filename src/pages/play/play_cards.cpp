@@ -143,13 +143,13 @@ bool playSettingRow(Ui& ui, Rectangle card, int position, const SettingRow& row)
     return pressed;
 }
 
-void drawLastSessionCard(Ui& ui, Rectangle card, const Settings& settings, const Path& log,
+void drawLastSessionCard(Ui& ui, Rectangle card, const Settings& settings, const GameLog& log,
                          std::string_view cheatCardKey) {
     ui.card(card, "Last session");
     const Rectangle area = contentOf(card);
     float y = area.y + drawLastEnding(ui, area, settings);
-    if (ui.button("open-log", {area.x, y, area.width, 32}, "Open the log", ButtonKind::Secondary, isPresent(log)))
-        shellOpen(log);
+    if (ui.button("open-log", {area.x, y, area.width, 32}, "Open the log", ButtonKind::Secondary, log.present))
+        shellOpen(log.path);
     ui.text("In the game", area.x, y + 48, 13, colour::kTextDim, FontStyle::Semibold);
 
     y += 70;

@@ -138,7 +138,9 @@ void App::drawPlayPage() {
     const auto [settingsCard, sessionCard] = splitColumns(rest, std::floor(0.38f * widthWithoutGaps));
     if (drawDiscCard(ui, discCard, install, disc, !isGameBusy())) browseForDisc(*this);
     drawSettingsCard(*this, settingsCard);
-    drawLastSessionCard(ui, sessionCard, settings, gameLogPath(install), cheatCardKey(cheats));
+    const Path log = gameLogPath(install);
+    drawLastSessionCard(ui, sessionCard, settings, {log, isPresent(gameLogLook_.look({log}).front())},
+                        cheatCardKey(cheats));
 }
 
 }  // namespace zrvstock

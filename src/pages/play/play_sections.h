@@ -52,8 +52,14 @@ struct SettingRow {
 };
 bool playSettingRow(ui::Ui& ui, Rectangle card, int position, const SettingRow& row);
 
+// The game's log, and whether the last look found it.
+struct GameLog {
+    Path path;
+    bool present = false;
+};
+
 // `cheatCardKey` is empty while the in-game card is off.
-void drawLastSessionCard(ui::Ui& ui, Rectangle card, const Settings& settings, const Path& log,
+void drawLastSessionCard(ui::Ui& ui, Rectangle card, const Settings& settings, const GameLog& log,
                          std::string_view cheatCardKey);
 
 }  // namespace zrvstock

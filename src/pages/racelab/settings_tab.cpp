@@ -62,7 +62,7 @@ void drawBrowserCard(Ui& ui, RaceLabProgram& program, const RaceLabContext& cont
         createFolders(raceLabDataFolder(context.root));
         shellOpen(raceLabDataFolder(context.root));
     }
-    if (!program.present) {
+    if (program.missing()) {
         ui.text("zrvRaceLab.exe is not beside this program.", x + 470, area.y + 57, 13, colour::kWarning);
     }
     ui.textWrapped(kBrowserNote, x, area.y + 92, textWidth, kNoteSize, kNoteColour);

@@ -28,7 +28,7 @@ TEST(AboutPage, AgreesWithTheDocumentAndOpensOnlyFoldersThatExist) {
                                                 "recompilation. (27,350 = 27,295 + 55), 5 points"));
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("27,295"), HasSubstr("Zorvane (USA), KVRA-40215")));
 
-    launcher.click("open-Logs").click("open-Cards");
+    launcher.settle().click("open-Logs").click("open-Cards");
     EXPECT_THAT(launcher.machine.opened, ElementsAre(launcher->install.gameFolder));
     EXPECT_THAT(launcher.click("roadmap-open").text(), HasSubstr("Plans, not promises"));
 }

@@ -4,6 +4,7 @@
 #include "launch/launch_environment.h"
 #include "pages/play/play_fixture.h"
 #include "platform/file_changes.h"
+#include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
 #include "util/format.h"
@@ -90,12 +91,12 @@ TEST_F(Play, ADevelopmentTreeStartsWithoutSavedSettingsAndKeepsALog) {
     const Path program = in("recomp/out/zrv-msvc/kirxRuntime/ZRV.exe");
     createFolders(program.parent_path());
     movePath(in("ZRV.exe"), program);
-    EXPECT_FALSE(launcher.restart().widget("open-log").enabled);
+    EXPECT_FALSE(launcher.restart().settle().widget("open-log").enabled);
 
     const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
     EXPECT_THAT(play({.endsAtOnce = true}).arguments, ElementsAre(pathToUtf8(in("game/CORE.elf"))));
     awaitGameEnd();
-    launcher.click("open-log");
+    launcher.wait(PathLooks::kPeriod).settle().click("open-log");
     ASSERT_THAT(launcher.machine.opened, ElementsAre(in("logs/launcher-play.log")));
     EXPECT_THAT(textOf(launcher.machine.opened[0]), HasSubstr("stand-in output"));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "platform/path_looks.h"
 #include "racelab/folders.h"
 #include "support/file_faults.h"
 #include "support/race_lab_files.h"
@@ -408,7 +409,7 @@ TEST_F(RaceLabPage, DrawsATraceThatHoldsImpossibleNumbers) {
 }
 
 TEST_F(RaceLabPage, SettingsKeepTheSwitchesAndOpenTheFolderAndTheProgram) {
-    openTab("Settings").click("racelab-record").click("racelab-drivers").click("racelab-folder").wait(0.5);
+    openTab("Settings").click("racelab-record").click("racelab-drivers").click("racelab-folder").wait(0.5).settle();
     EXPECT_THAT(launcher.settingsFile(),
                 AllOf(HasSubstr("\nZRV_DRIVE_LOG=racelab-laps"), HasSubstr("\nZRV_AI_DRIVERS=off")));
     EXPECT_THAT(launcher.machine.opened, ElementsAre(root / "racelab-data"));
@@ -418,7 +419,8 @@ TEST_F(RaceLabPage, SettingsKeepTheSwitchesAndOpenTheFolderAndTheProgram) {
 
     copyFile(testProgram("stand_in_game"), root / "zrvRaceLab.exe");
     writeStandInScript(root, {});
-    EXPECT_EQ(launcher.frame().click("racelab-open").widget("racelab-browser").label, "Open in browser (open)");
+    EXPECT_EQ(launcher.wait(PathLooks::kPeriod).settle().click("racelab-open").widget("racelab-browser").label,
+              "Open in browser (open)");
     EXPECT_FALSE(enabled("racelab-open") || enabled("racelab-browser"));
     launcher->raceLabPage.program.raceLabChild.kill();
     openTab("Races").waitUntil([&] { return enabled("racelab-browser"); });
