@@ -119,7 +119,7 @@ const CardOperation kOperations[]{
      [](UiDriver& launcher) {
          EXPECT_EQ(launcher->modal, Modal::None);
          EXPECT_THAT(launcher->statusText, StartsWith("Backed up slot 1 to ZRV-mc0-"));
-         EXPECT_EQ(launcher->cardScan.backups.size(), 1u);
+         EXPECT_EQ(launcher.settle()->cardScan.backups.size(), 1u) << "once the scan that follows it is in";
      }},
     {"a restore",
      [](UiDriver& launcher) {
