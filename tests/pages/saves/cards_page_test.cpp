@@ -107,7 +107,8 @@ TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
     EXPECT_EQ(launcher.machine.dialogs.size(), 2u);
 
     launcher.machine.dialogAnswers = {putFile(launcher.install / "short.ps2", "no card")};
-    launcher.click("card-browse-1");
+    // The scan of the card that was shown may end first; the one of the new card is asked for meanwhile.
+    launcher.click("card-browse-1").settle();
     EXPECT_THAT(shown(), HasSubstr("Not usable: "));
     EXPECT_FALSE(enabled("backup-1"));
 }
