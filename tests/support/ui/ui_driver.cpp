@@ -96,13 +96,11 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
 
 // A result may start more work, as the look at a disc image starts the loads of its names and cars.
 UiDriver& UiDriver::settle() {
-    // A frame that takes what one task found may start another that was asked for meanwhile, at once or at the next
-    // frame: settled is when two frames in a row start nothing.
+    // A frame that takes what one task found may start another that was asked for meanwhile.
     constexpr int kMostRounds = 20;
-    for (int round = 0; round < kMostRounds; ++round) {
+    for (int round = 0; round == 0 || (backgroundTasksRunning() > 0 && round < kMostRounds); ++round) {
         waitUntil([] { return backgroundTasksRunning() == 0; });
-        if (frame(), backgroundTasksRunning() > 0) continue;
-        if (frame(), backgroundTasksRunning() == 0) break;
+        frame();
     }
     return *this;
 }
