@@ -1,8 +1,12 @@
 #include "support/test_files.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "util/format.h"
 #include "util/unicode.h"
@@ -25,9 +29,41 @@ TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// Removes one entry, as a user may be able to: a read-only file is made writable first.
+bool removeEntry(const Path& entry) {
+    std::error_code error;
+    if (fs::remove(entry, error) || !error) return true;
+    fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, error);
+    return fs::remove(entry, error) || !error;
+}
+
+}  // namespace
+
+// The library's remove_all never ends on Windows when an entry cannot be removed, as one that another thread still
+// has open: this walk tries each entry, deepest first, gives a file that is still open a moment, and then leaves it.
 TempFolder::~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
+    if (path_.empty()) return;
+    constexpr int kTries = 40;
+    constexpr std::chrono::milliseconds kBetweenTries{50};
+    for (int tries = 1;; ++tries) {
+        std::vector<Path> entries;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it{path_, error}, end; !error && it != end; it.increment(error)) {
+            entries.push_back(it->path());
+        }
+        std::vector<Path> left;
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (!removeEntry(*entry)) left.push_back(*entry);
+        }
+        if (left.empty() && removeEntry(path_)) return;
+        if (tries == kTries) {
+            for (const Path& entry : left) std::fprintf(stderr, "left behind: %s\n", pathToUtf8(entry).c_str());
+            return;
+        }
+        std::this_thread::sleep_for(kBetweenTries);
+    }
 }
 
 Path TempFolder::operator/(std::string_view relative) const { return path_ / utf8ToPath(relative).make_preferred(); }

@@ -32,6 +32,10 @@ UiDriver::UiDriver(TempFolder folder, LaunchOptions options, const std::function
 }
 
 UiDriver::~UiDriver() {
+    // What the launcher's last frames started, such as a save of the settings, ends before the install goes, as closing
+    // waits for it. Work that a test stalled on purpose is given a while, and then left to its own end.
+    constexpr std::chrono::seconds kMostForLastWork{10};
+    waitForBackgroundTasks(kMostForLastWork);
     app_->releaseWindowResources();
     setHiddenTestMode(false);
 }
