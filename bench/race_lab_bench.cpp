@@ -77,14 +77,14 @@ void raceLabLongRosterFrame(benchmark::State& state) { timeLongRosterFrames(stat
 // The drop-down of an AI car open on all of the drivers.
 void raceLabLongRosterListFrame(benchmark::State& state) { timeLongRosterFrames(state, true); }
 
-// What a change of the file costs the frame that sees it.
+// What a read of the file costs: the start's, or the one beside the frames once another program changed it.
 void raceLabLongRosterChanged(benchmark::State& state) {
     const TempFolder root;
     const Path file = putLongRoster(root.path());
     state.counters["fileMegabytes"] = static_cast<double>(textOf(file).size()) / 1e6;
     for (auto _ : state) {
         RaceLabRoster roster;
-        loadRaceLabDrivers(roster, root.path(), std::time(nullptr));
+        roster.load(root.path());
         benchmark::DoNotOptimize(roster.drivers.size());
     }
 }

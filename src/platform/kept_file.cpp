@@ -18,8 +18,10 @@ constexpr double kBusyAgain = 0.5;
 // Another launcher holds the lock only while it looks at the file and replaces it.
 constexpr std::chrono::milliseconds kLockWait{1500};
 
+// A file moved into the place of another, as an editor or a sync tool saves, may have the same size and time.
 bool sameLook(const FileLook& one, const FileLook& other) {
-    return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime;
+    return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime &&
+           one.identity == other.identity;
 }
 
 }  // namespace
@@ -56,9 +58,15 @@ FileUnits unitsOf(const KeptFileFormat& format, std::string_view text) {
     return format.units(text).value_or(FileUnits{});
 }
 
-std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> units) {
-    if (format.unitLabel) std::ranges::transform(units, units.begin(), format.unitLabel);
-    return units;
+std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> names, const FileUnits& ours,
+                                  const FileUnits& theirs) {
+    if (!format.unitLabel) return names;
+    for (std::string& name : names) {
+        const FileUnit* unit = findUnit(ours, name);
+        if (!unit) unit = findUnit(theirs, name);
+        if (unit) name = format.unitLabel(*unit);
+    }
+    return names;
 }
 
 bool losesPart(const KeptFileFormat& format, std::string_view text) {
@@ -102,7 +110,8 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
     const KeptFileFormat& format = *ask.format;
     const std::optional<FileUnits> theirUnits = format.units(theirs);
     if (!theirUnits) return {.text = ask.ours, .keep = KeptBecause::Unusable};
-    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, unitsOf(format, ask.ours));
+    const FileUnits ourUnits = unitsOf(format, ask.ours);
+    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, ourUnits);
     const KeptBecause keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
     if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
         return {.text = std::move(theirs), .written = true};  // nothing to write, nothing to keep
@@ -110,7 +119,7 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
     if (merged.clashes.empty()) return {.text = format.write(merged.units), .keep = keep};
     return {.text = format.write(merged.units),
             .keep = KeptBecause::BothChanged,
-            .clashes = labelled(format, std::move(merged.clashes))};
+            .clashes = labelled(format, std::move(merged.clashes), ourUnits, *theirUnits)};
 }
 
 KeptFileDone save(const KeptFile::Ask& ask) {
@@ -152,6 +161,7 @@ KeptFileDone save(const KeptFile::Ask& ask) {
     }
     KeptFileNews news{.kind = Kind::Saved};
     if (!plan.written) {
+        if (format.makesFolder && look.kind == PathKind::Missing) createFolders(ask.path.parent_path());  // or fails below
         FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
         news.keptAs = std::move(replaced.setAside);
         news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : plan.keep;
@@ -159,6 +169,7 @@ KeptFileDone save(const KeptFile::Ask& ask) {
             news.kind = Kind::NotSaved;
             news.reason = whyNotWritten(ask.path, replaced);
             news.held = replaced.heldElsewhere;
+            news.diskFull = isDiskFull(replaced.failure);
             done.news = std::move(news);
             return done;
         }
