@@ -34,7 +34,7 @@ struct PathInfo {
     PathKind kind = PathKind::Unknown;
     std::uint64_t size = 0;
     FileTime writeTime;
-    bool isLink = false;  // the other fields then describe its target
+    bool isLink = false;    // the other fields then describe its target
     FileIdentity identity;  // of a file, where the look at it tells it at no extra cost
 };
 
@@ -62,8 +62,8 @@ struct FileLook {
                sameIdentity(identity, now.identity);
     }
     bool sameFile(const FileLook& now) const {
-        return sameFile(PathInfo{.kind = now.kind, .size = now.size, .writeTime = now.writeTime,
-                                 .identity = now.identity});
+        return sameFile(
+            PathInfo{.kind = now.kind, .size = now.size, .writeTime = now.writeTime, .identity = now.identity});
     }
 };
 FileLook lookAtFile(const PathInfo& info, FileTime now);  // as a look at `now` would find it

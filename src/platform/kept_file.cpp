@@ -161,7 +161,8 @@ KeptFileDone save(const KeptFile::Ask& ask) {
     }
     KeptFileNews news{.kind = Kind::Saved};
     if (!plan.written) {
-        if (format.makesFolder && look.kind == PathKind::Missing) createFolders(ask.path.parent_path());  // or fails below
+        if (format.makesFolder && look.kind == PathKind::Missing)
+            createFolders(ask.path.parent_path());  // or fails below
         FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
         news.keptAs = std::move(replaced.setAside);
         news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : plan.keep;

@@ -61,8 +61,8 @@ std::string notSavedProblem(const KeptFile& file, const KeptFileNews& news) {
                           news.held ? ": close it, and the launcher saves again." : ".");
     }
     if (!news.keptAs.empty()) {
-        problem += format(" The %s that was there is kept as %s beside it.", kFileName,
-                          pathToUtf8(news.keptAs.filename()));
+        problem +=
+            format(" The %s that was there is kept as %s beside it.", kFileName, pathToUtf8(news.keptAs.filename()));
     }
     return problem;
 }
@@ -72,8 +72,7 @@ std::string keptNotice(const KeptFileNews& news) {
     if (news.keptBecause == KeptBecause::BothChanged) {
         return format("%s was changed outside the launcher on %s, which %s changed here too. Both are kept: this list "
                       "in %s, and the file as it was changed as %s beside it.",
-                      kFileName, join(news.clashes, ", "), news.clashes.size() == 1 ? "was" : "were", kFileName,
-                      kept);
+                      kFileName, join(news.clashes, ", "), news.clashes.size() == 1 ? "was" : "were", kFileName, kept);
     }
     return format("The %s that was there, which this list did not show, is kept as %s beside it.", kFileName, kept);
 }

@@ -5,12 +5,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "racelab/ai_cars.h"
 #include "racelab/folders.h"
 #include "racelab/roster.h"
-#include "platform/background_task.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
@@ -240,8 +240,8 @@ TEST_F(Roster, ASaveThatFailsSaysWhyAndTheNextOneThatLandsSaysSo) {
         {
             // A hold refuses the rename of the new file over the old one; the disk refuses its writes.
             const ScopedFileGate refused{[&](FileStep step, const Path&) {
-                const bool refuses = error == kHeld ? step == FileStep::Rename
-                                                    : step == FileStep::Write || step == FileStep::Flush;
+                const bool refuses =
+                    error == kHeld ? step == FileStep::Rename : step == FileStep::Write || step == FileStep::Flush;
                 return refuses ? error : std::error_code{};
             }};
             const std::optional<RosterTold> failed = save();
