@@ -125,6 +125,7 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
 KeptFileDone save(const KeptFile::Ask& ask) {
     const KeptFileFormat& format = *ask.format;
     KeptFileDone done{.saving = true};
+    if (format.makesFolder) createFolders(ask.path.parent_path());  // the lock is taken beside the file; or fails below
     const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
     if (lock.outcome() == FileLock::Outcome::Busy) {
         done.look = ask.seen;
@@ -161,8 +162,6 @@ KeptFileDone save(const KeptFile::Ask& ask) {
     }
     KeptFileNews news{.kind = Kind::Saved};
     if (!plan.written) {
-        if (format.makesFolder && look.kind == PathKind::Missing)
-            createFolders(ask.path.parent_path());  // or fails below
         FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
         news.keptAs = std::move(replaced.setAside);
         news.keptBecause = news.keptAs.empty() ? KeptBecause::Nothing : plan.keep;
