@@ -57,7 +57,7 @@ Path putLongRoster(const Path& root) {
         drivers.push_back({format("d%d", number), format("Driver number %d", number),
                            "Steady in traffic, brave on the brakes, quick when it is clear", 0.97, 3, 5, 1, 2, 1});
     }
-    const Path file = putFile(raceLabDriversPath(root), raceLabDriversJson(drivers, 0));
+    Path file = putFile(raceLabDriversPath(root), raceLabDriversJson(drivers, 0));
     setWriteTime(file, timeToFileTime(std::time(nullptr) - 3600));
     return file;
 }
