@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/background_task.h"
@@ -289,6 +290,23 @@ TEST_P(KeptFiles, FilesOfTheSameUnitsWrittenOtherwiseAreNoChangeAndNeverCopied) 
     goOn(clock, {&one, &other}, 6);
     EXPECT_THAT(copies(), IsEmpty());
     EXPECT_FALSE(one.file.unsaved() || other.file.unsaved());
+}
+
+// Held at the start by a program that lets nothing read it, the file is read once it can be; a change that nobody
+// made is never asked about.
+TEST_P(KeptFiles, AFileThatCouldNotBeReadAtTheStartIsReadOnceItCanBe) {
+    const std::string was = file();
+    std::optional<Window> window;
+    {
+        const ScopedFileGate held = failSteps({FileStep::Read}, kind().name);
+        window.emplace(kind(), path());
+    }
+    EXPECT_TRUE(window->file.unreadable());
+    goOn(clock, {&*window}, 5);
+    EXPECT_FALSE(window->file.unreadable());
+    EXPECT_EQ(window->shown, was);
+    EXPECT_FALSE(window->file.unsaved());
+    EXPECT_EQ(file(), was);
 }
 
 // An editor or a sync tool that saves by moving a new file into place may give it the old one's size and time.
