@@ -291,6 +291,24 @@ TEST(OwnNames, TellTheirStemAndProcess) {
     }
 }
 
+// A folder of one's own is made only where nothing is: one that an earlier process of the same number left is passed
+// over, and kept as it was.
+TEST(OwnNames, AFolderPassesOverOneThatIsTaken) {
+    const TempFolder folder;
+    const std::string last = pathToUtf8(ownName(folder / "staging-", "").filename());
+    const auto count = std::stoul(last.substr(last.rfind('-') + 1));
+    const Path taken = putFile(folder / format("staging-%u-%lu/x", currentProcessId(), count + 1), "x").parent_path();
+    Path made;
+    ASSERT_FALSE(createOwnFolder(folder / "staging-", "", made));
+    EXPECT_EQ(made, folder / format("staging-%u-%lu", currentProcessId(), count + 2));
+    EXPECT_TRUE(isFolder(made));
+    EXPECT_EQ(textOf(taken / "x"), "x");
+
+    const auto refused = failSteps({FileStep::Create});
+    EXPECT_EQ(createOwnFolder(folder / "staging-", "", made), kInjectedError);
+    EXPECT_TRUE(isMissing(made));
+}
+
 // A virus scanner or a backup tool that opens each new file for a moment refuses renames and removals meanwhile.
 TEST(DurableWrite, AHoldOfAMomentIsWaitedOutAndALongOneNamed) {
     const ManualClock clock;

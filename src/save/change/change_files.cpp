@@ -7,6 +7,7 @@
 #include "util/bytes.h"
 #include "util/dates.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -15,16 +16,18 @@ Path stagingRoot(const CardSaveLocation& location) { return location.backupsFold
 
 }  // namespace
 
-Path newGarageStaging(const CardSaveLocation& location) {
-    Path folder = stagingRoot(location) / fileStampNow();
-    for (int number = 2; number <= 99 && !isMissing(folder); ++number) {
-        folder = stagingRoot(location) / format("%s-%d", fileStampNow(), number);
-    }
-    return folder;
+Path newGarageStaging(const CardSaveLocation& location, std::string& error) {
+    Path staging;
+    std::error_code reason = createFolders(stagingRoot(location));
+    if (!reason) reason = createOwnFolder(stagingRoot(location) / "change-", "", staging);
+    if (!reason) return staging;
+    error = format("cannot create %s (%s)", pathToUtf8(staging.empty() ? stagingRoot(location) : staging),
+                   reason.message());
+    return {};
 }
 
 void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location) {
-    removeTree(stagingFolder);
+    if (!stagingFolder.empty()) removeTree(stagingFolder);
     removeFile(stagingRoot(location));
 }
 
