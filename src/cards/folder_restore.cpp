@@ -66,22 +66,6 @@ std::optional<RestoreNote> parseRestoreNote(std::string_view text, const Path& b
     return note;
 }
 
-// Beside the card, under a name of this restore's own, such as "mc0.restore-812-3". Empty, with `error` set, when it
-// cannot be made.
-Path newStaging(const Path& cardFolder, std::string& error) {
-    const Path cards = cardFolder.parent_path();
-    if (const std::error_code reason = createFolders(cards)) {
-        error = format("cannot create %s (%s)", pathToUtf8(cards), reason.message());
-        return {};
-    }
-    Path staging;
-    if (const std::error_code reason = createOwnFolder(Path{cardFolder} += std::string{kStagingMark}, "", staging)) {
-        error = format("cannot create %s (%s)", pathToUtf8(staging), reason.message());
-        return {};
-    }
-    return staging;
-}
-
 bool nothingChanged(std::string reason, std::string& error) {
     error = "nothing was changed: " + std::move(reason);
     return false;
@@ -367,7 +351,8 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
         message += format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
     }
 
-    Swap swap{.card = cardFolder, .staging = newStaging(cardFolder, error)};
+    // Beside the card, under a name of this restore's own, such as "mc0.restore-812-3".
+    Swap swap{.card = cardFolder, .staging = createOwnFolder(Path{cardFolder} += std::string{kStagingMark}, error)};
     if (swap.staging.empty()) return nothingChanged(error, error);
     if (old.kind != PathKind::Missing) {
         swap.kept = unusedPath(backupsFolder / "replaced" / format("%s-%s", cardFolderName(slot), stamp), "", error);

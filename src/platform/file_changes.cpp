@@ -309,11 +309,14 @@ std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan
     return failure.code;
 }
 
-std::error_code createOwnFolder(const Path& stem, std::string_view ending, Path& created) {
-    const Failure failure =
-        makeOwn(stem, ending, [](const Path& own) { return Failure{.code = createNewFolder(own)}; });
-    created = failure.temporary;
-    return failure.code;
+Path createOwnFolder(const Path& stem, std::string& error) {
+    const auto cannot = [&error](const Path& path, std::error_code reason) {
+        error = format("cannot create %s (%s)", pathToUtf8(path), reason.message());
+        return Path{};
+    };
+    if (const std::error_code reason = createFolders(stem.parent_path())) return cannot(stem.parent_path(), reason);
+    const Failure failure = makeOwn(stem, "", [](const Path& own) { return Failure{.code = createNewFolder(own)}; });
+    return failure.code ? cannot(failure.temporary, failure.code) : failure.temporary;
 }
 
 std::optional<OwnName> parseOwnName(std::string_view name, std::string_view ending) {

@@ -83,9 +83,9 @@ Path ownName(const Path& stem, std::string_view ending);
 // Writes and flushes a new file under an own name, which `written` then holds. A name that an earlier process of the
 // same number left is passed over, and left alone. A failure leaves no part of the file.
 std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan bytes, Path& written);
-// Creates a new folder under an own name, which `created` then holds, passing over names that are taken as
-// writeOwnFile does. The folder's parent must exist.
-std::error_code createOwnFolder(const Path& stem, std::string_view ending, Path& created);
+// Creates a new folder under an own name, and the folders above it where they are missing, passing over names that
+// are taken as writeOwnFile does. Empty, with `error` set for the user, when it cannot be made.
+Path createOwnFolder(const Path& stem, std::string& error);
 
 struct OwnName {
     std::string_view stem;

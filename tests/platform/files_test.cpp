@@ -295,18 +295,19 @@ TEST(OwnNames, TellTheirStemAndProcess) {
 // over, and kept as it was.
 TEST(OwnNames, AFolderPassesOverOneThatIsTaken) {
     const TempFolder folder;
-    const std::string last = pathToUtf8(ownName(folder / "staging-", "").filename());
+    const Path stem = folder / "below" / "staging-";
+    const std::string last = pathToUtf8(ownName(stem, "").filename());
     const auto count = std::stoul(last.substr(last.rfind('-') + 1));
-    const Path taken = putFile(folder / format("staging-%u-%lu/x", currentProcessId(), count + 1), "x").parent_path();
-    Path made;
-    ASSERT_FALSE(createOwnFolder(folder / "staging-", "", made));
-    EXPECT_EQ(made, folder / format("staging-%u-%lu", currentProcessId(), count + 2));
+    const Path taken = putFile(Path{stem} += format("%u-%lu/x", currentProcessId(), count + 1), "x").parent_path();
+    std::string error;
+    const Path made = createOwnFolder(stem, error);
+    EXPECT_EQ(made, Path{stem} += format("%u-%lu", currentProcessId(), count + 2)) << error;
     EXPECT_TRUE(isFolder(made));
     EXPECT_EQ(textOf(taken / "x"), "x");
 
     const auto refused = failSteps({FileStep::Create});
-    EXPECT_EQ(createOwnFolder(folder / "staging-", "", made), kInjectedError);
-    EXPECT_TRUE(isMissing(made));
+    EXPECT_TRUE(createOwnFolder(stem, error).empty());
+    EXPECT_THAT(error, AllOf(StartsWith("cannot create " + pathToUtf8(stem)), HasSubstr(kInjectedError.message())));
 }
 
 // A virus scanner or a backup tool that opens each new file for a moment refuses renames and removals meanwhile.

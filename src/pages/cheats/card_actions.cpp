@@ -70,7 +70,7 @@ void sayNotSaved(App& app, const Path& path, std::string_view why) {
 Path saveCard(App& app, const zrvcheats::Code& code, const Path& folder) {
     const CheatSettings switches = effectiveSwitches(app.settings.cheats, app.gameFeatures);
     const std::string name = cheatCardFileName(code, switches);
-    const Path path = uniqueFilePath(folder, name);
+    Path path = uniqueFilePath(folder, name);
     std::string why{kNoFreeName};
     if (!path.empty() && writePng(renderCheatCard(app.ui, code, switches), path, &why)) {
         app.addReportLine("cheats: saved card " + pathToUtf8(path));

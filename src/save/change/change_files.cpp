@@ -7,7 +7,6 @@
 #include "util/bytes.h"
 #include "util/dates.h"
 #include "util/text.h"
-#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -17,13 +16,7 @@ Path stagingRoot(const CardSaveLocation& location) { return location.backupsFold
 }  // namespace
 
 Path newGarageStaging(const CardSaveLocation& location, std::string& error) {
-    Path staging;
-    std::error_code reason = createFolders(stagingRoot(location));
-    if (!reason) reason = createOwnFolder(stagingRoot(location) / "change-", "", staging);
-    if (!reason) return staging;
-    error = format("cannot create %s (%s)", pathToUtf8(staging.empty() ? stagingRoot(location) : staging),
-                   reason.message());
-    return {};
+    return createOwnFolder(stagingRoot(location) / "change-", error);
 }
 
 void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location) {
