@@ -5,7 +5,6 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/bytes.h"
-#include "util/dates.h"
 #include "util/text.h"
 
 namespace zrvstock {
