@@ -1,11 +1,13 @@
 // The work that the Race Lab page does inside a frame: its reload, comparing two laps, and a long roster of drivers.
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 #include "frame_timing.h"
 #include "goals.h"
 #include "platform/file_changes.h"
+#include "platform/kept_file.h"
 #include "racelab/folders.h"
 #include "racelab/lap_comparison.h"
 #include "racelab/recordings.h"
@@ -89,6 +91,22 @@ void raceLabLongRosterChanged(benchmark::State& state) {
     }
 }
 
+// A save's merge of the long roster, when another program changed one driver and the window another: beside the
+// frames, but what the save, and closing's last one, waits for.
+void raceLabLongRosterMerged(benchmark::State& state) {
+    const TempFolder root;
+    const std::shared_ptr<const KeptFileFormat> format = rosterFileFormat();
+    const FileUnits base = format->units(textOf(putLongRoster(root.path()))).value();
+    FileUnits theirs = base;
+    theirs.front().value = raceLabDriverJson({.id = theirs.front().name, .name = "Theirs"});
+    FileUnits ours = base;
+    ours.back().value = raceLabDriverJson({.id = ours.back().name, .name = "Ours"});
+    for (auto _ : state) {
+        const MergedUnits merged = mergeUnits(base, theirs, ours);
+        benchmark::DoNotOptimize(merged.units.size());
+    }
+}
+
 // The page's frames on a tab, with files that the page looks at every three seconds made as `put` makes them.
 void raceLabFilesFrames(benchmark::State& state, RaceLabTab tab, void (*put)(const Path& root)) {
     UiDriver launcher{sampleInstall(), {}, [&](UiDriver& launcher) { put(launcher.install.path()); }};
@@ -164,6 +182,7 @@ BENCHMARK(raceLabCompare);
 BENCHMARK(raceLabLongRosterFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(raceLabLongRosterListFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(raceLabLongRosterChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(raceLabLongRosterMerged)->Unit(benchmark::kMillisecond);
 
 const Goal reloadGoal = atMostMilliseconds("raceLabReload", 16);
 const Goal compareGoal = atMostMilliseconds("raceLabCompare", 16);

@@ -1,7 +1,7 @@
 #include "platform/kept_file.h"
 
-#include <algorithm>
 #include <chrono>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/file_changes.h"
@@ -45,10 +45,21 @@ bool hasSettled(const KeptFile::Ask& ask, const FileLook& look) {
     return sameLook(look, ask.seen) && ask.seenFor >= kSettlesAfter;
 }
 
-const FileUnit* findUnit(const FileUnits& units, std::string_view name) {
-    const auto found = std::ranges::find(units, name, &FileUnit::name);
-    return found == units.end() ? nullptr : &*found;
-}
+// The first unit of each name.
+class UnitIndex {
+public:
+    explicit UnitIndex(const FileUnits& units) {
+        byName_.reserve(units.size());
+        for (const FileUnit& unit : units) byName_.emplace(unit.name, &unit);
+    }
+    const FileUnit* find(std::string_view name) const {
+        const auto found = byName_.find(name);
+        return found == byName_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const FileUnit*> byName_;
+};
 
 bool sameUnit(const FileUnit* one, const FileUnit* other) {
     return one == other || (one && other && one->value == other->value);
@@ -61,9 +72,11 @@ FileUnits unitsOf(const KeptFileFormat& format, std::string_view text) {
 std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> names, const FileUnits& ours,
                                   const FileUnits& theirs) {
     if (!format.unitLabel) return names;
+    const UnitIndex ourIndex{ours};
+    const UnitIndex theirIndex{theirs};
     for (std::string& name : names) {
-        const FileUnit* unit = findUnit(ours, name);
-        if (!unit) unit = findUnit(theirs, name);
+        const FileUnit* unit = ourIndex.find(name);
+        if (!unit) unit = theirIndex.find(name);
         if (unit) name = format.unitLabel(*unit);
     }
     return names;
@@ -186,10 +199,14 @@ KeptFileDone save(const KeptFile::Ask& ask) {
 
 MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const FileUnits& ours) {
     MergedUnits merged;
+    // A roster may hold a great many drivers: each unit is found by its name at once.
+    const UnitIndex baseIndex{base};
+    const UnitIndex theirIndex{theirs};
+    const UnitIndex ourIndex{ours};
     const auto take = [&](const std::string& name) {
-        const FileUnit* was = findUnit(base, name);
-        const FileUnit* their = findUnit(theirs, name);
-        const FileUnit* our = findUnit(ours, name);
+        const FileUnit* was = baseIndex.find(name);
+        const FileUnit* their = theirIndex.find(name);
+        const FileUnit* our = ourIndex.find(name);
         const bool oursChanged = !sameUnit(our, was);
         if (oursChanged && !sameUnit(their, was) && !sameUnit(their, our)) merged.clashes.push_back(name);
         const FileUnit* kept = oursChanged ? our : their;
@@ -198,7 +215,7 @@ MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const Fil
     // A unit that only one of them has is one that the other removed, or one that it added.
     for (const FileUnit& unit : theirs) take(unit.name);
     for (const FileUnit& unit : ours) {
-        if (!findUnit(theirs, unit.name)) take(unit.name);
+        if (!theirIndex.find(unit.name)) take(unit.name);
     }
     return merged;
 }
