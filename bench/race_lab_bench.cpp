@@ -1,11 +1,13 @@
 // The work that the Race Lab page does inside a frame: its reload, comparing two laps, and a long roster of drivers.
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 #include "frame_timing.h"
 #include "goals.h"
 #include "platform/file_changes.h"
+#include "platform/kept_file.h"
 #include "racelab/folders.h"
 #include "racelab/lap_comparison.h"
 #include "racelab/recordings.h"
@@ -57,7 +59,7 @@ Path putLongRoster(const Path& root) {
         drivers.push_back({format("d%d", number), format("Driver number %d", number),
                            "Steady in traffic, brave on the brakes, quick when it is clear", 0.97, 3, 5, 1, 2, 1});
     }
-    const Path file = putFile(raceLabDriversPath(root), raceLabDriversJson(drivers, 0));
+    Path file = putFile(raceLabDriversPath(root), raceLabDriversJson(drivers, 0));
     setWriteTime(file, timeToFileTime(std::time(nullptr) - 3600));
     return file;
 }
@@ -77,15 +79,31 @@ void raceLabLongRosterFrame(benchmark::State& state) { timeLongRosterFrames(stat
 // The drop-down of an AI car open on all of the drivers.
 void raceLabLongRosterListFrame(benchmark::State& state) { timeLongRosterFrames(state, true); }
 
-// What a change of the file costs the frame that sees it.
+// What a read of the file costs: the start's, or the one beside the frames once another program changed it.
 void raceLabLongRosterChanged(benchmark::State& state) {
     const TempFolder root;
     const Path file = putLongRoster(root.path());
     state.counters["fileMegabytes"] = static_cast<double>(textOf(file).size()) / 1e6;
     for (auto _ : state) {
         RaceLabRoster roster;
-        loadRaceLabDrivers(roster, root.path(), std::time(nullptr));
+        roster.load(root.path());
         benchmark::DoNotOptimize(roster.drivers.size());
+    }
+}
+
+// A save's merge of the long roster, when another program changed one driver and the window another: beside the
+// frames, but what the save, and closing's last one, waits for.
+void raceLabLongRosterMerged(benchmark::State& state) {
+    const TempFolder root;
+    const std::shared_ptr<const KeptFileFormat> format = rosterFileFormat();
+    const FileUnits base = format->units(textOf(putLongRoster(root.path()))).value();
+    FileUnits theirs = base;
+    theirs.front().value = raceLabDriverJson({.id = theirs.front().name, .name = "Theirs"});
+    FileUnits ours = base;
+    ours.back().value = raceLabDriverJson({.id = ours.back().name, .name = "Ours"});
+    for (auto _ : state) {
+        const MergedUnits merged = mergeUnits(base, theirs, ours);
+        benchmark::DoNotOptimize(merged.units.size());
     }
 }
 
@@ -164,6 +182,7 @@ BENCHMARK(raceLabCompare);
 BENCHMARK(raceLabLongRosterFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(raceLabLongRosterListFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(raceLabLongRosterChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(raceLabLongRosterMerged)->Unit(benchmark::kMillisecond);
 
 const Goal reloadGoal = atMostMilliseconds("raceLabReload", 16);
 const Goal compareGoal = atMostMilliseconds("raceLabCompare", 16);

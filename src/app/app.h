@@ -262,6 +262,7 @@ public:
     void saveOtherFilesNow();   // closing's tries, and its "Try again"
     void saveOtherFilesHere();  // the last try, once the window has closed
     void pollOtherFiles(double now);
+    void tellRosterNews(const KeptFileNews& news);
     void followClosing();  // opens closing's dialog once a save that it waits for cannot land
     void resetTelemetryForShot(TeleShot shot);
     std::vector<Rectangle> teleEditorBoxes() const;  // as the last frame drew them; none without the editor
@@ -407,7 +408,6 @@ private:
     BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
     ui::IntervalTimer lastPendingNoteLook_;
     bool closingAsked_ = false;
-    ui::IntervalTimer lastOtherFilesRetry_;  // the window was asked to close, and waits for the saves
 
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;

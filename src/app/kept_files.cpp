@@ -1,18 +1,15 @@
 // The telemetry layouts' file and the drivers' file on their way to the disk, beside the settings': looked at, saved,
 // tried again until a save lands, and named at closing while a change of the user's is not in them.
 #include <algorithm>
-#include <ctime>
 
 #include "app/app.h"
 #include "platform/clock.h"
-#include "platform/file_changes.h"
 
 namespace zrvstock {
 namespace {
 
 constexpr const char* kLayoutsSaveFailed = "Could not save the telemetry layouts: ";
 constexpr double kSaveDelay = 0.4;
-constexpr double kRetryPeriod = 3;
 
 }  // namespace
 
@@ -51,12 +48,12 @@ std::vector<std::string> App::unsavedOtherFiles() const {
         told.push_back(teleState_->saveProblem);
     }
     const RaceLabRoster& roster = raceLabPage.roster;
-    if (roster.unsaved && !roster.saveProblem.empty()) told.push_back(roster.saveProblem);
+    if (roster.unsaved() && !roster.saveProblem.empty()) told.push_back(roster.saveProblem);
     return told;
 }
 
 bool App::otherFilesUnsaved() const {
-    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved;
+    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved();
 }
 
 void App::saveOtherFilesNow() {
@@ -64,19 +61,25 @@ void App::saveOtherFilesNow() {
         saveTelemetryLayouts();
         teleState_->file->tryAgainNow();
     }
-    if (raceLabPage.roster.unsaved && !testMode) {
-        // A try that the user did not make just now is told in the status line too, as a load's save is.
-        const RosterSave save = saveRaceLabDrivers(raceLabPage.roster, install.root, std::time(nullptr));
-        if (const std::optional<RaceLabOutcome> outcome = rosterSaveMessage(save)) {
-            raceLabPage.pageMessage = *outcome;
-            if (save.saved) setStatus(outcome->message, ui::ThemeSlot::Warning);
-        }
-    }
+    if (raceLabPage.roster.unsaved()) raceLabPage.roster.file->tryAgainNow();
 }
 
 void App::saveOtherFilesHere() {
     if (keepsLayoutsFile()) teleState_->saveHere(settings, clockSeconds());
-    saveOtherFilesNow();
+    RaceLabRoster& roster = raceLabPage.roster;
+    if (roster.unsaved()) {
+        if (const std::optional<KeptFileNews> news = roster.file->saveHere(clockSeconds())) roster.take(*news);
+    }
+}
+
+// On the AI drivers tab; a file kept beside the new one, or a save that landed after a failed try, in the status line
+// too.
+void App::tellRosterNews(const KeptFileNews& news) {
+    const std::optional<RosterTold> told = raceLabPage.roster.take(news);
+    if (!told) return;
+    raceLabPage.pageMessage = told->outcome;
+    if (told->inStatus) setStatus(told->outcome.message, ui::ThemeSlot::Warning);
+    if (told->kept && closingAsked_) keptWhileClosing.push_back(told->outcome.message);
 }
 
 void App::pollOtherFiles(double now) {
@@ -91,11 +94,13 @@ void App::pollOtherFiles(double now) {
             followTelemetryLayouts(*news);
         }
     }
-    // A save that failed is tried again until it lands: the program that held the file may have let go. Such a try
-    // does not wait out a hold, which would stop the window for a while every few seconds.
-    if (otherFilesUnsaved() && lastOtherFilesRetry_.due(now, kRetryPeriod)) {
-        const HoldsNotWaitedFor once;
-        saveOtherFilesNow();
+    // A test mode's roster changes only in memory, and its file is read once. While a rename is open the file is not
+    // looked at: what it brings would be shown only once the rename ends.
+    RaceLabRoster& roster = raceLabPage.roster;
+    if (roster.file) {
+        if (std::optional<KeptFileNews> news = roster.file->poll(now, !testMode && !roster.renaming())) {
+            tellRosterNews(*news);
+        }
     }
 }
 

@@ -68,6 +68,7 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
     findInstall();
     findGame();
+    raceLabPage.roster.load(install.root);
 
     if (options.demo) applyDemoDevices(settings);
 

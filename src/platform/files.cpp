@@ -25,10 +25,15 @@ FileLook lookAtFile(const PathInfo& info, FileTime now) {
     return {.kind = info.kind,
             .size = info.size,
             .writeTime = info.writeTime,
-            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent)};
+            .settled = info.kind == PathKind::Missing || (info.kind != PathKind::Unknown && !recent),
+            .identity = info.identity};
 }
 
-FileLook lookAtFile(const Path& path) { return lookAtFile(inspectPath(path), FileTime::clock::now()); }
+FileLook lookAtFile(const Path& path) {
+    PathInfo info = inspectPath(path);
+    if (info.kind == PathKind::File && !info.identity.known()) info.identity = native::identify(path);
+    return lookAtFile(info, FileTime::clock::now());
+}
 
 Path absolutePath(const Path& path) {
     if (path.empty()) return {};

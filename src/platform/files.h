@@ -17,11 +17,25 @@ enum class PathKind {
     Unknown,  // the system would not say: something may well be there
 };
 
+// Which file a path leads to: another file moved into its place has another identity, whatever its size and time.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;  // none: not known
+    bool known() const { return index != 0; }
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Two identities tell different files apart only when both are known.
+inline bool sameIdentity(const FileIdentity& one, const FileIdentity& other) {
+    return !one.known() || !other.known() || one == other;
+}
+
 struct PathInfo {
     PathKind kind = PathKind::Unknown;
     std::uint64_t size = 0;
     FileTime writeTime;
-    bool isLink = false;  // the other fields then describe its target
+    bool isLink = false;    // the other fields then describe its target
+    FileIdentity identity;  // of a file, where the look at it tells it at no extra cost
 };
 
 PathInfo inspectPath(const Path& path);
@@ -40,14 +54,20 @@ struct FileLook {
     std::uint64_t size = 0;
     FileTime writeTime;
     bool settled = false;
+    FileIdentity identity;
 
     // False also while this look has not settled: the file may have changed unseen.
     bool sameFile(const PathInfo& now) const {
-        return settled && kind == now.kind && size == now.size && writeTime == now.writeTime;
+        return settled && kind == now.kind && size == now.size && writeTime == now.writeTime &&
+               sameIdentity(identity, now.identity);
     }
-    bool sameFile(const FileLook& now) const { return sameFile(PathInfo{now.kind, now.size, now.writeTime}); }
+    bool sameFile(const FileLook& now) const {
+        return sameFile(
+            PathInfo{.kind = now.kind, .size = now.size, .writeTime = now.writeTime, .identity = now.identity});
+    }
 };
 FileLook lookAtFile(const PathInfo& info, FileTime now);  // as a look at `now` would find it
+// With the file's identity, which on Windows takes a look of its own at a file.
 FileLook lookAtFile(const Path& path);
 
 // Against the current folder, without "." and "..". An empty path stays empty.

@@ -1,7 +1,7 @@
 #include "platform/kept_file.h"
 
-#include <algorithm>
 #include <chrono>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/file_changes.h"
@@ -18,8 +18,10 @@ constexpr double kBusyAgain = 0.5;
 // Another launcher holds the lock only while it looks at the file and replaces it.
 constexpr std::chrono::milliseconds kLockWait{1500};
 
+// A file moved into the place of another, as an editor or a sync tool saves, may have the same size and time.
 bool sameLook(const FileLook& one, const FileLook& other) {
-    return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime;
+    return one.kind == other.kind && one.size == other.size && one.writeTime == other.writeTime &&
+           one.identity == other.identity;
 }
 
 }  // namespace
@@ -43,10 +45,21 @@ bool hasSettled(const KeptFile::Ask& ask, const FileLook& look) {
     return sameLook(look, ask.seen) && ask.seenFor >= kSettlesAfter;
 }
 
-const FileUnit* findUnit(const FileUnits& units, std::string_view name) {
-    const auto found = std::ranges::find(units, name, &FileUnit::name);
-    return found == units.end() ? nullptr : &*found;
-}
+// The first unit of each name.
+class UnitIndex {
+public:
+    explicit UnitIndex(const FileUnits& units) {
+        byName_.reserve(units.size());
+        for (const FileUnit& unit : units) byName_.emplace(unit.name, &unit);
+    }
+    const FileUnit* find(std::string_view name) const {
+        const auto found = byName_.find(name);
+        return found == byName_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const FileUnit*> byName_;
+};
 
 bool sameUnit(const FileUnit* one, const FileUnit* other) {
     return one == other || (one && other && one->value == other->value);
@@ -56,9 +69,17 @@ FileUnits unitsOf(const KeptFileFormat& format, std::string_view text) {
     return format.units(text).value_or(FileUnits{});
 }
 
-std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> units) {
-    if (format.unitLabel) std::ranges::transform(units, units.begin(), format.unitLabel);
-    return units;
+std::vector<std::string> labelled(const KeptFileFormat& format, std::vector<std::string> names, const FileUnits& ours,
+                                  const FileUnits& theirs) {
+    if (!format.unitLabel) return names;
+    const UnitIndex ourIndex{ours};
+    const UnitIndex theirIndex{theirs};
+    for (std::string& name : names) {
+        const FileUnit* unit = ourIndex.find(name);
+        if (!unit) unit = theirIndex.find(name);
+        if (unit) name = format.unitLabel(*unit);
+    }
+    return names;
 }
 
 bool losesPart(const KeptFileFormat& format, std::string_view text) {
@@ -102,7 +123,8 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
     const KeptFileFormat& format = *ask.format;
     const std::optional<FileUnits> theirUnits = format.units(theirs);
     if (!theirUnits) return {.text = ask.ours, .keep = KeptBecause::Unusable};
-    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, unitsOf(format, ask.ours));
+    const FileUnits ourUnits = unitsOf(format, ask.ours);
+    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, ourUnits);
     const KeptBecause keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
     if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
         return {.text = std::move(theirs), .written = true};  // nothing to write, nothing to keep
@@ -110,12 +132,13 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
     if (merged.clashes.empty()) return {.text = format.write(merged.units), .keep = keep};
     return {.text = format.write(merged.units),
             .keep = KeptBecause::BothChanged,
-            .clashes = labelled(format, std::move(merged.clashes))};
+            .clashes = labelled(format, std::move(merged.clashes), ourUnits, *theirUnits)};
 }
 
 KeptFileDone save(const KeptFile::Ask& ask) {
     const KeptFileFormat& format = *ask.format;
     KeptFileDone done{.saving = true};
+    if (format.makesFolder) createFolders(ask.path.parent_path());  // the lock is taken beside the file; or fails below
     const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
     if (lock.outcome() == FileLock::Outcome::Busy) {
         done.look = ask.seen;
@@ -159,6 +182,7 @@ KeptFileDone save(const KeptFile::Ask& ask) {
             news.kind = Kind::NotSaved;
             news.reason = whyNotWritten(ask.path, replaced);
             news.held = replaced.heldElsewhere;
+            news.diskFull = isDiskFull(replaced.failure);
             done.news = std::move(news);
             return done;
         }
@@ -175,10 +199,14 @@ KeptFileDone save(const KeptFile::Ask& ask) {
 
 MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const FileUnits& ours) {
     MergedUnits merged;
+    // A roster may hold a great many drivers: each unit is found by its name at once.
+    const UnitIndex baseIndex{base};
+    const UnitIndex theirIndex{theirs};
+    const UnitIndex ourIndex{ours};
     const auto take = [&](const std::string& name) {
-        const FileUnit* was = findUnit(base, name);
-        const FileUnit* their = findUnit(theirs, name);
-        const FileUnit* our = findUnit(ours, name);
+        const FileUnit* was = baseIndex.find(name);
+        const FileUnit* their = theirIndex.find(name);
+        const FileUnit* our = ourIndex.find(name);
         const bool oursChanged = !sameUnit(our, was);
         if (oursChanged && !sameUnit(their, was) && !sameUnit(their, our)) merged.clashes.push_back(name);
         const FileUnit* kept = oursChanged ? our : their;
@@ -187,7 +215,7 @@ MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const Fil
     // A unit that only one of them has is one that the other removed, or one that it added.
     for (const FileUnit& unit : theirs) take(unit.name);
     for (const FileUnit& unit : ours) {
-        if (!findUnit(theirs, unit.name)) take(unit.name);
+        if (!theirIndex.find(unit.name)) take(unit.name);
     }
     return merged;
 }

@@ -1,7 +1,8 @@
 // A file of the user's that the launcher keeps while others may write it too: the user in a text editor, a sync tool,
 // another launcher on the same install. The settings, the telemetry layouts and the roster of drivers are each kept so:
 //
-// - Looking. The file is looked at (its kind, size and write time) every second, off the frame. A look other than the
+// - Looking. The file is looked at (its kind, size, write time and identity) every second, off the frame. A look other
+// than the
 //   one last read or written here counts only once it has stayed the same for 3 seconds of the launcher's own steady
 //   clock, whatever the write time says, so that a file caught half-written is neither read nor saved over.
 // - Merging. What the file held when it was last read or written here tells the window's own changes from those made
@@ -51,8 +52,10 @@ struct KeptFileFormat {
     // Whether writing a file of this text again from its units loses part of it, such as a comment of the user's:
     // the file as it was is then kept beside the new one. None: nothing is lost.
     std::function<bool(std::string_view text)> losesPart;
-    // How the footer names a unit.
-    std::function<std::string(const std::string& unit)> unitLabel;
+    // How the footer names a unit, given as the window has it, or as the file has it when the window removed it.
+    std::function<std::string(const FileUnit& unit)> unitLabel;
+    // The file's folder is made by the save that finds it missing.
+    bool makesFolder = false;
 };
 
 // Why the file as it was is kept beside the new one.
@@ -70,10 +73,11 @@ struct KeptFileNews {
     };
     Kind kind = Kind::Read;
     std::optional<std::string> text;
-    std::string reason;   // Unreadable: the system's; NotSaved: "cannot write ...", whole
-    bool held = false;    // NotSaved because another program has the file open
-    bool unread = false;  // NotSaved because the file could not be read, so that the save would lose it
-    Path keptAs;          // where the file as it was is kept, if it was
+    std::string reason;     // Unreadable: the system's; NotSaved: "cannot write ...", whole
+    bool held = false;      // NotSaved because another program has the file open
+    bool diskFull = false;  // NotSaved for want of room
+    bool unread = false;    // NotSaved because the file could not be read, so that the save would lose it
+    Path keptAs;            // where the file as it was is kept, if it was
     KeptBecause keptBecause = KeptBecause::Nothing;
     std::vector<std::string> clashes;  // the units that both changed, as unitLabel names them
 };

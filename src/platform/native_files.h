@@ -12,6 +12,8 @@ using FileHandle = std::intptr_t;
 enum class IfPresent { Replace, Fail };
 
 PathInfo inspect(const Path& path);
+// The identity of the file that the path leads to; an unknown one when it cannot be opened for its attributes.
+FileIdentity identify(const Path& path);
 
 // Opens regular files only, and gives notAFile() for a device or a pipe. On failure the handle is left alone.
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size);

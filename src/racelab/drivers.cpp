@@ -25,13 +25,6 @@ constexpr std::array kFigures{
     Figure{"avoid", &RaceLabDriver::avoid},
 };
 
-std::string driverJson(const RaceLabDriver& driver) {
-    std::string text = format(R"({"id":%s,"name":%s,"style":%s,"pace":%s)", jsonQuote(driver.id),
-                              jsonQuote(driver.name), jsonQuote(driver.style), formatNumber(driver.pace, 2));
-    for (const auto& [key, field] : kFigures) text += format(R"(,"%s":%d)", key, driver.*field);
-    return text + '}';
-}
-
 RaceLabDriver readDriver(const JsonValue& object, std::size_t position) {
     RaceLabDriver driver{.id = object.textOr("id"), .name = object.textOr("name"), .style = object.textOr("style")};
     if (driver.id.empty()) driver.id = format("d%zu", position);
@@ -44,6 +37,13 @@ RaceLabDriver readDriver(const JsonValue& object, std::size_t position) {
 }
 
 }  // namespace
+
+std::string raceLabDriverJson(const RaceLabDriver& driver) {
+    std::string text = format(R"({"id":%s,"name":%s,"style":%s,"pace":%s)", jsonQuote(driver.id),
+                              jsonQuote(driver.name), jsonQuote(driver.style), formatNumber(driver.pace, 2));
+    for (const auto& [key, field] : kFigures) text += format(R"(,"%s":%d)", key, driver.*field);
+    return text + '}';
+}
 
 RaceLabDrivers builtInRaceLabDrivers() {
     return {
@@ -60,7 +60,7 @@ RaceLabDrivers builtInRaceLabDrivers() {
 
 std::string raceLabDriversJson(const RaceLabDrivers& drivers, std::int64_t now) {
     std::vector<std::string> objects;
-    for (const RaceLabDriver& driver : drivers) objects.push_back(driverJson(driver));
+    for (const RaceLabDriver& driver : drivers) objects.push_back(raceLabDriverJson(driver));
     return format(R"({"drivers":[%s],"savedAt":"%s"})", join(objects, ","), isoTimestamp(now));
 }
 

@@ -37,6 +37,8 @@ RaceLabDrivers builtInRaceLabDrivers();
 
 // `now` is in seconds since 1970, here and wherever the Race Lab asks for it.
 std::string raceLabDriversJson(const RaceLabDrivers& drivers, std::int64_t now);
+// One driver's object, as drivers.json holds it.
+std::string raceLabDriverJson(const RaceLabDriver& driver);
 // Nothing unless the text is JSON with a "drivers" array, which may be empty.
 std::optional<RaceLabDrivers> parseRaceLabDrivers(std::string_view text);
 

@@ -1,10 +1,10 @@
 #include "racelab/roster.h"
 
 #include <algorithm>
+#include <ctime>
+#include <map>
 
-#include "platform/file_changes.h"
 #include "racelab/folders.h"
-#include "util/dates.h"
 #include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -12,71 +12,113 @@
 namespace zrvstock {
 namespace {
 
-// The file as it was read. `drivers` is empty unless the text made sense.
-struct RosterFile {
-    PathInfo info;
-    bool read = false;
-    std::string text;
-    std::optional<RaceLabDrivers> drivers;
-};
+constexpr const char* kFileName = "drivers.json";
 
-// The path is inspected before it is read: a change in between then shows at the next look.
-RosterFile readRosterFile(const Path& path) {
-    RosterFile file{.info = inspectPath(path)};
-    file.read = readWholeFile(path, file.text, kLargestDriversJson) == ReadResult::Ok;
-    return file;
-}
-
-FileLook stampOf(const PathInfo& info, std::int64_t now) { return lookAtFile(info, timeToFileTime(now)); }
-
-std::optional<RaceLabDrivers>& driversOf(RosterFile& file) {
-    if (file.read && !file.drivers) file.drivers = parseRaceLabDrivers(file.text);
-    return file.drivers;
-}
-
-// Whether writing over the file loses nothing that the roster does not hold.
-bool agrees(RosterFile& file, const RaceLabRoster& roster) {
-    if (file.info.kind == PathKind::Missing) return true;
-    if (file.read && file.text == roster.storedText) return true;
-    // Written in another way, the same drivers are no loss either. Only a rare load or save comes this far.
-    const std::optional<RaceLabDrivers>& drivers = driversOf(file);
-    return drivers && (drivers->empty() || drivers == parseRaceLabDrivers(roster.storedText));
-}
-
-bool mayOverwrite(const Path& path, const RaceLabRoster& roster) {
-    if (roster.stamp.sameFile(inspectPath(path))) return roster.fileAgrees;
-    RosterFile file = readRosterFile(path);
-    return agrees(file, roster);
-}
-
-void takeFile(RaceLabRoster& roster, RosterFile& file) {
-    std::optional<RaceLabDrivers>& drivers = driversOf(file);
-    roster.storedText = drivers ? std::move(file.text) : std::string{};
-    roster.fileAgrees = drivers || file.info.kind == PathKind::Missing;
-    roster.driversFromFile = drivers && !drivers->empty();
-    roster.drivers = roster.driversFromFile ? std::move(*drivers) : builtInRaceLabDrivers();
-    ++roster.revision;
-}
-
-std::string fileName(const Path& path) { return pathToUtf8(path.filename()); }
-
-std::string unusedDriverId(const RaceLabDrivers& drivers, std::int64_t now) {
-    for (;; ++now) {
-        std::string id = format("d%llx", now);
-        if (std::ranges::count(drivers, id, &RaceLabDriver::id) == 0) return id;
+// Each driver by itself, named by its id; a second driver of the same id by its id and its count.
+std::optional<FileUnits> rosterUnits(std::string_view text) {
+    const std::optional<RaceLabDrivers> drivers = parseRaceLabDrivers(text);
+    if (!drivers) return std::nullopt;
+    FileUnits units;
+    std::map<std::string, int> seen;
+    for (const RaceLabDriver& driver : *drivers) {
+        const int count = ++seen[driver.id];
+        units.push_back({count == 1 ? driver.id : format("%s#%d", driver.id, count), raceLabDriverJson(driver)});
     }
+    return units;
+}
+
+std::optional<RaceLabDriver> driverOf(const FileUnit& unit) {
+    const std::optional<RaceLabDrivers> one = parseRaceLabDrivers(format(R"({"drivers":[%s]})", unit.value));
+    if (!one || one->size() != 1) return std::nullopt;
+    return one->front();
+}
+
+std::string rosterText(const FileUnits& units) {
+    RaceLabDrivers drivers;
+    for (const FileUnit& unit : units) {
+        if (std::optional<RaceLabDriver> driver = driverOf(unit)) drivers.push_back(std::move(*driver));
+    }
+    return raceLabDriversJson(drivers, std::time(nullptr));
+}
+
+std::string unitLabel(const FileUnit& unit) {
+    const std::optional<RaceLabDriver> driver = driverOf(unit);
+    return driver ? format("the driver %s", shownDriverName(*driver)) : unit.name;
+}
+
+std::string notSavedProblem(const KeptFile& file, const KeptFileNews& news) {
+    if (news.unread) {
+        return format("Couldn't save the drivers: %s could not be read (%s), so it is left as it is: the change made "
+                      "here is saved once it can be read.",
+                      kFileName, news.reason);
+    }
+    const std::string path = pathToUtf8(file.path());
+    std::string problem = "Couldn't save the drivers: ";
+    if (news.diskFull) {
+        problem += format("the disk is full, so %s could not be written.", path);
+    } else {
+        problem += format("cannot write %s: %s%s", path, news.reason,
+                          news.held ? ": close it, and the launcher saves again." : ".");
+    }
+    if (!news.keptAs.empty()) {
+        problem +=
+            format(" The %s that was there is kept as %s beside it.", kFileName, pathToUtf8(news.keptAs.filename()));
+    }
+    return problem;
+}
+
+std::string keptNotice(const KeptFileNews& news) {
+    const std::string kept = pathToUtf8(news.keptAs.filename());
+    if (news.keptBecause == KeptBecause::BothChanged) {
+        return format("%s was changed outside the launcher on %s, which %s changed here too. Both are kept: this list "
+                      "in %s, and the file as it was changed as %s beside it.",
+                      kFileName, join(news.clashes, ", "), news.clashes.size() == 1 ? "was" : "were", kFileName, kept);
+    }
+    return format("The %s that was there, which this list did not show, is kept as %s beside it.", kFileName, kept);
 }
 
 }  // namespace
 
+std::shared_ptr<const KeptFileFormat> rosterFileFormat() {
+    static const auto format = std::make_shared<const KeptFileFormat>(KeptFileFormat{
+        .name = kFileName,
+        .largest = kLargestDriversJson,
+        .units = rosterUnits,
+        .write = rosterText,
+        .losesPart = [](std::string_view text) { return !parseRaceLabDrivers(text); },
+        .unitLabel = unitLabel,
+        .makesFolder = true,
+    });
+    return format;
+}
+
 void RaceLabRoster::beginRename(int index) {
     renameIndex = index;
     renameText = drivers[index].name;
+    renamedId_ = drivers[index].id;
+}
+
+void RaceLabRoster::endRename() {
+    takeArrived();
+    renameIndex = -1;
+}
+
+void RaceLabRoster::takeArrived() {
+    if (!arrived_) return;
+    show(*arrived_);
+    arrived_.reset();
+    if (!renaming()) return;
+    // The driver being renamed, where the file's drivers have it; a driver that they no longer hold is renamed no
+    // more.
+    const auto found = std::ranges::find(drivers, renamedId_, &RaceLabDriver::id);
+    renameIndex = found == drivers.end() ? -1 : static_cast<int>(found - drivers.begin());
 }
 
 bool RaceLabRoster::commitRename(AiCarNames& picks) {
+    takeArrived();
+    if (!renaming()) return false;
     RaceLabDriver& driver = drivers[renameIndex];
-    endRename();
+    renameIndex = -1;
     const std::string name = trim(renameText);
     if (name.empty()) return false;
     // An empty pick is a car without a driver, not a car with the nameless one.
@@ -87,85 +129,92 @@ bool RaceLabRoster::commitRename(AiCarNames& picks) {
 }
 
 void RaceLabRoster::removeRenamedDriver() {
+    takeArrived();
+    if (!renaming()) return;
     drivers.erase(drivers.begin() + renameIndex);
-    endRename();
+    renameIndex = -1;
     ++revision;
 }
 
 void RaceLabRoster::addDriver(std::int64_t now) {
-    drivers.push_back(
-        {.id = unusedDriverId(drivers, now), .name = "New driver", .speedPct = 2, .brakeM = 2, .mistakes = 1});
+    takeArrived();
+    std::string id;
+    for (;; ++now) {
+        id = format("d%llx", now);
+        if (std::ranges::count(drivers, id, &RaceLabDriver::id) == 0) break;
+    }
+    drivers.push_back({.id = std::move(id), .name = "New driver", .speedPct = 2, .brakeM = 2, .mistakes = 1});
     ++revision;
     beginRename(static_cast<int>(drivers.size()) - 1);
 }
 
 void RaceLabRoster::restoreDefaults() {
+    takeArrived();
     drivers = builtInRaceLabDrivers();
     ++revision;
-    endRename();
+    renameIndex = -1;
 }
 
-std::optional<RosterSave> loadRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now, bool maySave) {
-    if (roster.renaming()) return std::nullopt;
-    const Path path = raceLabDriversPath(root);
-    if (roster.stamp.sameFile(inspectPath(path))) return std::nullopt;
-
-    RosterFile file = readRosterFile(path);
-    // A file that could not be read is tried again at the next load.
-    roster.stamp = file.read || file.info.kind == PathKind::Missing ? stampOf(file.info, now) : FileLook{};
-    if (!roster.unsaved) {
-        if (!file.read || file.text != roster.storedText || roster.storedText.empty()) takeFile(roster, file);
-        return std::nullopt;
-    }
-    // The roster on screen is the user's, and only a file that now holds more than it did may change that.
-    roster.fileAgrees = agrees(file, roster);
-    const std::optional<RaceLabDrivers>& drivers = driversOf(file);
-    if (roster.fileAgrees || !drivers || !maySave) return std::nullopt;
-    RosterSave save = saveRaceLabDrivers(roster, root, now);
-    save.afterLoad = true;
-    return save;
+void RaceLabRoster::load(const Path& root) {
+    file = std::make_shared<KeptFile>(raceLabDriversPath(root), rosterFileFormat());
+    file->load();
+    arrived_.reset();
+    saveProblem.clear();
+    failed_ = false;
+    // A file that could not be read shows the built-in drivers; it is read again once it can be.
+    show(file->known());
 }
 
-RosterSave saveRaceLabDrivers(RaceLabRoster& roster, const Path& root, std::int64_t now) {
-    const Path path = raceLabDriversPath(root);
-    std::string text = raceLabDriversJson(roster.drivers, now);
-    RosterSave save{.afterFailure = roster.unsaved, .file = path};
-    FileReplacement replaced = replaceFile(path, text, !mayOverwrite(path, roster));
-    save.saved = static_cast<bool>(replaced);
-    // Named by the file that the user knows, not by the sibling that the write goes to first.
-    if (!save.saved) save.error = format("cannot write %s: %s", pathToUtf8(path), whyNotWritten(path, replaced));
-    save.setAside = std::move(replaced.setAside);
-    save.diskFull = isDiskFull(replaced.failure);
-    if (save.saved) {
-        roster.storedText = std::move(text);
-        roster.fileAgrees = true;
-    }
-    // Whatever is there now is looked at again by the next load: a file just written has no settled time.
-    roster.stamp = {};
-    roster.driversFromFile = save.saved;
-    roster.unsaved = !save.saved;
-    const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
-    roster.saveProblem = save.saved || !told ? "" : told->message;
-    return save;
+void RaceLabRoster::handChange(double now) {
+    if (file) file->change(raceLabDriversJson(drivers, std::time(nullptr)), now, 0);
 }
 
-std::optional<RaceLabOutcome> rosterSaveMessage(const RosterSave& save) {
-    const std::string kept = save.setAside.empty() ? "" : fileName(save.setAside);
-    if (!save.saved) {
-        std::string message = "Couldn't save the drivers: ";
-        message +=
-            save.diskFull ? format("the disk is full, so %s could not be written", pathToUtf8(save.file)) : save.error;
-        if (!message.ends_with('.')) message += '.';
-        if (!kept.empty()) message += format(" The drivers.json that was there is kept as %s beside it.", kept);
-        return RaceLabOutcome{.message = message};
+void RaceLabRoster::show(std::string_view text) {
+    std::optional<RaceLabDrivers> read = parseRaceLabDrivers(text);
+    driversFromFile = read && !read->empty();
+    drivers = driversFromFile ? std::move(*read) : builtInRaceLabDrivers();
+    ++revision;
+}
+
+void RaceLabRoster::arrive(std::string text) {
+    arrived_ = std::move(text);
+    if (!renaming()) takeArrived();
+}
+
+std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
+    using Kind = KeptFileNews::Kind;
+    switch (news.kind) {
+        case Kind::Unreadable: return std::nullopt;  // shown as it was, and read again at the next look
+        case Kind::Gone: arrive(""); return std::nullopt;
+        case Kind::Read: arrive(*news.text); return std::nullopt;
+        case Kind::Waiting:
+            saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "
+                                 "file has been left alone for a few seconds.",
+                                 kFileName);
+            driversFromFile = false;
+            return std::nullopt;
+        case Kind::NotSaved:
+            saveProblem = notSavedProblem(*file, news);
+            failed_ = true;
+            driversFromFile = false;
+            return RosterTold{.outcome = {.message = saveProblem}};
+        case Kind::Saved: break;
     }
-    std::string message = save.afterLoad || save.afterFailure ? "Your drivers are saved now." : "";
-    if (!kept.empty()) {
-        message += format("%sThe drivers.json that was there, which this list did not show, is kept as %s beside it.",
-                          message.empty() ? "" : " ", kept);
+    const bool afterFailure = failed_;
+    failed_ = false;
+    saveProblem.clear();
+    if (news.text) {
+        arrive(*news.text);  // the file's own changes and the window's are both in it now
+    } else if (drivers.empty()) {
+        show("");  // a roster without drivers is the built-in one
+    } else {
+        driversFromFile = true;
     }
+    const bool kept = !news.keptAs.empty();
+    std::string message = afterFailure ? "Your drivers are saved now." : "";
+    if (kept) message += (message.empty() ? "" : " ") + keptNotice(news);
     if (message.empty()) return std::nullopt;
-    return RaceLabOutcome{.message = message, .ok = true};
+    return RosterTold{.outcome = {.message = message, .ok = true}, .inStatus = true, .kept = kept};
 }
 
 }  // namespace zrvstock

@@ -88,7 +88,7 @@ std::shared_ptr<const KeptFileFormat> settingsFileFormat(std::string name, const
         .units = units,
         .write = write,
         .losesPart = [](std::string_view text) { return !linesASaveDrops(text).empty(); },
-        .unitLabel = [](const std::string& key) { return key; },
+        .unitLabel = [](const FileUnit& unit) { return unit.name; },
     });
 }
 

@@ -65,7 +65,8 @@ std::string layoutsText(const FileUnits& units) {
     return teleLayoutsJson(layouts);
 }
 
-std::string unitLabel(const std::string& unit) {
+std::string unitLabel(const FileUnit& fileUnit) {
+    const std::string& unit = fileUnit.name;
     if (unit == kBackground) return "the background";
     for (const TeleView view : kTeleViews) {
         const std::string lead = std::string(viewKey(view)) + "/";

@@ -1,19 +1,24 @@
 // The faults that a file of the user's meets while others may write it too, run over each kind of such file alike.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/kept_file.h"
+#include "racelab/roster.h"
 #include "settings/settings_file.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
 #include "telemetry/layout_json.h"
 #include "telemetry/layout_store.h"
+#include "util/format.h"
 #include "util/product.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -54,6 +59,15 @@ std::vector<Kind> kinds() {
                  return teleLayoutsJson(one);
              },
          .label = "the Timing tower of the monitor's layout"},
+        {.name = "drivers.json",
+         .format = rosterFileFormat(),
+         .first = "d1",
+         .second = "d2",
+         .value =
+             [](const std::string& unit, int variant) {
+                 return raceLabDriverJson({.id = unit, .name = format("Ada %d", variant), .speedPct = variant});
+             },
+         .label = "the driver Ada 6"},
     };
 }
 
@@ -278,9 +292,44 @@ TEST_P(KeptFiles, FilesOfTheSameUnitsWrittenOtherwiseAreNoChangeAndNeverCopied) 
     EXPECT_FALSE(one.file.unsaved() || other.file.unsaved());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, KeptFiles, testing::Range(0, 2), [](const testing::TestParamInfo<int>& info) {
-    return info.param == 0 ? std::string("Settings") : std::string("TelemetryLayouts");
-});
+// Held at the start by a program that lets nothing read it, the file is read once it can be; a change that nobody
+// made is never asked about.
+TEST_P(KeptFiles, AFileThatCouldNotBeReadAtTheStartIsReadOnceItCanBe) {
+    const std::string was = file();
+    std::optional<Window> window;
+    {
+        const ScopedFileGate held = failSteps({FileStep::Read}, kind().name);
+        window.emplace(kind(), path());
+    }
+    EXPECT_TRUE(window->file.unreadable());
+    goOn(clock, {&*window}, 5);
+    EXPECT_FALSE(window->file.unreadable());
+    EXPECT_EQ(window->shown, was);
+    EXPECT_FALSE(window->file.unsaved());
+    EXPECT_EQ(file(), was);
+}
+
+// An editor or a sync tool that saves by moving a new file into place may give it the old one's size and time.
+TEST_P(KeptFiles, AnotherFileMovedIntoPlaceWithTheSameSizeAndTimeIsReadAgain) {
+    Window window{kind(), path()};
+    goOn(clock, {&window}, 1.5);
+    const PathInfo was = inspectPath(path());
+    const Path next = Path{path()} += ".new";
+    putFile(next, withUnit(kind(), file(), kind().second, 4));
+    setWriteTime(next, was.writeTime);
+    ASSERT_EQ(inspectPath(next).size, was.size);
+    std::filesystem::rename(next, path());
+    ASSERT_EQ(inspectPath(path()).writeTime, was.writeTime);
+    goOn(clock, {&window}, 5);
+    EXPECT_EQ(unitOf(kind(), window.shown, kind().second), kind().value(kind().second, 4));
+}
+
+std::string fileName(const testing::TestParamInfo<int>& info) {
+    constexpr std::array kNames{"Settings", "TelemetryLayouts", "Drivers"};
+    return kNames.at(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, KeptFiles, testing::Range(0, 3), fileName);
 
 }  // namespace
 }  // namespace zrvtest

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 
+#include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "racelab/ai_cars.h"
 #include "racelab/folders.h"
 #include "racelab/roster.h"
 #include "support/file_faults.h"
+#include "support/manual_clock.h"
 #include "support/test_files.h"
 #include "util/dates.h"
 #include "util/format.h"
@@ -24,7 +27,6 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
@@ -57,28 +59,26 @@ TEST(Drivers, InitialsAreTheFirstTwoAsciiOnes) {
     for (const auto& [name, initials] : cases) EXPECT_EQ(driverInitials(name), initials) << name;
 }
 
-// Later than the files that the tests write, unless they give them a time of their own.
-constexpr std::int64_t kLoadTime = kNow - 1000;
-
 class Roster : public testing::Test {
 protected:
-    std::optional<RosterSave> load(std::int64_t now = kLoadTime) {
-        return loadRaceLabDrivers(roster, root.path(), now);
+    void load() { roster.load(root.path()); }
+    // The roster handed to its store and saved on this thread, as closing saves it; what the page is told of it.
+    std::optional<RosterTold> save() {
+        roster.handChange(clockSeconds());
+        const std::optional<KeptFileNews> news = roster.file->saveHere(clockSeconds());
+        return news ? roster.take(*news) : std::nullopt;
     }
-    bool save() {
-        const RosterSave result = saveRaceLabDrivers(roster, root.path(), kNow);
-        error = result.error;
-        return result.saved;
-    }
-    // A save that fails, as to a folder that has become read-only.
-    void failToSave(std::string name) {
-        const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
-        ASSERT_FALSE(rename(0, std::move(name)) && save());
-        ASSERT_TRUE(roster.unsaved);
-    }
-    // Someone else's drivers.json, written `age` seconds before `kLoadTime`.
-    void putOthers(std::string_view text, std::int64_t age = 600) {
-        setWriteTime(putFile(file, text), timeToFileTime(kLoadTime - age));
+    // The seconds that follow, as the App polls the store once a frame.
+    void goOn(double seconds) {
+        for (double gone = 0; gone < seconds; gone += 0.25) {
+            clock.advance(0.25);
+            for (int poll = 0; poll < 2; ++poll) {
+                if (std::optional<KeptFileNews> news = roster.file->poll(clockSeconds(), !roster.renaming())) {
+                    told.push_back(roster.take(*news));
+                }
+                ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{20}));
+            }
+        }
     }
     bool rename(int index, std::string name) {
         roster.beginRename(index);
@@ -86,13 +86,14 @@ protected:
         return roster.commitRename(picks);
     }
 
+    ManualClock clock;
     TempFolder root;
     const Path file = root / "racelab-data/settings/drivers.json";
     const Path kept = root / "racelab-data/settings/drivers.json.bad";
     const std::string ownRoster = R"({"drivers": [{"name": "Mine"}]})";
     RaceLabRoster roster;
     AiCarNames picks;
-    std::string error;
+    std::vector<std::optional<RosterTold>> told;
 };
 
 TEST_F(Roster, RenamingOneDriverOfAFileWithEscapesKeepsTheOthers) {
@@ -101,10 +102,13 @@ TEST_F(Roster, RenamingOneDriverOfAFileWithEscapesKeepsTheOthers) {
                   R"("style": "\u901f\u3044", "pace": 0.97, "speedPct": 4, "brakeM": 9, "mistakes": 2, )"
                   R"("aggression": 0, "avoid": 2}]})");
     load();
-    ASSERT_TRUE(rename(0, "  New ") && save());
+    ASSERT_TRUE(rename(0, "  New "));
+    save();
+    EXPECT_FALSE(roster.unsaved());
     load();
     EXPECT_THAT(roster.drivers, ElementsAre(RaceLabDriver{.id = "a", .name = "New"},
                                             RaceLabDriver{"b", "Céline 🏁", "速い", 0.97, 4, 9, 2, 0, 2}));
+    EXPECT_TRUE(roster.driversFromFile);
     EXPECT_TRUE(isMissing(kept));
 }
 
@@ -120,9 +124,18 @@ TEST_F(Roster, AFileThatMakesNoSenseIsKeptBeforeTheFirstSave) {
         EXPECT_FALSE(roster.driversFromFile);
         EXPECT_EQ(textOf(file), text);
 
-        ASSERT_TRUE(save());
+        ASSERT_TRUE(rename(1, "Signe"));
+        const std::optional<RosterTold> saved = save();
         EXPECT_TRUE(roster.driversFromFile);
+        EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers);
         EXPECT_EQ(isFile(kept) ? textOf(kept) : "", setAside ? text : "");
+        EXPECT_EQ(saved.has_value(), setAside);
+        if (saved) {
+            EXPECT_EQ(saved->outcome.message,
+                      "The drivers.json that was there, which this list did not show, is kept as drivers.json.bad "
+                      "beside it.");
+            EXPECT_TRUE(saved->inStatus && saved->kept);
+        }
     }
 }
 
@@ -134,212 +147,160 @@ TEST_F(Roster, NoFaultLosesAFileThatCouldNotBeReadAtTheLoad) {
             const ScopedFileGate locked{[](FileStep, const Path&) { return kInjectedError; }};
             load();
         }
-        const bool saved = sweep.run([&] { return save(); });
-        EXPECT_EQ(roster.driversFromFile, saved) << sweep.where();
+        EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
+        ASSERT_TRUE(rename(0, "Ours"));
+        roster.handChange(clockSeconds());
+        {
+            // The save waits for the file to be left alone, reads it, and is refused until the fault's round.
+            const ScopedFileGate refused = failSteps({FileStep::Rename}, "drivers.json");
+            goOn(4);
+        }
+        ASSERT_TRUE(roster.unsaved());
+        sweep.run([&] { return save(); });
         EXPECT_THAT(snapshotOf(root.path()), Contains(Pair(_, toBytes(ownRoster)))) << sweep.where();
+        EXPECT_THAT(temporaryFilesIn(file.parent_path()), IsEmpty()) << sweep.where();
+        if (!roster.unsaved()) {
+            EXPECT_EQ(parseRaceLabDrivers(textOf(file)).value().at(0).name, "Ours") << sweep.where();
+        }
     }
 }
 
-TEST_F(Roster, AFileRewrittenDuringARenameIsKeptButOurOwnIsNot) {
-    putFile(file, R"({"drivers": [{"name": "Rounded", "pace": 0.987}]})");
+// A save of another driver's change, merged with the file's, arrives while a row is being renamed: the rows stay as
+// they are until the rename ends, and the new name then goes over the merged roster.
+TEST_F(Roster, WhatTheFileBringsDuringARenameIsShownOnceItEnds) {
+    putFile(file, raceLabDriversJson(builtInRaceLabDrivers(), kNow));
     load();
-    ASSERT_TRUE(save() && save());
-    putFile(file, replaceAll(textOf(file), ",", ", "));  // the same drivers, written by another program
-    ASSERT_TRUE(save());
+    goOn(1);
+    ASSERT_TRUE(rename(7, "Amara II"));
+    roster.handChange(clockSeconds());
+    RaceLabDrivers theirs = builtInRaceLabDrivers();
+    theirs.insert(theirs.begin(), {.id = "x", .name = "Theirs"});
+    putFile(file, raceLabDriversJson(theirs, kNow));
+    roster.beginRename(2);
+    roster.renameText = "Duke II";
+    goOn(5);
+    ASSERT_FALSE(roster.unsaved());
+    EXPECT_EQ(roster.drivers.size(), 8U) << "the rows stay while a rename is open";
+    EXPECT_EQ(roster.drivers.at(2).name, "Duke Marrable");
+    ASSERT_TRUE(roster.commitRename(picks));
+    EXPECT_EQ(roster.drivers.size(), 9U);
+    EXPECT_EQ(roster.drivers.at(0).name, "Theirs");
+    EXPECT_EQ(roster.drivers.at(3).name, "Duke II");
+    EXPECT_EQ(roster.drivers.at(8).name, "Amara II");
+    save();
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers);
     EXPECT_TRUE(isMissing(kept));
-
-    roster.beginRename(0);
-    putFile(file, ownRoster);
-    load();
-    ASSERT_TRUE(save());
-    EXPECT_EQ(textOf(kept), ownRoster);
 }
 
-TEST_F(Roster, ALoadWaitsForTheRenameToEnd) {
+TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
     load();
+    goOn(1);
     roster.beginRename(7);
     putFile(file, ownRoster);
-    load();
-    EXPECT_EQ(roster.drivers.size(), 8u);
+    goOn(5);
+    EXPECT_EQ(roster.drivers.size(), 8U);
     roster.endRename();
-    load();
+    goOn(5);
     EXPECT_THAT(roster.drivers, ElementsAre(RaceLabDriver{.id = "d1", .name = "Mine"}));
-}
+    EXPECT_TRUE(roster.driversFromFile);
 
-TEST_F(Roster, TheFileIsReadAgainOnlyWhenItMayHaveChanged) {
-    int reads = 0;
-    const ScopedFileGate counter{[&](FileStep step, const Path& path) {
-        reads += step == FileStep::Read && path == file;
-        return std::error_code{};
-    }};
-    const auto readsOfLoad = [&](std::int64_t now) {
-        reads = 0;
-        load(now);
-        return reads;
-    };
-    const auto putDriver = [&](std::string_view name, std::int64_t time) {
-        setWriteTime(putFile(file, format(R"({"drivers": [{"name": "%s"}]})", name)), timeToFileTime(time));
-    };
-
-    putDriver("Ada", kNow - 600);
-    EXPECT_EQ(readsOfLoad(kNow), 1);
-    EXPECT_EQ(readsOfLoad(kNow + 3), 0);
-    putDriver("Bea", kNow - 300);  // the same size, a new time
-    EXPECT_EQ(readsOfLoad(kNow + 6), 1);
-    EXPECT_EQ(roster.drivers.at(0).name, "Bea");
-
-    // Rewritten in the moment that it was read, and stamped with the same time: only a later look can tell.
-    putDriver("Cyd", kNow);
-    EXPECT_EQ(readsOfLoad(kNow), 1);
-    putDriver("Dot", kNow);
-    EXPECT_EQ(readsOfLoad(kNow + 1), 1);
-    EXPECT_EQ(roster.drivers.at(0).name, "Dot");
-    EXPECT_EQ(readsOfLoad(kNow + 10), 1);
-    EXPECT_EQ(readsOfLoad(kNow + 13), 0);
-
-    // What the launcher wrote itself is read once more, and then no more.
-    ASSERT_TRUE(rename(0, "Eve") && save());
-    EXPECT_EQ(readsOfLoad(fileTimeToTime(inspectPath(file).writeTime) + 10), 1);
-    EXPECT_EQ(readsOfLoad(fileTimeToTime(inspectPath(file).writeTime) + 20), 0);
-    EXPECT_EQ(roster.drivers.at(0).name, "Eve");
-
+    // Every driver removed: the built-in ones are shown again.
+    roster.beginRename(0);
+    roster.removeRenamedDriver();
+    save();
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), RaceLabDrivers{});
+    EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
+    EXPECT_FALSE(roster.driversFromFile);
     removeFile(file);
-    EXPECT_EQ(readsOfLoad(kNow + 30), 1);
+    putFile(file, ownRoster);
+    goOn(5);
+    EXPECT_EQ(roster.drivers.at(0).name, "Mine");
+    removeFile(file);
+    goOn(2);
     EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
 }
 
-TEST_F(Roster, AnUnsavedRosterOutlivesAnotherProgramsRewrite) {
-    load();
-    failToSave("Mine, unsaved");
-    EXPECT_EQ(load(), std::nullopt);  // nothing new: the roster stays unsaved and is not saved again
-
-    putOthers(ownRoster);
-    const std::optional<RosterSave> saved = load();
-    ASSERT_TRUE(saved && saved->saved && saved->afterLoad);
-    EXPECT_EQ(saved->setAside, kept);
-    EXPECT_EQ(rosterSaveMessage(*saved)->message,
-              "Your drivers are saved now. The drivers.json that was there, which this list did not show, is kept as "
-              "drivers.json.bad beside it.");
-    EXPECT_EQ(textOf(kept), ownRoster);
-    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers);
-    EXPECT_EQ(roster.drivers.at(0).name, "Mine, unsaved");
-    EXPECT_FALSE(roster.unsaved);
-}
-
-TEST_F(Roster, NoFaultOfASaveAfterARewriteLosesEitherRoster) {
-    const std::string others = R"({"drivers": [{"name": "Theirs"}]})";
-    for (FaultSweep sweep{FaultKind::Fail}; sweep.next();) {
-        removeTree(file.parent_path());
-        roster = {};
-        load();
-        failToSave("Mine");
-        putOthers(others);
-        std::optional<RosterSave> saved = sweep.run([&] { return load(); });
-        EXPECT_EQ(roster.drivers.at(0).name, "Mine") << sweep.where();
-        EXPECT_EQ(roster.unsaved, !(saved && saved->saved)) << sweep.where();
-        EXPECT_THAT(snapshotOf(root.path()), Contains(Pair(_, toBytes(others)))) << sweep.where();
-        // The game and the Race Lab program find the old file or the new one, never none.
-        ASSERT_TRUE(isFile(file)) << sweep.where();
-        EXPECT_EQ(textOf(file) == others, !(saved && saved->saved)) << sweep.where();
-        EXPECT_THAT(temporaryFilesIn(file.parent_path()), IsEmpty()) << sweep.where();
-        if (!saved) saved = load();  // the file could not be read: the next load tries again
-        ASSERT_TRUE(saved) << sweep.where();
-
-        if (saved->saved) {
-            EXPECT_EQ(parseRaceLabDrivers(textOf(file)), roster.drivers) << sweep.where();
-        }
-        const std::optional<RaceLabOutcome> told = rosterSaveMessage(*saved);
-        ASSERT_TRUE(told) << sweep.where();
-        EXPECT_EQ(told->ok, saved->saved) << sweep.where();
-        if (!saved->setAside.empty()) {
-            EXPECT_THAT(told->message,
-                        HasSubstr(format("kept as %s beside it", pathToUtf8(saved->setAside.filename()))))
-                << sweep.where();
-        }
-    }
-}
-
-TEST_F(Roster, ASaveThatTheDiskRefusesChangesNoFileAndSaysWhy) {
-    const std::string others = R"({"drivers": [{"name": "Theirs"}]})";
-    const std::string drivers = pathToUtf8(raceLabDriversPath(root.path()));
+TEST_F(Roster, ASaveThatFailsSaysWhyAndTheNextOneThatLandsSaysSo) {
+    const std::string drivers = pathToUtf8(file);
     const std::pair<std::error_code, std::string> refusals[] = {
         {kDiskFull, format("Couldn't save the drivers: the disk is full, so %s could not be written.", drivers)},
         {kDenied, format("Couldn't save the drivers: cannot write %s: the launcher may not write there (permission "
                          "denied).",
                          drivers)},
+        {kHeld, format("Couldn't save the drivers: cannot write %s: another program has drivers.json open: close it, "
+                       "and the launcher saves again.",
+                       drivers)},
     };
     for (const auto& [error, message] : refusals) {
-        for (const bool rewritten : {false, true}) {
-            SCOPED_TRACE(format("%s, %d", error.message(), rewritten));
-            removeTree(file.parent_path());
-            roster = {};
-            putOthers(others);
-            load();
-            failToSave("Mine");
-            if (rewritten) putOthers(ownRoster, 300);
-            const std::string before = textOf(file);
-            std::optional<RosterSave> saved;
-            {
-                const ScopedFileGate refused{[&](FileStep step, const Path&) {
-                    return step == FileStep::Write || step == FileStep::Flush ? error : std::error_code{};
-                }};
-                saved = rewritten ? load() : saveRaceLabDrivers(roster, root.path(), kNow);
-            }
-            ASSERT_TRUE(saved && !saved->saved);
-            EXPECT_THAT(snapshotOf(file.parent_path()), ElementsAre(Pair("drivers.json", toBytes(before))));
-            EXPECT_EQ(rosterSaveMessage(*saved)->message, message);
-            EXPECT_TRUE(roster.unsaved);
-
-            // When the disk takes it again, the next load saves the roster and keeps the other version.
-            if (rewritten) {
-                saved = load();
-                ASSERT_TRUE(saved && saved->saved);
-                EXPECT_EQ(textOf(kept), ownRoster);
-                EXPECT_EQ(roster.drivers.at(0).name, "Mine");
-            }
+        SCOPED_TRACE(error.message());
+        putFile(file, ownRoster);
+        load();
+        ASSERT_TRUE(rename(0, "Ours"));
+        {
+            // A hold refuses the rename of the new file over the old one; the disk refuses its writes.
+            const ScopedFileGate refused{[&](FileStep step, const Path&) {
+                const bool refuses =
+                    error == kHeld ? step == FileStep::Rename : step == FileStep::Write || step == FileStep::Flush;
+                return refuses ? error : std::error_code{};
+            }};
+            const std::optional<RosterTold> failed = save();
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(failed->outcome.message, message);
+            EXPECT_FALSE(failed->outcome.ok);
         }
+        EXPECT_EQ(textOf(file), ownRoster);
+        EXPECT_EQ(roster.saveProblem, message) << "what closing names";
+        EXPECT_TRUE(roster.unsaved());
+        EXPECT_FALSE(roster.driversFromFile);
+
+        const std::optional<RosterTold> saved = save();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->outcome.message, "Your drivers are saved now.");
+        EXPECT_TRUE(saved->outcome.ok && saved->inStatus);
+        EXPECT_TRUE(roster.saveProblem.empty());
+        EXPECT_EQ(parseRaceLabDrivers(textOf(file)).value().at(0).name, "Ours");
     }
 }
 
 TEST_F(Roster, SetAsideVersionsAreBoundedAndTheOldestMakesRoom) {
-    load();
     const auto keptName = [&](int number) { return Path{kept} += number == 1 ? "" : std::to_string(number); };
     for (int number = 1; number <= kMostSetAsideCopies; ++number) {
         const std::int64_t age = number == 4 ? 9000 : 5000 - number;  // the fourth is the oldest
         setWriteTime(putFile(keptName(number), format("version %d", number)), timeToFileTime(kNow - age));
     }
     const Path beyond = putFile(keptName(kMostSetAsideCopies + 1), "left alone");
-
-    roster.beginRename(0);
-    putOthers(ownRoster);
-    ASSERT_TRUE(rename(0, "Mine") && save());
-    EXPECT_EQ(textOf(keptName(4)), ownRoster);
-    EXPECT_EQ(listFolder(file.parent_path()).size(), kMostSetAsideCopies + 2u);
+    const std::string cut = R"({"drivers": [{"name": "Cut)";
+    putFile(file, cut);
+    load();
+    ASSERT_TRUE(rename(0, "Mine"));
+    save();
+    EXPECT_EQ(textOf(keptName(4)), cut);
+    EXPECT_EQ(listFolder(file.parent_path()).size(), kMostSetAsideCopies + 2U);
     EXPECT_EQ(textOf(beyond), "left alone");
     EXPECT_EQ(textOf(keptName(5)), "version 5");
 }
 
-TEST_F(Roster, ASaveAfterAFailedOneSaysSo) {
-    const auto messageOf = [](const RosterSave& save) {
-        const std::optional<RaceLabOutcome> told = rosterSaveMessage(save);
-        return told ? format("%s %s", told->ok ? "ok:" : "error:", told->message) : "";
-    };
-    const Path kept3 = Path{kept} += "3";
-    const std::pair<RosterSave, std::string> cases[] = {
-        {{.saved = true}, ""},
-        {{.saved = true, .afterFailure = true}, "ok: Your drivers are saved now."},
-        {{.saved = true, .setAside = kept3},
-         "ok: The drivers.json that was there, which this list did not show, is kept as drivers.json.bad3 beside "
-         "it."},
-        {{.error = "cannot replace x (error 5)"}, "error: Couldn't save the drivers: cannot replace x (error 5)."},
-        {{.error = "cannot replace x (error 5)", .setAside = kept3},
-         "error: Couldn't save the drivers: cannot replace x (error 5). The drivers.json that was there is kept as "
-         "drivers.json.bad3 beside it."},
-        {{.error = "x cannot be written.", .file = file}, "error: Couldn't save the drivers: x cannot be written."},
-        {{.error = "write failed: x.tmp", .diskFull = true, .file = file},
-         format("error: Couldn't save the drivers: the disk is full, so %s could not be written.", pathToUtf8(file))},
-    };
-    for (const auto& [save, message] : cases) EXPECT_EQ(messageOf(save), message);
+// The same driver changed here and in the file: this launcher's name is saved, the file kept, and the driver named.
+TEST_F(Roster, ADriverChangedOnBothSidesIsNamedWithTheCopy) {
+    putFile(file, raceLabDriversJson(builtInRaceLabDrivers(), kNow));
+    load();
+    goOn(1);
+    RaceLabDrivers theirs = builtInRaceLabDrivers();
+    theirs[3].name = "Céline R.";
+    const std::string theirText = raceLabDriversJson(theirs, kNow);
+    putFile(file, theirText);
+    ASSERT_TRUE(rename(3, "Céline II"));
+    roster.handChange(clockSeconds());
+    goOn(5);
+    EXPECT_FALSE(roster.unsaved());
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)).value().at(3).name, "Céline II");
+    EXPECT_EQ(textOf(kept), theirText);
+    ASSERT_FALSE(told.empty());
+    ASSERT_TRUE(told.back());
+    EXPECT_EQ(told.back()->outcome.message,
+              "drivers.json was changed outside the launcher on the driver Céline II, which was changed here too. "
+              "Both are kept: this list in drivers.json, and the file as it was changed as drivers.json.bad beside "
+              "it.");
 }
 
 TEST_F(Roster, PicksFollowARenameButEmptyOnesStayEmpty) {

@@ -1,5 +1,4 @@
 // The Race Lab page's frame: the data's refresh, the tabs and the way to the browser.
-#include <ctime>
 #include <limits>
 
 #include "app/app.h"
@@ -14,13 +13,11 @@ using namespace ui;
 
 constexpr double kReloadSeconds = 3;
 
-// A test mode's roster changes only in memory, so its load never saves. The recordings, of which there may be many
-// thousands, are loaded beside the frames; a mode without a window has them before it draws.
-std::optional<RosterSave> loadRaceLabData(RaceLabState& state, const Path& root, bool testMode) {
-    std::optional<RosterSave> save = loadRaceLabDrivers(state.roster, root, std::time(nullptr), !testMode);
+// The recordings, of which there may be many thousands, are loaded beside the frames; a mode without a window has
+// them before it draws. The roster's file has a store of its own, which the App polls.
+void loadRaceLabData(RaceLabState& state, const Path& root) {
     loadRaceLabAiCars(state.aiCars, root);
     state.recordingsLoads.ask();
-    return save;
 }
 
 void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
@@ -30,11 +27,9 @@ void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
     if (started && testMode) takeRaceLabRecordings(state, kWithoutWindow);
 }
 
-// What became of a save that the load made, if it made one.
-std::optional<RosterSave> refresh(RaceLabState& state, const RaceLabContext& context) {
-    std::optional<RosterSave> save;
+void refresh(RaceLabState& state, const RaceLabContext& context) {
     if (state.lastLoad.due(clockSeconds(), kReloadSeconds)) {
-        save = loadRaceLabData(state, context.root, context.testMode);
+        loadRaceLabData(state, context.root);
         // A test mode's edits live only in memory, so its timer never runs out by itself.
         if (context.testMode) state.lastLoad.restart(std::numeric_limits<double>::infinity());
     }
@@ -42,17 +37,6 @@ std::optional<RosterSave> refresh(RaceLabState& state, const RaceLabContext& con
     if (state.openFirstDriver && !state.roster.renaming() && !state.roster.drivers.empty()) {
         state.roster.beginRename(0);
         state.roster.renameText += " Jr";
-    }
-    return save;
-}
-
-// On the AI drivers tab; a file set aside, or a save that the user did not make, also in the status line.
-void report(App& app, RaceLabState& state, const std::optional<RosterSave>& save) {
-    const std::optional<RaceLabOutcome> outcome = save ? rosterSaveMessage(*save) : std::nullopt;
-    if (!outcome) return;
-    state.pageMessage = *outcome;
-    if (save->afterLoad || !save->setAside.empty()) {
-        app.setStatus(outcome->message, outcome->ok ? ThemeSlot::Warning : ThemeSlot::Error);
     }
 }
 
@@ -70,11 +54,11 @@ void drawHeader(Ui& ui, RaceLabState& state, const Path& root, Rectangle area) {
     }
 }
 
-std::optional<RosterSave> drawRaceLabDriversTab(Ui& ui, RaceLabState& state, const RaceLabContext& context,
-                                                Rectangle area) {
+// A test mode's roster changes only in memory.
+void drawRaceLabDriversTab(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle area) {
     const auto [left, right] = splitRaceLabCards(area, 0.56f, 600);
     drawAiCarsCard(ui, state, context, left);
-    return drawRosterCard(ui, state, context, right);
+    if (drawRosterCard(ui, state, context, right) && !context.testMode) state.roster.handChange(clockSeconds());
 }
 
 }  // namespace
@@ -85,13 +69,13 @@ void App::drawRaceLabPage() {
                   "Lab in your browser).");
     RaceLabState& state = raceLabPage;
     const RaceLabContext context{install.root, editSettings(), isGameBusy(), testMode};
-    report(*this, state, refresh(state, context));
+    refresh(state, context);
     watchRaceLab(state.program, install.programPath);
 
     const Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
     drawHeader(ui, state, install.root, area);
     switch (state.tab) {
-        case RaceLabTab::Drivers: report(*this, state, drawRaceLabDriversTab(ui, state, context, area)); break;
+        case RaceLabTab::Drivers: drawRaceLabDriversTab(ui, state, context, area); break;
         case RaceLabTab::Laps: drawRaceLabLapsTab(ui, state, settings.driveLog, area); break;
         case RaceLabTab::Races: drawRaceLabRacesTab(ui, state.recordings, area); break;
         default: return drawRaceLabSettingsTab(ui, state.program, context, area);  // which shows the message itself

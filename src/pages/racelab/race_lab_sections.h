@@ -30,9 +30,8 @@ inline std::pair<Rectangle, Rectangle> splitRaceLabCards(Rectangle area, float s
 }
 
 void drawAiCarsCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card);
-// What became of a save that the card made, if it made one.
-std::optional<RosterSave> drawRosterCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context,
-                                         Rectangle card);
+// True when the roster changed, to be saved.
+bool drawRosterCard(ui::Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card);
 
 // A list card's scroll area of equal rows, which keeps the selected row in view whenever the selection, or the
 // recording that it stands on, changes. Only the rows in view are drawn.

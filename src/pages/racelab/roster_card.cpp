@@ -115,7 +115,7 @@ FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rect
     constexpr std::string_view kShared = "Shared with the Race Lab page (racelab-data).";
     const bool beside = 316 + ui.measureText(kShared, 12) <= card.width - 12;
     const float y = bottomOf(card) - (beside ? 50 : 57);
-    const std::string_view unshared = roster.unsaved ? "Not saved yet." : "The Race Lab's eight drivers.";
+    const std::string_view unshared = roster.unsaved() ? "Not saved yet." : "The Race Lab's eight drivers.";
     ui.text(roster.driversFromFile ? kShared : unshared, card.x + (beside ? 316 : 18), y + (beside ? 9 : 37), 12,
             colour::kTextDim);
     return {.add = ui.button("rl-add", {card.x + 16, y, 130, 34}, "Add driver", ButtonKind::Secondary,
@@ -126,7 +126,7 @@ FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rect
 
 }  // namespace
 
-std::optional<RosterSave> drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
+bool drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
     RaceLabRoster& roster = state.roster;
     ui.card(card, "Drivers");
     if (roster.renaming() && !context.testMode) editText(ui, roster.renameText, kDriverNameFullAt);
@@ -138,8 +138,7 @@ std::optional<RosterSave> drawRosterCard(Ui& ui, RaceLabState& state, const Race
     const bool edited = drawRows(ui, state, context, within(card, {8, 44, card.width - 16, card.height - 104}));
     if (pressed.add) ui.setScroll("rl-roster", kScrollToEnd);
 
-    if (context.testMode || !(pressed.add || pressed.defaults || edited)) return std::nullopt;
-    return saveRaceLabDrivers(roster, context.root, std::time(nullptr));
+    return pressed.add || pressed.defaults || edited;
 }
 
 }  // namespace zrvstock

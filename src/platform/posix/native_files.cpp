@@ -54,8 +54,12 @@ PathInfo inspect(const Path& path) {
     info.kind = S_ISREG(status.st_mode) ? PathKind::File : S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Other;
     info.size = info.kind == PathKind::File ? static_cast<std::uint64_t>(status.st_size) : 0;
     info.writeTime = timeToFileTime(status.st_mtim.tv_sec) + std::chrono::nanoseconds{status.st_mtim.tv_nsec};
+    info.identity = {.volume = static_cast<std::uint64_t>(status.st_dev),
+                     .index = static_cast<std::uint64_t>(status.st_ino)};
     return info;
 }
+
+FileIdentity identify(const Path& path) { return inspect(path).identity; }
 
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size) {
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "util/dates.h"
 
@@ -49,13 +50,27 @@ bool standsForAnotherName(const Path& path) {
     return found.dwReserved0 == 0 || IsReparseTagNameSurrogate(found.dwReserved0);
 }
 
-PathInfo inspectLinkTarget(const Path& path) {
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& attributes) {
+    return {.volume = attributes.dwVolumeSerialNumber,
+            .index = joinWords(attributes.nFileIndexHigh, attributes.nFileIndexLow)};
+}
+
+// Opened for its attributes alone, a file that another program holds without sharing is still described.
+std::optional<BY_HANDLE_FILE_INFORMATION> describedByHandle(const Path& path) {
     const HANDLE target = openAttributes(path, 0);
-    if (target == INVALID_HANDLE_VALUE) return {.isLink = true};
+    if (target == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION attributes{};
     const bool known = GetFileInformationByHandle(target, &attributes);
     CloseHandle(target);
-    return known ? describe(attributes, true) : PathInfo{.isLink = true};
+    return known ? std::optional{attributes} : std::nullopt;
+}
+
+PathInfo inspectLinkTarget(const Path& path) {
+    const std::optional<BY_HANDLE_FILE_INFORMATION> attributes = describedByHandle(path);
+    if (!attributes) return {.isLink = true};
+    PathInfo info = describe(*attributes, true);
+    info.identity = identityOf(*attributes);
+    return info;
 }
 
 }  // namespace
@@ -69,6 +84,11 @@ PathInfo inspect(const Path& path) {
     }
     const bool isLink = (attributes.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && standsForAnotherName(path);
     return isLink ? inspectLinkTarget(path) : describe(attributes, false);
+}
+
+FileIdentity identify(const Path& path) {
+    const std::optional<BY_HANDLE_FILE_INFORMATION> attributes = describedByHandle(path);
+    return attributes ? identityOf(*attributes) : FileIdentity{};
 }
 
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size) {

@@ -40,6 +40,12 @@ protected:
     UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label); }
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
     RaceLabDrivers savedDrivers() const { return parseRaceLabDrivers(textOf(driversFile)).value(); }
+    // Through the seconds in which a file that another program wrote is looked at until it has settled, and read, or
+    // a save waits for it.
+    UiDriver& readAgain() {
+        for (int step = 0; step < 12; ++step) launcher.wait(0.5).settle();
+        return launcher;
+    }
 
     UiDriver launcher{raceLabInstall()};
     const Path root = launcher.install.path();
@@ -53,7 +59,7 @@ TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("ZRV has: Céline Ravaud (2)\n"), HasSubstr("Sent to ZRV: Céline"),
                                        Not(HasSubstr("No drivers sent"))));
 
-    launcher.click("rl-rename-3").type("-Noé").key(KEY_BACKSPACE).type("r").key(KEY_ENTER).frame();
+    launcher.click("rl-rename-3").type("-Noé").key(KEY_BACKSPACE).type("r").key(KEY_ENTER).settle();
     EXPECT_EQ(savedDrivers().at(3).name, "Céline Ravaud-Nor");
     EXPECT_EQ(launcher.widget("rl-car-2").label, "Céline Ravaud-Nor");
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("changed here, not sent yet"), HasSubstr("Shared with the Race Lab")));
@@ -119,7 +125,7 @@ TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
     putFile(driversFile, raceLabDriversJson(drivers, 0));
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
-        launcher.resize(width, height).wait(3.1).settle().wheel(ui::centreOf(launcher.widget("rl-roster").rect), 50);
+        readAgain().resize(width, height).wheel(ui::centreOf(launcher.widget("rl-roster").rect), 50);
         // Only the rows in view are drawn.
         EXPECT_TRUE(launcher.has("rl-rename-0"));
         EXPECT_FALSE(launcher.has("rl-rename-20"));
@@ -136,7 +142,7 @@ TEST_F(RaceLabPage, EveryDriverOfALongRosterCanBeReachedAndOpened) {
 
     // Scrolled out of view, a rename still ends with Enter.
     scrollToAndClick(launcher, "rl-rename-0", 1);
-    launcher.type(" Jr").wheel(ui::centreOf(launcher.widget("rl-roster").rect), -50).key(KEY_ENTER);
+    launcher.type(" Jr").wheel(ui::centreOf(launcher.widget("rl-roster").rect), -50).key(KEY_ENTER).settle();
     EXPECT_TRUE(launcher.has("rl-rename-39"));
     EXPECT_EQ(savedDrivers().at(0).name, "Driver 1 Jr");
 }
@@ -152,16 +158,16 @@ TEST_F(RaceLabPage, ARenameEndsUnsavedWithCancelEscapeOrAnotherTab) {
 
 TEST_F(RaceLabPage, AddsUpToThirtyDriversRemovesOneAndRestoresTheDefaults) {
     putFile(driversFile, raceLabDriversJson(RaceLabDrivers(29, {.name = "Same"}), 0));
-    launcher.wait(3.1).settle().click("rl-add");
+    readAgain().click("rl-add").settle();
     EXPECT_EQ(savedDrivers().at(29).name, "New driver");
     EXPECT_FALSE(enabled("rl-add"));
     EXPECT_LE(ui::bottomOf(launcher.widget("rl-done-29").rect), ui::bottomOf(launcher.widget("rl-roster").rect));
 
     launcher.click("rl-done-29");
     scrollToAndClick(launcher, "rl-rename-0", 1);
-    launcher.click("rl-remove-0");
+    launcher.click("rl-remove-0").settle();
     EXPECT_EQ(savedDrivers().at(28).name, "New driver");
-    launcher.click("rl-defaults");
+    launcher.click("rl-defaults").settle();
     EXPECT_EQ(savedDrivers(), builtInRaceLabDrivers());
 }
 
@@ -196,29 +202,51 @@ TEST_F(RaceLabPage, ADriverAddedWhileTheFileIsHeldIsSavedOnceItIsFreeAndClosingN
     EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
 }
 
-TEST_F(RaceLabPage, AnotherProgramsVersionIsSetAsideAndTheUserTold) {
-    const std::string others = raceLabDriversJson({{.name = "Theirs"}}, 0);
+// The drivers that another program added while a change made here could not be saved are kept with it, driver by
+// driver; only a driver that both changed keeps the file as it was beside the new one, and is named.
+TEST_F(RaceLabPage, AnotherProgramsDriversAreMergedWithTheChangeMadeHere) {
     const Path kept = Path{driversFile} += ".bad";
-    launcher.click("rl-defaults");
+    launcher.click("rl-defaults").settle();
+    RaceLabDrivers theirs = builtInRaceLabDrivers();
+    theirs.push_back({.id = "x9", .name = "Theirs"});
     {
         const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
-        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER);
+        launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).settle();
     }
-    putFile(driversFile, others);
-    EXPECT_THAT(launcher.wait(3.1).settle().text(),
-                AllOf(HasSubstr("Your drivers are saved now."), HasSubstr("kept as drivers.json.bad beside it"),
-                      HasSubstr("Kenta Varlow II"), HasSubstr("Shared with"), Not(HasSubstr("Couldn't save"))));
-    EXPECT_THAT(launcher->statusText, HasSubstr("kept as drivers.json.bad beside"));
-    EXPECT_EQ(savedDrivers().at(0).name, "Kenta Varlow II");
-    EXPECT_EQ(textOf(kept), others);
+    putFile(driversFile, raceLabDriversJson(theirs, 0));
+    EXPECT_THAT(readAgain().text(), AllOf(HasSubstr("Your drivers are saved now."), HasSubstr("Kenta Varlow II"),
+                                          HasSubstr("Theirs"), HasSubstr("Shared with"), Not(HasSubstr("Couldn't"))));
+    EXPECT_THAT(launcher->statusText, HasSubstr("Your drivers are saved now."));
+    theirs.front().name = "Kenta Varlow II";
+    EXPECT_EQ(savedDrivers(), theirs);
+    EXPECT_TRUE(isMissing(kept));
 
-    // Rewritten while a rename keeps the roster from being loaded.
+    // Rewritten while a rename of the same driver is open.
+    RaceLabDrivers renamed = theirs;
+    renamed[1].name = "Signe H.";
     launcher.click("rl-rename-1");
-    putFile(driversFile, others);
+    putFile(driversFile, raceLabDriversJson(renamed, 0));
     launcher.type(" II").key(KEY_ENTER);
-    EXPECT_THAT(launcher->statusText, HasSubstr("kept as drivers.json.bad2 beside it"));
+    readAgain();
+    EXPECT_THAT(launcher->statusText,
+                AllOf(HasSubstr("drivers.json was changed outside the launcher on the driver Signe Halvorsk II"),
+                      HasSubstr("as drivers.json.bad beside it")));
     EXPECT_EQ(savedDrivers().at(1).name, "Signe Halvorsk II");
-    EXPECT_EQ(textOf(Path{kept} += "2"), others);
+    EXPECT_EQ(savedDrivers().back().name, "Theirs");
+    EXPECT_EQ(parseRaceLabDrivers(textOf(kept)), renamed);
+}
+
+// The save runs beside the frames, however long the disk takes.
+TEST_F(RaceLabPage, NoFrameWaitsForASaveOfTheDrivers) {
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Write, FileStep::Flush, FileStep::Rename},
+                                              std::chrono::milliseconds{200}, "drivers.json");
+        launcher.takeSlowestFrame();
+        launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame().frame();
+        EXPECT_LT(launcher.takeSlowestFrame(), 0.1);
+        launcher.settle();
+    }
+    EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
 }
 
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {

@@ -1,6 +1,8 @@
 // Files that another program holds open, with each of the ways of sharing that CreateFileW offers.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "cards/backup.h"
 #include "cards/zip.h"
 #include "platform/file_changes.h"
@@ -81,6 +83,27 @@ TEST(HeldFiles, AHoldOfAMomentIsWaitedOut) {
 }
 
 // A hold that lets others delete the file lets a rename replace it too, at least under Wine; the others keep it.
+// A look tells the file by its identity whatever another program's hold shares, so that a held file never looks
+// changed, while another file moved into its place with the same size and time does.
+TEST(HeldFiles, ALookTellsTheFileByItsIdentityThroughAnyHold) {
+    const TempFolder folder;
+    const Path file = putFile(folder / "drivers.json", "same size");
+    const FileLook before = lookAtFile(file);
+    ASSERT_TRUE(before.identity.known());
+    for (const std::string_view sharing : kSharings) {
+        SCOPED_TRACE(sharing);
+        Holder holder{file, sharing, 5};
+        EXPECT_EQ(lookAtFile(file).identity, before.identity);
+    }
+    const Path next = putFile(folder / "drivers.json.new", "same SIZE");
+    ASSERT_FALSE(setWriteTime(next, inspectPath(file).writeTime));
+    std::filesystem::rename(next, file);
+    const FileLook after = lookAtFile(file);
+    EXPECT_EQ(after.size, before.size);
+    EXPECT_EQ(after.writeTime, before.writeTime);
+    EXPECT_NE(after.identity, before.identity);
+}
+
 TEST(HeldFiles, ALongHoldIsNamedAndLeavesTheFileAsItWas) {
     for (const std::string_view sharing : kSharings) {
         SCOPED_TRACE(sharing);
