@@ -132,7 +132,7 @@ const CardOperation kOperations[]{
          EXPECT_EQ(launcher->modal, Modal::None);
          EXPECT_THAT(launcher->statusText, StartsWith("Backed up the card as it was to "));
          EXPECT_FALSE(isPresent(launcher.install / "game/mc0/LATER")) << "the card is the backup's";
-         EXPECT_EQ(launcher->cardScan.backups.size(), 2u);
+         EXPECT_EQ(launcher.settle()->cardScan.backups.size(), 2u) << "once the scan that follows it is in";
      }},
 };
 
