@@ -22,6 +22,14 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using namespace std::chrono_literals;
+
+// A few milliseconds, and several times that under a sanitizer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.25;
+#else
+constexpr double kLongestFrame = 0.05;
+#endif
 
 class SoundPage : public testing::Test {
 protected:
@@ -35,7 +43,7 @@ protected:
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
     UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs"); }
     UiDriver& finishJob() {
-        return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame();
+        return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame().settle();
     }
 
     void usePython(const Path& program) {
@@ -296,11 +304,25 @@ TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
 TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
     openPacks();
     std::filesystem::remove_all(packs);
-    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
+    EXPECT_THAT(launcher.wait(3.1).settle().text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
     EXPECT_FALSE(enabled("pack-check"));
     launcher.click("pack-folder");
     EXPECT_TRUE(isFolder(packs));
     EXPECT_THAT(launcher.machine.opened, testing::ElementsAre(packs));
+}
+
+// A share that answers slowly: the packs are listed and read beside the frames, and come in as they are.
+TEST_F(SoundPage, ListsThePacksWithoutAFrameWaitingForTheFolder) {
+    const std::string coasting = addPack("coasting", "off");
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
+        launcher.takeSlowestFrame();
+        openPacks();
+        for (int step = 0; step < 8; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_THAT(launcher.settle().text(), AllOf(HasSubstr("Straight six\n2 on-throttle, 1 off-throttle loops"),
+                                                HasSubstr("coasting\ncannot be used: no on-throttle loop")));
 }
 
 TEST_F(SoundPage, TellsOfAMissingPython) {
