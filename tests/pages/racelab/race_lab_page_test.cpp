@@ -24,6 +24,14 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
+
+// A few milliseconds, and several times that under a sanitizer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.25;
+#else
+constexpr double kLongestFrame = 0.05;
+#endif
 
 TempFolder raceLabInstall() {
     TempFolder root;
@@ -255,6 +263,19 @@ TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     std::filesystem::remove_all(raceLabLapsFolder(root));
     EXPECT_THAT(launcher.wait(3.1).settle().text(), HasSubstr("No races recorded yet"));
     EXPECT_THAT(openTab("Laps").text(), HasSubstr("No laps yet. Turn on Settings"));
+}
+
+// On a share that answers slowly, the two laps' files are read beside the frames, and the charts come in once they are.
+TEST_F(RaceLabPage, ComparesTheLapsWithoutAFrameWaitingForTheirFiles) {
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, "racelab-laps");
+        launcher.takeSlowestFrame();
+        openTab("Laps").click("rl-lap-4");
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_THAT(launcher.settle().text(),
+                AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
 }
 
 // Twenty laps and twenty races, newer than the sample's, each race with a full grid of named drivers.

@@ -315,7 +315,8 @@ TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
 TEST_F(SoundPage, ListsThePacksWithoutAFrameWaitingForTheFolder) {
     const std::string coasting = addPack("coasting", "off");
     {
-        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
+        const ScopedFileGate slow =
+            slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
         launcher.takeSlowestFrame();
         openPacks();
         for (int step = 0; step < 8; ++step) launcher.wait(0.5);
