@@ -104,9 +104,8 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) settleCutOffRestores();           // before the change's note, whose save it may put back
-    if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
+    if (!options.dryRun) settleCutOffWork();              // which writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
     refreshExtraCars();
 }
 
