@@ -115,7 +115,9 @@ public:
     void refreshProgram();
     void pollProgramProbe(bool wait);
     bool programProbing() const { return programProbe.pending(); }
-    void refreshExtraCars();        // call it every frame; it looks only now and then
+    // Call it every frame: it looks only now and then, beside the frames. `wait` for a mode without a window.
+    void refreshExtraCars(bool wait = false);
+    void takeExtraCarsLook(ExtraCarsLook look);
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
