@@ -17,6 +17,15 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
+using namespace std::chrono_literals;
+
+// A few milliseconds, and several times that under a sanitizer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.25;
+#else
+constexpr double kLongestFrame = 0.05;
+#endif
 
 std::string service(GarageChangeKind kind) { return format("garage-service-%d", kind); }
 std::string row(int slot) { return format("garage-slot-%d", slot); }
@@ -171,10 +180,27 @@ TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {
     EXPECT_TRUE(state().pictures.textures.empty());
 
     EXPECT_THAT(drawn("garage-slot-"), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8"));
+    launcher.settle();  // the pictures are read beside the frames
     EXPECT_EQ(state().pictures.textures.size(), 9u);
     launcher->ui.setScroll("garage-list", ui::kScrollToEnd);
     EXPECT_THAT(drawn("garage-slot-"), AllOf(testing::SizeIs(9), Contains("999")));
     EXPECT_EQ(launcher.click(row(999))->selectedGarageSlot, 999);
+}
+
+// On a disc that answers slowly, the pictures that come into view are read beside the frames, and then drawn.
+TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
+    launcher->releaseTextures();
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, ".iso");
+        launcher.takeSlowestFrame();
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    launcher.settle();
+    const auto drawnPictures = std::ranges::count_if(state().pictures.textures,
+                                                     [](const auto& entry) { return static_cast<bool>(entry.second); });
+    EXPECT_GT(drawnPictures, 0);
+    EXPECT_THAT(drawn("garage-slot-"), SizeIs(state().pictures.textures.size())) << "one for each car in view";
 }
 
 // 200 cars, a car bought at the dealers and a new order, at both window sizes.
