@@ -6,6 +6,7 @@
 #include "support/disc/disc_image.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
+#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -19,13 +20,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
 using namespace std::chrono_literals;
-
-// A few milliseconds, and several times that under a sanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kLongestFrame = 0.25;
-#else
-constexpr double kLongestFrame = 0.05;
-#endif
 
 std::string service(GarageChangeKind kind) { return format("garage-service-%d", kind); }
 std::string row(int slot) { return format("garage-slot-%d", slot); }

@@ -7,6 +7,7 @@
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
+#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -16,13 +17,6 @@ namespace {
 using namespace testing;
 using ui::ThemeSlot;
 using namespace std::chrono_literals;
-
-// A few milliseconds, and several times that under a sanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kLongestFrame = 0.25;
-#else
-constexpr double kLongestFrame = 0.05;
-#endif
 
 using Play = PlayFixture;
 

@@ -11,6 +11,7 @@
 #include "support/race_lab_files.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -25,13 +26,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using namespace std::chrono_literals;
-
-// A few milliseconds, and several times that under a sanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kLongestFrame = 0.25;
-#else
-constexpr double kLongestFrame = 0.05;
-#endif
 
 TempFolder raceLabInstall() {
     TempFolder root;

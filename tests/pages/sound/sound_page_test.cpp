@@ -9,6 +9,7 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sound_files.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -23,13 +24,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 using namespace std::chrono_literals;
-
-// A few milliseconds, and several times that under a sanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kLongestFrame = 0.25;
-#else
-constexpr double kLongestFrame = 0.05;
-#endif
 
 class SoundPage : public testing::Test {
 protected:
