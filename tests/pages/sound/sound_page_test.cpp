@@ -307,12 +307,12 @@ TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
 
 // A share that answers slowly: the packs are listed and read beside the frames, and come in as they are.
 TEST_F(SoundPage, ListsThePacksWithoutAFrameWaitingForTheFolder) {
-    const std::string coasting = addPack("coasting", "off");
+    openPacks();
     {
         const ScopedFileGate slow =
             slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
+        addPack("coasting", "off");
         launcher.takeSlowestFrame();
-        openPacks();
         for (int step = 0; step < 8; ++step) launcher.wait(0.5);
         EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
     }
