@@ -35,7 +35,8 @@ protected:
 
     SoundPackRunner& runner() const { return launcher->soundPage.runner; }
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
-    UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs"); }
+    // The packs are listed beside the frames, from the first frame of the tab on.
+    UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs").settle(); }
     UiDriver& finishJob() {
         return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame().settle();
     }
