@@ -39,7 +39,8 @@ class RaceLabPage : public testing::Test {
 protected:
     RaceLabPage() { launcher.open(Page::RaceLab); }
 
-    UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label); }
+    // The laps that the Laps tab compares are read beside the frames, from the first frame of the tab on.
+    UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label).settle(); }
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
     RaceLabDrivers savedDrivers() const { return parseRaceLabDrivers(textOf(driversFile)).value(); }
 
@@ -248,7 +249,7 @@ TEST_F(RaceLabPage, ABusyGameLocksEverythingButARenameInProgress) {
 TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("Your laps (9)"), HasSubstr("1:39.115 · New York, lap 3"),
                                               HasSubstr("1:38.640 · lap 2, 14 Mar 19:30  (you +0.475 s)")));
-    EXPECT_THAT(launcher.click("rl-lap-4").text(),
+    EXPECT_THAT(launcher.click("rl-lap-4").settle().text(),
                 AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
 
     EXPECT_THAT(openTab("Races").text(), AllOf(HasSubstr("Kenta Varlow"), HasSubstr("5:00.753"), HasSubstr("+1.814")));
