@@ -61,7 +61,7 @@ void soundPacksFrame(benchmark::State& state) {
         sampleInstall(), {}, [](UiDriver& launcher) { putPacks(launcher.install / "sound-packs", true); }};
     launcher->ui.record.keepTexts = false;
     launcher->settings.soundTab = 1;
-    launcher.open(Page::Sound).frame().wait(1);
+    launcher.open(Page::Sound).frame().wait(1).settle();
     if (launcher->soundPage.library.soundPacks.size() != kPacks + 1) throw std::runtime_error{"the packs did not list"};
     timeFrames(state, [&] { launcher.frame(); });
 }

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app.h"
-#include "platform/background_task.h"
 #include "platform/environment.h"
 
 int main() {
@@ -14,16 +14,13 @@ int main() {
         std::fprintf(stderr, "%s\n", line.error.c_str());
         return kExitUnknownOption;
     }
-    int exitCode = 0;
-    {
-        App app;
-        exitCode = app.run(line.options);
-    }
-    // A task that closing left, such as a load from a disc that stopped answering, may still use what the program's
-    // end would tear down: end without that.
-    if (backgroundTasksRunning() > 0) {
-        std::fflush(nullptr);
-        std::_Exit(exitCode);
-    }
-    return exitCode;
+    // The App is not taken apart at the end. Once it has closed its window, saved what it must and stopped the disc's
+    // loads, the end of the process takes back all that it holds at once, where freeing it piece by piece (a Race Lab
+    // of 100,000 laps, say) delayed closing; and a task that closing left, such as a load from a disc that stopped
+    // answering, may still use what the program's end would tear down.
+    auto app = std::make_unique<App>();
+    const int exitCode = app->run(line.options);
+    app->stopDiscLoads();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

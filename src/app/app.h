@@ -115,7 +115,9 @@ public:
     void refreshProgram();
     void pollProgramProbe(bool wait);
     bool programProbing() const { return programProbe.pending(); }
-    void refreshExtraCars();        // call it every frame; it looks only now and then
+    // Call it every frame: it looks only now and then, beside the frames. `wait` for a mode without a window.
+    void refreshExtraCars(bool wait = false);
+    void takeExtraCarsLook(ExtraCarsLook look);
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
@@ -213,8 +215,9 @@ public:
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
     // look that follows a new game program is made unseen.
     void checkPendingGarageChange(bool shown = true);
-    // Makes whole a card that a restore cut off left, and removes what dead launchers' restores and changes left.
-    void settleCutOffRestores();
+    // Makes whole a card that a restore cut off left, removes what dead launchers' restores and changes left, and then
+    // settles the note of a change that was cut off: as checkPendingGarageChange, off the frame and unseen.
+    void settleCutOffWork();
 
     // ---- pages/play
     void drawPlayPage();

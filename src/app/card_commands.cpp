@@ -45,25 +45,6 @@ Path App::cardFilePath(int slot) const { return currentCardPlaces().slot(slot).c
 Path App::backupsFolder() const { return currentCardPlaces().backupsFolder; }
 Path App::photosFolder() const { return currentCardPlaces().photosFolder; }
 
-void App::settleCutOffRestores() {
-    const CardPlaces places = currentCardPlaces();
-    std::string told;
-    for (const int slot : {1, 2}) {
-        const CardSlot& card = places.slot(slot);
-        if (card.usesCardFile || !isFolder(card.folder.parent_path())) continue;
-        // A restore that another launcher makes right now is its own to finish.
-        const FileLock lock = lockCard(card.folder, std::chrono::milliseconds{0});
-        if (!lock.held()) continue;
-        const std::string settled = settleCutOffRestore(card.folder, slot, places.backupsFolder);
-        if (!settled.empty()) told += (told.empty() ? "" : " ") + settled;
-    }
-    if (const FileLock note = lockPendingGarageChange(places.backupsFolder, std::chrono::milliseconds{0});
-        note.held()) {
-        sweepGarageStagingLeftovers(places.backupsFolder);
-    }
-    if (!told.empty()) setStatus(std::move(told), ui::ThemeSlot::Warning);
-}
-
 void App::backupCard(int slot) {
     if (testMode) return;
     if (isGameBusy()) {

@@ -141,7 +141,7 @@ void App::startCatalogue() {
 }
 
 void App::pollCatalogue(bool wait) {
-    refreshExtraCars();
+    refreshExtraCars(wait);
     if (wait) pollNames(true);
     startCatalogue();
     while (std::optional<CatalogueLoad> load = takeFinished(discData.catalogueTask.running, wait)) {

@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "app/app.h"
+#include "cards/backup.h"
+#include "cards/card_lock.h"
 #include "disc/game_names.h"
+#include "platform/files.h"
 #include "platform/running_programs.h"
+#include "save/change/change_files.h"
 #include "save/change/change_target.h"
 #include "save/save_loader.h"
 #include "util/product.h"
@@ -52,7 +56,26 @@ CardJobResult settleNote(const Path& backupsFolder) {
     return found;
 }
 
+std::string settleCutOffRestores(const CardPlaces& places) {
+    std::string told;
+    for (const int slot : {1, 2}) {
+        const CardSlot& card = places.slot(slot);
+        if (card.usesCardFile || !isFolder(card.folder.parent_path())) continue;
+        // A restore that another launcher makes right now is its own to finish.
+        const FileLock lock = lockCard(card.folder, std::chrono::milliseconds{0});
+        if (!lock.held()) continue;
+        const std::string settled = settleCutOffRestore(card.folder, slot, places.backupsFolder);
+        if (!settled.empty()) told += (told.empty() ? "" : " ") + settled;
+    }
+    if (const FileLock note = lockPendingGarageChange(places.backupsFolder, std::chrono::milliseconds{0});
+        note.held()) {
+        sweepGarageStagingLeftovers(places.backupsFolder);
+    }
+    return told;
+}
+
 void showNoteCheck(App& app, CardJobResult found) {
+    if (!found.restoresMessage.empty()) app.setStatus(std::move(found.restoresMessage), ui::ThemeSlot::Warning);
     app.pendingChange = std::move(found.note);
     // A note that is still there could not be removed, or is another launcher's.
     const ui::ThemeSlot tone = app.pendingChange.present ? ui::ThemeSlot::Warning : ui::ThemeSlot::Ok;
@@ -140,6 +163,20 @@ void App::checkPendingGarageChange(bool shown) {
     startCardJob({.kind = CardJobKind::NoteCheck,
                   .shown = shown,
                   .work = [folder = backupsFolder()] { return settleNote(folder); },
+                  .finish = showNoteCheck});
+}
+
+void App::settleCutOffWork() {
+    // The restores come before the change's note, whose save one of them may have put back.
+    startCardJob({.kind = CardJobKind::NoteCheck,
+                  .shown = false,
+                  .work =
+                      [places = currentCardPlaces()] {
+                          std::string restores = settleCutOffRestores(places);
+                          CardJobResult found = settleNote(places.backupsFolder);
+                          found.restoresMessage = std::move(restores);
+                          return found;
+                      },
                   .finish = showNoteCheck});
 }
 

@@ -104,9 +104,8 @@ void App::refreshProgram() {
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
-    if (!options.dryRun) settleCutOffRestores();           // before the change's note, whose save it may put back
-    if (!options.dryRun) checkPendingGarageChange(false);  // settling a change writes files
-    discData.extraCarsFrames = kFramesBetweenPackChecks;   // another program may come with another pack
+    if (!options.dryRun) settleCutOffWork();              // which writes files
+    discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
     refreshExtraCars();
 }
 
@@ -123,18 +122,35 @@ void App::pollProgramProbe(bool wait) {
 
 Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }
 
-void App::refreshExtraCars() {
+void App::refreshExtraCars(bool wait) {
     if (programProbing()) return;  // whether the program reads a pack is not known yet
-    if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
-    discData.extraCarsFrames = 0;
+    // Reading a pack of hundreds of megabytes and checking its digest takes seconds; on a slow share the look alone
+    // does.
+    const std::chrono::milliseconds within = wait || testMode ? std::chrono::hours{1} : std::chrono::milliseconds{0};
+    std::optional<ExtraCarsLook> look = discData.extraCarsLook.takeWithin(within);
+    if (!look && !discData.extraCarsLook.pending()) {
+        if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
+        discData.extraCarsFrames = 0;
+        discData.extraCarsLook.start([pack = extraCarsPackPath(), features = programFeatures,
+                                      packSwitch = environmentVariable("ZRV_EXTRA_CARS"),
+                                      inUse = discData.extraCarsKey](const std::stop_token&) {
+            ExtraCarsLook found{.use = extraCarsUse(pack, features, packSwitch)};
+            found.loaded = found.use.key != inUse;
+            if (found.loaded && !found.use.key.empty()) found.pack = zrvsave::loadExtraCarsPack(pack, found.error);
+            return found;
+        });
+        look = discData.extraCarsLook.takeWithin(within);
+    }
+    if (look) takeExtraCarsLook(std::move(*look));
+}
 
-    const Path pack = extraCarsPackPath();
-    const auto [key, absent] = extraCarsUse(pack, programFeatures, environmentVariable("ZRV_EXTRA_CARS"));
-    discData.extraCarsAbsent = absent;
-    if (key == discData.extraCarsKey) return;
-    discData.extraCarsKey = key;
-    discData.extraCarsError.clear();
-    zrvsave::setExtraCarsPack(key.empty() ? Path() : pack, discData.extraCarsError);
+void App::takeExtraCarsLook(ExtraCarsLook look) {
+    discData.extraCarsAbsent = look.use.absent;
+    // A look that began before the last one was taken may have skipped the reading.
+    if (look.use.key == discData.extraCarsKey || !look.loaded) return;
+    discData.extraCarsKey = look.use.key;
+    discData.extraCarsError = std::move(look.error);
+    zrvsave::useExtraCarsPack(std::move(look.pack));
 
     if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
     for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();

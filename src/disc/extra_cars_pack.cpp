@@ -165,10 +165,15 @@ std::shared_ptr<const ExtraCarsPack> loadExtraCarsPack(const Path& path, std::st
 }
 
 bool setExtraCarsPack(const Path& path, std::string& error) {
-    const auto pack = path.empty() ? nullptr : loadExtraCarsPack(path, error);
+    auto pack = path.empty() ? nullptr : loadExtraCarsPack(path, error);
+    const bool taken = pack || path.empty();
+    useExtraCarsPack(std::move(pack));
+    return taken;
+}
+
+void useExtraCarsPack(std::shared_ptr<const ExtraCarsPack> pack) {
     const std::scoped_lock lock(activePackMutex);
-    activePack = pack;
-    return pack || path.empty();
+    activePack = std::move(pack);
 }
 
 std::shared_ptr<const ExtraCarsPack> activeExtraCarsPack() {

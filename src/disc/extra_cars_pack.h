@@ -58,6 +58,7 @@ std::shared_ptr<const ExtraCarsPack> loadExtraCarsPack(const Path& path, std::st
 // Every disc opened from now on is read through this pack, if it was made for that disc. An empty path, and a pack
 // that does not load, leave none active. Any thread may call either function.
 bool setExtraCarsPack(const Path& path, std::string& error);
+void useExtraCarsPack(std::shared_ptr<const ExtraCarsPack> pack);  // one that loadExtraCarsPack gave, or none
 std::shared_ptr<const ExtraCarsPack> activeExtraCarsPack();
 
 // Where the pack lies, given the folder of the game program.

@@ -69,4 +69,14 @@ private:
     std::stop_source stop_;
 };
 
+// Lets go of something large, such as the lists of a folder of 100,000 files, on a thread of its own: freeing it piece
+// by piece takes about as long as making it did, and no frame waits for that.
+template <typename Owned>
+void releaseBesideTheFrames(Owned owned) {
+    BackgroundTask<bool>{}.start([owned = std::move(owned)](const std::stop_token&) mutable {
+        [[maybe_unused]] const Owned released = std::move(owned);
+        return true;
+    });
+}
+
 }  // namespace zrvstock

@@ -88,13 +88,22 @@ LapComparison compareLaps(LapTrace selected, LapTrace other) {
     return comparison;
 }
 
-const LapComparison& ComparedLaps::of(const RaceLabLap& selected, const RaceLabLap* other) {
+const LapComparison& ComparedLaps::of(const RaceLabLap& selected, const RaceLabLap* other,
+                                      std::chrono::milliseconds wait) {
+    static const LapComparison kReading;
     std::string key = pathToUtf8(selected.path) + '|' + (other ? pathToUtf8(other->path) : "");
-    if (key != tracePairKey_) {
-        tracePairKey_ = std::move(key);
-        comparison_ = compareLaps(readLapTrace(selected.path), other ? readLapTrace(other->path) : LapTrace{});
+    // A read of a pair that is no longer shown is let finish, and the next one starts once it has been taken.
+    if (key != shownKey_ && !read_.pending()) {
+        readKey_ = key;
+        read_.start([selected = selected.path, other = other ? other->path : Path()](const std::stop_token&) {
+            return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
+        });
     }
-    return comparison_;
+    if (std::optional<LapComparison> read = read_.takeWithin(readKey_ == key ? wait : std::chrono::milliseconds{})) {
+        shownKey_ = readKey_;
+        comparison_ = std::move(*read);
+    }
+    return key == shownKey_ ? comparison_ : kReading;
 }
 
 }  // namespace zrvstock

@@ -1,8 +1,10 @@
 // One lap against the fastest other lap of its course: everything that the two charts show.
 #pragma once
 
+#include <chrono>
 #include <map>
 
+#include "platform/background_task.h"
 #include "racelab/laps.h"
 
 namespace zrvstock {
@@ -28,14 +30,17 @@ struct LapComparison {
 
 LapComparison compareLaps(LapTrace selected, LapTrace other);
 
-// Reads the two lap files only when the pair changes.
+// Reads the two lap files only when the pair changes, beside the frames: until that read is done it gives a
+// comparison without traces. Only a mode without a window waits for the read.
 class ComparedLaps {
 public:
-    const LapComparison& of(const RaceLabLap& selected, const RaceLabLap* other);
+    const LapComparison& of(const RaceLabLap& selected, const RaceLabLap* other, std::chrono::milliseconds wait = {});
 
 private:
-    std::string tracePairKey_;
+    std::string shownKey_;  // the pair that `comparison_` compares
+    std::string readKey_;   // the pair that the last read was started for
     LapComparison comparison_;
+    BackgroundTask<LapComparison> read_;
 };
 
 }  // namespace zrvstock

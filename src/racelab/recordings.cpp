@@ -151,12 +151,12 @@ Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRea
     return {std::move(found), std::move(kept)};
 }
 
-void showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found) {
+RaceLabRecordings showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found) {
     found.selectedLap = shown.selectedLap;
     found.selectedRace = shown.selectedRace;
     clampSelection(found.selectedLap, found.laps.size());
     clampSelection(found.selectedRace, found.races.size());
-    shown = std::move(found);
+    return std::exchange(shown, std::move(found));
 }
 
 }  // namespace zrvstock

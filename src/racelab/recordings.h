@@ -62,7 +62,8 @@ void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root);
 
 // The same, on a thread: given what the last load kept, it finds the lists and what the next load is to be given.
 Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root);
-// Shows what such a load found: the selections that the user made meanwhile stay, kept inside the new lists.
-void showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found);
+// Shows what such a load found: the selections that the user made meanwhile stay, kept inside the new lists. Gives
+// back what was shown before.
+RaceLabRecordings showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found);
 
 }  // namespace zrvstock

@@ -172,16 +172,27 @@ SoundPackInfo readSoundPackAgain(const std::string& folder, const PackReads& las
     return read.pack;
 }
 
-std::vector<SoundPackInfo> listSoundPacks(const std::string& folder) {
+namespace {
+
+template <typename Read>
+std::vector<SoundPackInfo> packsIn(const std::string& folder, Read read) {
     std::vector<SoundPackInfo> packs;
     for (const FolderEntry& entry : listFolder(utf8ToPath(folder))) {
         // A pack.json that is there but cannot be read still makes a pack, which says why it cannot be used.
         if (entry.kind == PathKind::Folder && !isPackBeingBuilt(entry.path) && !isMissing(entry.path / kPackFile)) {
-            packs.push_back(readSoundPack(pathToUtf8(entry.path)));
+            packs.push_back(read(pathToUtf8(entry.path)));
         }
     }
     std::ranges::stable_sort(packs, soundPackNameLess);
     return packs;
+}
+
+}  // namespace
+
+std::vector<SoundPackInfo> listSoundPacks(const std::string& folder) { return packsIn(folder, readSoundPack); }
+
+std::vector<SoundPackInfo> listSoundPacksAgain(const std::string& folder, const PackReads& last, PackReads& kept) {
+    return packsIn(folder, [&](const std::string& pack) { return readSoundPackAgain(pack, last, kept); });
 }
 
 bool soundPackNameLess(const SoundPackInfo& first, const SoundPackInfo& second) {
@@ -196,13 +207,40 @@ std::string describeSoundPack(const SoundPackInfo& pack) {
     return text;
 }
 
-void SoundPackLibrary::refreshSoundPacks(bool force) {
-    const double now = clockSeconds();
-    if (!force && now - soundPacksListedAt < kRefreshSeconds) return;
-    soundPacksListedAt = now;
+namespace {
 
-    if (demo && !soundPacks.empty()) return;  // a test shot may have staged a list of its own
-    soundPacks = demo ? demoPacks(folder) : listSoundPacks(pathToUtf8(folder));
+void startListing(SoundPackLibrary& library, bool force) {
+    if (force) library.listings.ask();
+    library.listings.startWhenDue(clockSeconds(), kRefreshSeconds,
+                                  [folder = pathToUtf8(library.folder)](const PackReads& last, const std::stop_token&) {
+                                      Refreshed<std::vector<SoundPackInfo>, PackReads> found;
+                                      found.shown = listSoundPacksAgain(folder, last, found.kept);
+                                      return found;
+                                  });
+}
+
+bool takeListing(SoundPackLibrary& library, std::chrono::milliseconds wait) {
+    std::optional<std::vector<SoundPackInfo>> packs = library.listings.takeWithin(wait);
+    if (packs) library.soundPacks = std::move(*packs);
+    return packs.has_value();
+}
+
+}  // namespace
+
+void SoundPackLibrary::refreshSoundPacks(bool force, std::chrono::milliseconds wait) {
+    if (demo) {
+        const double now = clockSeconds();
+        if (!force && now - demoListedAt < kRefreshSeconds) return;
+        demoListedAt = now;
+        if (soundPacks.empty()) soundPacks = demoPacks(folder);  // a test shot may have staged a list of its own
+    } else {
+        startListing(*this, force);
+        // What a forced listing finds may be from before the change that forced it: the next one starts at once.
+        if (takeListing(*this, wait) && listings.asked()) {
+            startListing(*this, false);
+            takeListing(*this, wait);
+        }
+    }
     if (selectedSoundPack.empty() && !soundPacks.empty()) selectedSoundPack = soundPacks.front().folder;
 }
 

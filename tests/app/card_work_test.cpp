@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "cards/backup.h"
 #include "platform/background_task.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
@@ -222,6 +223,24 @@ TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
     EXPECT_EQ(launcher->modal, Modal::None);
     EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a change to a save right now");
     EXPECT_TRUE(isPresent(note));
+}
+
+// The same refresh settles what a restore that was cut off left, also off the frame, on a share that answers slowly.
+TEST(CardWork, TheProgramsRefreshSettlesACutOffRestoreOffTheFrame) {
+    UiDriver launcher{sampleInstall()};
+    const Path note = putFile(cardRestoreNotePath(launcher.install / "backups", 1), "not a note\r\n");
+    {
+        const ScopedFileGate slow =
+            slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "restore-pending");
+        const auto started = std::chrono::steady_clock::now();
+        launcher->refreshProgram();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
+        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+    }
+    EXPECT_EQ(launcher.settle()->statusText,
+              "The note " + pathToUtf8(note) +
+                  " of a Restore that was cut off does not say where the card went; nothing was moved.");
+    EXPECT_EQ(launcher->modal, Modal::None);
 }
 
 TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {

@@ -353,10 +353,10 @@ TEST(LapComparison, ReadsTheFilesOnlyWhenThePairChanges) {
     const RaceLabLap lap{.path = putFile(root / "one.csv", lapRow(0, 10, 1))};
     const RaceLabLap missing{.path = root / "two.csv"};
     ComparedLaps compared;
-    EXPECT_EQ(compared.of(lap, nullptr).longestDistanceM, 10);
+    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
     putFile(lap.path, lapRow(0, 20, 1));
-    EXPECT_EQ(compared.of(lap, nullptr).longestDistanceM, 10);
-    EXPECT_EQ(compared.of(lap, &missing).longestDistanceM, 20);
+    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
+    EXPECT_EQ(compared.of(lap, &missing, kWithoutWindow).longestDistanceM, 20);
 }
 
 }  // namespace

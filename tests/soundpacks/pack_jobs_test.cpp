@@ -48,7 +48,7 @@ class PackJobs : public testing::Test {
 protected:
     PackJobs() {
         addSampleSoundPacks(root.path());
-        library.refreshSoundPacks(true);
+        library.refreshSoundPacks(true, kWithoutWindow);
         samplePack = library.soundPacks.at(0);
         pythonWill(0);
     }
@@ -68,6 +68,7 @@ protected:
 
     void finish() {
         pollUntil([&] { return !runner.soundPackJob.running; });
+        library.refreshSoundPacks(false, kWithoutWindow);  // the listing that the job's end asked for
     }
     std::vector<std::string> commandLine() const { return standInPythonArguments(packs); }
     std::string inPacks(std::string_view name) const { return pathToUtf8(packs / utf8ToPath(name)); }
@@ -238,7 +239,7 @@ TEST_F(PackJobs, AResweepStoppedAtTheTimeLimitLeavesThePackAsItWas) {
     finish();
     EXPECT_FALSE(log.isError) << join(log.lines, "\n");
     EXPECT_EQ(filesOf(pack).size(), before.size() + 3);
-    library.refreshSoundPacks(true);
+    library.refreshSoundPacks(true, kWithoutWindow);
     ASSERT_EQ(library.soundPacks.size(), 1);
     EXPECT_EQ(library.soundPacks[0].onThrottleLoops, samplePack.onThrottleLoops + 2);  // its loop at 6000 is replaced
     std::vector<std::string> folders;
@@ -322,7 +323,7 @@ TEST_F(PackJobs, TwoJobsAtOnceEachShowTheirOwnOutputAndLeaveNoFileBehind) {
     addSampleSoundPacks(otherRoot.path());
     const Path otherPacks = otherRoot / "sound-packs";
     SoundPackLibrary otherLibrary{.folder = otherPacks};
-    otherLibrary.refreshSoundPacks(true);
+    otherLibrary.refreshSoundPacks(true, kWithoutWindow);
     SoundPackRunner other{.pythonPath = standInPython(otherPacks, 0, "the other install's pack\n"),
                           .pythonLookedUp = true,
                           .tempFolder = root.path()};

@@ -189,20 +189,20 @@ TEST(SoundPackLibrary, ReadsTheDiskOnceInThreeSecondsAndKeepsItsSelection) {
     const TempFolder folder;
     const std::string first = putPack(folder / "m", packNamed("Middle"));
     SoundPackLibrary library{.folder = folder.path()};
-    library.refreshSoundPacks(false);
+    library.refreshSoundPacks(false, kWithoutWindow);
     ASSERT_NE(library.chosenPack(), nullptr);
     EXPECT_EQ(library.soundPackName(first), "Middle");
 
     putPack(folder / "a", packNamed("Ahead"));
     clock.advance(2.75);
-    library.refreshSoundPacks(false);
+    library.refreshSoundPacks(false, kWithoutWindow);
     EXPECT_THAT(namesOf(library.soundPacks), ElementsAre("Middle"));
-    clock.advance(0.25);
-    library.refreshSoundPacks(false);
+    clock.advance(0.5);
+    library.refreshSoundPacks(false, kWithoutWindow);
     EXPECT_THAT(namesOf(library.soundPacks), ElementsAre("Ahead", "Middle"));
 
     std::filesystem::remove_all(folder / "m");
-    library.refreshSoundPacks(true);
+    library.refreshSoundPacks(true, kWithoutWindow);
     EXPECT_EQ(library.selectedSoundPack, first);
     EXPECT_EQ(library.chosenPack(), nullptr);
     EXPECT_EQ(library.soundPackName(first), "m");

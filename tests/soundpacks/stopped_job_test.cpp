@@ -17,7 +17,7 @@ TEST(StoppedJob, EndsTheProgramsThatItsPythonStarted) {
     const Path packs = root / "sound-packs";
     addSampleSoundPacks(root.path());
     SoundPackLibrary library{.folder = packs};
-    library.refreshSoundPacks(true);
+    library.refreshSoundPacks(true, kWithoutWindow);
     SoundPackRunner runner{.pythonLookedUp = true, .tempFolder = root.path()};
     runner.pythonPath = standInPython(packs, kPythonHangsWithAHelper);
 

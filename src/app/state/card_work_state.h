@@ -23,10 +23,11 @@ enum class CardJobKind { Change, Backup, Restore, NoteCheck };
 // What the work found, for the frame to take over.
 struct CardJobResult {
     GarageChangeResult change;
-    SlotOutcome outcome;       // of a backup or a restore
-    bool settled = true;       // of the note check: false while a half-done change waits for the user
-    std::string noteMessage;   // what the note check did
-    PendingGarageChange note;  // the note as the check left it
+    SlotOutcome outcome;          // of a backup or a restore
+    bool settled = true;          // of the note check: false while a half-done change waits for the user
+    std::string noteMessage;      // what the note check did
+    std::string restoresMessage;  // what settling the restores that were cut off did, before the note check
+    PendingGarageChange note;     // the note as the check left it
 };
 
 struct CardJob {

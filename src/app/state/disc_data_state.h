@@ -5,6 +5,8 @@
 #include <string>
 
 #include "devices/shirt_design.h"
+#include "disc/extra_cars_pack.h"
+#include "launch/extra_cars.h"
 #include "launch/install.h"
 #include "platform/background_task.h"
 
@@ -41,6 +43,14 @@ struct DiscLook {
     std::string designError;  // why there is none
 };
 
+// A look at the extra-cars pack, which reads and checks it only when it is another than the one in use.
+struct ExtraCarsLook {
+    ExtraCarsUse use;
+    bool loaded = false;  // whether `pack` and `error` are of this look
+    std::shared_ptr<const zrvsave::ExtraCarsPack> pack;
+    std::string error;
+};
+
 struct DiscDataState {
     std::shared_ptr<const GameNames> names;
     std::string namesStatus;  // why there are none, or none for the cars
@@ -53,6 +63,7 @@ struct DiscDataState {
     int extraCarsFrames = 0;         // since the pack was last looked at
     std::string extraCarsError;      // why the pack was not taken
     std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
+    BackgroundTask<ExtraCarsLook> extraCarsLook;
 
     BackgroundTask<DiscLook> lookTask;
     std::string lookPath;       // of the look that `lookTask` runs

@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "disc/prize_table.h"
+#include "platform/background_task.h"
 #include "save/garage/garage_choices.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
@@ -40,9 +43,20 @@ struct SortedGarage {
     ui::Labels choices;              // "No car", then the cars in that order
 };
 
+// A car's picture as a read beside the frames found it, for the frame to make its texture of.
+struct CarImage {
+    std::string key;
+    ui::OwnedImage image;  // empty: the car has no picture
+};
+
 struct CarPictureCache {
     std::uint64_t catalogueSerial = 0;
     std::map<std::string, ui::OwnedTexture, std::less<>> textures;  // an empty one: the car has no picture
+    // The pictures that came into view without one, by key, and the read of those that came into view before.
+    std::map<std::string, std::pair<std::string, int>, std::less<>> wanted;  // the label and the colour
+    std::set<std::string, std::less<>> reading;
+    std::uint64_t readingSerial = 0;  // the catalogue that they are read from
+    BackgroundTask<std::vector<CarImage>> reads;
 };
 
 struct GarageState {

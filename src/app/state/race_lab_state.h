@@ -46,7 +46,8 @@ struct RaceLabState {
 // Takes what a load of the recordings found into the lists; `wait` only in a mode without a window.
 inline bool takeRaceLabRecordings(RaceLabState& state, std::chrono::milliseconds wait = {}) {
     std::optional<RaceLabRecordings> found = state.recordingsLoads.takeWithin(wait);
-    if (found) showRaceLabRecordings(state.recordings, std::move(*found));
+    // Lists of many thousand recordings take about as long to free as to make.
+    if (found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(*found)));
     return found.has_value();
 }
 

@@ -41,7 +41,7 @@ void App::drawCatalogueCarDialog() {
     const CarSheet sheet = carSheet(*car);
     const CarUnits units{settings.powerUnit, settings.torqueUnit};
     const auto [upper, lower] = splitRows(within(body, {0, 66, body.width, 450}), 208, 20);
-    CarPictures pictures{garagePage.pictures, discData.catalogue.get()};
+    CarPictures pictures{garagePage.pictures, discData.catalogue, testMode};
     const CarLook look{car->label, shownColour(garagePage.dealers, car->label)};
     drawCarStage(ui, pictures, look, std::nullopt, columnOf(upper, 0, 2, 28));
     drawSection(ui, StatSection::Estimates, sheet, units, columnOf(upper, 1, 2, 28));

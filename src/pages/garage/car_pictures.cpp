@@ -1,7 +1,10 @@
 #include "pages/garage/car_pictures.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "disc/car_facts.h"
 #include "disc/car_picture.h"
@@ -68,22 +71,68 @@ OwnedImage loadCarImage(const CarCatalogue& catalogue, CarLook car) {
     return image;
 }
 
-CarPictures::CarPictures(CarPictureCache& cache, const CarCatalogue* catalogue) : cache_{cache}, catalogue_{catalogue} {
-    const std::uint64_t serial = catalogue ? catalogue->serial : 0;
-    if (cache.catalogueSerial != serial || cache.textures.size() > kMostTextures) cache.textures.clear();
+namespace {
+
+std::string pictureKey(CarLook car) {
+    const bool black = blackPrizeVariation(car.label, car.colourIndex) > 0;
+    return std::string{car.label} + (black ? "|black" : "");
+}
+
+OwnedTexture textureOf(const OwnedImage& image) {
+    OwnedTexture texture = OwnedTexture::fromImage(image, TEXTURE_FILTER_TRILINEAR);
+    if (texture) SetTextureWrap(texture, TEXTURE_WRAP_CLAMP);
+    return texture;
+}
+
+}  // namespace
+
+CarPictures::CarPictures(CarPictureCache& cache, std::shared_ptr<const CarCatalogue> catalogue, bool readAtOnce)
+    : cache_{cache}, catalogue_{std::move(catalogue)}, readAtOnce_{readAtOnce} {
+    const std::uint64_t serial = catalogue_ ? catalogue_->serial : 0;
+    if (cache.catalogueSerial != serial || cache.textures.size() > kMostTextures) {
+        cache.textures.clear();
+        cache.wanted.clear();
+    }
     cache.catalogueSerial = serial;
+    if (std::optional<std::vector<CarImage>> read = cache.reads.take()) {
+        // A read from another catalogue is of no use any more.
+        for (CarImage& picture : *read) {
+            if (cache.readingSerial == serial) cache.textures.insert_or_assign(picture.key, textureOf(picture.image));
+        }
+        cache.reading.clear();
+    }
+}
+
+CarPictures::~CarPictures() {
+    if (cache_.wanted.empty() || cache_.reads.pending() || !catalogue_) return;
+    std::vector<std::pair<std::string, std::pair<std::string, int>>> cars{cache_.wanted.begin(), cache_.wanted.end()};
+    for (const auto& [key, car] : cars) cache_.reading.insert(key);
+    cache_.wanted.clear();
+    cache_.readingSerial = catalogue_->serial;
+    cache_.reads.start([catalogue = catalogue_, cars = std::move(cars)](const std::stop_token& stop) {
+        std::vector<CarImage> read;
+        for (const auto& [key, car] : cars) {
+            if (stop.stop_requested()) break;
+            read.push_back({key, loadCarImage(*catalogue, {car.first, car.second})});
+        }
+        return read;
+    });
 }
 
 const OwnedTexture* CarPictures::find(CarLook car) {
     if (!catalogue_) return nullptr;
-    const bool black = blackPrizeVariation(car.label, car.colourIndex) > 0;
-    const auto [entry, isNew] = cache_.textures.try_emplace(std::string{car.label} + (black ? "|black" : ""));
-    OwnedTexture& texture = entry->second;
-    if (isNew) {
-        texture = OwnedTexture::fromImage(loadCarImage(*catalogue_, car), TEXTURE_FILTER_TRILINEAR);
-        if (texture) SetTextureWrap(texture, TEXTURE_WRAP_CLAMP);
+    std::string key = pictureKey(car);
+    if (const auto known = cache_.textures.find(key); known != cache_.textures.end()) {
+        return known->second ? &known->second : nullptr;
     }
-    return texture ? &texture : nullptr;
+    if (readAtOnce_) {
+        const OwnedTexture& texture =
+            cache_.textures.insert_or_assign(key, textureOf(loadCarImage(*catalogue_, car))).first->second;
+        return texture ? &texture : nullptr;
+    }
+    if (!cache_.reading.contains(key))
+        cache_.wanted.try_emplace(std::move(key), std::string{car.label}, car.colourIndex);
+    return nullptr;
 }
 
 bool CarPictures::draw(Ui& ui, CarLook car, Rectangle place) {

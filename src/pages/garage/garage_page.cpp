@@ -170,7 +170,7 @@ void App::drawGaragePage() {
                       .garage = garageView,
                       .names = discData.names.get(),
                       .catalogue = discData.catalogue.get(),
-                      .pictures = {garagePage.pictures, discData.catalogue.get()},
+                      .pictures = {garagePage.pictures, discData.catalogue, testMode},
                       .blockedReason = garageChangeBlockedReason(),
                       .packProblem = extraCarsProblem(discData)};
     if (garagePage.tab == GarageTab::Dealers || garagePage.tab == GarageTab::Prizes) {

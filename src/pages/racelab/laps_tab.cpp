@@ -84,7 +84,7 @@ void drawLegend(Ui& ui, const RaceLabLap& selected, const RaceLabLap* other, Rec
 
 }  // namespace
 
-void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, Rectangle area) {
+void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, bool testMode, Rectangle area) {
     const auto [list, card] = splitRaceLabCards(area, 0.48f, 560);
     drawLapList(ui, state.recordings, recording, list);
 
@@ -94,7 +94,8 @@ void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, Rectangle a
     const RaceLabLap& selected = laps[state.recordings.selectedLap];
     const RaceLabLap* other = fastestOtherLap(laps, selected);
     drawLegend(ui, selected, other, card);
-    drawLapCharts(ui, state.comparedLaps.of(selected, other), card);
+    drawLapCharts(ui, state.comparedLaps.of(selected, other, testMode ? kWithoutWindow : std::chrono::milliseconds{}),
+                  card);
 }
 
 }  // namespace zrvstock

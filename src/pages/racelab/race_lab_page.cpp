@@ -76,7 +76,7 @@ void App::drawRaceLabPage() {
     drawHeader(ui, state, install.root, area);
     switch (state.tab) {
         case RaceLabTab::Drivers: drawRaceLabDriversTab(ui, state, context, area); break;
-        case RaceLabTab::Laps: drawRaceLabLapsTab(ui, state, settings.driveLog, area); break;
+        case RaceLabTab::Laps: drawRaceLabLapsTab(ui, state, settings.driveLog, testMode, area); break;
         case RaceLabTab::Races: drawRaceLabRacesTab(ui, state.recordings, area); break;
         default: return drawRaceLabSettingsTab(ui, state.program, context, area);  // which shows the message itself
     }

@@ -46,7 +46,7 @@ struct RecordingRows {
 void drawRecordingRows(ui::Ui& ui, const RecordingRows& rows, Rectangle view,
                        const std::function<void(int index, Rectangle row)>& drawRow);
 
-void drawRaceLabLapsTab(ui::Ui& ui, RaceLabState& state, bool recording, Rectangle area);
+void drawRaceLabLapsTab(ui::Ui& ui, RaceLabState& state, bool recording, bool testMode, Rectangle area);
 void drawLapCharts(ui::Ui& ui, const LapComparison& comparison, Rectangle card);
 
 void drawRaceLabRacesTab(ui::Ui& ui, RaceLabRecordings& recordings, Rectangle area);

@@ -74,8 +74,11 @@ float drawPackList(Ui& ui, SoundState& state, Rectangle column, float y) {
     const float listBottom = std::max(bottomOf(column) - kControlsHeight, y + 100);
     const std::vector<SoundPackInfo>& packs = state.library.soundPacks;
     if (packs.empty()) {
-        ui.textWrapped("No packs yet. Choose Add sounds and pick the folder that holds one car's recordings.", column.x,
-                       y, column.width, 13, colour::kTextSecondary);
+        const std::string_view text = state.library.looking()
+                                          ? "Looking for your packs..."
+                                          : "No packs yet. Choose Add sounds and pick the folder that holds one "
+                                            "car's recordings.";
+        ui.textWrapped(text, column.x, y, column.width, 13, colour::kTextSecondary);
         return std::max(listBottom, y + 46);
     }
 

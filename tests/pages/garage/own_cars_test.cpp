@@ -6,6 +6,7 @@
 #include "support/disc/disc_image.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
+#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -17,6 +18,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
+using namespace std::chrono_literals;
 
 std::string service(GarageChangeKind kind) { return format("garage-service-%d", kind); }
 std::string row(int slot) { return format("garage-slot-%d", slot); }
@@ -171,10 +174,27 @@ TEST_F(GaragePage, AFullGarageDrawsOnlyTheRowsInViewAndLoadsOnlyTheirPictures) {
     EXPECT_TRUE(state().pictures.textures.empty());
 
     EXPECT_THAT(drawn("garage-slot-"), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8"));
+    launcher.settle();  // the pictures are read beside the frames
     EXPECT_EQ(state().pictures.textures.size(), 9u);
     launcher->ui.setScroll("garage-list", ui::kScrollToEnd);
     EXPECT_THAT(drawn("garage-slot-"), AllOf(testing::SizeIs(9), Contains("999")));
     EXPECT_EQ(launcher.click(row(999))->selectedGarageSlot, 999);
+}
+
+// On a disc that answers slowly, the pictures that come into view are read beside the frames, and then drawn.
+TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
+    launcher->releaseTextures();
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, ".iso");
+        launcher.takeSlowestFrame();
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    launcher.settle();
+    const auto drawnPictures = std::ranges::count_if(state().pictures.textures,
+                                                     [](const auto& entry) { return static_cast<bool>(entry.second); });
+    EXPECT_GT(drawnPictures, 0);
+    EXPECT_THAT(drawn("garage-slot-"), SizeIs(state().pictures.textures.size())) << "one for each car in view";
 }
 
 // 200 cars, a car bought at the dealers and a new order, at both window sizes.
@@ -284,7 +304,7 @@ TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
     std::promise<CatalogueLoad> load;
     launcher->discData.catalogue.reset();
     ASSERT_TRUE(launcher->discData.catalogueTask.running.start(
-        [answer = load.get_future()](std::stop_token) mutable { return answer.get(); }));
+        [answer = load.get_future()](const std::stop_token&) mutable { return answer.get(); }));
     expectOnEveryTab("from your ZRV disc image...");
     load.set_value({nullptr, "the disc has no cars"});
     expectOnEveryTab("(the disc has no cars)");

@@ -7,6 +7,7 @@
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
+#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using namespace testing;
 using ui::ThemeSlot;
+using namespace std::chrono_literals;
 
 using Play = PlayFixture;
 
@@ -232,8 +234,21 @@ TEST_F(Play, TheExtraCarsPackIsLookedAtEvery120Frames) {
     for (int frame = 1; frame < 120; ++frame) app().refreshExtraCars();
     EXPECT_EQ(app().discData.extraCarsKey, "");
     app().refreshExtraCars();
+    launcher.waitUntil([&] { return !app().discData.extraCarsKey.empty(); });  // the frames take the look
     EXPECT_THAT(app().discData.extraCarsKey, StartsWith("reza|"));
     EXPECT_EQ(app().discData.extraCarsError, "not a ZRV extra-cars pack");
+}
+
+// On a share that answers slowly, the pack is looked at, read and checked beside the frames.
+TEST_F(Play, TheExtraCarsPackIsReadWithoutAFrameWaitingForIt) {
+    putFile(app().extraCarsPackPath(), "not a pack");
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::Inspect}, 200ms, "reza.zrvx");
+        launcher.takeSlowestFrame();
+        for (int frame = 0; frame < 150; ++frame) launcher.frame();  // a look comes once in 120 frames
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_EQ(launcher.settle()->discData.extraCarsError, "not a ZRV extra-cars pack");
 }
 
 class MultiMonitorPlay : public PlayFixture {

@@ -11,6 +11,7 @@
 #include "support/race_lab_files.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -24,6 +25,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
 
 TempFolder raceLabInstall() {
     TempFolder root;
@@ -37,7 +39,8 @@ class RaceLabPage : public testing::Test {
 protected:
     RaceLabPage() { launcher.open(Page::RaceLab); }
 
-    UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label); }
+    // The laps that the Laps tab compares are read beside the frames, from the first frame of the tab on.
+    UiDriver& openTab(std::string_view label) { return launcher.choose("racelab-tabs", label).settle(); }
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
     RaceLabDrivers savedDrivers() const { return parseRaceLabDrivers(textOf(driversFile)).value(); }
     // Through the seconds in which a file that another program wrote is looked at until it has settled, and read, or
@@ -274,7 +277,7 @@ TEST_F(RaceLabPage, ABusyGameLocksEverythingButARenameInProgress) {
 TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     EXPECT_THAT(openTab("Laps").text(), AllOf(HasSubstr("Your laps (9)"), HasSubstr("1:39.115 · New York, lap 3"),
                                               HasSubstr("1:38.640 · lap 2, 14 Mar 19:30  (you +0.475 s)")));
-    EXPECT_THAT(launcher.click("rl-lap-4").text(),
+    EXPECT_THAT(launcher.click("rl-lap-4").settle().text(),
                 AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
 
     EXPECT_THAT(openTab("Races").text(), AllOf(HasSubstr("Kenta Varlow"), HasSubstr("5:00.753"), HasSubstr("+1.814")));
@@ -283,6 +286,20 @@ TEST_F(RaceLabPage, ComparesTheSelectedLapAndShowsTheSelectedRace) {
     std::filesystem::remove_all(raceLabLapsFolder(root));
     EXPECT_THAT(launcher.wait(3.1).settle().text(), HasSubstr("No races recorded yet"));
     EXPECT_THAT(openTab("Laps").text(), HasSubstr("No laps yet. Turn on Settings"));
+}
+
+// On a share that answers slowly, the two laps' files are read beside the frames, and the charts come in once they are.
+TEST_F(RaceLabPage, ComparesTheLapsWithoutAFrameWaitingForTheirFiles) {
+    openTab("Laps");
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, "racelab-laps");
+        launcher.takeSlowestFrame();
+        launcher.click("rl-lap-4");
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_THAT(launcher.settle().text(),
+                AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
 }
 
 // Twenty laps and twenty races, newer than the sample's, each race with a full grid of named drivers.

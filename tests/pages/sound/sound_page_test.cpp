@@ -9,6 +9,7 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sound_files.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -22,6 +23,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 class SoundPage : public testing::Test {
 protected:
@@ -33,9 +35,10 @@ protected:
 
     SoundPackRunner& runner() const { return launcher->soundPage.runner; }
     bool enabled(std::string_view id) const { return launcher.widget(id).enabled; }
-    UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs"); }
+    // The packs are listed beside the frames, from the first frame of the tab on.
+    UiDriver& openPacks() { return launcher.choose("sound-tabs", "Sound packs").settle(); }
     UiDriver& finishJob() {
-        return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame();
+        return launcher.waitUntil([&] { return !runner().soundPackJob.running; }).frame().settle();
     }
 
     void usePython(const Path& program) {
@@ -296,11 +299,26 @@ TEST_F(SoundPage, ScrollsToEveryPackAndShowsTheOneChosen) {
 TEST_F(SoundPage, NoticesWhenAllPacksAreGone) {
     openPacks();
     std::filesystem::remove_all(packs);
-    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
+    EXPECT_THAT(launcher.wait(3.1).settle().text(), AllOf(HasSubstr("No packs yet."), HasSubstr("makes a new pack")));
     EXPECT_FALSE(enabled("pack-check"));
     launcher.click("pack-folder");
     EXPECT_TRUE(isFolder(packs));
     EXPECT_THAT(launcher.machine.opened, testing::ElementsAre(packs));
+}
+
+// A share that answers slowly: the packs are listed and read beside the frames, and come in as they are.
+TEST_F(SoundPage, ListsThePacksWithoutAFrameWaitingForTheFolder) {
+    openPacks();
+    {
+        const ScopedFileGate slow =
+            slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
+        addPack("coasting", "off");
+        launcher.takeSlowestFrame();
+        for (int step = 0; step < 8; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_THAT(launcher.settle().text(), AllOf(HasSubstr("Straight six\n2 on-throttle, 1 off-throttle loops"),
+                                                HasSubstr("coasting\ncannot be used: no on-throttle loop")));
 }
 
 TEST_F(SoundPage, TellsOfAMissingPython) {
