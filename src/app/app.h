@@ -116,6 +116,9 @@ public:
     void pollProgramProbe(bool wait);
     bool programProbing() const { return programProbe.pending(); }
     void refreshExtraCars();        // call it every frame; it looks only now and then
+    // The game program's stamp, by which the prepared shaders are known to be its own, as the last look at its file
+    // beside the frames found it; the next look starts when it is due. For a page that shows it in every frame.
+    const std::string& lookAtProgramStamp();
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
@@ -133,8 +136,10 @@ public:
     void pollGame();
     void startShaderPreparation();
     void pollShaderPreparation();
-    Path buildKitDir() const;  // empty without a kit
-    bool offersBuild() const;  // the Build card takes the place of PLAY
+    Path buildKitDir() const;  // empty without a kit; looks at once
+    // The Build card takes the place of PLAY: by what the last look at the kit found, beside the frames while the Play
+    // page shows, and once at start.
+    bool offersBuild() const;
     void startBuild();
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
@@ -193,8 +198,9 @@ public:
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
     void refreshSave(bool force);
-    // The note of an earlier change, which the user may remove or mend at any time. Unless forced, it is read only when
-    // a look at it says that it may tell something new.
+    // The note of an earlier change, which the user may remove or mend at any time: looked at once a second beside the
+    // frames, and, unless forced, read only when the look says that it may tell something new. The frame loop calls
+    // it, and takes what the last look found; forced, the next look starts at once.
     void refreshPendingChange(bool force);
     void refreshSaveDay(bool force);
     void refreshExtraCarsInSaves();
@@ -321,6 +327,7 @@ public:
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
     BackgroundTask<ProgramProbe> programProbe;
+    std::string programStampSeen;  // by the probe, then by each look at the program's file
     bool programProbeOutdated = false;  // it began before another program was found
 
     ChildProcess game;
@@ -389,15 +396,20 @@ private:
     void drawModal();
     void drawUnsavedSettingsDialog();
     void followBuildElsewhere(const JobRecord& holder);
+    bool buildKitSeen() const;
+    void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
     void endBuild(std::optional<int> exitCode, std::string_view log);
 
     std::shared_ptr<TeleState> teleState_;  // empty until first used
     PathLooks gameLogLook_;                 // for the Play page's "Open the log"
+    PathLooks programLook_;                 // for the stamp of the game program
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
+    PathLooks buildKitLook_;
+    bool buildKitThere_ = false;
     JobNote buildNote_;  // build-kit/build.job as last read
     struct CardsFound {
         CardScan scan;
@@ -405,7 +417,11 @@ private:
     };
     void startCardScan(double now, double period);
     BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
-    ui::IntervalTimer lastPendingNoteLook_;
+    struct PendingNoteSeen {
+        PendingGarageChange note;
+        int cardWorkEnded = 0;  // when the look started
+    };
+    BackgroundRefresh<PendingNoteSeen, PendingGarageChange> pendingNoteLooks_;
     bool closingAsked_ = false;
     ui::IntervalTimer lastOtherFilesRetry_;  // the window was asked to close, and waits for the saves
 

@@ -9,6 +9,8 @@
 namespace zrvstock {
 namespace {
 
+constexpr double kPendingNotePeriod = 1;  // seconds
+
 // The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
 void correctCarChoices(App& app) {
     app.selectedGarageSlot = correctedSelection(app.garageView, app.selectedGarageSlot);
@@ -45,10 +47,21 @@ void App::refreshSave(bool force) {
 }
 
 void App::refreshPendingChange(bool force) {
+    // What a look found while work on a card ran, or before it, is what the work has changed since.
+    if (std::optional<PendingNoteSeen> seen = pendingNoteLooks_.take();
+        seen && !cardWorkRunning() && seen->cardWorkEnded == cardWork.ended) {
+        pendingChange = std::move(seen->note);
+    }
     if (!testSaveCopy.empty()) return;  // that save has no note
-    const Path folder = backupsFolder();
-    if (force || pendingGarageChangeMayDiffer(pendingChange, folder))
-        pendingChange = classifyPendingGarageChange(folder);
+    if (force) pendingNoteLooks_.ask();
+    if (cardWorkRunning()) return;  // the work reads the note again when it ends; until then a look finds it half-way
+    pendingNoteLooks_.startWhenDue(
+        clockSeconds(), kPendingNotePeriod,
+        [folder = backupsFolder(), ended = cardWork.ended](PendingGarageChange last, const std::stop_token&) {
+            PendingGarageChange note = pendingGarageChangeMayDiffer(last, folder) ? classifyPendingGarageChange(folder)
+                                                                                   : std::move(last);
+            return Refreshed<PendingNoteSeen, PendingGarageChange>{{note, ended}, note};
+        });
 }
 
 void App::refreshSaveDay(bool force) { refreshSlotDay(slot1Day, currentCardPlaces().slot(1), cardScan, force); }
