@@ -115,7 +115,7 @@ public:
     void refreshProgram();
     void pollProgramProbe(bool wait);
     bool programProbing() const { return programProbe.pending(); }
-    void refreshExtraCars();        // call it every frame; it looks only now and then
+    void refreshExtraCars();  // call it every frame; it looks only now and then
     // The game program's stamp, by which the prepared shaders are known to be its own, as the last look at its file
     // beside the frames found it; the next look starts when it is due. For a page that shows it in every frame.
     const std::string& lookAtProgramStamp();
@@ -202,6 +202,8 @@ public:
     // frames, and, unless forced, read only when the look says that it may tell something new. The frame loop calls
     // it, and takes what the last look found; forced, the next look starts at once.
     void refreshPendingChange(bool force);
+    // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
+    // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
     void refreshExtraCarsInSaves();
 
@@ -327,7 +329,7 @@ public:
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
     BackgroundTask<ProgramProbe> programProbe;
-    std::string programStampSeen;  // by the probe, then by each look at the program's file
+    std::string programStampSeen;       // by the probe, then by each look at the program's file
     bool programProbeOutdated = false;  // it began before another program was found
 
     ChildProcess game;
@@ -401,9 +403,12 @@ private:
     void takeBuildLook(const BuildLook& look);
     void endBuild(std::optional<int> exitCode, std::string_view log);
 
-    std::shared_ptr<TeleState> teleState_;  // empty until first used
-    PathLooks gameLogLook_;                 // for the Play page's "Open the log"
-    PathLooks programLook_;                 // for the stamp of the game program
+    std::shared_ptr<TeleState> teleState_;                 // empty until first used
+    BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read
+    TeleState* loadedTeleState();                          // null until then
+    void takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded);
+    PathLooks gameLogLook_;  // for the Play page's "Open the log"
+    PathLooks programLook_;  // for the stamp of the game program
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
@@ -422,6 +427,8 @@ private:
         int cardWorkEnded = 0;  // when the look started
     };
     BackgroundRefresh<PendingNoteSeen, PendingGarageChange> pendingNoteLooks_;
+    BackgroundRefresh<SaveDay, char> saveDayLooks_;
+    bool saveDayForced_ = false;
     bool closingAsked_ = false;
     ui::IntervalTimer lastOtherFilesRetry_;  // the window was asked to close, and waits for the saves
 

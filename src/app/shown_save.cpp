@@ -9,7 +9,9 @@
 namespace zrvstock {
 namespace {
 
-constexpr double kPendingNotePeriod = 1;  // seconds
+// In seconds.
+constexpr double kPendingNotePeriod = 1;
+constexpr double kSaveDayPeriod = 1;
 
 // The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
 void correctCarChoices(App& app) {
@@ -64,7 +66,22 @@ void App::refreshPendingChange(bool force) {
         });
 }
 
-void App::refreshSaveDay(bool force) { refreshSlotDay(slot1Day, currentCardPlaces().slot(1), cardScan, force); }
+void App::refreshSaveDay(bool force) {
+    if (std::optional<SaveDay> day = saveDayLooks_.take()) slot1Day = std::move(*day);
+    if (force) {
+        saveDayLooks_.ask();
+        saveDayForced_ = true;
+    }
+    if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
+    saveDayLooks_.startWhenDue(clockSeconds(), kSaveDayPeriod,
+                               [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
+                                forced = std::exchange(saveDayForced_, false)](char, const std::stop_token&) {
+                                   SaveDay day = lookAtSlotDay(last, ask, forced);
+                                   return Refreshed<SaveDay, char>{std::move(day), {}};
+                               });
+    // An unattended mode goes on from what the look finds.
+    if (testMode) slot1Day = saveDayLooks_.takeWithin(kWithoutWindow).value_or(slot1Day);
+}
 
 void App::refreshExtraCarsInSaves() {
     const CardPlaces places = currentCardPlaces();
