@@ -130,7 +130,9 @@ public:
 
     // ---- Running the game, its shader run and the build kit. Outcomes go to the status line.
     bool isGameBusy() const;
+    // Has the settings saved off the frame first; the frame loop's followPlay starts the game once they are.
     void startGame();
+    void followPlay();
     LaunchSpec playLaunchSpec();  // what Play starts, and what the dry run tells
     void stopGame();              // asks the first time, and ends the game the second
     void pollGame();
@@ -315,6 +317,7 @@ public:
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
+    int settingsSaveTroubles = 0;     // saves that failed or were put off, for Play, which waits for its own
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
     bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
@@ -397,6 +400,7 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    void launchGame();
     void followBuildElsewhere(const JobRecord& holder);
     bool buildKitSeen() const;
     void lookForBuildKit();

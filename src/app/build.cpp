@@ -139,8 +139,7 @@ void App::pollBuild() {
     }
     const bool ended = build.building && build.exitCode.has_value();
     const bool lookingForOne = !build.building && page == Page::Play &&
-                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) &&
-                               buildKitSeen();
+                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) && buildKitSeen();
     if (!ended && !lookingForOne && (!build.building || now - build.lastReadTick < kMillisecondsBetweenLogReads)) {
         return;
     }

@@ -87,6 +87,7 @@ void App::pollBackgroundWork() {
     // window's changes and shows what their stores say.
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();
     pollSettingsFile(now);
+    followPlay();
     pollOtherFiles(now);
     followClosing();
 }

@@ -60,8 +60,8 @@ void App::refreshPendingChange(bool force) {
     pendingNoteLooks_.startWhenDue(
         clockSeconds(), kPendingNotePeriod,
         [folder = backupsFolder(), ended = cardWork.ended](PendingGarageChange last, const std::stop_token&) {
-            PendingGarageChange note = pendingGarageChangeMayDiffer(last, folder) ? classifyPendingGarageChange(folder)
-                                                                                   : std::move(last);
+            PendingGarageChange note =
+                pendingGarageChangeMayDiffer(last, folder) ? classifyPendingGarageChange(folder) : std::move(last);
             return Refreshed<PendingNoteSeen, PendingGarageChange>{{note, ended}, note};
         });
 }

@@ -31,8 +31,8 @@ SaveDay lookAtSlotDay(SaveDay day, const SaveDayAsk& ask, bool force) {
     const CardSlot& slot = ask.slot;
     const Path& card = slot.usesCardFile ? slot.cardFile : slot.folder;
     const PathInfo info = inspectPath(card);
-    std::string key = format("%s|%lld|%s", pathToUtf8(card), info.kind == PathKind::Folder ? 0 : writeStamp(info),
-                             ask.scanned);
+    std::string key =
+        format("%s|%lld|%s", pathToUtf8(card), info.kind == PathKind::Folder ? 0 : writeStamp(info), ask.scanned);
     if (!force && key == day.key) return day;
 
     day = {.key = std::move(key)};
