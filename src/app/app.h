@@ -200,10 +200,11 @@ public:
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
     void refreshSave(bool force);
-    // The note of an earlier change, which the user may remove or mend at any time: looked at once a second beside the
-    // frames, and, unless forced, read only when the look says that it may tell something new. The frame loop calls
-    // it, and takes what the last look found; forced, the next look starts at once.
+    // The note of an earlier change, which the user may remove or mend at any time: a look at it beside the frames,
+    // which reads it only when it may tell something new, unless forced. The frame loop asks for one every second.
     void refreshPendingChange(bool force);
+    void pollPendingChange();  // takes what the last look found, and starts one that was asked for meanwhile
+    bool lookingAtPendingChange() const { return pendingNoteLooks_.running(); }  // and its result not taken yet
     // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
     // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
@@ -430,7 +431,9 @@ private:
         PendingGarageChange note;
         int cardWorkEnded = 0;  // when the look started
     };
-    BackgroundRefresh<PendingNoteSeen, PendingGarageChange> pendingNoteLooks_;
+    ui::IntervalTimer lastPendingNoteLook_;
+    BackgroundRefresh<PendingNoteSeen, char> pendingNoteLooks_;
+    bool pendingNoteForced_ = false;
     BackgroundRefresh<SaveDay, char> saveDayLooks_;
     bool saveDayForced_ = false;
     bool closingAsked_ = false;

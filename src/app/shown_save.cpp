@@ -9,9 +9,7 @@
 namespace zrvstock {
 namespace {
 
-// In seconds.
-constexpr double kPendingNotePeriod = 1;
-constexpr double kSaveDayPeriod = 1;
+constexpr double kSaveDayPeriod = 1;  // seconds
 
 // The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
 void correctCarChoices(App& app) {
@@ -48,21 +46,27 @@ void App::refreshSave(bool force) {
     correctCarChoices(*this);
 }
 
-void App::refreshPendingChange(bool force) {
+void App::pollPendingChange() {
     // What a look found while work on a card ran, or before it, is what the work has changed since.
     if (std::optional<PendingNoteSeen> seen = pendingNoteLooks_.take();
         seen && !cardWorkRunning() && seen->cardWorkEnded == cardWork.ended) {
         pendingChange = std::move(seen->note);
     }
+    if (pendingNoteLooks_.asked()) refreshPendingChange(pendingNoteForced_);
+}
+
+void App::refreshPendingChange(bool force) {
     if (!testSaveCopy.empty()) return;  // that save has no note
-    if (force) pendingNoteLooks_.ask();
-    if (cardWorkRunning()) return;  // the work reads the note again when it ends; until then a look finds it half-way
+    pendingNoteForced_ |= force;
+    pendingNoteLooks_.ask();  // after the look that runs, if one does
+    // The work reads the note again when it ends; until then a look would find it half-way.
+    if (cardWorkRunning() || pendingNoteLooks_.running()) return;
     pendingNoteLooks_.startWhenDue(
-        clockSeconds(), kPendingNotePeriod,
-        [folder = backupsFolder(), ended = cardWork.ended](PendingGarageChange last, const std::stop_token&) {
-            PendingGarageChange note =
-                pendingGarageChangeMayDiffer(last, folder) ? classifyPendingGarageChange(folder) : std::move(last);
-            return Refreshed<PendingNoteSeen, PendingGarageChange>{{note, ended}, note};
+        clockSeconds(), 0,
+        [folder = backupsFolder(), shown = pendingChange, ended = cardWork.ended,
+         forced = std::exchange(pendingNoteForced_, false)](char, const std::stop_token&) {
+            const bool read = forced || pendingGarageChangeMayDiffer(shown, folder);
+            return Refreshed<PendingNoteSeen, char>{{read ? classifyPendingGarageChange(folder) : shown, ended}, {}};
         });
 }
 

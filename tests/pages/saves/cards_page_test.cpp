@@ -136,7 +136,8 @@ TEST_F(SavesPage, ThePhotoFolderCanBeOpenedMovedAndSwitchedOff) {
 
 TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
     const auto told = [&] {
-        std::string text = launcher.wait(2).text();
+        launcher.wait(2).waitUntil([&] { return !launcher->lookingAtPendingChange(); });  // the note's look
+        std::string text = launcher.text();
         std::ranges::replace(text, '\n', ' ');
         return text;
     };
@@ -175,7 +176,8 @@ TEST_F(SavesPage, WarnsOfTheExtraCarOnlyWithoutItsPack) {
 TEST_F(SavesPage, ABackupsFolderThatCannotBeReadIsToldAsSuchUntilItCanBe) {
     const Path folder = launcher.install / "backups";
     const auto told = [&] {
-        std::string text = launcher.wait(2).text();
+        launcher.wait(2).waitUntil([&] { return !launcher->lookingAtPendingChange(); });  // the note's look
+        std::string text = launcher.text();
         std::ranges::replace(text, '\n', ' ');
         return text;
     };
