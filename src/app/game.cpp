@@ -116,6 +116,10 @@ void App::startGame() {
 
 void App::followPlay() {
     if (!launch.playWaitsForSave) return;
+    if (closingAsked_) {  // the window closes once the save has landed: no game starts behind it
+        launch.playWaitsForSave = false;
+        return;
+    }
     const bool saved = !settingsFile->unsaved();
     if (!saved && settingsSaveTroubles == launch.saveTroublesBeforePlay) return;  // under way, or about to be tried
     launch.playWaitsForSave = false;
