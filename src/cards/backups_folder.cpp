@@ -150,24 +150,6 @@ Path unusedPath(const Path& base, std::string_view ending, std::string& error) {
     return {};
 }
 
-Path newFolder(const Path& base, std::string& error) {
-    if (const std::error_code reason = createFolders(base.parent_path())) {
-        error = format("cannot create %s (%s)", pathToUtf8(base.parent_path()), reason.message());
-        return {};
-    }
-    for (int number = 1; number <= kLastNumber; ++number) {
-        Path path = numberedPath(base, number, "");
-        const std::error_code reason = createNewFolder(path);
-        if (!reason) return path;
-        if (isMissing(path) || inspectPath(path).kind == PathKind::Unknown) {
-            error = format("cannot create %s (%s)", pathToUtf8(path), reason.message());
-            return {};
-        }
-    }
-    error = noFreeName(base, "");
-    return {};
-}
-
 std::string backupsFolderProblem(const Path& backupsFolder) {
     const PathInfo info = inspectPath(backupsFolder);
     const std::string name = pathToUtf8(backupsFolder.filename());

@@ -39,11 +39,6 @@ bool isCardFileBackup(const Path& backup);
 // all are taken or the state of one cannot be read: what might exist is never handed out to be written over.
 Path unusedPath(const Path& base, std::string_view ending, std::string& error);
 
-// Creates the first free one of `base`, `base`-2 ... `base`-99 as a new folder and gives its path: only where nothing
-// is, in one step, so that nothing that is there, nor a folder that another launcher has just made, is ever taken.
-// Empty, with `error` set, when none can be made.
-Path newFolder(const Path& base, std::string& error);
-
 // Why no backup can be written into the folder, as the Saves page and a failed backup tell it: a file, or a link that
 // leads nowhere, in the folder's place. Empty when it is a folder or not there yet.
 std::string backupsFolderProblem(const Path& backupsFolder);

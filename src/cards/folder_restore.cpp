@@ -351,7 +351,8 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
         message += format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
     }
 
-    Swap swap{.card = cardFolder, .staging = newFolder(Path{cardFolder} += std::string{kStagingMark} + stamp, error)};
+    // Beside the card, under a name of this restore's own, such as "mc0.restore-812-3".
+    Swap swap{.card = cardFolder, .staging = createOwnFolder(Path{cardFolder} += std::string{kStagingMark}, error)};
     if (swap.staging.empty()) return nothingChanged(error, error);
     if (old.kind != PathKind::Missing) {
         swap.kept = unusedPath(backupsFolder / "replaced" / format("%s-%s", cardFolderName(slot), stamp), "", error);

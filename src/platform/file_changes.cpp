@@ -92,16 +92,21 @@ Failure writeToDisk(const Path& path, ByteSpan bytes, IfPresent ifPresent) {
     return {FileStep::Write, error};
 }
 
-// A file under an own name, created only where nothing is.
-Failure writeOwn(const Path& stem, std::string_view ending, ByteSpan bytes) {
+// A file or a folder under an own name, made only where nothing is.
+template <class Make>
+Failure makeOwn(const Path& stem, std::string_view ending, const Make& make) {
     Failure failure;
     for (int tries = 0; tries < kOwnNameTries; ++tries) {
         const Path own = ownName(stem, ending);
-        failure = writeToDisk(own, bytes, IfPresent::Fail);
+        failure = make(own);
         failure.temporary = own;
         if (!failure.code || failure.step != FileStep::Create || !isPresent(own)) break;
     }
     return failure;
+}
+
+Failure writeOwn(const Path& stem, std::string_view ending, ByteSpan bytes) {
+    return makeOwn(stem, ending, [&](const Path& own) { return writeToDisk(own, bytes, IfPresent::Fail); });
 }
 
 // Before it writes the file, a write clears what cut-off writes of it left: its leftovers are what fills a disk.
@@ -302,6 +307,16 @@ std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan
     const Failure failure = writeOwn(stem, ending, bytes);
     written = failure.temporary;
     return failure.code;
+}
+
+Path createOwnFolder(const Path& stem, std::string& error) {
+    const auto cannot = [&error](const Path& path, std::error_code reason) {
+        error = format("cannot create %s (%s)", pathToUtf8(path), reason.message());
+        return Path{};
+    };
+    if (const std::error_code reason = createFolders(stem.parent_path())) return cannot(stem.parent_path(), reason);
+    const Failure failure = makeOwn(stem, "", [](const Path& own) { return Failure{.code = createNewFolder(own)}; });
+    return failure.code ? cannot(failure.temporary, failure.code) : failure.temporary;
 }
 
 std::optional<OwnName> parseOwnName(std::string_view name, std::string_view ending) {

@@ -76,13 +76,16 @@ std::string whyNotWritten(const Path& path, const FileReplacement& replaced);
 // Writes and flushes a file that must not exist yet; a failure leaves no part of it.
 std::error_code writeNewFile(const Path& path, ByteSpan bytes);
 
-// A file that is written first and renamed or removed afterwards gets a name that no other writer gives: a stem, this
-// process's number, a count of this process's and an ending, as in "zrv-start.env.812-3.tmp". Two writers, in one
-// launcher or in two, therefore never share one, and a name that was left behind tells which process made it.
+// A file or a folder that is written first and renamed or removed afterwards gets a name that no other writer gives: a
+// stem, this process's number, a count of this process's and an ending, as in "zrv-start.env.812-3.tmp". Two writers,
+// in one launcher or in two, therefore never share one, and a name that was left behind tells which process made it.
 Path ownName(const Path& stem, std::string_view ending);
 // Writes and flushes a new file under an own name, which `written` then holds. A name that an earlier process of the
 // same number left is passed over, and left alone. A failure leaves no part of the file.
 std::error_code writeOwnFile(const Path& stem, std::string_view ending, ByteSpan bytes, Path& written);
+// Creates a new folder under an own name, and the folders above it where they are missing, passing over names that
+// are taken as writeOwnFile does. Empty, with `error` set for the user, when it cannot be made.
+Path createOwnFolder(const Path& stem, std::string& error);
 
 struct OwnName {
     std::string_view stem;

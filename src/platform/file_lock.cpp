@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kLookAgainAfter{15};
 
-thread_local FileLock::Watch* watching = nullptr;
-
 // The holder's line in the file, as a job's note names its process.
 constexpr std::string_view kLauncherLine = "launcher ";
 
@@ -40,11 +38,6 @@ LockHolder holderOf(const native::LockTry& tried) {
 }
 
 }  // namespace
-
-FileLock::Watch::Watch(std::function<void(const LockHolder&)> seen)
-    : seen_(std::move(seen)), outer_(std::exchange(watching, this)) {}
-
-FileLock::Watch::~Watch() { watching = outer_; }
 
 FileLock::FileLock(FileLock&& other) noexcept
     : path_(std::move(other.path_)),
@@ -98,8 +91,7 @@ FileLock FileLock::take(const Path& file, std::chrono::milliseconds wait) {
             // Another launcher's lock is waited for as such; another program's open of the lock file as its hold.
             const auto kind = holder.kind == LockHolder::Kind::Launcher ? WaitNow::Kind::Lock : WaitNow::Kind::Hold;
             waiting.reset();
-            waiting.emplace(kind, file, std::chrono::duration<double>(wait).count());
-            if (watching) watching->seen_(holder);
+            waiting.emplace(kind, file, std::chrono::duration<double>(wait).count(), holder.processId);
         }
         told = true;
         std::this_thread::sleep_for(kLookAgainAfter);

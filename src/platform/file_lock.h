@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <system_error>
 
 #include "util/types.h"
@@ -42,6 +41,8 @@ public:
     ~FileLock() { release(); }
 
     // Creates the file where it is missing, and tries again until `wait` has passed. The file goes as the lock does.
+    // While it waits, the thread's watch (platform/waits.h) is told who keeps it: when the wait begins, and again
+    // whenever that changes.
     static FileLock take(const Path& file, std::chrono::milliseconds wait);
 
     bool held() const { return outcome_ == Outcome::Held; }
@@ -51,21 +52,6 @@ public:
     const Path& path() const { return path_; }
 
     void release();
-
-    // While one lives on a thread, every lock that this thread waits for tells `seen` who keeps it: when the wait
-    // begins, and again whenever that changes. For a window that shows what a task on this thread waits for.
-    class Watch {
-    public:
-        explicit Watch(std::function<void(const LockHolder&)> seen);
-        ~Watch();
-        Watch(const Watch&) = delete;
-        Watch& operator=(const Watch&) = delete;
-
-    private:
-        std::function<void(const LockHolder&)> seen_;
-        Watch* outer_;
-        friend class FileLock;
-    };
 
 private:
     static constexpr std::intptr_t kNone = -1;

@@ -27,8 +27,11 @@ WatchWaits::WatchWaits(std::shared_ptr<WaitWatch> watch) : watch_{std::move(watc
 
 WatchWaits::~WatchWaits() { watchHere = before_; }
 
-Waiting::Waiting(WaitNow::Kind kind, const Path& path, double longest) : watch_{watchHere} {
-    if (watch_) watch_->set(WaitNow{.kind = kind, .path = path, .since = clockSeconds(), .longest = longest});
+Waiting::Waiting(WaitNow::Kind kind, const Path& path, double longest, std::uint32_t process) : watch_{watchHere} {
+    if (watch_) {
+        watch_->set(
+            WaitNow{.kind = kind, .path = path, .since = clockSeconds(), .longest = longest, .process = process});
+    }
 }
 
 Waiting::~Waiting() {

@@ -2,6 +2,7 @@
 // hold on a file. The code that waits tells it; the window that shows the work reads it from its own thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,8 +19,9 @@ struct WaitNow {
 
     Kind kind = Kind::Lock;
     Path path;
-    double since = 0;    // by the program's clock
-    double longest = 0;  // in seconds: what happens then is the work's own result
+    double since = 0;           // by the program's clock
+    double longest = 0;         // in seconds: what happens then is the work's own result
+    std::uint32_t process = 0;  // of the launcher that holds a Lock, when its file tells it; 0 otherwise
 };
 
 // Shared between the work's thread, which writes it, and the frame, which reads it.
@@ -49,7 +51,7 @@ private:
 // Told by the code that waits, for as long as it waits. Nothing when no watch lives on this thread.
 class Waiting {
 public:
-    Waiting(WaitNow::Kind kind, const Path& path, double longest);
+    Waiting(WaitNow::Kind kind, const Path& path, double longest, std::uint32_t process = 0);
     ~Waiting();
     Waiting(const Waiting&) = delete;
     Waiting& operator=(const Waiting&) = delete;

@@ -8,18 +8,24 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
 
 namespace zrvstock {
 
-bool writePng(const Image& image, const Path& path) {
-    if (image.data == nullptr) return false;
+bool writePng(const Image& image, const Path& path, std::string* why) {
+    const auto notWritten = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (image.data == nullptr) return notWritten("the picture could not be drawn");
     int size = 0;
     const std::unique_ptr<unsigned char, decltype(&MemFree)> png(ExportImageToMemory(image, ".png", &size), MemFree);
-    std::string error;
-    return png && size > 0 && writeFileAtomic(path, ByteSpan(png.get(), static_cast<std::size_t>(size)), error);
+    if (!png || size <= 0) return notWritten("the picture could not be drawn");
+    const FileReplacement written = replaceFile(path, ByteSpan(png.get(), static_cast<std::size_t>(size)));
+    return written || notWritten(whyNotWritten(path, written));
 }
 
 namespace ui {

@@ -3,14 +3,16 @@
 
 #include <raylib.h>
 
+#include <string>
 #include <utility>
 
 #include "util/types.h"
 
 namespace zrvstock {
 
-// Creates missing folders. False when the image is empty or the file cannot be written; an older file then stays.
-bool writePng(const Image& image, const Path& path);
+// Creates missing folders. False when the image is empty or the file cannot be written; an older file then stays, and
+// `why`, when given, tells the user why, with the system's reason as whyNotWritten words it ("the disk is full").
+bool writePng(const Image& image, const Path& path, std::string* why = nullptr);
 
 namespace ui {
 

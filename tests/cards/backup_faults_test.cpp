@@ -118,18 +118,22 @@ TEST(BackupCutOff, AFolderRestoreIsMadeWholeAtTheNextStart) {
     EXPECT_GT(cutBetweenMoves, 0) << "the sweep cut the restore between its two moves";
 }
 
-// What a launcher that died left beside the card goes at the next restore, unless a note names it.
+// What a launcher that died left beside the card goes at the next restore, unless a note names it, whether it is an
+// older launcher's or one that its process named.
 TEST(BackupCutOff, ALeftoverStagingGoesOnceNothingNamesIt) {
-    const CardBench bench;
-    bench.fill(kOldCard);
-    const Path leftover = putFile(Path{bench.folder} += ".restore-2026-01-01_1200-00/x", "x").parent_path();
-    const Path other = putFile(bench.folder.parent_path() / "mc0.keep/x", "x").parent_path();
-    const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
-    EXPECT_TRUE(attempt.done) << attempt.text;
-    EXPECT_THAT(attempt.text, testing::StartsWith("Removed " + pathToUtf8(absolutePath(leftover)) +
-                                                  ", left by a Restore that was cut off. Backed up the card"));
-    EXPECT_TRUE(isMissing(leftover));
-    EXPECT_TRUE(isFolder(other)) << "only a staging folder of the card";
+    for (const std::string_view name : {".restore-2026-01-01_1200-00", ".restore-4000000000-7"}) {
+        SCOPED_TRACE(name);
+        const CardBench bench;
+        bench.fill(kOldCard);
+        const Path leftover = putFile(Path{bench.folder} += std::string{name} + "/x", "x").parent_path();
+        const Path other = putFile(bench.folder.parent_path() / "mc0.keep/x", "x").parent_path();
+        const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
+        EXPECT_TRUE(attempt.done) << attempt.text;
+        EXPECT_THAT(attempt.text, testing::StartsWith("Removed " + pathToUtf8(absolutePath(leftover)) +
+                                                      ", left by a Restore that was cut off. Backed up the card"));
+        EXPECT_TRUE(isMissing(leftover));
+        EXPECT_TRUE(isFolder(other)) << "only a staging folder of the card";
+    }
 }
 
 TEST_P(BackupFaults, CardFileRestore) {

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "backup_fixture.h"
 #include "cards/card_format.h"
 #include "cards/card_listing.h"
+#include "platform/environment.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "util/format.h"
@@ -303,6 +306,10 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
         const Path staging = listFolder(bench.folder.parent_path()).at(1).path;
         EXPECT_EQ(text, "nothing was changed: the card folder is in use (" + kInjectedError.message() +
                             "); the unpacked files are left in " + pathToUtf8(staging));
+        // Its name tells the process that made it.
+        const std::optional<OwnName> own = parseOwnName(pathToUtf8(staging.filename()), "");
+        ASSERT_TRUE(own.has_value()) << staging;
+        EXPECT_EQ(own->process, currentProcessId());
     }
     std::filesystem::remove_all(listFolder(bench.folder.parent_path()).at(1).path);
 

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,6 +18,7 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/waits.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
@@ -137,16 +142,30 @@ TEST(FileLock, TellsAnotherLauncherFromAnotherProgram) {
         ChildProcess launcher;
         ASSERT_NO_FATAL_FAILURE(startCardHolder(root.path(), launcher));
         ASSERT_TRUE(eventually([&] { return !lockCard(card, 0ms).held(); })) << "the holder never took the lock";
-        std::vector<LockHolder> seen;
+        // The wait runs on a thread of its own, as card work does, and is read meanwhile as the window reads it.
+        const auto watch = std::make_shared<WaitWatch>();
         FileLock lock;
-        {
-            const FileLock::Watch watch{[&](const LockHolder& holder) { seen.push_back(holder); }};
+        std::atomic<bool> ended = false;
+        std::thread waiter{[&] {
+            const WatchWaits watching{watch};
             lock = lockCard(card, 300ms);
+            ended = true;
+        }};
+        std::vector<WaitNow> seen;
+        while (!ended) {
+            const std::optional<WaitNow> now = watch->now();
+            if (now && (seen.empty() || now->since != seen.back().since)) seen.push_back(*now);
+            std::this_thread::sleep_for(2ms);
         }
+        waiter.join();
         const LockHolder other{.kind = LockHolder::Kind::Launcher, .processId = launcher.processId};
         EXPECT_EQ(lock.outcome(), Outcome::Busy);
         EXPECT_EQ(lock.holder(), other);
-        EXPECT_THAT(seen, testing::ElementsAre(other)) << "told once while it waited";
+        ASSERT_EQ(seen.size(), 1U) << "told once while it waited";
+        EXPECT_EQ(seen[0].kind, WaitNow::Kind::Lock);
+        EXPECT_EQ(seen[0].path, cardLockPath(card));
+        EXPECT_EQ(seen[0].process, launcher.processId);
+        EXPECT_FALSE(watch->now().has_value()) << "and no longer once it gave up";
         EXPECT_THAT(cardLockRefusal(lock, "memory card slot 1"),
                     testing::StartsWith("Another launcher is changing, backing up or restoring memory card slot 1"));
         launcher.kill();

@@ -291,6 +291,25 @@ TEST(OwnNames, TellTheirStemAndProcess) {
     }
 }
 
+// A folder of one's own is made only where nothing is: one that an earlier process of the same number left is passed
+// over, and kept as it was.
+TEST(OwnNames, AFolderPassesOverOneThatIsTaken) {
+    const TempFolder folder;
+    const Path stem = folder / "below" / "staging-";
+    const std::string last = pathToUtf8(ownName(stem, "").filename());
+    const auto count = std::stoul(last.substr(last.rfind('-') + 1));
+    const Path taken = putFile(Path{stem} += format("%u-%lu/x", currentProcessId(), count + 1), "x").parent_path();
+    std::string error;
+    const Path made = createOwnFolder(stem, error);
+    EXPECT_EQ(made, Path{stem} += format("%u-%lu", currentProcessId(), count + 2)) << error;
+    EXPECT_TRUE(isFolder(made));
+    EXPECT_EQ(textOf(taken / "x"), "x");
+
+    const auto refused = failSteps({FileStep::Create});
+    EXPECT_TRUE(createOwnFolder(stem, error).empty());
+    EXPECT_THAT(error, AllOf(StartsWith("cannot create " + pathToUtf8(stem)), HasSubstr(kInjectedError.message())));
+}
+
 // A virus scanner or a backup tool that opens each new file for a moment refuses renames and removals meanwhile.
 TEST(DurableWrite, AHoldOfAMomentIsWaitedOutAndALongOneNamed) {
     const ManualClock clock;

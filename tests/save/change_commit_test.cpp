@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "cards/card_lock.h"
+#include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "save/change/change_files.h"
@@ -241,18 +242,34 @@ TEST(ChangeCommit, KeepsTheSpellingOfAFileOnACardThatIgnoresCase) {
 }
 
 // A staging folder that a commit which was cut off left, and one that a restore left beside the card, go with the next
-// change: holding the card and the note, it knows that no other change or restore needs them.
+// change: holding the card and the note, it knows that no other change or restore needs them, whoever made them. Its
+// own staging is named by its process.
 TEST(ChangeCommit, RemovesTheStagingOfACommitOrARestoreThatWasCutOff) {
     const TestCard card;
-    const Path earlier = putFile(newGarageStaging(card.location) / "file", "x").parent_path();
-    const Path restoring =
-        putFile(Path{card.location.cardFolder} += ".restore-2026-01-01_1200-00/x", "x").parent_path();
+    const Path stagings = card.location.backupsFolder / "garage-staging";
+    std::string error;
+    const Path earlier = putFile(newGarageStaging(card.location, error) / "file", "x").parent_path();
+    const Path older = putFile(stagings / "2026-01-01_1200-00/file", "x").parent_path();  // of an older launcher
+    const Path restoring[]{
+        putFile(Path{card.location.cardFolder} += ".restore-2026-01-01_1200-00/x", "x").parent_path(),
+        putFile(Path{card.location.cardFolder} += ".restore-4000000000-1/x", "x").parent_path(),
+    };
+    Path staged;
+    const ScopedFileGate gate{[&](FileStep, const Path& path) {
+        if (path.parent_path() == stagings && path != earlier && path != older && staged.empty()) staged = path;
+        return std::error_code{};
+    }};
     const GarageChangeResult result = card.commit(GarageChange::rename("Kim"));
     ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_THAT(result.lines,
-                Contains("removed the staging folder " + pathToUtf8(earlier) + ", left by a change that was cut off"));
-    EXPECT_TRUE(isMissing(card.location.backupsFolder / "garage-staging"));
-    EXPECT_TRUE(isMissing(restoring));
+    for (const Path& left : {earlier, older}) {
+        EXPECT_THAT(result.lines,
+                    Contains("removed the staging folder " + pathToUtf8(left) + ", left by a change that was cut off"));
+    }
+    EXPECT_TRUE(isMissing(stagings));
+    for (const Path& left : restoring) EXPECT_TRUE(isMissing(left)) << left;
+    const std::optional<OwnName> own = parseOwnName(pathToUtf8(staged.filename()), "");
+    ASSERT_TRUE(own.has_value()) << staged;
+    EXPECT_EQ(own->process, currentProcessId());
 }
 
 // Two launchers were shown the same save. The second waits while the first changes the card, and then finds the save

@@ -60,10 +60,10 @@ void refreshPreview(App& app) {
     state.cheatSheetPreview = OwnedTexture::fromImage(page, TEXTURE_FILTER_TRILINEAR);
 }
 
-void sayNotSaved(App& app, const Path& path, std::string_view why = {}) {
-    app.setStatus(why.empty() ? format("Could not save %s.", pathToUtf8(path))
-                              : format("Could not save %s: %s.", pathToUtf8(path), why),
-                  ThemeSlot::Error);
+constexpr std::string_view kNoFreeName = "the folder cannot be looked at, or every name up to (999) is taken";
+
+void sayNotSaved(App& app, const Path& path, std::string_view why) {
+    app.setStatus(format("Could not save %s: %s.", pathToUtf8(path), why), ThemeSlot::Error);
 }
 
 // Returns the file, or nothing after it has told of a failure.
@@ -71,13 +71,14 @@ Path saveCard(App& app, const zrvcheats::Code& code, const Path& folder) {
     const CheatSettings switches = effectiveSwitches(app.settings.cheats, app.gameFeatures);
     const std::string name = cheatCardFileName(code, switches);
     Path path = uniqueFilePath(folder, name);
-    if (!path.empty() && writePng(renderCheatCard(app.ui, code, switches), path)) {
+    std::string why{kNoFreeName};
+    if (!path.empty() && writePng(renderCheatCard(app.ui, code, switches), path, &why)) {
         app.addReportLine("cheats: saved card " + pathToUtf8(path));
         return path;
     }
     const Path wanted = path.empty() ? folder / utf8ToPath(name) : path;
-    sayNotSaved(app, wanted);
-    app.addReportLine("cheats: FAIL saving " + pathToUtf8(wanted));
+    sayNotSaved(app, wanted, why);
+    app.addReportLine("cheats: FAIL saving " + pathToUtf8(wanted) + ": " + why);
     return {};
 }
 
@@ -135,8 +136,7 @@ void savePdfUnderFreeName(App& app, std::span<const OwnedImage> pages) {
     const Path folder = cheatCardFolder(app);
     const Path path = uniqueFilePath(folder, cheatSheetFileName());
     if (path.empty()) {
-        return sayNotSaved(app, folder / utf8ToPath(cheatSheetFileName()),
-                           "the folder cannot be looked at, or every name up to (999) is taken");
+        return sayNotSaved(app, folder / utf8ToPath(cheatSheetFileName()), kNoFreeName);
     }
     savePdf(app, pages, path);
 }

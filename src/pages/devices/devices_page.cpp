@@ -75,12 +75,12 @@ void saveDesignPicture(App& app) {
         saveFileDialog(GetWindowHandle(), "Save the ZR shirt design to print", {{"PNG picture (*.png)", "*.png"}},
                        app.install.root / "ZRV shirt design (print).png", "png");
     if (path.empty()) return;
-    if (writePng(app.devicesPage.designImage(kPrintWidth), path)) {
+    if (std::string why; writePng(app.devicesPage.designImage(kPrintWidth), path, &why)) {
         app.setStatus("Saved " + pathToUtf8(path.filename()) +
                           ": print it (keep the black border) or show it full screen on a phone.",
                       ThemeSlot::Ok);
     } else {
-        app.setStatus("Could not save " + pathToUtf8(path) + ".", ThemeSlot::Error);
+        app.setStatus("Could not save " + pathToUtf8(path) + ": " + why + ".", ThemeSlot::Error);
     }
 }
 

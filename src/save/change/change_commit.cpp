@@ -65,9 +65,8 @@ public:
                            std::string_view version) {
         if (mayChangeNow(gameState) && holdCardAndNote() && settleEarlierChange() && rereadAndPlan(specDb, names) &&
             (isRepair() ? buildRepairedFiles() : buildEditedFiles()) && backUp(version) && verifyBackup()) {
-            const Path staging = newGarageStaging(location_);
-            const bool done =
-                stageAndCheck(staging / zrvsave::kSaveFolderName) && writeNote() && replaceFiles() && checkCard();
+            Path staging;
+            const bool done = stageAndCheck(staging) && writeNote() && replaceFiles() && checkCard();
             removeGarageStaging(staging, location_);
             if (done) finish();
         }
@@ -254,13 +253,17 @@ private:
         return checks.ok;
     }
 
-    bool stageAndCheck(const Path& stagedSave) {
+    // `staging` gets the folder that it made, for the caller to remove.
+    bool stageAndCheck(Path& staging) {
+        const char* notWritten =
+            isRepair() ? "the repaired save could not be written" : "the changed save could not be written";
         std::string error;
-        if (isRepair() && !zrvsave::writeSaveFiles(newFiles_, stagedSave, error)) {
-            return refuseUntouched("the repaired save could not be written", error);
-        }
-        if (!isRepair() && !zrvsave::writeSave(edited_, stagedSave, error)) {
-            return refuseUntouched("the changed save could not be written", error);
+        staging = newGarageStaging(location_, error);
+        if (staging.empty()) return refuseUntouched(notWritten, error);
+        const Path stagedSave = staging / zrvsave::kSaveFolderName;
+        if (isRepair() ? !zrvsave::writeSaveFiles(newFiles_, stagedSave, error)
+                       : !zrvsave::writeSave(edited_, stagedSave, error)) {
+            return refuseUntouched(notWritten, error);
         }
         newFiles_ = spelledAsIn(oldFiles_, std::move(newFiles_));
         return passesChecks(stagedSave, "staged: ") ||

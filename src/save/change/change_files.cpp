@@ -5,7 +5,6 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/bytes.h"
-#include "util/dates.h"
 #include "util/text.h"
 
 namespace zrvstock {
@@ -15,16 +14,12 @@ Path stagingRoot(const CardSaveLocation& location) { return location.backupsFold
 
 }  // namespace
 
-Path newGarageStaging(const CardSaveLocation& location) {
-    Path folder = stagingRoot(location) / fileStampNow();
-    for (int number = 2; number <= 99 && !isMissing(folder); ++number) {
-        folder = stagingRoot(location) / format("%s-%d", fileStampNow(), number);
-    }
-    return folder;
+Path newGarageStaging(const CardSaveLocation& location, std::string& error) {
+    return createOwnFolder(stagingRoot(location) / "change-", error);
 }
 
 void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location) {
-    removeTree(stagingFolder);
+    if (!stagingFolder.empty()) removeTree(stagingFolder);
     removeFile(stagingRoot(location));
 }
 

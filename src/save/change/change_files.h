@@ -12,9 +12,10 @@ namespace zrvstock {
 
 inline constexpr const char* kGarageChangeLogName = "garage-changes.txt";
 
-// A name of its own for one commit's staging folder. Nothing is created.
-Path newGarageStaging(const CardSaveLocation& location);
-// Also removes the folder of all stagings once that is empty. Errors are ignored.
+// Creates one commit's staging folder, under a name of its own (see ownName). Empty, with `error` set, when it cannot
+// be made.
+Path newGarageStaging(const CardSaveLocation& location, std::string& error);
+// Also removes the folder of all stagings once that is empty. Errors are ignored; an empty `stagingFolder` is none.
 void removeGarageStaging(const Path& stagingFolder, const CardSaveLocation& location);
 // Removes every staging folder in the backups folder: with the note's lock held no change runs, so they are what
 // changes that were cut off left, which nothing names. Gives the folders removed.

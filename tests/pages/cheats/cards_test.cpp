@@ -55,12 +55,35 @@ TEST_F(CheatCards, TickedCardsAreSavedInTheirOrderUntilOneFails) {
         const auto gate = failSteps({FileStep::Inspect}, "10M credits");
         launcher.click("cheat-pictures");
     }
-    expectStatus("Could not save " + pathToUtf8(folder() / "ZRV cheat card - 10M credits.png") + ".", ThemeSlot::Error);
+    expectStatus("Could not save " + pathToUtf8(folder() / "ZRV cheat card - 10M credits.png") +
+                     ": the folder cannot be looked at, or every name up to (999) is taken.",
+                 ThemeSlot::Error);
     EXPECT_THAT(snapshotOf(folder()), ElementsAre(Key("ZRV cheat card - Gold one test.png")));
 
     launcher.click("save-tick-test").click("cheat-pictures");
     expectStatus(StartsWith("Saved 2 cards in "), ThemeSlot::Ok);
     EXPECT_THAT(snapshotOf(folder()), SizeIs(3));
+}
+
+TEST_F(CheatCards, ACardThatCannotBeWrittenSaysWhy) {
+    const Path card = folder() / "ZRV cheat card - Win a race.png";
+    const struct {
+        std::error_code error;
+        std::string reason;
+    } cases[]{
+        {kDiskFull, "the disk is full"},
+        {kInjectedError, kInjectedError.message()},
+    };
+    launcher.click("cheat-code-event");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ScopedFileGate gate{
+            [&c](FileStep step, const Path&) { return step == FileStep::Write ? c.error : std::error_code{}; }};
+        launcher.click("cheat-save");
+        expectStatus(AllOf(StartsWith("Could not save " + pathToUtf8(card) + ": "), HasSubstr(c.reason), EndsWith(".")),
+                     ThemeSlot::Error);
+        EXPECT_THAT(snapshotOf(folder()), IsEmpty());
+    }
 }
 
 TEST_F(CheatCards, ThePreviewIsDrawnOnlyWhenTheSheetChanges) {

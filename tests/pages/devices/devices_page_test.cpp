@@ -307,7 +307,10 @@ TEST_F(DevicesPage, TheShirtDesignIsSavedToPrint) {
     ASSERT_EQ(std::pair(picture.width(), picture.height()), std::pair(2240, 1340));
     EXPECT_EQ(picture.pixel(319, 320).g, 0);
     EXPECT_EQ(picture.pixel(320, 320).g, 255);
-    EXPECT_THAT(launcher.click("save-shirt")->statusText, HasSubstr("Could not save"));
+    // Below a file, where no folder can be made: the system says why.
+    EXPECT_THAT(launcher.click("save-shirt")->statusText,
+                AllOf(testing::StartsWith("Could not save " + pathToUtf8(file / "below a file.png") + ": "),
+                      Not(testing::EndsWith(": ."))));
 
     std::filesystem::remove(sampleDiscPath(launcher.install.path()));
     launcher.restart().open(Page::Controllers).choose("ctl-tab", "EyeToy camera");
