@@ -45,10 +45,13 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     using namespace std::chrono_literals;
     app().settings.vibration = false;
     app().markSettingsChanged();
-    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, 200ms, "zrv-start.env");
+    constexpr auto kSlowStep = 200ms;
+    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, kSlowStep, "zrv-start.env");
     launcher.takeSlowestFrame();
     const StandInRecord game = play();
-    EXPECT_LE(launcher.takeSlowestFrame(), 0.050);
+    // The frame that starts the game takes as long as the system takes to start a program, which under Wine is more
+    // than a frame's time; no frame takes one of the file's slow steps.
+    EXPECT_LT(launcher.takeSlowestFrame(), std::chrono::duration<double>(kSlowStep).count() * 0.75);
     EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
     EXPECT_THAT(textOf(in("zrv-start.env")), HasSubstr("HVR_VIBRATION=0"));
     expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);

@@ -265,7 +265,7 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     std::promise<NamesLoad> slowDisc;
     launcher->discData.names.reset();
     ASSERT_TRUE(launcher->discData.namesTask.running.start(
-        [answer = slowDisc.get_future()](std::stop_token) mutable { return answer.get(); }));
+        [answer = slowDisc.get_future()](const std::stop_token&) mutable { return answer.get(); }));
     expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
 
     slowDisc.set_value({.status = "a scratch"});
