@@ -57,11 +57,12 @@ Visit visitWith(const PageView& view, const Seam& seam) {
     });
     for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
     // The sample's files are written as it is made, a minute apart perhaps. A page may show the install's folder
-    // shortened, down to the end of its name, which differs at each visit.
+    // shortened to the room it has, which depends on the end of its name, and that differs at each visit.
     const std::string folder = pathToUtf8(launcher.install.path());
-    const std::string shown = replaceAll(launcher.text(), folder, "<root>");
-    seen.shown = std::regex_replace(replaceAll(shown, folder.substr(folder.rfind(' ') + 1), "<tag>"),
-                                    std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm");
+    const std::string shown =
+        replaceAll(replaceAll(launcher.text(), folder, "<root>"), folder.substr(folder.rfind(' ') + 1), "<tag>");
+    seen.shown = std::regex_replace(std::regex_replace(shown, std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm"),
+                                    std::regex{"[^\n]*<tag>"}, "<the install's folder>");
     return seen;
 }
 
