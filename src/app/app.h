@@ -118,6 +118,9 @@ public:
     // Call it every frame: it looks only now and then, beside the frames. `wait` for a mode without a window.
     void refreshExtraCars(bool wait = false);
     void takeExtraCarsLook(ExtraCarsLook look);
+    // The game program's stamp, by which the prepared shaders are known to be its own, as the last look at its file
+    // beside the frames found it; the next look starts when it is due. For a page that shows it in every frame.
+    const std::string& lookAtProgramStamp();
     Path soundPacksFolder() const;  // beside the game program, else in the root; it need not exist
     // The chosen sound packs that the game cannot be given, looked at again after three seconds or when the choice
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
@@ -129,14 +132,18 @@ public:
 
     // ---- Running the game, its shader run and the build kit. Outcomes go to the status line.
     bool isGameBusy() const;
+    // Has the settings saved off the frame first; the frame loop's followPlay starts the game once they are.
     void startGame();
+    void followPlay();
     LaunchSpec playLaunchSpec();  // what Play starts, and what the dry run tells
     void stopGame();              // asks the first time, and ends the game the second
     void pollGame();
     void startShaderPreparation();
     void pollShaderPreparation();
-    Path buildKitDir() const;  // empty without a kit
-    bool offersBuild() const;  // the Build card takes the place of PLAY
+    Path buildKitDir() const;  // empty without a kit; looks at once
+    // The Build card takes the place of PLAY: by what the last look at the kit found, beside the frames while the Play
+    // page shows, and once at start.
+    bool offersBuild() const;
     void startBuild();
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
@@ -195,9 +202,13 @@ public:
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
     void refreshSave(bool force);
-    // The note of an earlier change, which the user may remove or mend at any time. Unless forced, it is read only when
-    // a look at it says that it may tell something new.
+    // The note of an earlier change, which the user may remove or mend at any time: a look at it beside the frames,
+    // which reads it only when it may tell something new, unless forced. The frame loop asks for one every second.
     void refreshPendingChange(bool force);
+    void pollPendingChange();  // takes what the last look found, and starts one that was asked for meanwhile
+    bool lookingAtPendingChange() const { return pendingNoteLooks_.running(); }  // and its result not taken yet
+    // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
+    // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
     void refreshExtraCarsInSaves();
 
@@ -311,6 +322,7 @@ public:
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
+    int settingsSaveTroubles = 0;     // saves that failed or were put off, for Play, which waits for its own
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
     bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
@@ -325,6 +337,7 @@ public:
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
     BackgroundTask<ProgramProbe> programProbe;
+    std::string programStampSeen;       // by the probe, then by each look at the program's file
     bool programProbeOutdated = false;  // it began before another program was found
 
     ChildProcess game;
@@ -392,16 +405,25 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    void launchGame();
     void followBuildElsewhere(const JobRecord& holder);
+    bool buildKitSeen() const;
+    void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
     void endBuild(std::optional<int> exitCode, std::string_view log);
 
-    std::shared_ptr<TeleState> teleState_;  // empty until first used
-    PathLooks gameLogLook_;                 // for the Play page's "Open the log"
+    std::shared_ptr<TeleState> teleState_;                 // empty until first used
+    BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read
+    TeleState* loadedTeleState();                          // null until then
+    void takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded);
+    PathLooks gameLogLook_;  // for the Play page's "Open the log"
+    PathLooks programLook_;  // for the stamp of the game program
 
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
+    PathLooks buildKitLook_;
+    bool buildKitThere_ = false;
     JobNote buildNote_;  // build-kit/build.job as last read
     struct CardsFound {
         CardScan scan;
@@ -409,7 +431,15 @@ private:
     };
     void startCardScan(double now, double period);
     BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
+    struct PendingNoteSeen {
+        PendingGarageChange note;
+        int cardWorkEnded = 0;  // when the look started
+    };
     ui::IntervalTimer lastPendingNoteLook_;
+    BackgroundRefresh<PendingNoteSeen, char> pendingNoteLooks_;
+    bool pendingNoteForced_ = false;
+    BackgroundRefresh<SaveDay, char> saveDayLooks_;
+    bool saveDayForced_ = false;
     bool closingAsked_ = false;
 
     // What lay over the page in the last frame.

@@ -69,7 +69,14 @@ Path App::buildKitDir() const {
 
 bool App::offersBuild() const {
     const bool playable = install.programFound && install.coreElfFound && !build.building && !build.failed;
-    return !playable && !buildKitDir().empty();
+    return !playable && buildKitSeen();
+}
+
+bool App::buildKitSeen() const { return (testMode && launch.pretendBuildKit) || buildKitThere_; }
+
+void App::lookForBuildKit() {
+    const std::span<const PathInfo> looks = buildKitLook_.look({install.root / kBuildKitFolder / kBuildKitProgram});
+    if (buildKitLook_.found()) buildKitThere_ = looks.front().kind == PathKind::File;
 }
 
 void App::startBuild() {
@@ -104,7 +111,7 @@ void App::startBuild() {
 // A launcher that is starting a kit holds the note only for that moment: its kit's own note follows, or, should the kit
 // not start, none.
 void App::followBuildElsewhere(const JobRecord& holder) {
-    const Path log = buildKitDir() / "build.log";
+    const Path log = install.root / kBuildKitFolder / "build.log";
     build = buildStartedElsewhere(holder, log, tickMilliseconds(), wallMilliseconds());
     if (!holder.ofLauncher) return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
     build.logBefore = lookAtFile(log);
@@ -123,6 +130,7 @@ void App::lookForRunningBuild() {
 // The note and the log are read off the frame: a look is started at most twice a second, and its result taken in a
 // later frame.
 void App::pollBuild() {
+    if (page == Page::Play) lookForBuildKit();
     if (const std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(*look);
     if (buildLook_.pending()) return;
     const std::uint64_t now = tickMilliseconds();
@@ -131,8 +139,7 @@ void App::pollBuild() {
     }
     const bool ended = build.building && build.exitCode.has_value();
     const bool lookingForOne = !build.building && page == Page::Play &&
-                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) &&
-                               !buildKitDir().empty();
+                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) && buildKitSeen();
     if (!ended && !lookingForOne && (!build.building || now - build.lastReadTick < kMillisecondsBetweenLogReads)) {
         return;
     }

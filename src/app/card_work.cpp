@@ -40,6 +40,7 @@ void App::startCardJob(CardJob job) {
 void App::pollCardWork() {
     std::optional<CardJobResult> found = cardWork.task.take();
     if (!found) return;
+    ++cardWork.ended;
     if (modal == Modal::CardWork) modal = Modal::None;
     cardWork.waits.reset();
     const auto finish = std::exchange(cardWork.current.finish, {});

@@ -83,12 +83,14 @@ void App::pollBackgroundWork() {
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
         otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
     }
+    pollPendingChange();
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
     if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     // The files that the user may also change by hand, or with another launcher: the frame only hands over the
     // window's changes and shows what their stores say.
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();
     pollSettingsFile(now);
+    followPlay();
     pollOtherFiles(now);
     followClosing();
 }

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "launch/launch_environment.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "util/dates.h"
 #include "util/text.h"
@@ -98,8 +99,35 @@ void App::startGame() {
         syncWebcamChoice();
     }
 
-    if (!saveSettings() && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
+    if (launch.playWaitsForSave) return;  // pressed already
+    if (!settingsFile)
+        return install.isPackage ? setStatus(unsavedSettingsText(install), ThemeSlot::Error) : launchGame();
 
+    // ZRV reads the settings file as it starts, so the file must hold what the window shows first: the save runs off
+    // the frame, as every save does, and ZRV starts once it has landed. What the game reads is written whether or not
+    // it changed.
+    settingsDirty = true;
+    handSettingsChange();
+    launch.playWaitsForSave = true;
+    launch.saveTroublesBeforePlay = settingsSaveTroubles;
+    setStatus("Saving the settings before ZRV starts...", ThemeSlot::TextSecondary);
+    pollSettingsFile(clockSeconds());  // starts the save at once, unless a look at the file runs
+}
+
+void App::followPlay() {
+    if (!launch.playWaitsForSave) return;
+    if (closingAsked_) {  // the window closes once the save has landed: no game starts behind it
+        launch.playWaitsForSave = false;
+        return;
+    }
+    const bool saved = !settingsFile->unsaved();
+    if (!saved && settingsSaveTroubles == launch.saveTroublesBeforePlay) return;  // under way, or about to be tried
+    launch.playWaitsForSave = false;
+    if (!saved && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
+    launchGame();
+}
+
+void App::launchGame() {
     // Copies of the last run that are still closing would join this one, and hold on to their cards.
     launch.secondaryGames.endAll();
     const LaunchSpec spec = playLaunchSpec();

@@ -38,8 +38,9 @@ void takeProbe(App& app, ProgramProbe probe) {
     if (app.options.demo) {
         app.programFeatures = fullProgramFeatures();
         app.gameFeatures = fullGameFeatures();
-        app.settings.rendererPrepared = shaderRunRecord(programStamp(app.install), kShadersReadyExit);
+        app.settings.rendererPrepared = shaderRunRecord(probe.stamp, kShadersReadyExit);
     }
+    app.programStampSeen = std::move(probe.stamp);
     app.discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
     app.refreshExtraCars();
 }
@@ -53,15 +54,22 @@ void startProbe(App& app) {
     app.programProbeOutdated = false;
     if (!app.install.programFound) {
         const GameProgramFeatures none{.error = std::string(kNoProgramError)};
-        takeProbe(app, {.program = none, .game = {.error = none.error}});
+        takeProbe(app, {.program = none, .game = {.error = none.error}, .stamp = programStamp(app.install)});
         return;
     }
-    app.programProbe.start([path = app.install.programPath](const std::stop_token&) { return probeProgram(path); });
+    app.programProbe.start([install = app.install](const std::stop_token&) {
+        ProgramProbe probe = probeProgram(install.programPath);
+        probe.stamp = programStamp(install);
+        return probe;
+    });
 }
 
 }  // namespace
 
-void App::findInstall() { locateInstall(install, exePath().parent_path(), options.root, options.settings); }
+void App::findInstall() {
+    locateInstall(install, exePath().parent_path(), options.root, options.settings);
+    buildKitThere_ = !buildKitDir().empty();
+}
 
 void App::findGame() {
     loadSettings();
@@ -118,6 +126,13 @@ void App::pollProgramProbe(bool wait) {
         }
         takeProbe(*this, std::move(*probe));
     }
+}
+
+const std::string& App::lookAtProgramStamp() {
+    if (!install.programFound) return programStampSeen = programStamp(install);
+    const std::span<const PathInfo> looks = programLook_.look({install.programPath});
+    if (programLook_.found()) programStampSeen = programStamp(install, looks.front());
+    return programStampSeen;
 }
 
 Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }

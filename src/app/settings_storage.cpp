@@ -164,8 +164,8 @@ void App::tellSettingsNews(const KeptFileNews& news) {
                 format("%s could not be read (%s): the settings shown stay, and it is read again once it can be.",
                        settingsFileName(*this), news.reason),
                 ui::ThemeSlot::Warning);
-        case Kind::Waiting: return putOffTheSave(*this);
-        case Kind::NotSaved: return tellSaveFailed(*this, notSavedReason(*this, news));
+        case Kind::Waiting: ++settingsSaveTroubles; return putOffTheSave(*this);
+        case Kind::NotSaved: ++settingsSaveTroubles; return tellSaveFailed(*this, notSavedReason(*this, news));
         case Kind::Saved: break;
     }
     const bool firstSave = !settingsOnDisk;

@@ -26,7 +26,7 @@ void App::pollShaderPreparation() {
     int exitCode = 0;
     if (!shaderRun || !launch.shaderProcess.pollExit(exitCode)) return;
     shaderRun = false;
-    settings.rendererPrepared = shaderRunRecord(programStamp(install), exitCode);
+    settings.rendererPrepared = shaderRunRecord(programStampSeen, exitCode);
     markSettingsChanged();
     launch.shaderStatus = shaderRunMessage(exitCode);
     setStatus(launch.shaderStatus, exitCode == kShadersReadyExit ? ThemeSlot::Ok : ThemeSlot::Warning);

@@ -9,6 +9,8 @@
 namespace zrvstock {
 namespace {
 
+constexpr double kSaveDayPeriod = 1;  // seconds
+
 // The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
 void correctCarChoices(App& app) {
     app.selectedGarageSlot = correctedSelection(app.garageView, app.selectedGarageSlot);
@@ -44,14 +46,46 @@ void App::refreshSave(bool force) {
     correctCarChoices(*this);
 }
 
-void App::refreshPendingChange(bool force) {
-    if (!testSaveCopy.empty()) return;  // that save has no note
-    const Path folder = backupsFolder();
-    if (force || pendingGarageChangeMayDiffer(pendingChange, folder))
-        pendingChange = classifyPendingGarageChange(folder);
+void App::pollPendingChange() {
+    // What a look found while work on a card ran, or before it, is what the work has changed since.
+    if (std::optional<PendingNoteSeen> seen = pendingNoteLooks_.take();
+        seen && !cardWorkRunning() && seen->cardWorkEnded == cardWork.ended) {
+        pendingChange = std::move(seen->note);
+    }
+    if (pendingNoteLooks_.asked()) refreshPendingChange(pendingNoteForced_);
 }
 
-void App::refreshSaveDay(bool force) { refreshSlotDay(slot1Day, currentCardPlaces().slot(1), cardScan, force); }
+void App::refreshPendingChange(bool force) {
+    if (!testSaveCopy.empty()) return;  // that save has no note
+    pendingNoteForced_ |= force;
+    pendingNoteLooks_.ask();  // after the look that runs, if one does
+    // The work reads the note again when it ends; until then a look would find it half-way.
+    if (cardWorkRunning() || pendingNoteLooks_.running()) return;
+    pendingNoteLooks_.startWhenDue(
+        clockSeconds(), 0,
+        [folder = backupsFolder(), shown = pendingChange, ended = cardWork.ended,
+         forced = std::exchange(pendingNoteForced_, false)](char, const std::stop_token&) {
+            const bool read = forced || pendingGarageChangeMayDiffer(shown, folder);
+            return Refreshed<PendingNoteSeen, char>{{read ? classifyPendingGarageChange(folder) : shown, ended}, {}};
+        });
+}
+
+void App::refreshSaveDay(bool force) {
+    if (std::optional<SaveDay> day = saveDayLooks_.take()) slot1Day = std::move(*day);
+    if (force) {
+        saveDayLooks_.ask();
+        saveDayForced_ = true;
+    }
+    if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
+    saveDayLooks_.startWhenDue(clockSeconds(), kSaveDayPeriod,
+                               [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
+                                forced = std::exchange(saveDayForced_, false)](char, const std::stop_token&) {
+                                   SaveDay day = lookAtSlotDay(last, ask, forced);
+                                   return Refreshed<SaveDay, char>{std::move(day), {}};
+                               });
+    // An unattended mode goes on from what the look finds.
+    if (testMode) slot1Day = saveDayLooks_.takeWithin(kWithoutWindow).value_or(slot1Day);
+}
 
 void App::refreshExtraCarsInSaves() {
     const CardPlaces places = currentCardPlaces();

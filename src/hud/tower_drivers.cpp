@@ -1,5 +1,9 @@
 #include "hud/tower_drivers.h"
 
+#include <chrono>
+#include <optional>
+#include <utility>
+
 #include "platform/clock.h"
 
 namespace zrvstock {
@@ -7,6 +11,12 @@ namespace {
 
 constexpr double kRereadSeconds = 3;
 constexpr double kNeverRead = -100;
+
+// The file as the last look found it, read again or as it was.
+void takeTowerNames(TowerDrivers& drivers, SentDriversFile file) {
+    drivers.towerNamesFile = std::move(file);
+    drivers.towerDriverNames = drivers.towerNamesFile.names.value_or(DriverNames{});
+}
 
 }  // namespace
 
@@ -26,6 +36,8 @@ void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversO
             "", "Maren Oakhurst", "Rémy Valcourt", "Ilka Drovány", "Tobin Ashgrove", "Noor Kestrin"};
         return;
     }
+    if (std::optional<SentDriversFile> file = drivers.towerNamesLook.take()) takeTowerNames(drivers, std::move(*file));
+    if (drivers.towerNamesLook.pending()) return;
     const double now = clockSeconds();
     const bool readBefore = root == drivers.towerNamesRoot && drivers.towerNamesLoadTime > kNeverRead;
     if (readBefore && (testMode || now - drivers.towerNamesLoadTime <= kRereadSeconds)) return;
@@ -33,9 +45,11 @@ void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversO
     drivers.towerNamesLoadTime = now;
 
     if (!readBefore) drivers.towerNamesFile = {};
-    if (readSentDrivers(drivers.towerNamesFile, root)) {
-        drivers.towerDriverNames = drivers.towerNamesFile.names.value_or(DriverNames{});
-    }
+    drivers.towerNamesLook.start([file = drivers.towerNamesFile, root](const std::stop_token&) mutable {
+        readSentDrivers(file, root);
+        return file;
+    });
+    if (testMode) takeTowerNames(drivers, *drivers.towerNamesLook.takeWithin(std::chrono::hours{1}));
 }
 
 void setTowerNamesSampleMode(TowerDrivers& drivers, bool on) {

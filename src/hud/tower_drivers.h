@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/background_task.h"
 #include "platform/files.h"
 #include "racelab/sent_drivers.h"
 #include "util/types.h"
@@ -22,6 +23,7 @@ struct TowerDrivers {
     Path towerNamesRoot;
     double towerNamesLoadTime = -100;
     SentDriversFile towerNamesFile;
+    BackgroundTask<SentDriversFile> towerNamesLook;  // the look and the reading, beside the frames
 
     std::vector<std::string> namesInUse() const;
 };
@@ -29,8 +31,8 @@ struct TowerDrivers {
 // No names unless the file begins with its header.
 DriverNames parseTowerDriverNames(std::string_view text);
 
-// Call it every frame: every three seconds, and in a test mode only once, it looks at the file, and reads it only when
-// it has changed since.
+// Call it every frame: every three seconds, and in a test mode only once, it looks at the file beside the frames, and
+// reads it only when it has changed since. A test mode waits for what it finds.
 void loadTowerDriverNames(TowerDrivers& drivers, const Path& root, bool driversOn, bool testMode);
 
 // Built-in names in place of the file's, for the test shots.

@@ -33,6 +33,12 @@ Path findRoot(const Path& launcherFolder) {
     return launcherFolder;
 }
 
+std::int64_t nanosecondsSince1970(const PathInfo& file) {
+    if (file.kind != PathKind::File) return 0;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(file.writeTime).time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
+}
+
 bool isSameFolder(const Path& first, const Path& second) {
     std::error_code error;
     return std::filesystem::equivalent(first, second, error);
@@ -117,18 +123,16 @@ Path gameLogPath(const InstallPaths& install) {
     return install.root / "logs" / (install.isPackage ? "zrv.log" : "launcher-play.log");
 }
 
-std::int64_t writeStamp(const Path& file) {
-    const PathInfo info = inspectPath(file);
-    if (info.kind != PathKind::File) return 0;
-    const auto sinceEpoch = std::chrono::file_clock::to_sys(info.writeTime).time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
-}
+std::int64_t writeStamp(const Path& file) { return nanosecondsSince1970(inspectPath(file)); }
 
 std::string programStamp(const InstallPaths& install) {
+    return install.programFound ? programStamp(install, inspectPath(install.programPath)) : "none";
+}
+
+std::string programStamp(const InstallPaths& install, const PathInfo& program) {
     if (!install.programFound) return "none";
-    const PathInfo info = inspectPath(install.programPath);
-    const std::uint64_t size = info.kind == PathKind::File ? info.size : UINT64_MAX;
-    return format("%llu-%lld", size, writeStamp(install.programPath));
+    const std::uint64_t size = program.kind == PathKind::File ? program.size : UINT64_MAX;
+    return format("%llu-%lld", size, nanosecondsSince1970(program));
 }
 
 }  // namespace zrvstock

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "util/types.h"
 
 namespace zrvstock {
@@ -69,5 +70,7 @@ std::int64_t writeStamp(const Path& file);
 
 // Identifies the program file by size and write time; "none" without a program.
 std::string programStamp(const InstallPaths& install);
+// The same from a look at the program's file that was taken elsewhere.
+std::string programStamp(const InstallPaths& install, const PathInfo& program);
 
 }  // namespace zrvstock

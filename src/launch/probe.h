@@ -15,6 +15,7 @@ inline constexpr std::string_view kNoProgramError = "no ZRV program";
 struct ProgramProbe {
     GameProgramFeatures program;
     GameFeatures game;
+    std::string stamp;  // the programStamp of the file that was probed, for the caller to fill in
 };
 
 // What the program reads, of either kind. It reads up to 256 MiB, which takes a while on a slow disk: off the frame.

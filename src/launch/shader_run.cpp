@@ -28,8 +28,8 @@ std::string shaderRunMessage(int exitCode) {
     return format("Could not prepare the shaders (exit %d): see logs\\prepare-shaders.log.", exitCode);
 }
 
-bool shadersReady(const InstallPaths& install, const Settings& settings) {
-    return settings.rendererPrepared == shaderRunRecord(programStamp(install), kShadersReadyExit);
+bool shadersReady(const std::string& programStamp, const Settings& settings) {
+    return settings.rendererPrepared == shaderRunRecord(programStamp, kShadersReadyExit);
 }
 
 }  // namespace zrvstock

@@ -21,7 +21,7 @@ std::string shaderRunRecord(const std::string& programStamp, int exitCode);
 
 std::string shaderRunMessage(int exitCode);
 
-// Whether the last run succeeded, and with the program file that is there now.
-bool shadersReady(const InstallPaths& install, const Settings& settings);
+// Whether the last run succeeded, and with the program file of this stamp: the one that is there now.
+bool shadersReady(const std::string& programStamp, const Settings& settings);
 
 }  // namespace zrvstock

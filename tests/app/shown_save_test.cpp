@@ -51,7 +51,21 @@ protected:
         ASSERT_TRUE(app.takeCardScan(kWithoutWindow));
     }
 
+    // These look beside the frames; nothing else goes on meanwhile, and the next call takes what the look found.
+    void lookAtTheNote(bool force = false) {
+        app.refreshPendingChange(force);
+        waitForBackgroundTasks(std::chrono::seconds{10});
+        app.pollPendingChange();
+    }
+    void lookAtTheDay(bool force = false) {
+        clock.advance(1.1);  // a look is due once a second
+        app.refreshSaveDay(force);
+        waitForBackgroundTasks(std::chrono::seconds{10});
+        app.refreshSaveDay(false);
+    }
+
     TempFolder folder;
+    ManualClock clock;
     App app;
     FileTime writeTime = FileTime::clock::now() + std::chrono::hours{1};
 };
@@ -69,6 +83,7 @@ TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
 
     app.testSaveCopy.clear();
     app.refreshSave(false);
+    lookAtTheNote();
     EXPECT_EQ(app.garageView.day, 11);
     EXPECT_THAT(app.shownSaveText, testing::MatchesRegex("Memory card slot 1 · folder card game.mc0"));
     EXPECT_TRUE(app.pendingChange.present);
@@ -81,7 +96,6 @@ TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
 
 // A save file that another program held open is read again a few seconds later, though it has not changed.
 TEST_F(ShownSave, ASaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
-    const ManualClock clock;
     play(saveOnDay(10));
     {
         const ScopedFileGate held{[](FileStep step, const Path& path) {
@@ -114,14 +128,14 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     };
     const auto refreshAll = [this] {
         app.refreshSave(false);
-        app.refreshSaveDay(false);
+        lookAtTheDay();
         app.refreshExtraCarsInSaves();
     };
 
     EXPECT_TRUE(readsFiles(refreshAll));
     EXPECT_FALSE(readsFiles(refreshAll));
     EXPECT_TRUE(readsFiles([this] { app.refreshSave(true); }));
-    EXPECT_TRUE(readsFiles([this] { app.refreshSaveDay(true); }));
+    EXPECT_TRUE(readsFiles([this] { lookAtTheDay(true); }));
 
     play(saveOnDay(11, {kExtraCarId}));
     scanCards();
@@ -139,7 +153,7 @@ TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {
             read |= step != FileStep::Inspect;
             return std::error_code{};
         }};
-        app.refreshPendingChange(false);
+        lookAtTheNote();
         return read;
     };
     const FileTime past = FileTime::clock::now() - std::chrono::minutes{5};
@@ -180,7 +194,7 @@ TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {
     write("title=Wash?\r\n", past);
     {
         const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-        app.refreshPendingChange(false);
+        lookAtTheNote();
         EXPECT_EQ(app.pendingChange.state, PendingState::Unreadable);
     }
     EXPECT_TRUE(readsOnALook());
@@ -227,7 +241,7 @@ TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
 TEST_F(ShownSave, TheDayOfSlot1TellsNoSaveFromAnUnreadableOne) {
     const auto scannedDay = [this] {
         scanCards();
-        app.refreshSaveDay(false);
+        lookAtTheDay();
         return std::pair{app.slot1Day.state, app.slot1Day.dayIndex};
     };
     play(saveOnDay(40), 2);

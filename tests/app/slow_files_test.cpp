@@ -25,6 +25,9 @@ struct PageView {
     Page page;
     const char* tabs = nullptr;
     int tab = 0;
+    // The page renders a preview of the game's picture when it first shows, which a software renderer takes longer
+    // than a frame for, with or without files: it is shown once before the visit, which then draws it as it was.
+    bool preview = false;
 };
 
 // The slowest frame while the seam acted, and what the page showed once it no longer did and the work that was put
@@ -38,38 +41,43 @@ struct Visit {
 // Runs the work with the file seam made to act in some way.
 using Seam = std::function<void(const std::function<void()>& work)>;
 
-class EveryPage : public testing::TestWithParam<PageView> {
-protected:
-    Visit visitWith(const Seam& seam) {
-        const PageView& view = GetParam();
-        UiDriver launcher{sampleInstall(), {.demo = true}};
-        Visit seen;
-        seam([&] {
-            launcher.takeSlowestFrame();
-            launcher.open(view.page);
-            if (view.tabs) launcher.click(view.tabs, view.tab);
-            for (int step = 0; step < 14; ++step) launcher.wait(0.5);  // each of the page's timed looks comes round
-            seen.slowestFrame = launcher.takeSlowestFrame();
-            launcher.settle();
-        });
-        for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
-        // The sample's files are written as it is made, a minute apart perhaps.
-        seen.shown = std::regex_replace(replaceAll(launcher.text(), pathToUtf8(launcher.install.path()), "<root>"),
-                                        std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm");
-        return seen;
-    }
-};
+void plainly(const std::function<void()>& work) { work(); }
 
-// Not run yet: frames still take these file steps, each of which waits as long as the seam makes it. The settings
-// file's store is looked at, and a save's sweep of leftovers lists the install's folder, on the frame's thread; the
-// note of a cut-off garage change is looked at once a second; Play looks at ZRV.exe for the prepared shaders in every
-// frame. Each of these is to move beside the frames as the pages' listings have.
-TEST_P(EveryPage, DISABLED_WaitsForNoFileInAFrame) {
-    const Visit plain = visitWith([](const std::function<void()>& work) { work(); });
+Visit visitWith(const PageView& view, const Seam& seam) {
+    UiDriver launcher{sampleInstall(), {.demo = true}};
+    if (view.preview) launcher.open(view.page).open(Page::Play);
+    Visit seen;
+    seam([&] {
+        launcher.takeSlowestFrame();
+        launcher.open(view.page);
+        if (view.tabs) launcher.click(view.tabs, view.tab);
+        for (int step = 0; step < 14; ++step) launcher.wait(0.5);  // each of the page's timed looks comes round
+        seen.slowestFrame = launcher.takeSlowestFrame();
+        launcher.settle();
+    });
+    for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
+    // The sample's files are written as it is made, a minute apart perhaps. A page may show the install's folder
+    // shortened to the room it has, which depends on the end of its name, and that differs at each visit.
+    const std::string folder = pathToUtf8(launcher.install.path());
+    const std::string shown =
+        replaceAll(replaceAll(launcher.text(), folder, "<root>"), folder.substr(folder.rfind(' ') + 1), "<tag>");
+    seen.shown = std::regex_replace(std::regex_replace(shown, std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm"),
+                                    std::regex{"[^\n]*<tag>"}, "<the install's folder>");
+    return seen;
+}
+
+ScopedFileGate slowed(std::string_view pathPart = {}) {
+    return slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, pathPart);
+}
+
+class EveryPage : public testing::TestWithParam<PageView> {};
+
+TEST_P(EveryPage, WaitsForNoFileInAFrame) {
+    const Visit plain = visitWith(GetParam(), plainly);
     const std::pair<const char*, Seam> seams[] = {
         {"slowed",
          [](const std::function<void()>& work) {
-             const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+             const ScopedFileGate slow = slowed();
              work();
          }},
         {"held",
@@ -80,7 +88,7 @@ TEST_P(EveryPage, DISABLED_WaitsForNoFileInAFrame) {
     };
     for (const auto& [what, seam] : seams) {
         SCOPED_TRACE(what);
-        const Visit seen = visitWith(seam);
+        const Visit seen = visitWith(GetParam(), seam);
         EXPECT_LE(seen.slowestFrame, kLongestFrame);
         EXPECT_EQ(seen.shown, plain.shown);
     }
@@ -88,10 +96,9 @@ TEST_P(EveryPage, DISABLED_WaitsForNoFileInAFrame) {
 
 constexpr PageView kViews[] = {
     {"Play", Page::Play},
-    {"DisplayPicture", Page::Display, "display-tabs", 0},
-    {"DisplayTexturePacks", Page::Display, "display-tabs", 4},
+    {"DisplayPicture", Page::Display, "display-tabs", 0, true},
+    {"DisplayTexturePacks", Page::Display, "display-tabs", 4, true},
     {"SoundBass", Page::Sound, "sound-tabs", 0},
-    {"SoundPacks", Page::Sound, "sound-tabs", 1},
     {"MultiScreen", Page::MultiScreen},
     {"Controllers", Page::Controllers, "ctl-tab", 0},
     {"ControllersCamera", Page::Controllers, "ctl-tab", 2},
@@ -99,16 +106,57 @@ constexpr PageView kViews[] = {
     {"Telemetry", Page::Telemetry},
     {"Cheats", Page::Cheats},
     {"Saves", Page::Saves},
-    {"Garage", Page::Garage},
-    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0},
-    {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
-    {"RaceLabRaces", Page::RaceLab, "racelab-tabs", 2},
     {"Network", Page::Network},
     {"About", Page::About},
 };
 
 INSTANTIATE_TEST_SUITE_P(WithSlowOrHeldFiles, EveryPage, testing::ValuesIn(kViews),
                          [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
+
+// Not run yet: these pages still read their own files inside frames (the Garage its car pictures, the Sound packs tab
+// its packs, the Race Lab its roster, the game's list of drivers and the laps).
+constexpr PageView kPagesThatStillWait[] = {
+    {"SoundPacks", Page::Sound, "sound-tabs", 1},         {"Garage", Page::Garage},
+    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0}, {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
+    {"RaceLabRaces", Page::RaceLab, "racelab-tabs", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillWaiting, EveryPage, testing::ValuesIn(kPagesThatStillWait),
+                         [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
+
+// One file at a time made slow, each of which a page once looked at or read in its frames: so that each row tells of
+// its own file, whatever the others do.
+struct FileOfAPage {
+    const char* name;
+    PageView view;
+    const char* pathPart;
+};
+
+class SlowFile : public testing::TestWithParam<FileOfAPage> {};
+
+TEST_P(SlowFile, IsLookedAtAndReadBesideTheFrames) {
+    const FileOfAPage& file = GetParam();
+    const Visit plain = visitWith(file.view, plainly);
+    const Visit seen = visitWith(file.view, [&](const std::function<void()>& work) {
+        const ScopedFileGate slow = slowed(file.pathPart);
+        work();
+    });
+    EXPECT_LE(seen.slowestFrame, kLongestFrame);
+    EXPECT_EQ(seen.shown, plain.shown);
+}
+
+constexpr FileOfAPage kFiles[] = {
+    {"CutOffChangesNote", {"Saves", Page::Saves}, "garage-change-pending"},
+    {"GameProgram", {"Play", Page::Play}, "ZRV.exe"},
+    {"BuildKit", {"Play", Page::Play}, "zrvsetup"},
+    {"SaveOfTheCheatsPage", {"Cheats", Page::Cheats}, "mc0"},
+    {"RacePictures", {"RaceHud", Page::RaceHud}, "hud-pictures"},
+    {"DriversOfTheTimingTower", {"RaceHud", Page::RaceHud}, "zrv-drivers.txt"},
+    {"TelemetryLayouts", {"Telemetry", Page::Telemetry}, "telemetry-layout"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OneAtATime, SlowFile, testing::ValuesIn(kFiles),
+                         [](const testing::TestParamInfo<FileOfAPage>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zrvtest

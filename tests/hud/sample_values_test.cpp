@@ -7,6 +7,7 @@
 #include "hud/polygon.h"
 #include "hud/radar_cars.h"
 #include "hud/tower.h"
+#include "platform/background_task.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/test_files.h"
@@ -28,6 +29,13 @@ TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
     EXPECT_EQ(parseTowerDriverNames("zrv-ai-drivers \ncar 2 Bo"), DriverNames{});
 }
 
+// The names once the look that the last call started, beside the frames, has come back: the next call takes it.
+std::vector<std::string> namesLookedAt(TowerDrivers& drivers, const Path& root) {
+    waitForBackgroundTasks(std::chrono::seconds{10});
+    loadTowerDriverNames(drivers, root, true, false);
+    return drivers.namesInUse();
+}
+
 TEST(TowerDrivers, LooksAtTheFileEveryThreeSecondsButNotInATestMode) {
     const ManualClock clock;
     const TempFolder root;
@@ -35,7 +43,7 @@ TEST(TowerDrivers, LooksAtTheFileEveryThreeSecondsButNotInATestMode) {
     const auto namesAfter = [&](double seconds, bool testMode) {
         clock.advance(seconds);
         loadTowerDriverNames(drivers, root.path(), true, testMode);
-        return drivers.namesInUse();
+        return namesLookedAt(drivers, root.path());
     };
     EXPECT_THAT(namesAfter(0, false), IsEmpty());
     putFile(root / "racelab-data/ai-lines/zrv-drivers.txt", "zrv-ai-drivers 1\ncar 3 Bo\n");
@@ -66,6 +74,7 @@ TEST(TowerDrivers, ReadOnlyWhatChangedAndNoMoreThanANamesFile) {
         for (int look = 0; look < looks; ++look) {
             clock.advance(3.1);
             loadTowerDriverNames(drivers, root.path(), true, false);
+            namesLookedAt(drivers, root.path());
         }
         return drivers.namesInUse();
     };

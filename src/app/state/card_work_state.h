@@ -48,6 +48,7 @@ struct CardWorkState {
     std::shared_ptr<WaitWatch> waits;
     std::optional<CardJob> next;  // asked for while another ran
     bool closeAsked = false;      // closing waits for the work to end
+    int ended = 0;                // pieces of work that have ended, for telling a look from before one from a later
 
     bool running() const { return task.pending() || next.has_value(); }
 };

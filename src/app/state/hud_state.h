@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "hud/start_practice.h"
 #include "hud/tower_drivers.h"
 #include "platform/background_refresh.h"
+#include "platform/background_task.h"
 #include "platform/files.h"
 #include "ui/pictures.h"
 
@@ -25,6 +27,9 @@ struct FileLookAt {
     FileLook look;
 };
 
+// The pictures as the work off the frame read and decoded them, for the frame to make its textures of.
+struct DecodedHudPictures;
+
 struct HudPictureTextures {
     std::string hudTexturesKey;             // what the three were made from
     ui::OwnedTexture hudPictureTexture;     // the background: the user's own picture, or the race without its HUD
@@ -34,6 +39,9 @@ struct HudPictureTextures {
     std::string damaged;                    // what is wrong with the pictures that are shown all the same
     std::vector<FileLookAt> failedFiles;    // those that could not be read whole, as they looked before the reading
     double failuresLookedAt = 0;            // frame-clock seconds
+    // The files are read and decoded beside the frames; until the first ones are in, the page says that it reads them.
+    BackgroundTask<std::shared_ptr<const DecodedHudPictures>> decoding;
+    bool reading = false;  // the pictures of another choice than the ones shown are being read
 
     // Has them read again at the next frame, as when the user asks for them anew: a program that held one open may
     // have let go, which changes nothing that a look at the file can see.

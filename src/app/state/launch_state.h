@@ -18,6 +18,10 @@ struct LaunchState {
 
     bool pretendBuildKit = false;  // for test shots: the kit counts as present
 
+    // Play was pressed, and the game starts once the settings' save has landed, or has failed or been put off since.
+    bool playWaitsForSave = false;
+    int saveTroublesBeforePlay = 0;
+
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
 };

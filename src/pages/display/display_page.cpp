@@ -43,7 +43,7 @@ void App::drawDisplayPage() {
         case DisplayTab::Cameras: return drawCamerasTab(ui, choices, area);
         case DisplayTab::TexturePacks: return drawTexturePacksTab(ui, choices.settings, area);
         case DisplayTab::Graphics:
-            if (drawGraphicsTab(ui, choices, {programStamp(install), shaderRun, isGameBusy()}, area)) {
+            if (drawGraphicsTab(ui, choices, {lookAtProgramStamp(), shaderRun, isGameBusy()}, area)) {
                 startShaderPreparation();
             }
     }

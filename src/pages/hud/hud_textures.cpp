@@ -7,6 +7,7 @@
 
 #include "hud/course_map.h"
 #include "hud/picture_bytes.h"
+#include "platform/background_refresh.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -67,12 +68,8 @@ bool looksOtherwise(const FileLook& before, const FileLook& now) {
            (!before.settled && now.settled);
 }
 
-bool anyFailedFileChanged(HudPictureTextures& textures) {
-    if (textures.failedFiles.empty()) return false;
-    const double now = clockSeconds();
-    if (now - textures.failuresLookedAt < kFailuresLookedAtEvery) return false;
-    textures.failuresLookedAt = now;
-    return std::ranges::any_of(textures.failedFiles,
+bool anyFailedFileChanged(const std::vector<FileLookAt>& failedFiles) {
+    return std::ranges::any_of(failedFiles,
                                [](const FileLookAt& file) { return looksOtherwise(file.look, lookAtFile(file.path)); });
 }
 
@@ -115,22 +112,75 @@ OwnedImage overlayOf(const OwnedImage& withoutHud, const OwnedImage& withHud) {
 
 }  // namespace
 
-bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected) {
-    const bool own = !ownPicture.empty();
-    if (!own && !selected) return false;
-    const std::string key = (own ? "own:" + ownPicture + "|" : "") + (selected ? selected->name : "");
-    if (key != textures.hudTexturesKey || anyFailedFileChanged(textures)) {
-        const PictureImage background = own ? loadPictureImage(utf8ToPath(ownPicture)) : loadWithoutHud(*selected);
-        const PictureImage withHud = selected ? loadWithHud(*selected) : PictureImage();
-        textures = {key,
-                    OwnedTexture::fromImage(background.image),
-                    OwnedTexture::fromImage(withHud.image),
-                    own ? OwnedTexture() : OwnedTexture::fromImage(overlayOf(background.image, withHud.image)),
-                    background.problem,
-                    notes({background.cutShort, withHud.problem, withHud.cutShort}),
-                    failedFilesOf({&background, &withHud}),
-                    clockSeconds()};
+struct DecodedHudPictures {
+    std::string key;
+    bool unchanged = false;  // the files that had failed look as they did, and were not read again
+    PictureImage background;
+    PictureImage withHud;
+    OwnedImage overlay;
+};
+
+namespace {
+
+using Decoded = std::shared_ptr<const DecodedHudPictures>;
+
+// What the work off the frame is given: copies of all that it reads.
+struct PicturesAsked {
+    std::string key;
+    std::string ownPicture;
+    std::optional<HudPicture> selected;
+    std::vector<FileLookAt> failedFiles;  // when only these are looked at, and the pictures read again if one changed
+};
+
+Decoded decodePictures(const PicturesAsked& asked) {
+    auto decoded = std::make_shared<DecodedHudPictures>();
+    decoded->key = asked.key;
+    if (!asked.failedFiles.empty() && !anyFailedFileChanged(asked.failedFiles)) {
+        decoded->unchanged = true;
+        return decoded;
     }
+    const bool own = !asked.ownPicture.empty();
+    decoded->background = own ? loadPictureImage(utf8ToPath(asked.ownPicture)) : loadWithoutHud(*asked.selected);
+    if (asked.selected) decoded->withHud = loadWithHud(*asked.selected);
+    if (!own) decoded->overlay = overlayOf(decoded->background.image, decoded->withHud.image);
+    return decoded;
+}
+
+void showDecoded(HudPictureTextures& textures, const DecodedHudPictures& decoded) {
+    if (decoded.unchanged) return;
+    const PictureImage& background = decoded.background;
+    const PictureImage& withHud = decoded.withHud;
+    textures.hudTexturesKey = decoded.key;
+    textures.hudPictureTexture = OwnedTexture::fromImage(background.image);
+    textures.hudPictureHudTexture = OwnedTexture::fromImage(withHud.image);
+    textures.hudOverlayTexture = OwnedTexture::fromImage(decoded.overlay);
+    textures.unreadable = background.problem;
+    textures.damaged = notes({background.cutShort, withHud.problem, withHud.cutShort});
+    textures.failedFiles = failedFilesOf({&background, &withHud});
+    textures.failuresLookedAt = clockSeconds();
+}
+
+}  // namespace
+
+bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected,
+                            bool testMode) {
+    if (std::optional<Decoded> decoded = textures.decoding.take()) showDecoded(textures, **decoded);
+    const bool own = !ownPicture.empty();
+    textures.reading = false;
+    if (!own && !selected) return false;
+    std::string key = (own ? "own:" + ownPicture + "|" : "") + (selected ? selected->name : "");
+    const bool chosenAnew = key != textures.hudTexturesKey;
+    const double now = clockSeconds();
+    const bool failuresDue = !textures.failedFiles.empty() && now - textures.failuresLookedAt >= kFailuresLookedAtEvery;
+    if (!textures.decoding.pending() && (chosenAnew || failuresDue)) {
+        PicturesAsked asked{.key = std::move(key), .ownPicture = ownPicture};
+        if (selected) asked.selected = *selected;
+        if (!chosenAnew) asked.failedFiles = textures.failedFiles;
+        textures.failuresLookedAt = now;
+        textures.decoding.start([asked = std::move(asked)](const std::stop_token&) { return decodePictures(asked); });
+        if (testMode) showDecoded(textures, **textures.decoding.takeWithin(kWithoutWindow));
+    }
+    textures.reading = chosenAnew && textures.decoding.pending();
     return static_cast<bool>(textures.hudPictureTexture);
 }
 

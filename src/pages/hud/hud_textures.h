@@ -7,9 +7,12 @@
 
 namespace zrvstock {
 
-// For the user's own picture, if one is set, and the selected race picture, if any. True when there is a background.
-// A file that could not be read whole is read again once it has changed.
-bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected);
+// For the user's own picture, if one is set, and the selected race picture, if any: the files are read and decoded
+// beside the frames, and the textures made of them once they are in; until then the ones of the last choice stay.
+// True when there is a background. A file that could not be read whole is read again once it has changed. A mode
+// without a window waits for them.
+bool loadHudPictureTextures(HudPictureTextures& textures, const std::string& ownPicture, const HudPicture* selected,
+                            bool testMode);
 
 // True when the course has a map.
 bool loadCourseMap(CourseMap& map, const Path& programFolder, int course);

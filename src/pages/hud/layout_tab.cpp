@@ -28,9 +28,9 @@ float pictureAspect(const HudTab& tab) {
     return selected ? ratio(selected->width, selected->height) : ratio(16, 9);
 }
 
-HudScene drawBackground(const HudTab& tab, Rectangle room) {
+HudScene drawBackground(const HudTab& tab, Rectangle room, bool testMode) {
     HudPictureTextures& textures = tab.state.graphics.picture;
-    loadHudPictureTextures(textures, tab.settings->hudPicture, tab.state.pictures.selected());
+    loadHudPictureTextures(textures, tab.settings->hudPicture, tab.state.pictures.selected(), testMode);
     const Rectangle picture = pictureRect(room, pictureAspect(tab));
     drawPictureFrame(tab.ui, picture, textures.hudPictureTexture);
     return makeHudScene(tab.state.pictures, hasOwnPicture(tab), picture);
@@ -85,7 +85,8 @@ void drawPictureNotes(const HudTab& tab, Rectangle picture) {
 
     std::vector<NoteBand> bands;
     if (!textures.hudPictureTexture) {
-        const std::string_view missing = textures.unreadable.empty()
+        const std::string_view missing = textures.reading ? "Reading the picture..."
+                                         : textures.unreadable.empty()
                                              ? "No race picture yet: ZRV saves one 20 seconds into each race."
                                              : std::string_view(textures.unreadable);
         bands.push_back(layOutNote(tab.ui, missing, picture, false));
@@ -229,7 +230,7 @@ void drawHudLayoutTab(const HudTab& tab, const Path& programFolder, bool testMod
     const auto [left, panel] = splitColumns(tab.area, tab.area.width - kColumnWidth - kColumnGap, kColumnGap);
     listHudPictures(tab.state, picturesFolder, testMode);
 
-    const HudScene scene = drawBackground(tab, {left.x, left.y, left.width, left.height - kRowsUnderPicture});
+    const HudScene scene = drawBackground(tab, {left.x, left.y, left.width, left.height - kRowsUnderPicture}, testMode);
     drawGameParts(tab, scene);
     if (isBoxOn(*tab.settings, HudBox::Map)) loadCourseMap(tab.state.graphics.courseMap, programFolder, scene.course);
     drawBoxes(tab, scene);

@@ -28,8 +28,10 @@ std::string_view subtitleFor(const CheatSettings& cheats) {
     return "Zorvane with your picture and screen choices: 480p, full colour and 16:9 unless you change them.";
 }
 
-ShaderChip shaderChipFor(const App& app) {
-    if (!app.programFeatures.vulkanPrepare || shadersReady(app.install, app.settings)) return ShaderChip::Hidden;
+ShaderChip shaderChipFor(App& app) {
+    if (!app.programFeatures.vulkanPrepare || shadersReady(app.lookAtProgramStamp(), app.settings)) {
+        return ShaderChip::Hidden;
+    }
     return app.shaderRun ? ShaderChip::Preparing : ShaderChip::Needed;
 }
 

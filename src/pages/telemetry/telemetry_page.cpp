@@ -65,11 +65,35 @@ std::string showTelemetryWindow(App& app, TeleState& state, const DisplayMonitor
 }  // namespace
 
 TeleState& App::teleState() {
+    if (!teleState_ && teleLoad_.pending()) takeTeleState(teleLoad_.takeWithin(kWithoutWindow));
     if (!teleState_) {
         teleState_ = std::make_shared<TeleState>();
         teleState_->load(telemetryLayoutPath(install.settingsPath), settings);
     }
     return *teleState_;
+}
+
+// The page's first frame starts the reading of the layouts' file beside the frames; the page shows once it is in.
+TeleState* App::loadedTeleState() {
+    if (teleState_) return teleState_.get();
+    if (!teleLoad_.pending()) {
+        teleLoad_.start([path = telemetryLayoutPath(install.settingsPath),
+                         black = settings.telemetryBlack](const std::stop_token&) {
+            auto state = std::make_shared<TeleState>();
+            ExtendedSettings read;
+            read.telemetryBlack = black;
+            state->load(path, read);
+            return state;
+        });
+    }
+    takeTeleState(testMode ? teleLoad_.takeWithin(kWithoutWindow) : teleLoad_.take());
+    return teleState_.get();
+}
+
+void App::takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded) {
+    if (!loaded) return;
+    teleState_ = std::move(*loaded);
+    settings.telemetryBlack = teleState_->layouts.bgBlack;  // as the file has it, as the load gives it
 }
 
 void updateTelemetryMirror(const SettingsEditor& settings, const TeleLayouts& layouts) {
@@ -112,8 +136,13 @@ std::vector<Rectangle> App::teleEditorBoxes() const {
 void App::drawTelemetryPage() {
     drawPageTitle("Telemetry screen",
                   "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
-    TeleState& state = teleState();
     Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
+    TeleState* loaded = loadedTeleState();
+    if (!loaded) {
+        ui.text("Reading telemetry-layout.json...", area.x, area.y, 14, ui::colour::kTextSecondary);
+        return;
+    }
+    TeleState& state = *loaded;
     if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,
                      14.5f)) {
         ui.closePopup();

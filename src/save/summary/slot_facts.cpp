@@ -20,22 +20,27 @@ std::string lastChangeOf(const CardSaves& listing) { return listing.hasZrvSave ?
 
 }  // namespace
 
-void refreshSlotDay(SaveDay& day, const CardSlot& slot, const CardScan& scan, bool force) {
+SaveDayAsk saveDayAsk(const CardSlot& slot, const CardScan& scan) {
     const auto index = static_cast<std::size_t>(slot.number - 1);
-    const CardSaves& folderCard = scan.slotFolderCards[index];
-    const CardSaves& cardFile = scan.slotCardFiles[index];
+    return {.slot = slot,
+            .scanned = lastChangeOf(scan.slotFolderCards[index]) + "|" + lastChangeOf(scan.slotCardFiles[index]),
+            .hasZrvSave = savesOnSlot(scan, slot).hasZrvSave};
+}
+
+SaveDay lookAtSlotDay(SaveDay day, const SaveDayAsk& ask, bool force) {
+    const CardSlot& slot = ask.slot;
     const Path& card = slot.usesCardFile ? slot.cardFile : slot.folder;
     const PathInfo info = inspectPath(card);
-    const std::string key =
-        format("%s|%lld|%s|%s", pathToUtf8(card), info.kind == PathKind::Folder ? 0 : writeStamp(info),
-               lastChangeOf(folderCard), lastChangeOf(cardFile));
-    if (!force && key == day.key) return;
+    std::string key =
+        format("%s|%lld|%s", pathToUtf8(card), info.kind == PathKind::Folder ? 0 : writeStamp(info), ask.scanned);
+    if (!force && key == day.key) return day;
 
-    day = {.key = key};
-    if (!savesOnSlot(scan, slot).hasZrvSave) return;
+    day = {.key = std::move(key)};
+    if (!ask.hasZrvSave) return day;
     const zrvsave::SaveData save = loadSlotSave(slot);
     day.state = save.loaded ? SaveDayState::Read : SaveDayState::Unreadable;
     if (save.loaded) day.dayIndex = std::max<std::int64_t>(save.dayIndex, 0);
+    return day;
 }
 
 void refreshExtraCarSlot(ExtraCarSlot& extraCars, const CardSlot& slot) {

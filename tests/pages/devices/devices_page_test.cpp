@@ -262,6 +262,7 @@ TEST_F(DevicesPage, PlayFreesTheDevicesAndPassesTheWebcamsPresentNumber) {
 
     launcher.machine.webcams.connect({"Laptop", "Desk"});
     launcher->startGame();
+    launcher.settle();  // the settings are saved off the frame first
     ASSERT_TRUE(launcher->gameRunning) << launcher->statusText;
     EXPECT_EQ(takeStandInRecord(launcher.install.path()).variable("ZRV_EYETOY"), "webcam:1");
     launcher.wait(3);

@@ -42,6 +42,14 @@ struct RaceHudPage : testing::Test {
     Vector2 centreOfBox(HudSlot slot) const { return centreOf(state().hudBoxScreenRects[boxItem(slot).row]); }
     Vector2 centreOfPart(HudElement element) const { return centreOf(state().gameHudBoxRects[partItem(element).row]); }
     UiDriver& tab(std::string_view label) { return launcher.choose("racehud-tabs", label); }
+    // The pictures are read and decoded beside the frames, and a later frame makes them into textures.
+    UiDriver& picturesRead() {
+        return launcher.settle().waitUntil([this] { return !state().graphics.picture.decoding.pending(); });
+    }
+
+    UiDriver& towerNamesRead() {
+        return launcher.settle().waitUntil([this] { return !state().drivers.towerNamesLook.pending(); });
+    }
 
     UiDriver launcher{hudInstall()};
 };
@@ -262,13 +270,13 @@ TEST_F(RaceHudPage, AnOwnPictureIsCutShortOnlyWhereItsImageStops) {
     picture.resize(picture.size() + 32, 0x5A);
     const Path own = putFile(launcher.install / "phone.jpg", picture);
     settings().hudPicture = pathToUtf8(own);
-    launcher.frame();
+    picturesRead();
     EXPECT_TRUE(state().graphics.picture.hudPictureTexture);
     EXPECT_THAT(launcher.text(), Not(HasSubstr("cut short")));
 
     picture.resize(resource.size() - 2);
     settings().hudPicture = pathToUtf8(putFile(launcher.install / "cut.jpg", picture));
-    launcher.frame();
+    picturesRead();
     EXPECT_THAT(launcher.text(), HasSubstr("cut.jpg is cut short: only part of it could be read."));
 }
 
@@ -290,7 +298,8 @@ TEST_F(RaceHudPage, AJpegThatStopsEarlyIsToldAsCutShort) {
         putFile(folder / (name + ".json"), loadResource(Resource::RacePictureLayout));
         putFile(folder / (name + ".jpg"), picture);
         putFile(folder / (name + "-hud.jpg"), withHud);
-        launcher.click("hud-latest").settle();
+        launcher.click("hud-latest");
+        picturesRead();
         return name;
     };
     for (const auto& [file, kept, drawn] : cases) {
@@ -359,20 +368,25 @@ TEST_F(RaceHudPage, APictureThatCouldNotBeReadIsReadAgain) {
         addRace(race, picture);
         {
             const auto holder = failSteps({FileStep::Read}, race + ".jpg");
-            launcher.click("hud-latest").settle();
+            launcher.click("hud-latest");
+            picturesRead();
         }
         EXPECT_THAT(launcher.text(), HasSubstr(format("%s.jpg %s", race, held)));
-        EXPECT_THAT(launcher.wait(3).text(), HasSubstr(format("%s.jpg %s", race, held))) << "it looks the same";
+        launcher.wait(3);
+        EXPECT_THAT(picturesRead().text(), HasSubstr(format("%s.jpg %s", race, held))) << "it looks the same";
         askAgain();
+        picturesRead();
         EXPECT_TRUE(shown());
         EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
     }
 
     addRace("race-0004", {});
-    launcher.click("hud-latest").settle();
+    launcher.click("hud-latest");
+    picturesRead();
     EXPECT_THAT(launcher.text(), HasSubstr("race-0004.jpg cannot be read (it is empty)."));
     putFile(folder / "race-0004.jpg", picture);
     launcher.wait(1.1);
+    picturesRead();
     EXPECT_TRUE(shown());
     EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
 }
@@ -386,14 +400,18 @@ TEST_F(RaceHudPage, APictureBehindALinkThatLeadsNowhereIsNotReadAgainAndAgain) {
     std::filesystem::create_symlink(folder / "gone.jpg", folder / "race-0002-hud.jpg", error);
     if (error) GTEST_SKIP() << "no links here: " << error.message();
     setWriteTime(folder / "race-0002.jpg", FileTime::clock::now() - std::chrono::hours{1});
-    launcher.click("hud-latest").settle();
-    ASSERT_THAT(launcher.text(), HasSubstr("race-0002-hud.jpg cannot be read"));
+    launcher.click("hud-latest");
+    ASSERT_THAT(picturesRead().text(), HasSubstr("race-0002-hud.jpg cannot be read"));
 
     const CountedReads reads{folder / "race-0002.jpg"};
-    for (int second = 0; second < 4; ++second) launcher.wait(1.1);
+    for (int second = 0; second < 4; ++second) {
+        launcher.wait(1.1);
+        picturesRead();
+    }
     EXPECT_EQ(reads.opened, 0);
     putFile(folder / "gone.jpg", loadResource(Resource::RacePictureWithHud));
     launcher.wait(1.1);
+    picturesRead();
     EXPECT_EQ(reads.opened, 1);
     EXPECT_THAT(launcher.frame().text(), Not(HasSubstr("cannot be read")));
 }
@@ -522,7 +540,7 @@ TEST_F(RaceHudPage, DriverNamesSayWhereTheyComeFrom) {
     putFile(launcher.install / "racelab-data/ai-lines/zrv-drivers.txt",
             "zrv-ai-drivers 1\ncar 4 Bo\ncar 1 Renée Lind\n");
     launcher.clock.advance(3.1);
-    EXPECT_THAT(launcher.frame().text(), HasSubstr("from the Race Lab (Renée Lind, Bo)"));
+    EXPECT_THAT(towerNamesRead().text(), HasSubstr("from the Race Lab (Renée Lind, Bo)"));
     settings().aiDriverNames = false;
     EXPECT_THAT(launcher.frame().text(), HasSubstr("Drivers' names in ZRV is off"));
     launcher->raceLabPage.tab = RaceLabTab::Laps;

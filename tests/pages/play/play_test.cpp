@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "launch/launch_environment.h"
@@ -40,6 +41,24 @@ TEST_F(Play, StartsTheGameStopsItAndRemembersTheSession) {
     EXPECT_THAT(launcher.restart().text(), HasSubstr("Closed normally · 2 min"));
 }
 
+// The game reads the settings file as it starts, so Play saves it first: beside the frames, as every save, since a
+// file on a slow disk or one that another program holds would stop the window meanwhile.
+TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
+    using namespace std::chrono_literals;
+    app().settings.vibration = false;
+    app().markSettingsChanged();
+    constexpr auto kSlowStep = 200ms;
+    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, kSlowStep, "zrv-start.env");
+    launcher.takeSlowestFrame();
+    const StandInRecord game = play();
+    // The frame that starts the game takes as long as the system takes to start a program, which under Wine is more
+    // than a frame's time; no frame takes one of the file's slow steps.
+    EXPECT_LT(launcher.takeSlowestFrame(), std::chrono::duration<double>(kSlowStep).count() * 0.75);
+    EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
+    EXPECT_THAT(textOf(in("zrv-start.env")), HasSubstr("HVR_VIBRATION=0"));
+    expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);
+}
+
 TEST_F(Play, ASecondStopEndsAGameThatWillNotClose) {
     play({.ignoresClose = true});
     launcher.click("stop");
@@ -64,6 +83,7 @@ TEST_F(Play, ACrashIsReportedWithItsCodeAndTheCardsAreReadAgain) {
 TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
     const auto expectRefusal = [&](const Matcher<std::string>& text, ThemeSlot slot) {
         app().startGame();
+        launcher.settle();  // the settings are saved off the frame first
         expectStatus(text, slot);
         EXPECT_FALSE(app().game.handle);
     };

@@ -29,7 +29,7 @@ protected:
         return takeStandInRecord(root());
     }
 
-    bool ready() const { return shadersReady(app().install, app().settings); }
+    bool ready() const { return shadersReady(programStamp(app().install), app().settings); }
 };
 
 TEST_F(ShaderRun, UsesVulkanAndCountsOnlyForThatProgramFile) {

@@ -136,7 +136,8 @@ TEST_F(SavesPage, ThePhotoFolderCanBeOpenedMovedAndSwitchedOff) {
 
 TEST_F(SavesPage, ANoteThatCannotBeReadIsToldAboveTheBackupsUntilItIsRemoved) {
     const auto told = [&] {
-        std::string text = launcher.wait(2).text();
+        launcher.wait(2).waitUntil([&] { return !launcher->lookingAtPendingChange(); });  // the note's look
+        std::string text = launcher.text();
         std::ranges::replace(text, '\n', ' ');
         return text;
     };
@@ -175,7 +176,8 @@ TEST_F(SavesPage, WarnsOfTheExtraCarOnlyWithoutItsPack) {
 TEST_F(SavesPage, ABackupsFolderThatCannotBeReadIsToldAsSuchUntilItCanBe) {
     const Path folder = launcher.install / "backups";
     const auto told = [&] {
-        std::string text = launcher.wait(2).text();
+        launcher.wait(2).waitUntil([&] { return !launcher->lookingAtPendingChange(); });  // the note's look
+        std::string text = launcher.text();
         std::ranges::replace(text, '\n', ' ');
         return text;
     };
@@ -263,7 +265,7 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     std::promise<NamesLoad> slowDisc;
     launcher->discData.names.reset();
     ASSERT_TRUE(launcher->discData.namesTask.running.start(
-        [answer = slowDisc.get_future()](std::stop_token) mutable { return answer.get(); }));
+        [answer = slowDisc.get_future()](const std::stop_token&) mutable { return answer.get(); }));
     expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
 
     slowDisc.set_value({.status = "a scratch"});

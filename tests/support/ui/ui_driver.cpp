@@ -137,11 +137,11 @@ UiDriver& UiDriver::open(Page page) { return click(format("page-%d", page)).sett
 UiDriver& UiDriver::click(std::string_view id, int part) {
     const int runningBefore = backgroundTasksRunning();
     clickAt(centreOf(reveal(id, part).rect));
-    // A user waits for what the click brought about, which may be work on a thread of its own; work that was running
-    // before the click, such as a test's stalled disc, is not the click's. A test of what shows meanwhile clicks with
-    // clickAt.
+    // A user waits for what the click brought about, which may be work on a thread of its own, or a game that starts
+    // once the settings are saved; work that was running before the click, such as a test's stalled disc, is not the
+    // click's. A test of what shows meanwhile clicks with clickAt.
     const auto workDone = [this, runningBefore] {
-        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning();
+        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning() && !app_->launch.playWaitsForSave;
     };
     return workDone() ? *this : waitUntil(workDone);
 }
