@@ -99,6 +99,7 @@ constexpr PageView kViews[] = {
     {"DisplayPicture", Page::Display, "display-tabs", 0, true},
     {"DisplayTexturePacks", Page::Display, "display-tabs", 4, true},
     {"SoundBass", Page::Sound, "sound-tabs", 0},
+    {"SoundPacks", Page::Sound, "sound-tabs", 1},
     {"MultiScreen", Page::MultiScreen},
     {"Controllers", Page::Controllers, "ctl-tab", 0},
     {"ControllersCamera", Page::Controllers, "ctl-tab", 2},
@@ -113,11 +114,12 @@ constexpr PageView kViews[] = {
 INSTANTIATE_TEST_SUITE_P(WithSlowOrHeldFiles, EveryPage, testing::ValuesIn(kViews),
                          [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
 
-// Not run yet: these pages still read their own files inside frames (the Garage its car pictures, the Sound packs tab
-// its packs, the Race Lab its roster, the game's list of drivers and the laps).
+// Not run yet: these pages still look at their own files inside frames (the Garage at the shown save's folder, the
+// Race Lab at the game's list of drivers and the AI cars' folder).
 constexpr PageView kPagesThatStillWait[] = {
-    {"SoundPacks", Page::Sound, "sound-tabs", 1},         {"Garage", Page::Garage},
-    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0}, {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
+    {"Garage", Page::Garage},
+    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0},
+    {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
     {"RaceLabRaces", Page::RaceLab, "racelab-tabs", 2},
 };
 
