@@ -14,6 +14,7 @@
 #include "save/change/pending_change.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
 
@@ -26,13 +27,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-// A wait for a lock or a hold lasts seconds. A frame takes a few milliseconds, and several times that under a
-// sanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kLongestFrame = 0.25;
-#else
-constexpr double kLongestFrame = 0.05;
-#endif
+// A wait for a lock or a hold lasts seconds; a frame, kLongestFrame at most.
 constexpr std::string_view kLockWait = "Waiting for another launcher to finish with this memory card ...";
 
 // Another launcher at work on the card game/mc0 of an install, in a process of its own, until it lets go.

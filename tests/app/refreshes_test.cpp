@@ -14,6 +14,7 @@
 #include "support/pe_builder.h"
 #include "support/race_lab_files.h"
 #include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -24,9 +25,6 @@ namespace {
 
 using testing::HasSubstr;
 using namespace std::chrono_literals;
-
-// The longest that a frame may take while the disk is slow.
-constexpr double kLongestFrame = 0.05;
 
 // Every file of the install gets one time, long past, so that two installs made a moment apart show the same.
 void ageEverything(const Path& root, FileTime time) {

@@ -9,6 +9,7 @@
 
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -17,8 +18,6 @@ namespace zrvtest {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr double kLongestFrame = 0.050;  // seconds
 
 struct PageView {
     const char* name;
