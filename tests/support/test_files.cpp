@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -54,8 +55,8 @@ TempFolder::~TempFolder() {
             entries.push_back(it->path());
         }
         std::vector<Path> left;
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            if (!removeEntry(*entry)) left.push_back(*entry);
+        for (const Path& entry : std::ranges::reverse_view(entries)) {
+            if (!removeEntry(entry)) left.push_back(entry);
         }
         if (left.empty() && removeEntry(path_)) return;
         if (tries == kTries) {
