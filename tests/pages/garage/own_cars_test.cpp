@@ -83,7 +83,7 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     // It appears while the page is open.
     const Path note = putFile(pendingGarageChangePath(launcher.install / "backups"), "title=Wash?\r\n");
     const auto gate = failSteps({FileStep::Read}, "garage-change-pending.txt");
-    launcher.wait(2);
+    launcher.wait(2).settle();  // the note is looked at beside the frames
     const std::string text = shown();
     EXPECT_THAT(text, AllOf(HasSubstr("The note of an earlier Garage change cannot be read."),
                             HasSubstr("restore the backup made before that change (Saves > Restore)"),

@@ -47,7 +47,7 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     using namespace std::chrono_literals;
     app().settings.vibration = false;
     app().markSettingsChanged();
-    constexpr auto kSlowStep = 200ms;
+    constexpr auto kSlowStep = 500ms;  // far beyond a frame's time, even in a build with the sanitizers
     const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, kSlowStep, "zrv-start.env");
     launcher.takeSlowestFrame();
     const StandInRecord game = play();

@@ -182,7 +182,8 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
         EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Couldn't save the drivers: "), HasSubstr("Kenta Varlow II"),
                                            Not(HasSubstr("Shared with"))));
     }
-    EXPECT_THAT(launcher.click("rl-add").text(), HasSubstr("Shared with"));
+    // The add's save, or the failed one's retry that was under way, lands beside the frames.
+    EXPECT_THAT(launcher.click("rl-add").wait(0.5).settle().text(), HasSubstr("Shared with"));
     EXPECT_EQ(savedDrivers().at(0).name, "Kenta Varlow II");
     EXPECT_EQ(listFolder(driversFile.parent_path()).size(), 1U);
 }
