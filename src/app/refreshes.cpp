@@ -15,6 +15,7 @@ constexpr double kOnlyWhenAsked = std::numeric_limits<double>::infinity();
 
 void App::pollRefreshes(double now) {
     takeHudPictures(hudPage);
+    takeRaceLabAiCars(raceLabPage);
     takeRaceLabRecordings(raceLabPage);
     takeCardScan();
     // Work on a card reads it again when it ends; until then a scan would find it half-way.

@@ -46,17 +46,18 @@ AiCarNames driverNamesOf(const JsonValue& set) {
     return names;
 }
 
-void takePicksFromBrowser(RaceLabAiCars& cars, const Path& root) {
+PicksFromBrowser picksFromBrowser(const Path& root) {
     const JsonValue set = newestCarSet(root);
-    cars.picks = driverNamesOf(set);
-    if (givenNames(cars.picks).empty()) {
-        cars.aiCarsMessage = "No drivers sent to ZRV yet: pick them, then Send to ZRV.";
-        return;
+    PicksFromBrowser found{.picks = driverNamesOf(set)};
+    if (givenNames(found.picks).empty()) {
+        found.message = "No drivers sent to ZRV yet: pick them, then Send to ZRV.";
+        return found;
     }
     const std::string name = set.textOr("name");
-    cars.aiCarsMessage = "From your last Send to AI cars in the Race Lab page" +
-                         (name.empty() ? "" : format(" (%s)", name)) +
-                         ": not in ZRV yet. Send to ZRV gives ZRV these names.";
+    found.message = "From your last Send to AI cars in the Race Lab page" +
+                    (name.empty() ? "" : format(" (%s)", name)) +
+                    ": not in ZRV yet. Send to ZRV gives ZRV these names.";
+    return found;
 }
 
 std::string sentMessage(const AiCarNames& picks, bool namesAreOn) {
@@ -116,20 +117,33 @@ std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text) {
     return sent ? std::optional(aiCarNamesOf(*sent)) : std::nullopt;
 }
 
-void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root) {
-    if (readSentDrivers(cars.gameFile, root)) {
-        cars.gameFileValid = cars.gameFile.names.has_value();
-        cars.gameHas = cars.gameFile.names ? aiCarNamesOf(*cars.gameFile.names) : AiCarNames{};
-    }
+Refreshed<AiCarsFound, SentDriversFile> findRaceLabAiCars(SentDriversFile last, const Path& root, bool picksWanted) {
+    AiCarsFound found;
+    readSentDrivers(last, root);
+    found.gameFile = last;
+    if (picksWanted && !last.names) found.browser = picksFromBrowser(root);
+    return {std::move(found), std::move(last)};
+}
 
-    if (cars.picksInitialised) return;
+void showRaceLabAiCars(RaceLabAiCars& cars, AiCarsFound found) {
+    cars.gameFile = std::move(found.gameFile);
+    cars.gameFileValid = cars.gameFile.names.has_value();
+    cars.gameHas = cars.gameFile.names ? aiCarNamesOf(*cars.gameFile.names) : AiCarNames{};
+
+    // Picks asked for by a load that was already running when the first one came in wait for the next.
+    if (cars.picksInitialised || (!cars.gameFileValid && !found.browser)) return;
     cars.picksInitialised = true;
     if (cars.gameFileValid) {
         cars.picks = cars.gameHas;
         cars.aiCarsMessage = gameNamesMessage(cars.gameHas);
     } else {
-        takePicksFromBrowser(cars, root);
+        cars.picks = std::move(found.browser->picks);
+        cars.aiCarsMessage = std::move(found.browser->message);
     }
+}
+
+void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root) {
+    showRaceLabAiCars(cars, findRaceLabAiCars(cars.gameFile, root, !cars.picksInitialised).shown);
 }
 
 RaceLabOutcome sendRaceLabDrivers(RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root,

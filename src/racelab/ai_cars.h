@@ -1,6 +1,7 @@
 // Which driver each of the game's AI cars gets: the picks, and zrv-drivers.txt, through which they reach the game.
 #pragma once
 
+#include "platform/background_refresh.h"
 #include "platform/files.h"
 #include "racelab/drivers.h"
 #include "racelab/sent_drivers.h"
@@ -33,8 +34,25 @@ std::string raceLabAiLinesText(const AiCarNames& picks, const RaceLabDrivers& dr
 // Nothing when the text lacks its header line.
 std::optional<AiCarNames> parseRaceLabAiLines(std::string_view text);
 
-// Reads zrv-drivers.txt only when it has changed since it was last read. The first load also makes the picks: what the
-// game has or, failing that, the set last sent in the browser.
+// The picks of the set last sent in the browser, and where they came from.
+struct PicksFromBrowser {
+    AiCarNames picks;
+    std::string message;
+};
+
+// What a load of the AI cars found.
+struct AiCarsFound {
+    SentDriversFile gameFile;
+    std::optional<PicksFromBrowser> browser;  // only when asked for and the game has no valid file
+};
+
+// Reads zrv-drivers.txt only when it has changed since it was last read (`last`, which it gives back for the next
+// load). With `picksWanted` it also makes the first picks: what the game has or, failing that, the set last sent in the
+// browser. Runs beside the frames.
+Refreshed<AiCarsFound, SentDriversFile> findRaceLabAiCars(SentDriversFile last, const Path& root, bool picksWanted);
+// Shows what such a load found; the first that makes the picks makes them once.
+void showRaceLabAiCars(RaceLabAiCars& cars, AiCarsFound found);
+// Both at once, where nothing draws meanwhile.
 void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root);
 
 // `namesAreOn`: the setting that lets the game read the file.

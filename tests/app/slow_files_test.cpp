@@ -108,18 +108,17 @@ constexpr PageView kViews[] = {
     {"Saves", Page::Saves},
     {"Network", Page::Network},
     {"About", Page::About},
+    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0},
+    {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
+    {"RaceLabRaces", Page::RaceLab, "racelab-tabs", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(WithSlowOrHeldFiles, EveryPage, testing::ValuesIn(kViews),
                          [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
 
-// Not run yet: these pages still look at their own files inside frames (the Garage at the shown save's folder, the
-// Race Lab at the game's list of drivers and the AI cars' folder).
+// Not run yet: this page still looks at its own files inside frames (the Garage at the shown save's folder).
 constexpr PageView kPagesThatStillWait[] = {
     {"Garage", Page::Garage},
-    {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0},
-    {"RaceLabLaps", Page::RaceLab, "racelab-tabs", 1},
-    {"RaceLabRaces", Page::RaceLab, "racelab-tabs", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillWaiting, EveryPage, testing::ValuesIn(kPagesThatStillWait),
@@ -154,6 +153,7 @@ constexpr FileOfAPage kFiles[] = {
     {"RacePictures", {"RaceHud", Page::RaceHud}, "hud-pictures"},
     {"DriversOfTheTimingTower", {"RaceHud", Page::RaceHud}, "zrv-drivers.txt"},
     {"TelemetryLayouts", {"Telemetry", Page::Telemetry}, "telemetry-layout"},
+    {"DriversOfTheRaceLab", {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0}, "zrv-drivers.txt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OneAtATime, SlowFile, testing::ValuesIn(kFiles),

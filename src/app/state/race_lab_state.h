@@ -33,6 +33,7 @@ struct RaceLabState {
 
     RaceLabRoster roster;
     RaceLabAiCars aiCars;
+    BackgroundRefresh<AiCarsFound, SentDriversFile> aiCarsLoads;
     RaceLabDriverChoices driverChoices;
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
@@ -48,6 +49,13 @@ inline bool takeRaceLabRecordings(RaceLabState& state, std::chrono::milliseconds
     std::optional<RaceLabRecordings> found = state.recordingsLoads.takeWithin(wait);
     // Lists of many thousand recordings take about as long to free as to make.
     if (found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(*found)));
+    return found.has_value();
+}
+
+// Takes what a load of the AI cars found; `wait` only in a mode without a window.
+inline bool takeRaceLabAiCars(RaceLabState& state, std::chrono::milliseconds wait = {}) {
+    std::optional<AiCarsFound> found = state.aiCarsLoads.takeWithin(wait);
+    if (found) showRaceLabAiCars(state.aiCars, std::move(*found));
     return found.has_value();
 }
 

@@ -13,11 +13,21 @@ using namespace ui;
 
 constexpr double kReloadSeconds = 3;
 
-// The recordings, of which there may be many thousands, are loaded beside the frames; a mode without a window has
-// them before it draws. The roster's file has a store of its own, which the App polls.
-void loadRaceLabData(RaceLabState& state, const Path& root) {
-    loadRaceLabAiCars(state.aiCars, root);
+// What the game has of the AI cars, and the recordings, of which there may be many thousands, are loaded beside the
+// frames; a mode without a window has them before it draws. The roster's file has a store of its own, which the App
+// polls.
+void loadRaceLabData(RaceLabState& state) {
+    state.aiCarsLoads.ask();
     state.recordingsLoads.ask();
+}
+
+void loadAiCars(RaceLabState& state, const Path& root, bool testMode) {
+    const bool started = state.aiCarsLoads.startWhenDue(
+        clockSeconds(), std::numeric_limits<double>::infinity(),
+        [root, picksWanted = !state.aiCars.picksInitialised](SentDriversFile last, const std::stop_token&) {
+            return findRaceLabAiCars(std::move(last), root, picksWanted);
+        });
+    if (started && testMode) takeRaceLabAiCars(state, kWithoutWindow);
 }
 
 void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
@@ -29,10 +39,11 @@ void loadRecordings(RaceLabState& state, const Path& root, bool testMode) {
 
 void refresh(RaceLabState& state, const RaceLabContext& context) {
     if (state.lastLoad.due(clockSeconds(), kReloadSeconds)) {
-        loadRaceLabData(state, context.root);
+        loadRaceLabData(state);
         // A test mode's edits live only in memory, so its timer never runs out by itself.
         if (context.testMode) state.lastLoad.restart(std::numeric_limits<double>::infinity());
     }
+    loadAiCars(state, context.root, context.testMode);
     loadRecordings(state, context.root, context.testMode);
     if (state.openFirstDriver && !state.roster.renaming() && !state.roster.drivers.empty()) {
         state.roster.beginRename(0);

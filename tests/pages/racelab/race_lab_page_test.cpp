@@ -84,7 +84,7 @@ TEST_F(RaceLabPage, AFileOfWhatZrvHasThatCannotBeReadIsAllThatIsToldOfIt) {
     putFile(file, "zrv-ai-drivers 1\ncar 1 Ada\n");
     EXPECT_THAT(launcher.restart().open(Page::RaceLab).text(), HasSubstr("What ZRV has now.\nZRV has: Ada (1)"));
     std::filesystem::resize_file(file, 100'000);
-    EXPECT_THAT(launcher.wait(3.1).text(), AllOf(HasSubstr(unknown), Not(HasSubstr("What ZRV has now."))));
+    EXPECT_THAT(launcher.wait(3.1).settle().text(), AllOf(HasSubstr(unknown), Not(HasSubstr("What ZRV has now."))));
 }
 
 bool holds(Rectangle outer, Rectangle inner) {
