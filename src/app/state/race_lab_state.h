@@ -38,17 +38,18 @@ struct RaceLabState {
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
     RaceLabRecordings recordings;
-    BackgroundRefresh<RaceLabRecordings, RecordingsRead> recordingsLoads;
+    BackgroundRefresh<RecordingsNews, RecordingsRead> recordingsLoads;
     ComparedLaps comparedLaps;
 
     RaceLabProgram program;
 };
 
-// Takes what a load of the recordings found into the lists; `wait` only in a mode without a window.
+// Takes what a load of the recordings found into the lists, unless those shown still hold; `wait` only in a mode
+// without a window.
 inline bool takeRaceLabRecordings(RaceLabState& state, std::chrono::milliseconds wait = {}) {
-    std::optional<RaceLabRecordings> found = state.recordingsLoads.takeWithin(wait);
+    std::optional<RecordingsNews> found = state.recordingsLoads.takeWithin(wait);
     // Lists of many thousand recordings take about as long to free as to make.
-    if (found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(*found)));
+    if (found && *found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(**found)));
     return found.has_value();
 }
 
