@@ -35,6 +35,8 @@ struct RaceLabState {
     RaceLabAiCars aiCars;
     BackgroundRefresh<AiCarsFound, SentDriversFile> aiCarsLoads;
     RaceLabDriverChoices driverChoices;
+    BackgroundTask<RaceLabSent> sends;  // a Send to ZRV on its way to zrv-drivers.txt
+    double sendStartedAt = 0;
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
     RaceLabRecordings recordings;
@@ -58,6 +60,16 @@ inline bool takeRaceLabAiCars(RaceLabState& state, std::chrono::milliseconds wai
     std::optional<AiCarsFound> found = state.aiCarsLoads.takeWithin(wait);
     if (found) showRaceLabAiCars(state.aiCars, std::move(*found));
     return found.has_value();
+}
+
+// Takes what became of a Send to ZRV once it is written: the page tells it, and what ZRV has is read again. `wait` only
+// in a mode without a window.
+inline bool takeRaceLabSend(RaceLabState& state, std::chrono::milliseconds wait = {}) {
+    std::optional<RaceLabSent> sent = state.sends.takeWithin(wait);
+    if (!sent) return false;
+    state.pageMessage = showRaceLabSent(state.aiCars, std::move(*sent));
+    state.lastLoad.expire();
+    return true;
 }
 
 // The caller opens the page itself.
