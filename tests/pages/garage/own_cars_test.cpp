@@ -97,7 +97,7 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     // Once the user has removed it, the save may be changed again, without a look at another page.
     openTab("My garage").click(row(kSampleDirtySlot));
     removeFile(note);
-    launcher.wait(2);
+    launcher.wait(2).settle();
     EXPECT_THAT(shown(), Not(HasSubstr("cannot be read")));
     EXPECT_TRUE(enabled(service(GarageChangeKind::Wash)));
 }
