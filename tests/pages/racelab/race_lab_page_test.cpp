@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
-    launcher.choose("rl-car-2", "Céline Ravaud").click("rl-send").frame();
+    // The file is written beside the frames, and what ZRV has is then read again beside them.
+    launcher.choose("rl-car-2", "Céline Ravaud").click("rl-send").frame().settle();
     EXPECT_THAT(textOf(raceLabAiLinesPath(root)),
                 EndsWith("\ncar 2 Céline Ravaud\nstyle 2 Smooth and tidy: hard to pass, never touches anyone\n"));
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("ZRV has: Céline Ravaud (2)\n"), HasSubstr("Sent to ZRV: Céline"),
