@@ -16,8 +16,6 @@
 namespace zrvstock {
 namespace {
 
-const zrvsave::SpecDb* specDbOf(const GameNames* names) { return names ? names->spec.get() : nullptr; }
-
 // The frame loop's answer may be two seconds old, so the machine is asked again.
 int gameStateNow(App& app) {
     if (app.gameRunning || app.shaderRun) return 1;
@@ -113,7 +111,12 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
 }
 
 std::string App::garageChangeBlockedReason() const {
-    return changeBlockedReason(findChangeTarget(currentCardPlaces(), currentSaveSource().path));
+    // The page asks in every frame: the last reading of its save, or look at it, found where a change would go.
+    const CardPlaces places = currentCardPlaces();
+    const Path source = currentSaveSource().path;
+    if (shownSaveTarget_ && shownSaveTarget_->places == places && shownSaveTarget_->source == source)
+        return changeBlockedReason(shownSaveTarget_->target);
+    return changeBlockedReason(findChangeTarget(places, source));
 }
 
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {

@@ -258,7 +258,8 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     const auto expectInBothViews = [&](const testing::Matcher<std::string>& matcher) {
         for (const char* view : {"open-save-1", "save-details"}) {
             // By the sidebar's row, without waiting for what runs beside the frames: the disc's load is held here.
-            launcher.click(format("page-%d", Page::Saves)).click(view);
+            // A frame takes the look at the save that the view's button started, which the click waited for.
+            launcher.click(format("page-%d", Page::Saves)).click(view).frame();
             EXPECT_THAT(launcher.text(), matcher) << view;
         }
     };
