@@ -294,6 +294,18 @@ TEST_F(GaragePage, SaysWhyThereAreNoCars) {
     EXPECT_TRUE(enabled("dealer-buy"));
 }
 
+// What another program writes to the card shows within a second while the page shows, and as the page opens.
+TEST_F(GaragePage, ASaveThatAnotherProgramWroteShowsWithinASecondAndAsThePageOpens) {
+    putSave(card, SaveBuilder{}.files());
+    launcher.wait(1.1).settle();
+    EXPECT_THAT(shown(), HasSubstr("Your garage has no cars yet"));
+
+    launcher.open(Page::Play);
+    putSave(card, unsupportedSave());
+    launcher.open(Page::Garage);
+    EXPECT_THAT(shown(), HasSubstr("This save cannot be read"));
+}
+
 TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
     const auto expectOnEveryTab = [&](const char* text) {
         for (const char* tab : {"My garage", "Compare cars", "Car Dealers", "ZR Mode prizes"}) {
