@@ -466,15 +466,9 @@ private:
     void takeSaveLook(ShownSaveSeen seen);
     void showSave(const zrvsave::SaveData& save);
     BackgroundRefresh<ShownSaveSeen, char> shownSaveLooks_;
-    SaveLookedFor shownSaveLookedFor_;     // by the look that runs or ran last
-    std::uint64_t shownSaveReadings_ = 0;  // forced readings, after which no earlier look counts
-    // Where a Garage change of the shown save would go, as the last reading or look found it.
-    struct ShownSaveTarget {
-        CardPlaces places;
-        Path source;
-        CardSaveLocation target;
-    };
-    std::optional<ShownSaveTarget> shownSaveTarget_;
+    SaveLookedFor shownSaveLookedFor_;                 // by the look that runs or ran last
+    std::uint64_t shownSaveReadings_ = 0;              // forced readings, after which no earlier look counts
+    std::optional<CardSaveLocation> shownSaveTarget_;  // where a Garage change of it would go, as last found
     bool saveDayForced_ = false;
     bool closingAsked_ = false;
 

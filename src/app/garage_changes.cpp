@@ -111,12 +111,10 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
 }
 
 std::string App::garageChangeBlockedReason() const {
-    // The page asks in every frame: the last reading of its save, or look at it, found where a change would go.
-    const CardPlaces places = currentCardPlaces();
-    const Path source = currentSaveSource().path;
-    if (shownSaveTarget_ && shownSaveTarget_->places == places && shownSaveTarget_->source == source)
-        return changeBlockedReason(shownSaveTarget_->target);
-    return changeBlockedReason(findChangeTarget(places, source));
+    // The page asks in every frame: the last reading of the save on view, or look at it, found where a change would
+    // go. Another save, as of another slot, is on view once a look at it has come back, and so is its answer.
+    if (shownSaveTarget_) return changeBlockedReason(*shownSaveTarget_);
+    return changeBlockedReason(findChangeTarget(currentCardPlaces(), currentSaveSource().path));
 }
 
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {

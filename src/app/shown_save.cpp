@@ -48,8 +48,7 @@ void App::refreshSave(bool force) {
         shownSaveKey = saveSourceKey(source.path, names, discData.catalogue.get());
         shownSaveText = source.text;
         showSave(zrvsave::loadSaveAt(source.path, specDbOf(names)));
-        const CardPlaces places = currentCardPlaces();
-        shownSaveTarget_ = ShownSaveTarget{places, source.path, findChangeTarget(places, source.path)};
+        shownSaveTarget_ = findChangeTarget(currentCardPlaces(), source.path);
         return;
     }
     if (std::optional<ShownSaveSeen> seen = shownSaveLooks_.take()) takeSaveLook(std::move(*seen));
@@ -83,7 +82,7 @@ void App::lookAtSaveNow() { shownSaveLooks_.ask(); }
 void App::takeSaveLook(ShownSaveSeen seen) {
     // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
     if (seen.lookedFor != saveLookedForNow()) return shownSaveLooks_.ask();
-    shownSaveTarget_ = ShownSaveTarget{seen.lookedFor.places, seen.lookedFor.source, std::move(seen.target)};
+    shownSaveTarget_ = std::move(seen.target);
     if (!seen.save) return;
     shownSaveKey = std::move(seen.key);
     shownSaveText = std::move(seen.text);

@@ -151,35 +151,37 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     EXPECT_THAT(app.extraCarSlots[0].garageSlots, ElementsAre(0));
 }
 
-// The Garage asks in every frame whether its save may be changed: the answer is what the last reading or look found
-// on the card, and follows the card at the next look, or at once when the save on view is another.
+// The Garage asks in every frame whether its save may be changed: the answer is what the last reading of the save on
+// view, or look at it, found on the card, and follows the card, or the choice of another, at the next look.
 TEST_F(ShownSave, WhetherTheGarageMayChangeTheSaveIsWhatTheLastLookFound) {
-    play(saveOnDay(10));
-    lookAtTheSave();
-    EXPECT_EQ(app.garageChangeBlockedReason(), "");
-
-    std::filesystem::remove_all(app.folderCardPath(1) / kZrvSaveFolder);
-    {
+    const auto reason = [this] {
         int steps = 0;
         const ScopedFileGate counted{[&](FileStep, const Path&) {
             ++steps;
             return std::error_code{};
         }};
-        EXPECT_EQ(app.garageChangeBlockedReason(), "");
-        EXPECT_EQ(steps, 0);
-    }
+        std::string found = app.garageChangeBlockedReason();
+        EXPECT_EQ(steps, 0) << "a file step in the frame";
+        return found;
+    };
+    play(saveOnDay(10));
     lookAtTheSave();
-    EXPECT_EQ(app.garageChangeBlockedReason(), "No ZRV save on memory card slot 1.");
+    EXPECT_EQ(reason(), "");
+
+    std::filesystem::remove_all(app.folderCardPath(1) / kZrvSaveFolder);
+    EXPECT_EQ(reason(), "");
+    lookAtTheSave();
+    EXPECT_EQ(reason(), "No ZRV save on memory card slot 1.");
 
     play(saveOnDay(12));
     app.refreshSave(true);
-    EXPECT_EQ(app.garageChangeBlockedReason(), "");
+    EXPECT_EQ(reason(), "");
 
     useCardFile(app.settings.card1, saveOnDay(20).files());
-    EXPECT_EQ(app.garageChangeBlockedReason(), "The launcher changes saves on folder cards only, not on card files.");
+    EXPECT_EQ(reason(), "");
     lookAtTheSave();
     EXPECT_EQ(app.garageView.day, 21);
-    EXPECT_EQ(app.garageChangeBlockedReason(), "The launcher changes saves on folder cards only, not on card files.");
+    EXPECT_EQ(reason(), "The launcher changes saves on folder cards only, not on card files.");
 }
 
 TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {

@@ -197,6 +197,19 @@ TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
     EXPECT_THAT(drawn("garage-slot-"), SizeIs(state().pictures.textures.size())) << "one for each car in view";
 }
 
+// The page shows the other slot's save once the look at it has come back; no frame waits for that card meanwhile.
+TEST_F(GaragePage, AnotherSlotOnASlowShareShowsWithoutAFrameWaitingForIt) {
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "mc");
+        launcher.takeSlowestFrame();
+        launcher.choose("garage-card", "Slot 2");
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        launcher.settle();
+    }
+    EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
+}
+
 // 200 cars, a car bought at the dealers and a new order, at both window sizes.
 TEST_F(GaragePage, TheSelectedCarOfALongGarageIsKeptInView) {
     const std::vector<DiscCar>& models = sampleDiscContents().cars;
