@@ -291,7 +291,7 @@ TEST_F(GaragePage, TheStatsChooserCoversTheTableAndKeepsOneStat) {
 }
 
 TEST_F(GaragePage, SaysWhyThereAreNoCars) {
-    launcher.choose("garage-card", "Slot 2");
+    launcher.choose("garage-card", "Slot 2").settle();  // the look at the other save, beside the frames
     EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
     launcher.choose("garage-card", "Slot 1");
 

@@ -249,7 +249,7 @@ TEST_F(SavesPage, TheDetailsShowTheChosenCardTabByTab) {
     launcher.choose("progress-tabs", "Arcade");
     EXPECT_THAT(shown(), AllOf(HasSubstr("Lakeside Park"), HasSubstr("1:32.418"), HasSubstr("Proving Ground")));
 
-    launcher.choose("garage-card", "Slot 2").wait(0.5);
+    launcher.choose("garage-card", "Slot 2").wait(0.5).settle();  // the look at the other save, beside the frames
     EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRVL_GARAGE_CARD=2"));
 }
