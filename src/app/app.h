@@ -201,7 +201,11 @@ public:
 
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
     SaveSource currentSaveSource() const;
+    // Forced, it reads the save at once. Else it takes what the last look beside the frames found and starts the next
+    // one, once a second, or at once when the save on view is another or lookAtSaveNow asked: a look reads the save
+    // when its files have changed.
     void refreshSave(bool force);
+    void lookAtSaveNow();  // for a page that opens: the next refresh starts a look, whatever the last one found
     // The note of an earlier change, which the user may remove or mend at any time: a look at it beside the frames,
     // which reads it only when it may tell something new, unless forced. The frame loop asks for one every second.
     void refreshPendingChange(bool force);
@@ -439,6 +443,32 @@ private:
     BackgroundRefresh<PendingNoteSeen, char> pendingNoteLooks_;
     bool pendingNoteForced_ = false;
     BackgroundRefresh<SaveDay, char> saveDayLooks_;
+    // Which save a look at the save on view is for, and what the frame then had: a look counts only while all of it
+    // holds.
+    struct SaveLookedFor {
+        Path source;
+        CardPlaces places;
+        std::uint64_t names = 0;  // the serials of the disc data that summarise it
+        std::uint64_t catalogue = 0;
+        std::uint64_t readings = 0;  // forced readings of the save before it
+        int cardWorkEnded = 0;
+
+        bool operator==(const SaveLookedFor&) const = default;
+    };
+    struct ShownSaveSeen {
+        SaveLookedFor lookedFor;
+        std::string text;  // of the source
+        std::string key;
+        std::optional<zrvsave::SaveData> save;  // read when the key was not the shown one's, or an unread file was due
+        CardSaveLocation target;                // where a Garage change of it would go
+    };
+    SaveLookedFor saveLookedForNow() const;
+    void takeSaveLook(ShownSaveSeen seen);
+    void showSave(const zrvsave::SaveData& save);
+    BackgroundRefresh<ShownSaveSeen, char> shownSaveLooks_;
+    SaveLookedFor shownSaveLookedFor_;                 // by the look that runs or ran last
+    std::uint64_t shownSaveReadings_ = 0;              // forced readings, after which no earlier look counts
+    std::optional<CardSaveLocation> shownSaveTarget_;  // where a Garage change of it would go, as last found
     bool saveDayForced_ = false;
     bool closingAsked_ = false;
 

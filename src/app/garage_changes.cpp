@@ -16,8 +16,6 @@
 namespace zrvstock {
 namespace {
 
-const zrvsave::SpecDb* specDbOf(const GameNames* names) { return names ? names->spec.get() : nullptr; }
-
 // The frame loop's answer may be two seconds old, so the machine is asked again.
 int gameStateNow(App& app) {
     if (app.gameRunning || app.shaderRun) return 1;
@@ -113,6 +111,9 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
 }
 
 std::string App::garageChangeBlockedReason() const {
+    // The page asks in every frame: the last reading of the save on view, or look at it, found where a change would
+    // go. Another save, as of another slot, is on view once a look at it has come back, and so is its answer.
+    if (shownSaveTarget_) return changeBlockedReason(*shownSaveTarget_);
     return changeBlockedReason(findChangeTarget(currentCardPlaces(), currentSaveSource().path));
 }
 

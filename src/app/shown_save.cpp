@@ -2,14 +2,18 @@
 #include <utility>
 
 #include "app/app.h"
+#include "disc/car_catalogue.h"
 #include "disc/game_names.h"
 #include "platform/clock.h"
+#include "save/change/change_target.h"
 #include "save/save_loader.h"
 
 namespace zrvstock {
 namespace {
 
-constexpr double kSaveDayPeriod = 1;  // seconds
+constexpr double kSaveDayPeriod = 1;      // seconds
+constexpr double kSaveLookPeriod = 1;     // seconds
+constexpr double kUnreadRetryPeriod = 3;  // seconds
 
 // The selected car and the compared ones outlast a reading of the save for as long as they are in its garage.
 void correctCarChoices(App& app) {
@@ -26,19 +30,67 @@ SaveSource App::currentSaveSource() const {
     return saveSource(currentCardPlaces().slot(settings.garageCard), testSaveCopy, install.root);
 }
 
+App::SaveLookedFor App::saveLookedForNow() const {
+    return {.source = currentSaveSource().path,
+            .places = currentCardPlaces(),
+            .names = discData.names ? discData.names->serial : 0,
+            .catalogue = discData.catalogue ? discData.catalogue->serial : 0,
+            .readings = shownSaveReadings_,
+            .cardWorkEnded = cardWork.ended};
+}
+
 void App::refreshSave(bool force) {
     if (!force && cardWorkRunning()) return;  // the card may be half-way; the work reads it again at its end
-    const SaveSource source = currentSaveSource();
-    const GameNames* names = discData.names.get();
-    std::string key = saveSourceKey(source.path, names, discData.catalogue.get());
+    if (force) {
+        ++shownSaveReadings_;  // a look that runs now may have found what this reading replaces
+        const SaveSource source = currentSaveSource();
+        const GameNames* names = discData.names.get();
+        shownSaveKey = saveSourceKey(source.path, names, discData.catalogue.get());
+        shownSaveText = source.text;
+        showSave(zrvsave::loadSaveAt(source.path, specDbOf(names)));
+        shownSaveTarget_ = findChangeTarget(currentCardPlaces(), source.path);
+        return;
+    }
+    if (std::optional<ShownSaveSeen> seen = shownSaveLooks_.take()) takeSaveLook(std::move(*seen));
+    SaveLookedFor lookFor = saveLookedForNow();
+    if (lookFor != shownSaveLookedFor_) shownSaveLooks_.ask();  // another save, or other disc data
+    const double now = clockSeconds();
+    if (!shownSaveLooks_.due(now, kSaveLookPeriod)) return;
     // A file that another program held open is unchanged once it lets go: only a new read finds that out.
-    constexpr double kUnreadRetryPeriod = 3;
-    const bool unreadDue = shownSaveUnreadAt >= 0 && clockSeconds() - shownSaveUnreadAt >= kUnreadRetryPeriod;
-    if (!force && !unreadDue && key == shownSaveKey) return;
-    shownSaveKey = std::move(key);
-    shownSaveText = source.text;
+    const bool unreadDue = shownSaveUnreadAt >= 0 && now - shownSaveUnreadAt >= kUnreadRetryPeriod;
+    shownSaveLooks_.startWhenDue(
+        now, kSaveLookPeriod,
+        [lookFor, text = currentSaveSource().text, names = discData.names, catalogue = discData.catalogue,
+         shownKey = shownSaveKey, unreadDue](char, const std::stop_token&) {
+            ShownSaveSeen seen{.lookedFor = lookFor, .text = text};
+            seen.key = saveSourceKey(lookFor.source, names.get(), catalogue.get());
+            if (unreadDue || seen.key != shownKey)
+                seen.save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
+            seen.target = findChangeTarget(lookFor.places, lookFor.source);
+            return Refreshed<ShownSaveSeen, char>{std::move(seen), {}};
+        });
+    shownSaveLookedFor_ = std::move(lookFor);
+    // An unattended mode goes on from what the look finds.
+    if (testMode) {
+        if (std::optional<ShownSaveSeen> seen = shownSaveLooks_.takeWithin(kWithoutWindow))
+            takeSaveLook(std::move(*seen));
+    }
+}
 
-    const zrvsave::SaveData save = zrvsave::loadSaveAt(source.path, names ? names->spec.get() : nullptr);
+void App::lookAtSaveNow() { shownSaveLooks_.ask(); }
+
+void App::takeSaveLook(ShownSaveSeen seen) {
+    // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
+    if (seen.lookedFor != saveLookedForNow()) return shownSaveLooks_.ask();
+    shownSaveTarget_ = std::move(seen.target);
+    if (!seen.save) return;
+    shownSaveKey = std::move(seen.key);
+    shownSaveText = std::move(seen.text);
+    showSave(*seen.save);
+}
+
+void App::showSave(const zrvsave::SaveData& save) {
+    const GameNames* names = discData.names.get();
     shownSaveUnreadAt = save.error.starts_with("cannot read ") ? clockSeconds() : -1;
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);

@@ -65,7 +65,10 @@ void enterPage(App& app, Page page) {
             app.savesPage.progressView = false;
             app.scanCards();
             break;
-        case Page::Garage: app.refreshSave(false); break;
+        case Page::Garage:
+            app.lookAtSaveNow();
+            app.refreshSave(false);
+            break;
         case Page::About: app.docsPage.aboutView = AboutView::About; break;
         case Page::RaceHud: app.hudPage.graphics.picture.retryFailedFiles(); break;
         default: break;

@@ -18,6 +18,8 @@ struct CardSlot {
     Path folder;    // the slot's folder card
     Path cardFile;  // the card file that the settings name, whether or not the slot uses it
     bool usesCardFile = false;
+
+    bool operator==(const CardSlot&) const = default;
 };
 
 struct CardPlaces {
@@ -27,6 +29,8 @@ struct CardPlaces {
 
     // Numbers below 2 mean slot 1, the others slot 2.
     const CardSlot& slot(int number) const { return slots[number < 2 ? 0 : 1]; }
+
+    bool operator==(const CardPlaces&) const = default;
 };
 
 CardPlaces cardPlaces(const Path& root, const Path& gameFolder, const Settings& settings);

@@ -62,6 +62,9 @@ struct GameNames {
     std::string wheelName(zrvsave::SpecCode part) const;
 };
 
+// The spec database that saves are read with: none without names.
+inline const zrvsave::SpecDb* specDbOf(const GameNames* names) { return names ? names->spec.get() : nullptr; }
+
 // Null when the disc or its spec database cannot be read. Names without any car name are still returned, with
 // `error` set.
 // Gives up, with what it has, once `stop` is asked.

@@ -52,6 +52,12 @@ protected:
     }
 
     // These look beside the frames; nothing else goes on meanwhile, and the next call takes what the look found.
+    void lookAtTheSave() {
+        clock.advance(1.1);  // a look is due once a second
+        app.refreshSave(false);
+        waitForBackgroundTasks(std::chrono::seconds{10});
+        app.refreshSave(false);
+    }
     void lookAtTheNote(bool force = false) {
         app.refreshPendingChange(force);
         waitForBackgroundTasks(std::chrono::seconds{10});
@@ -76,20 +82,20 @@ TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
     putFile(pendingGarageChangePath(app.backupsFolder()), pendingGarageChangeText({.title = "Oil change"}));
 
     app.testSaveCopy = saveOnDay(30).writeToCard(folder / "copy");
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_EQ(app.garageView.day, 31);
     EXPECT_THAT(app.shownSaveText, testing::StartsWith("Test copy of a save · copy"));
     EXPECT_FALSE(app.pendingChange.present);
 
     app.testSaveCopy.clear();
-    app.refreshSave(false);
+    lookAtTheSave();
     lookAtTheNote();
     EXPECT_EQ(app.garageView.day, 11);
     EXPECT_THAT(app.shownSaveText, testing::MatchesRegex("Memory card slot 1 · folder card game.mc0"));
     EXPECT_TRUE(app.pendingChange.present);
 
     app.settings.garageCard = 2;
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_EQ(app.gameProgress.view.day, 21);
     EXPECT_EQ(app.shownSaveText, "Memory card slot 2 · card file card.ps2");
 }
@@ -101,14 +107,14 @@ TEST_F(ShownSave, ASaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
         const ScopedFileGate held{[](FileStep step, const Path& path) {
             return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
         }};
-        app.refreshSave(false);
+        lookAtTheSave();
         EXPECT_FALSE(app.garageView.ok);
         EXPECT_EQ(app.garageView.message, "The garage file cannot be read");
     }
-    app.refreshSave(false);
-    EXPECT_FALSE(app.garageView.ok) << "read again at once, every frame";
+    lookAtTheSave();
+    EXPECT_FALSE(app.garageView.ok) << "read again at once, at every look";
     clock.advance(3);
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_TRUE(app.garageView.ok) << app.garageView.message;
     EXPECT_EQ(app.garageView.day, 11);
 }
@@ -127,7 +133,7 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
         return read;
     };
     const auto refreshAll = [this] {
-        app.refreshSave(false);
+        lookAtTheSave();
         lookAtTheDay();
         app.refreshExtraCarsInSaves();
     };
@@ -143,6 +149,39 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     EXPECT_EQ(app.garageView.day, 12);
     EXPECT_EQ(app.slot1Day.dayIndex, 11);
     EXPECT_THAT(app.extraCarSlots[0].garageSlots, ElementsAre(0));
+}
+
+// The Garage asks in every frame whether its save may be changed: the answer is what the last reading of the save on
+// view, or look at it, found on the card, and follows the card, or the choice of another, at the next look.
+TEST_F(ShownSave, WhetherTheGarageMayChangeTheSaveIsWhatTheLastLookFound) {
+    const auto reason = [this] {
+        int steps = 0;
+        const ScopedFileGate counted{[&](FileStep, const Path&) {
+            ++steps;
+            return std::error_code{};
+        }};
+        std::string found = app.garageChangeBlockedReason();
+        EXPECT_EQ(steps, 0) << "a file step in the frame";
+        return found;
+    };
+    play(saveOnDay(10));
+    lookAtTheSave();
+    EXPECT_EQ(reason(), "");
+
+    std::filesystem::remove_all(app.folderCardPath(1) / kZrvSaveFolder);
+    EXPECT_EQ(reason(), "");
+    lookAtTheSave();
+    EXPECT_EQ(reason(), "No ZRV save on memory card slot 1.");
+
+    play(saveOnDay(12));
+    app.refreshSave(true);
+    EXPECT_EQ(reason(), "");
+
+    useCardFile(app.settings.card1, saveOnDay(20).files());
+    EXPECT_EQ(reason(), "");
+    lookAtTheSave();
+    EXPECT_EQ(app.garageView.day, 21);
+    EXPECT_EQ(reason(), "The launcher changes saves on folder cards only, not on card files.");
 }
 
 TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {
@@ -207,22 +246,22 @@ TEST_F(ShownSave, NewDiscDataShowsEvenAtTheOldDatasAddress) {
     const auto catalogue = std::make_shared<CarCatalogue>();
     app.discData.names = names;
     app.discData.catalogue = catalogue;
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_EQ(app.garageView.cars.at(0).name, "Car #7");
 
     *names = {.strings = {"Wren"}, .carNames = {{7, {}}}};
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_EQ(app.garageView.cars.at(0).name, "Wren");
 
     *catalogue = {.cars = {{7, {.label = "wren_01"}}}};
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_EQ(app.garageView.cars.at(0).label, "wren_01");
 }
 
 TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
     app.settings.compareCars = {9, 1};
     app.selectedGarageSlot = 9;
-    app.refreshSave(false);
+    lookAtTheSave();
     EXPECT_FALSE(app.garageView.ok);
     EXPECT_EQ(app.selectedGarageSlot, -1);
     EXPECT_FALSE(app.settingsDirty);

@@ -106,6 +106,7 @@ constexpr PageView kViews[] = {
     {"Telemetry", Page::Telemetry},
     {"Cheats", Page::Cheats},
     {"Saves", Page::Saves},
+    {"Garage", Page::Garage},
     {"Network", Page::Network},
     {"About", Page::About},
     {"RaceLabDrivers", Page::RaceLab, "racelab-tabs", 0},
@@ -114,14 +115,6 @@ constexpr PageView kViews[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WithSlowOrHeldFiles, EveryPage, testing::ValuesIn(kViews),
-                         [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
-
-// Not run yet: this page still looks at its own files inside frames (the Garage at the shown save's folder).
-constexpr PageView kPagesThatStillWait[] = {
-    {"Garage", Page::Garage},
-};
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillWaiting, EveryPage, testing::ValuesIn(kPagesThatStillWait),
                          [](const testing::TestParamInfo<PageView>& info) { return std::string(info.param.name); });
 
 // One file at a time made slow, each of which a page once looked at or read in its frames: so that each row tells of
@@ -150,6 +143,7 @@ constexpr FileOfAPage kFiles[] = {
     {"GameProgram", {"Play", Page::Play}, "ZRV.exe"},
     {"BuildKit", {"Play", Page::Play}, "zrvsetup"},
     {"SaveOfTheCheatsPage", {"Cheats", Page::Cheats}, "mc0"},
+    {"ShownSaveOfTheGarage", {"Garage", Page::Garage}, "mc0"},
     {"RacePictures", {"RaceHud", Page::RaceHud}, "hud-pictures"},
     {"DriversOfTheTimingTower", {"RaceHud", Page::RaceHud}, "zrv-drivers.txt"},
     {"TelemetryLayouts", {"Telemetry", Page::Telemetry}, "telemetry-layout"},

@@ -39,6 +39,7 @@ void drawGarageCard(App& app, Rectangle card) {
     drawGarageCardChoice(app, columnOf(row, 0, 2, 10));
     if (ui.buttonEx("save-details", columnOf(row, 1, 2, 10), Icon::Trophy, "Save details")) {
         app.savesPage.progressView = true;
+        app.lookAtSaveNow();
     }
 }
 

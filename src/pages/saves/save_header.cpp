@@ -18,7 +18,7 @@ void drawGarageCardChoice(App& app, Rectangle rect) {
     int index = app.settings.garageCard < 2 ? 0 : 1;
     if (!app.ui.segmented("garage-card", rect, {"Slot 1", "Slot 2"}, index)) return;
     app.editSettings().set(app.settings.garageCard, index + 1);
-    app.refreshSave(true);
+    app.refreshSave(false);  // which looks at the other save at once, beside the frames
 }
 
 }  // namespace zrvstock

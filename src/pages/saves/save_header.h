@@ -12,7 +12,8 @@ class App;
 // The page's title, the line that says which save it shows, and the choice of its card at the right.
 void drawSaveHeader(App& app, std::string_view title);
 
-// The choice between the two slots ("garage-card"), which reads the other save at once.
+// The choice between the two slots ("garage-card"), which has the other save looked at and read at once, beside the
+// frames.
 void drawGarageCardChoice(App& app, Rectangle rect);
 
 }  // namespace zrvstock

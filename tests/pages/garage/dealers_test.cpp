@@ -143,7 +143,7 @@ TEST_F(GaragePage, ThePrizesAreMarkedFromTheSaveOnView) {
     openTab("ZR Mode prizes");
     EXPECT_THAT(shown(), AllOf(HasSubstr("2 / 3 Beginner Events"), HasSubstr("All 3 races won"),
                                HasSubstr("1 of 2 races won"), HasSubstr("Colour: Ember Red")));
-    launcher.choose("garage-card", "Slot 2");
+    launcher.choose("garage-card", "Slot 2").settle();  // the look at the other save, beside the frames
     EXPECT_THAT(shown(), AllOf(HasSubstr("Weekend Trophy"), Not(HasSubstr("races won")), HasSubstr("No save read")));
 }
 

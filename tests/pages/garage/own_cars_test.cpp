@@ -197,6 +197,19 @@ TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
     EXPECT_THAT(drawn("garage-slot-"), SizeIs(state().pictures.textures.size())) << "one for each car in view";
 }
 
+// The page shows the other slot's save once the look at it has come back; no frame waits for that card meanwhile.
+TEST_F(GaragePage, AnotherSlotOnASlowShareShowsWithoutAFrameWaitingForIt) {
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "mc");
+        launcher.takeSlowestFrame();
+        launcher.choose("garage-card", "Slot 2");
+        for (int step = 0; step < 4; ++step) launcher.wait(0.5);
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        launcher.settle();
+    }
+    EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
+}
+
 // 200 cars, a car bought at the dealers and a new order, at both window sizes.
 TEST_F(GaragePage, TheSelectedCarOfALongGarageIsKeptInView) {
     const std::vector<DiscCar>& models = sampleDiscContents().cars;
@@ -278,7 +291,7 @@ TEST_F(GaragePage, TheStatsChooserCoversTheTableAndKeepsOneStat) {
 }
 
 TEST_F(GaragePage, SaysWhyThereAreNoCars) {
-    launcher.choose("garage-card", "Slot 2");
+    launcher.choose("garage-card", "Slot 2").settle();  // the look at the other save, beside the frames
     EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
     launcher.choose("garage-card", "Slot 1");
 
@@ -292,6 +305,18 @@ TEST_F(GaragePage, SaysWhyThereAreNoCars) {
     EXPECT_THAT(shown(), HasSubstr("Your garage has no cars yet"));
     launcher.click("garage-way-on");
     EXPECT_TRUE(enabled("dealer-buy"));
+}
+
+// What another program writes to the card shows within a second while the page shows, and as the page opens.
+TEST_F(GaragePage, ASaveThatAnotherProgramWroteShowsWithinASecondAndAsThePageOpens) {
+    putSave(card, SaveBuilder{}.files());
+    launcher.wait(1.1).settle();
+    EXPECT_THAT(shown(), HasSubstr("Your garage has no cars yet"));
+
+    launcher.open(Page::Play);
+    putSave(card, unsupportedSave());
+    launcher.open(Page::Garage);
+    EXPECT_THAT(shown(), HasSubstr("This save cannot be read"));
 }
 
 TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {

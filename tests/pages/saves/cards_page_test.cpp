@@ -249,7 +249,7 @@ TEST_F(SavesPage, TheDetailsShowTheChosenCardTabByTab) {
     launcher.choose("progress-tabs", "Arcade");
     EXPECT_THAT(shown(), AllOf(HasSubstr("Lakeside Park"), HasSubstr("1:32.418"), HasSubstr("Proving Ground")));
 
-    launcher.choose("garage-card", "Slot 2").wait(0.5);
+    launcher.choose("garage-card", "Slot 2").wait(0.5).settle();  // the look at the other save, beside the frames
     EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRVL_GARAGE_CARD=2"));
 }
@@ -258,7 +258,8 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     const auto expectInBothViews = [&](const testing::Matcher<std::string>& matcher) {
         for (const char* view : {"open-save-1", "save-details"}) {
             // By the sidebar's row, without waiting for what runs beside the frames: the disc's load is held here.
-            launcher.click(format("page-%d", Page::Saves)).click(view);
+            // A frame takes the look at the save that the view's button started, which the click waited for.
+            launcher.click(format("page-%d", Page::Saves)).click(view).frame();
             EXPECT_THAT(launcher.text(), matcher) << view;
         }
     };

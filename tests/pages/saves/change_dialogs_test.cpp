@@ -98,9 +98,10 @@ TEST_F(ChangeDialogs, ADamagedSaveIsRepairedBeforeItIsRenamed) {
 
 TEST_F(ChangeDialogs, ASaveOnACardFileIsNotChanged) {
     launcher->settings.card1 = {.usesFile = true, .path = std::string{kSampleCardFile}};
+    launcher.open(Page::Garage);  // which looks at the save now on view
+    EXPECT_THAT(launcher->garageChangeBlockedReason(), HasSubstr("not on card files"));
     launcher.open(Page::Saves).click("open-save-1");
     EXPECT_FALSE(enabled("save-rename"));
-    EXPECT_THAT(launcher->garageChangeBlockedReason(), HasSubstr("not on card files"));
 
     launcher->requestGarageChange(GarageChange::rename("Kim"));
     EXPECT_THAT(shown(), HasSubstr("This change cannot be made"));
