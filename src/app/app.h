@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,13 @@ public:
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
     const std::vector<UnusablePack>& refreshUnusableSoundPacks(bool now);
     const std::vector<UnusablePack>& unusableSoundPacks() const;
+    // The map of the packs by car that the game reads, written beside the frames after each save of the settings and
+    // each change of what the game gets; a failure goes to the status line. The frame loop polls it.
+    void writeSoundPackList();
+    void pollSoundPackList(std::chrono::milliseconds wait = {});
+    bool writesSoundPackList() const;  // a write runs, or is to follow
+    // Reads a chosen pack, on whichever thread: it owns what it uses.
+    ReadSoundPack chosenPackReader() const;
     void scanMonitors();
     const MonitorEntry* targetMonitor() const;
     bool multiMonitorActive() const;  // Play will start a copy of the game on each screen of the rig
@@ -405,7 +413,11 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    bool refusesPlay();  // says why Play cannot start the game now
+    void followProgramLook();
+    void followSaveBeforePlay();
     void launchGame();
+    void followGameStart();
     void followBuildElsewhere(const JobRecord& holder);
     bool buildKitSeen() const;
     void lookForBuildKit();
@@ -446,8 +458,5 @@ private:
     Modal shownModal_ = Modal::None;
     bool shownPreview_ = false;
 };
-
-// Follows every successful save of the settings; a failure goes to the status line.
-void writeSoundPackList(App& app);
 
 }  // namespace zrvstock

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::chrono::milliseconds kMinimisedPause{100};
+// The window has gone: a write that the last save started gets this long, closing being bounded.
+constexpr std::chrono::milliseconds kLastWrites{1500};
 
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
@@ -60,6 +62,7 @@ void App::finishFrameLoop() {
     // A save under way ends first; one that failed gets one more try.
     if (!quitWithoutSaving && settingsUnsaved()) saveSettings();
     if (!quitWithoutSaving) saveOtherFilesHere();
+    pollSoundPackList(kLastWrites);  // which that save may have started
 
     gameDevices.closeWheel();
 }
@@ -76,12 +79,15 @@ void App::pollBackgroundWork() {
     pollBuild();
     pollCardWork();
     refreshUnusableSoundPacks(false);
+    pollSoundPackList();
 
     pollDevices(now);
     pollRefreshes(now);
 
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
-        otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
+        // The game that Play is starting is none other.
+        otherGameRunning = !gameRunning && !shaderRun && launch.playStep != PlayStep::Starting &&
+                           findRunningProgram(kGameProgramNames);
     }
     pollPendingChange();
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.

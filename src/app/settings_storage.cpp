@@ -184,7 +184,7 @@ void App::tellSettingsNews(const KeptFileNews& news) {
         if (closingAsked_) keptWhileClosing.push_back(statusText);
     }
     settingsWarnings = warningsOfText(settingsFile->known());
-    writeSoundPackList(*this);
+    writeSoundPackList();
     saveTelemetryLayouts();
 
     if (options.saveSettings) {
