@@ -422,7 +422,7 @@ private:
     bool buildKitSeen() const;
     void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
-    void endBuild(std::optional<int> exitCode, std::string_view log);
+    void endBuild(std::optional<int> exitCode, const BuildLook& look);
 
     std::shared_ptr<TeleState> teleState_;                 // empty until first used
     BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "platform/environment.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "util/format.h"
@@ -23,11 +24,19 @@ std::uint64_t wallMilliseconds() {
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
+// The install as the game program that a kit has made in it makes it: looked at beside the frames, as the kit ends.
+InstallPaths installAfterBuild(InstallPaths install, const Path& launcherFolder, const Path& root,
+                               const Path& settings) {
+    locateInstall(install, launcherFolder, root, settings);
+    useProgram(install, install.root / "ZRV.exe");
+    return install;
+}
+
 // The exit code of a kit that another launcher started is not known; its log alone tells.
-void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
-    const Path program = app.install.root / "ZRV.exe";
+void finishBuild(App& app, std::optional<int> exitCode, const BuildLook& look) {
+    const std::string_view log = look.log;
     const bool kitSucceeded = exitCode.value_or(0) == 0 && buildLogSaysDone(log);
-    if (!kitSucceeded || !isFile(program)) {
+    if (!kitSucceeded || !look.built || !look.built->programFound) {
         app.build.failed = true;
         app.build.error = kitSucceeded ? "The build kit finished without making ZRV.exe." : buildErrorText(log);
         if (!kitSucceeded) app.build.lastPrinted = buildLastPrinted(log);
@@ -37,8 +46,7 @@ void finishBuild(App& app, std::optional<int> exitCode, std::string_view log) {
         return;
     }
     app.build.built = true;
-    app.findInstall();
-    useProgram(app.install, program);
+    app.install = *look.built;
     app.refreshProgram();
     app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
 }
@@ -147,8 +155,12 @@ void App::pollBuild() {
     BuildLookOrder order{.logPath = build.logPath, .notePath = buildJobRecordPath(install.root), .note = buildNote_};
     if (build.building && build.startedElsewhere) order.followed = build.record;
     if (ended) order.ourNotes = {build.record, build.claim};  // should the kit's own note not have replaced the claim
-    buildLook_.start([order = std::move(order), readLog = build.building](const std::stop_token&) {
-        return lookAtBuild(order, readLog);
+    buildLook_.start([order = std::move(order), readLog = build.building, install = install,
+                      launcherFolder = exePath().parent_path(), root = options.root,
+                      settings = options.settings](const std::stop_token&) {
+        BuildLook look = lookAtBuild(order, readLog);
+        if (buildLogSaysDone(look.log)) look.built = installAfterBuild(install, launcherFolder, root, settings);
+        return look;
     });
 }
 
@@ -168,11 +180,11 @@ void App::takeBuildLook(const BuildLook& look) {
     const std::uint64_t now = tickMilliseconds();
     readBuildProgress(build, look.log, now);
     if (!build.startedElsewhere) {
-        if (build.exitCode) endBuild(build.exitCode, look.log);
+        if (build.exitCode) endBuild(build.exitCode, look);
         return;
     }
     if (!build.record.ofLauncher) {
-        if (!look.followedRuns) endBuild(std::nullopt, look.log);
+        if (!look.followedRuns) endBuild(std::nullopt, look);
         return;
     }
     // Waiting for the kit of a launcher that is starting it.
@@ -182,16 +194,16 @@ void App::takeBuildLook(const BuildLook& look) {
     }
     if (look.holder == build.record) return;
     // Its note went, with no kit's in its place. A kit that ran between two looks has written its log.
-    if (!build.logBefore.sameFile(look.logLook)) return endBuild(std::nullopt, look.log);
+    if (!build.logBefore.sameFile(look.logLook)) return endBuild(std::nullopt, look);
     build = {};
     setStatus("The other launcher's build of ZRV did not start: Build ZRV starts one here.", ThemeSlot::Warning);
 }
 
-void App::endBuild(std::optional<int> exitCode, std::string_view log) {
+void App::endBuild(std::optional<int> exitCode, const BuildLook& look) {
     build.building = false;
     build.endTick = tickMilliseconds();
     build.exitCode.reset();
-    finishBuild(*this, exitCode, log);
+    finishBuild(*this, exitCode, look);
 }
 
 }  // namespace zrvstock

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "launch/install.h"
 #include "platform/files.h"
 #include "platform/job_record.h"
 #include "platform/process.h"
@@ -60,6 +61,9 @@ struct BuildLook {
     JobNote note;
     std::optional<JobRecord> holder;  // the note while it holds its place
     bool followedRuns = false;
+    // Once the log says that the kit is done: the install as the program that it made makes it, which the one who
+    // asked for the look finds.
+    std::optional<InstallPaths> built;
 };
 
 // Reads the log only when it is asked for, and the note only when its look has changed. The followed kit's process is

@@ -9,6 +9,7 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
+#include "support/ui/longest_frame.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -398,6 +399,27 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     pressBuild({});
     EXPECT_TRUE(app().build.built) << "the note of a launcher that died before its kit started";
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
+// On a share that answers slowly, a kit that another launcher starts is seen on the page, followed to its end and its
+// program taken, with no frame waiting for the note, the log or the program.
+TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
+    using namespace std::chrono_literals;
+    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
+    const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+    launcher.takeSlowestFrame();
+    kitOfAnotherLauncher(0);
+    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Step 4 of 5: Linking"));
+    expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
+
+    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
+    copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
+    putFile(in("game/CORE.elf"), "freshly extracted");
+    launcher.machine.runningPrograms.pop_back();
+    launcher.wait(0.5).settle();
+    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
