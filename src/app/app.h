@@ -153,6 +153,7 @@ public:
     // page shows, and once at start.
     bool offersBuild() const;
     void startBuild();
+    bool buildStarting() const { return buildStart_.pending(); }  // a press of Build is under way
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
@@ -418,7 +419,9 @@ private:
     void followSaveBeforePlay();
     void launchGame();
     void followGameStart();
-    void followBuildElsewhere(const JobRecord& holder);
+    void takeBuildStart(BuildStart start);
+    // `logBefore` is the log as it looked when a launcher that is starting its kit was found.
+    void followBuildElsewhere(const JobRecord& holder, const FileLook& logBefore = {});
     bool buildKitSeen() const;
     void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
@@ -434,6 +437,7 @@ private:
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
+    BackgroundTask<BuildStart> buildStart_;
     PathLooks buildKitLook_;
     bool buildKitThere_ = false;
     JobNote buildNote_;  // build-kit/build.job as last read

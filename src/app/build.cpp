@@ -2,10 +2,11 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/app.h"
-#include "platform/environment.h"
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "util/format.h"
 #include "util/unicode.h"
@@ -51,21 +52,56 @@ void finishBuild(App& app, std::optional<int> exitCode, const BuildLook& look) {
     app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
 }
 
+// What a press of Build needs, as copies.
+struct BuildStartOrder {
+    InstallPaths install;
+    Path launcherFolder;
+    Path root;  // the user's choices, from which the install is found again
+    Path settings;
+    JobNote note;
+    bool pretendKit = false;
+    bool mayTakeBuilt = false;  // nothing has failed, and the program or its files are missing
+    std::string refusal;
+    Path discImage;
+};
+
 // A build that another launcher ended a moment ago has left the game program and its files, which this window has
-// not seen yet: they are taken, and no second kit builds them again.
-bool takeBuildOfAnotherLauncher(App& app) {
-    const InstallPaths& install = app.install;
-    const Path program = install.root / "ZRV.exe";
-    if (app.build.failed || (install.programFound && install.coreElfFound) || !isFile(program) ||
-        !isFile(install.root / "game" / "CORE.elf")) {
-        return false;
+// not seen yet: they are taken, and no second kit builds them again. Two kits at once would write one log and one
+// program, so the note is taken before the kit starts.
+BuildStart startKit(const BuildStartOrder& order) {
+    BuildStart start{.note = order.note};
+    const Path root = order.install.root;
+    const Path kitFolder = root / kBuildKitFolder;
+    start.kitThere = order.pretendKit || isFile(kitFolder / kBuildKitProgram);
+    if (!start.kitThere) return start;
+    const Path note = buildJobRecordPath(root);
+    if (std::optional<JobRecord> running = runningJob(note, start.note); running && !running->ofLauncher) {
+        start.elsewhere = running;
+        return start;
     }
-    app.findInstall();
-    useProgram(app.install, program);
-    app.refreshProgram();
-    if (!app.install.programFound || !app.install.coreElfFound) return false;
-    app.setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
-    return true;
+    if (order.mayTakeBuilt && isFile(root / "ZRV.exe") && isFile(root / "game" / "CORE.elf")) {
+        start.built = installAfterBuild(order.install, order.launcherFolder, order.root, order.settings);
+        if (start.built->programFound && start.built->coreElfFound) return start;
+    }
+    start.refusal = order.refusal;
+    if (!start.refusal.empty()) return start;
+
+    start.claim = recordOfThisLauncher();
+    if ((start.elsewhere = claimJobRecord(note, start.claim))) {
+        start.logBefore = lookAtFile(kitFolder / "build.log");
+        return start;
+    }
+    start.claimed = true;
+    const LaunchSpec spec = buildKitLaunchSpec(root, order.discImage, std::thread::hardware_concurrency());
+    start.logPath = spec.logFile;
+    start.started = spec.start(start.process, start.error);
+    if (!start.started) {
+        removeJobRecord(note, start.claim);
+        return start;
+    }
+    start.record = recordOfProcessStartedHere(start.process.processId);
+    writeJobRecord(note, start.record);
+    return start;
 }
 
 }  // namespace
@@ -87,42 +123,59 @@ void App::lookForBuildKit() {
     if (buildKitLook_.found()) buildKitThere_ = looks.front().kind == PathKind::File;
 }
 
+// The kit, the note and the program are looked at, and the kit started, beside the frames; a mode without a window
+// goes on from them at once.
 void App::startBuild() {
-    if ((testMode && !options.buildTest) || build.building || buildKitDir().empty()) return;
-    const Path note = buildJobRecordPath(install.root);
-    if (const std::optional<JobRecord> running = runningJob(note, buildNote_); running && !running->ofLauncher) {
-        return followBuildElsewhere(*running);
+    if ((testMode && !options.buildTest) || build.building || buildStart_.pending()) return;
+    const bool installed = install.programFound && install.coreElfFound;
+    BuildStartOrder order{.install = install,
+                          .launcherFolder = exePath().parent_path(),
+                          .root = options.root,
+                          .settings = options.settings,
+                          .note = buildNote_,
+                          .pretendKit = testMode && launch.pretendBuildKit,
+                          .mayTakeBuilt = !build.failed && !installed,
+                          .discImage = utf8ToPath(settings.discImage)};
+    if (isGameBusy()) {
+        order.refusal = "Close ZRV first: it is built with ZRV closed.";
+    } else if (!disc.exists) {
+        order.refusal = "Choose the Zorvane disc image first.";
     }
-    if (takeBuildOfAnotherLauncher(*this)) return;
-    if (isGameBusy()) return setStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
-    if (!disc.exists) return setStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
+    if (testMode) return takeBuildStart(startKit(order));
+    buildStart_.start([order = std::move(order)](const std::stop_token&) { return startKit(order); });
+}
 
-    // Two kits at once would write one log and one program, so the note is taken before the kit starts.
-    const JobRecord claim = recordOfThisLauncher();
-    if (const std::optional<JobRecord> holder = claimJobRecord(note, claim)) return followBuildElsewhere(*holder);
-    const LaunchSpec spec =
-        buildKitLaunchSpec(install.root, utf8ToPath(settings.discImage), std::thread::hardware_concurrency());
-    build = {.logPath = spec.logFile, .claim = claim};
-    if (std::string error; !spec.start(build.process, error)) {
-        removeJobRecord(note, claim);
+void App::takeBuildStart(BuildStart start) {
+    buildNote_ = std::move(start.note);
+    if (start.built) {
+        install = *start.built;
+        refreshProgram();
+        if (install.programFound && install.coreElfFound) return setStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+    }
+    if (start.elsewhere) return followBuildElsewhere(*start.elsewhere, start.logBefore);
+    if (!start.refusal.empty()) return setStatus(start.refusal, ThemeSlot::Warning);
+    if (!start.claimed) return;  // there is no kit
+
+    build = {.logPath = start.logPath, .claim = start.claim};
+    if (!start.started) {
         build.failed = true;
-        build.error = "Could not start the build: " + error;
+        build.error = "Could not start the build: " + start.error;
         return setStatus(build.error, ThemeSlot::Error);
     }
+    build.process = std::move(start.process);
     build.building = true;
-    build.startTick = build.stepTick = tickMilliseconds();
-    build.record = recordOfProcessStartedHere(build.process.processId);
-    writeJobRecord(note, build.record);
+    build.startTick = build.stepTick = build.process.startTick;
+    build.record = start.record;
     setStatus("Building ZRV from your disc...", ThemeSlot::TextSecondary);
 }
 
 // A launcher that is starting a kit holds the note only for that moment: its kit's own note follows, or, should the kit
 // not start, none.
-void App::followBuildElsewhere(const JobRecord& holder) {
+void App::followBuildElsewhere(const JobRecord& holder, const FileLook& logBefore) {
     const Path log = install.root / kBuildKitFolder / "build.log";
     build = buildStartedElsewhere(holder, log, tickMilliseconds(), wallMilliseconds());
     if (!holder.ofLauncher) return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
-    build.logBefore = lookAtFile(log);
+    build.logBefore = logBefore;
     setStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
               ThemeSlot::Warning);
 }
@@ -138,6 +191,7 @@ void App::lookForRunningBuild() {
 // The note and the log are read off the frame: a look is started at most twice a second, and its result taken in a
 // later frame.
 void App::pollBuild() {
+    if (std::optional<BuildStart> start = buildStart_.take()) takeBuildStart(std::move(*start));
     if (page == Page::Play) lookForBuildKit();
     if (const std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(*look);
     if (buildLook_.pending()) return;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::chrono::milliseconds kMinimisedPause{100};
-// The window has gone: a write that the last save started gets this long, closing being bounded.
-constexpr std::chrono::milliseconds kLastWrites{1500};
 
 // In seconds.
 constexpr double kOtherGamePeriod = 2;
@@ -62,7 +60,6 @@ void App::finishFrameLoop() {
     // A save under way ends first; one that failed gets one more try.
     if (!quitWithoutSaving && settingsUnsaved()) saveSettings();
     if (!quitWithoutSaving) saveOtherFilesHere();
-    pollSoundPackList(kLastWrites);  // which that save may have started
 
     gameDevices.closeWheel();
 }

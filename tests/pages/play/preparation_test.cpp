@@ -86,6 +86,12 @@ protected:
         launcher.restart();
     }
 
+    // As a press of the button: its looks, and the kit's start, run beside the frames.
+    void startBuild() {
+        app().startBuild();
+        launcher.waitUntil([&] { return !app().buildStarting(); });
+    }
+
     void pressBuild(const StandInScript& script) {
         writeStandInScript(in("build-kit"), script);
         launcher.click("build-zrv").waitUntil([&] { return !app().build.building; });
@@ -141,10 +147,10 @@ TEST_F(Build, SaysWhyItDoesNotStart) {
     expectStatus(StartsWith("Could not start the build: could not start "), ThemeSlot::Error);
     app().disc.exists = false;
     EXPECT_FALSE(launcher.frame().widget("build-zrv").enabled);
-    app().startBuild();
+    startBuild();
     expectStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
     app().otherGameRunning = true;
-    app().startBuild();
+    startBuild();
     expectStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
 }
 
@@ -171,7 +177,7 @@ TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
                       HasSubstr("Started at " + started +
                                 " by another launcher; its log is build-kit\\build.log next to the launcher.")));
     EXPECT_FALSE(launcher.has("build-zrv"));
-    app().startBuild();
+    startBuild();
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit")))) << "a second kit was started";
 
     putFile(log(), soFar + "@step 4 5: Linking\n");
@@ -213,7 +219,7 @@ TEST_F(Build, TheNoteIsReadAgainOnlyWhenItHasChanged) {
 TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessCounts) {
     putFile(log(), "");
     kitOfAnotherLauncher(0);
-    app().startBuild();  // as a click before the page next looks would
+    startBuild();  // as a click before the page next looks would
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit"))));
 
@@ -285,7 +291,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneStartsAKit) {
             }
             return std::error_code{};
         }};
-        app().startBuild();
+        startBuild();
     }
     ASSERT_TRUE(pressed);
     ASSERT_TRUE(other.build.building);
@@ -334,7 +340,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
                 }
                 return std::error_code{};
             }};
-            app().startBuild();
+            startBuild();
             ASSERT_TRUE(eventually([&] {
                 launcher.wait(0.5);
                 if (pressed) other.pollBuild();
@@ -387,7 +393,7 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     writeJobRecord(buildJobRecordPath(root()), starter);
     launcher.restart();
     EXPECT_TRUE(launcher.wait(2.1).settle().has("build-zrv")) << "it is not followed as a kit";
-    app().startBuild();
+    startBuild();
     expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
     EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Starting..."));
@@ -401,15 +407,24 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
 }
 
-// On a share that answers slowly, a kit that another launcher starts is seen on the page, followed to its end and its
-// program taken, with no frame waiting for the note, the log or the program.
+// On a share that answers slowly, a press of Build finds that another launcher is starting a kit, whose kit is then
+// followed to its end and its program taken, with no frame waiting for the note, the log or the program.
 TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     using namespace std::chrono_literals;
-    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
+    putFile(log(), "");
+    JobRecord starter = kitOfAnotherLauncher(0);
+    starter.ofLauncher = true;
+    writeJobRecord(buildJobRecordPath(root()), starter);
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
     launcher.takeSlowestFrame();
+    launcher.click("build-zrv");
+    expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+                 ThemeSlot::Warning);
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Starting..."));
+
     kitOfAnotherLauncher(0);
-    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Step 4 of 5: Linking"));
+    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
 
     putFile(log(), "stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
