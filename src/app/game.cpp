@@ -198,10 +198,10 @@ void App::followGameStart() {
                         .monitors = monitors,
                         .cards = currentCardPlaces(),
                         .readPack = readsPacks ? chosenPackReader() : ReadSoundPack()};
-        launch.playStart.start([order = std::move(order), copies = std::move(launch.secondaryGames)](
-                                   const std::stop_token& stop) mutable {
-            return startPlayedGame(order, std::move(copies), stop);
-        });
+        launch.playStart.start(
+            [order = std::move(order), copies = std::move(launch.secondaryGames)](const std::stop_token& stop) mutable {
+                return startPlayedGame(order, std::move(copies), stop);
+            });
         return;
     }
     std::optional<PlayStarted> started = launch.playStart.take();

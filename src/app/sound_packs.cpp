@@ -46,9 +46,8 @@ const std::vector<UnusablePack>& App::unusableSoundPacks() const {
 
 ReadSoundPack App::chosenPackReader() const {
     if (readsPacksFromDisk(*this)) return [](const std::string& folder) { return readSoundPack(folder); };
-    return [listed = soundPage.library.soundPacks](const std::string& folder) {
-        return listedSoundPack(listed, folder);
-    };
+    return
+        [listed = soundPage.library.soundPacks](const std::string& folder) { return listedSoundPack(listed, folder); };
 }
 
 // The map holds what the game gets: a car whose pack cannot be used plays as every other car.

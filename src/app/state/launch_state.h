@@ -26,7 +26,7 @@ enum class PlayStep {
 struct PlayStarted {
     bool started = false;
     ChildProcess game;
-    std::string error;  // why it did not start
+    std::string error;                                  // why it did not start
     std::optional<std::vector<UnusablePack>> unusable;  // the chosen packs, as read for it
     SecondaryGames copies;
     std::size_t screens = 0;  // of the Multi Monitor rig; none without one
