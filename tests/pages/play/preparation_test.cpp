@@ -108,6 +108,17 @@ protected:
         return kit;
     }
     Path log() const { return in("build-kit/build.log"); }
+
+    // The followed kit ends, done, with the game program and its files made.
+    void endTheKitOfAnotherLauncher(std::string_view lastLog) {
+        putFile(log(), lastLog);
+        copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
+        putFile(in("game/CORE.elf"), "freshly extracted");
+        launcher.machine.runningPrograms.pop_back();
+        launcher.wait(0.5).settle();
+        expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+        EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    }
 };
 
 TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
@@ -229,13 +240,7 @@ TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessC
     EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Starting..."));
     EXPECT_FALSE(launcher.has("build-zrv"));
 
-    putFile(log(), "stand-in build kit\n@done in no time\n");
-    copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
-    putFile(in("game/CORE.elf"), "freshly extracted");
-    launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5).settle();
-    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
-    EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    endTheKitOfAnotherLauncher("stand-in build kit\n@done in no time\n");
 }
 
 TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
@@ -427,13 +432,7 @@ TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
 
-    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
-    copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
-    putFile(in("game/CORE.elf"), "freshly extracted");
-    launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5).settle();
-    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
-    EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    endTheKitOfAnotherLauncher("stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
     EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
 }
 
