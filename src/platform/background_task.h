@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/native_thread.h"
+
 namespace zrvstock {
 
 // How many tasks are running now, in the whole program. Closing waits for those that must end (a change of a card is
@@ -36,14 +38,21 @@ public:
         std::promise<Result> promise;
         result_ = promise.get_future();
         ++detail::tasksRunning;
-        std::thread([work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {
-            try {
-                promise.set_value(work(stop));
-            } catch (...) {
-                promise.set_exception(std::current_exception());
-            }
+        try {
+            native::startDetachedThread(
+                [work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {
+                    try {
+                        promise.set_value(work(stop));
+                    } catch (...) {
+                        promise.set_exception(std::current_exception());
+                    }
+                    --detail::tasksRunning;
+                });
+        } catch (...) {
             --detail::tasksRunning;
-        }).detach();
+            result_ = {};
+            throw;
+        }
         return true;
     }
 

@@ -9,6 +9,7 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -109,7 +110,7 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
     launcher.open(Page::Sound).takeSlowestFrame();
     changeASetting(launcher).wait(0.5);
     for (int frame = 0; frame < 20; ++frame) launcher.frame();
-    EXPECT_LT(launcher.takeSlowestFrame(), 0.05);  // the save and its waits run off the frame
+    EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);  // the save and its waits run off the frame
     launcher.settle();
     EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
                                                 "program has zrv-start.env open: close it, and the launcher saves "

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/test_paths.h"
 
@@ -16,14 +17,14 @@ TEST(BackgroundTask, RunsBesideTheCallerAndHandsItsResultOverOnce) {
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
     BackgroundTask<std::string> task;
-    ASSERT_TRUE(task.start([gate](std::stop_token) {
+    ASSERT_TRUE(task.start([gate](const std::stop_token&) {
         gate.wait();
         return std::string("listed");
     }));
     EXPECT_TRUE(task.pending());
     EXPECT_FALSE(task.done()) << "the work waits, the caller does not";
     EXPECT_FALSE(task.take());
-    EXPECT_FALSE(task.start([](std::stop_token) { return std::string("second"); })) << "one at a time";
+    EXPECT_FALSE(task.start([](const std::stop_token&) { return std::string("second"); })) << "one at a time";
     EXPECT_GE(backgroundTasksRunning(), 1);
 
     release.set_value();
@@ -34,7 +35,7 @@ TEST(BackgroundTask, RunsBesideTheCallerAndHandsItsResultOverOnce) {
     EXPECT_FALSE(task.take()) << "taken once";
     EXPECT_TRUE(waitForBackgroundTasks(5s));
 
-    ASSERT_TRUE(task.start([](std::stop_token) { return std::string("again"); })) << "free once taken";
+    ASSERT_TRUE(task.start([](const std::stop_token&) { return std::string("again"); })) << "free once taken";
     EXPECT_EQ(task.takeWithin(5s).value_or(""), "again");
 }
 
@@ -52,9 +53,27 @@ TEST(BackgroundTask, StopsWhenAskedAndPassesOnWhatTheWorkThrew) {
     EXPECT_TRUE(task.takeWithin(5s)) << "the result of a stopped task still comes";
 
     BackgroundTask<int> failing;
-    failing.start([](std::stop_token) -> int { throw std::runtime_error("out of memory"); });
+    failing.start([](const std::stop_token&) -> int { throw std::runtime_error("out of memory"); });
     EXPECT_THROW(failing.takeWithin(5s), std::runtime_error);
     EXPECT_FALSE(failing.pending());
+}
+
+// As a busy window starts them: many short tasks, starting while others end. Each one runs, and hands its result over.
+TEST(BackgroundTask, EveryTaskRunsWhileManyStartAndEndAtOnce) {
+    constexpr int kRounds = 500;
+    constexpr int kAtOnce = 16;
+    int lost = 0;
+    for (int round = 0; round < kRounds && lost == 0; ++round) {
+        std::vector<BackgroundTask<int>> tasks(kAtOnce);
+        for (int index = 0; index < kAtOnce; ++index) {
+            tasks[index].start([index](const std::stop_token&) { return index; });
+        }
+        for (int index = 0; index < kAtOnce; ++index) {
+            if (tasks[index].takeWithin(5s) != index) ++lost;
+        }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(waitForBackgroundTasks(5s)) << "the count of running tasks comes back to none";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include <string>
-#include <thread>
 
+#include "platform/native_thread.h"
 #include "platform/system_machine.h"
 
 namespace zrvstock {
@@ -80,7 +80,7 @@ void identifyMonitorsThread(const std::vector<DisplayMonitor>& monitors) {
 }  // namespace
 
 bool SystemMachine::identifyDisplays(const std::vector<DisplayMonitor>& monitors) {
-    std::thread(identifyMonitorsThread, monitors).detach();  // the thread has its own copy of the list
+    native::startDetachedThread([monitors] { identifyMonitorsThread(monitors); });  // with its own copy of the list
     return true;
 }
 

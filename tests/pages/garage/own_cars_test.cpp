@@ -97,7 +97,7 @@ TEST_F(GaragePage, ANoteThatCannotBeReadIsNamedWithTheWayOut) {
     // Once the user has removed it, the save may be changed again, without a look at another page.
     openTab("My garage").click(row(kSampleDirtySlot));
     removeFile(note);
-    launcher.wait(2);
+    launcher.wait(2).settle();
     EXPECT_THAT(shown(), Not(HasSubstr("cannot be read")));
     EXPECT_TRUE(enabled(service(GarageChangeKind::Wash)));
 }
@@ -321,6 +321,7 @@ TEST_F(GaragePage, EveryTabSaysWhyTheCarsHaveNoNames) {
     const auto useDiscWithout = [&](std::string_view ending) {
         DiscImage image = sampleDiscImage();
         ASSERT_GT(std::erase_if(image.files, [&](const auto& file) { return file.first.ends_with(ending); }), 0u);
+        launcher.settle();  // the car pictures are read beside the frames, and Windows lets no one replace an open file
         writeDiscImage(sampleDiscPath(launcher.install.path()), image);
         launcher.restart().open(Page::Garage);
         ASSERT_TRUE(launcher->discData.catalogue);

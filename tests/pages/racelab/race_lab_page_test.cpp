@@ -247,7 +247,7 @@ TEST_F(RaceLabPage, NoFrameWaitsForASaveOfTheDrivers) {
                                               std::chrono::milliseconds{200}, "drivers.json");
         launcher.takeSlowestFrame();
         launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame().frame();
-        EXPECT_LT(launcher.takeSlowestFrame(), 0.1);
+        EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
         launcher.settle();
     }
     EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
