@@ -87,7 +87,8 @@ BuildStart startKit(const BuildStartOrder& order) {
     if (!start.refusal.empty()) return start;
 
     start.claim = recordOfThisLauncher();
-    if ((start.elsewhere = claimJobRecord(note, start.claim))) {
+    start.elsewhere = claimJobRecord(note, start.claim);
+    if (start.elsewhere) {
         start.logBefore = lookAtFile(kitFolder / "build.log");
         return start;
     }
@@ -146,7 +147,7 @@ void App::startBuild() {
 }
 
 void App::takeBuildStart(BuildStart start) {
-    buildNote_ = std::move(start.note);
+    buildNote_ = start.note;
     if (start.built) {
         install = *start.built;
         refreshProgram();
