@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/environment.h"
 #include "ui/ui.h"
 #include "util/product.h"
 #include "util/text.h"
@@ -30,6 +31,7 @@ Window::Window(Kind kind) {
         InitWindow(1280, 800, std::string{product::kName}.c_str());
     }
     open_ = IsWindowReady();
+    keepControllerLibrariesLoaded();
     SetTraceLogLevel(LOG_WARNING);
     SetExitKey(KEY_NULL);
 }

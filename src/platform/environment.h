@@ -27,4 +27,9 @@ std::vector<std::string> environmentEntries();
 // Sends standard output and standard error to the console that started us, unless they already go somewhere.
 void attachParentConsole();
 
+// Keeps the system's controller libraries that the window library has loaded until the process ends. That library
+// frees them as it closes its window, and under Wine such a library's own thread could still run then: the program
+// crashed as it closed.
+void keepControllerLibrariesLoaded();
+
 }  // namespace zrvstock

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "cards/card_listing.h"
 #include "platform/files.h"
+#include "platform/job_record.h"
 #include "save/change/pending_change.h"
 #include "support/launcher_program.h"
 #include "support/outside_tools.h"
@@ -170,7 +171,11 @@ TEST_F(UnattendedModes, AKitLeftRunningByALauncherThatDiedIsFollowedAndNotStarte
     const TempFolder output;
     ChildProcess first = startLauncher(install.path(), {"--build-test"}, output / "first.txt");
     takeStandInRecord(kit);
-    ASSERT_TRUE(eventually([&] { return isFile(kit / "build.job"); }));
+    // The note names the launcher until it has started the kit and put the kit's process there.
+    ASSERT_TRUE(eventually([&] {
+        const std::optional<JobRecord> note = runningJob(kit / "build.job");
+        return note && !note->ofLauncher;
+    }));
     first.kill();
     EXPECT_EQ(awaitExit(first), 1);
 

@@ -36,4 +36,6 @@ std::vector<std::string> environmentEntries() {
 // A POSIX process has its parent's terminal from the start.
 void attachParentConsole() {}
 
+void keepControllerLibrariesLoaded() {}  // the window library's controllers need no library of the system here
+
 }  // namespace zrvstock

@@ -59,4 +59,12 @@ void attachParentConsole() {
     std::freopen("CONOUT$", "w", stderr);
 }
 
+void keepControllerLibrariesLoaded() {
+    for (const wchar_t* name :
+         {L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll", L"xinput1_2.dll", L"xinput1_1.dll"}) {
+        HMODULE library = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, name, &library);  // nothing when it is not loaded
+    }
+}
+
 }  // namespace zrvstock

@@ -307,6 +307,7 @@ TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
         [answer = load.get_future()](const std::stop_token&) mutable { return answer.get(); }));
     expectOnEveryTab("from your ZRV disc image...");
     load.set_value({nullptr, "the disc has no cars"});
+    launcher.settle();
     expectOnEveryTab("(the disc has no cars)");
 
     std::filesystem::remove(sampleDiscPath(launcher.install.path()));

@@ -269,6 +269,7 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
 
     slowDisc.set_value({.status = "a scratch"});
+    launcher.settle();
     expectInBothViews(HasSubstr("without the disc image (a scratch)"));
 
     putSave(card, unsupportedSave());

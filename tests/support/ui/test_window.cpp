@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/environment.h"
+
 namespace zrvtest {
 namespace {
 
@@ -21,6 +23,7 @@ void openTestWindow() {
     SetConfigFlags(FLAG_WINDOW_HIDDEN | FLAG_WINDOW_ALWAYS_RUN | FLAG_WINDOW_UNFOCUSED);
     InitWindow(640, 400, "ZRV tests");
     if (!IsWindowReady()) throw std::runtime_error("the test window did not open: is there a display?");
+    zrvstock::keepControllerLibrariesLoaded();
     // Made after the graphics driver has loaded, so that it is destroyed before the driver unloads.
     static const WindowCloser closer;
 }
