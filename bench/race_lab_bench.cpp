@@ -113,6 +113,7 @@ void raceLabFilesFrames(benchmark::State& state, RaceLabTab tab, void (*put)(con
     launcher->ui.record.keepTexts = false;
     selectRaceLabTab(launcher->raceLabPage, tab);
     launcher.open(Page::RaceLab).frame().wait(1);
+    launcher.settle();  // the first load of many laps may take longer than a second
     timeFrames(state, [&] { launcher.frame(); });
 }
 
@@ -138,19 +139,23 @@ void putBigCompanion(const Path& root) {
     putBigFile(Path{race}.replace_extension() += "-cars.txt", companionLine({.role = "you", .carName = "Mine"}));
 }
 
-// Ten thousand laps, some thirty a day for a year, each a short file written an hour ago or more.
-void putManyLaps(const Path& root) {
+// Laps of two courses, some thirty a day, each a short file written an hour ago or more.
+template <int kLaps>
+void putLaps(const Path& root) {
     const FileTime anHourAgo = timeToFileTime(std::time(nullptr) - 3600);
-    for (int lap = 0; lap < 10'000; ++lap) {
-        const Path file = putLap(root,
-                                 {.stamp = format("2026%02d%02d-12%04d", 1 + lap / 900, 1 + lap / 30 % 28, lap % 30),
-                                  .course = 7,
-                                  .lap = 1 + lap % 30,
-                                  .lapTimeMs = 80'000u + static_cast<std::uint32_t>(lap)},
-                                 lapRow(0, 0, 40) + lapRow(80'000, 3200, 40));
+    for (int lap = 0; lap < kLaps; ++lap) {
+        const int day = lap / 30;
+        const Path file = putLap(
+            root,
+            {.stamp = format("%04d%02d%02d-12%02d00", 2000 + day / 336, 1 + day / 28 % 12, 1 + day % 28, lap % 30),
+             .course = lap % 3 == 0 ? 81u : 7u,
+             .lap = 1 + lap % 30,
+             .lapTimeMs = 80'000u + static_cast<std::uint32_t>(lap % 5000)},
+            lapRow(0, 0, 40) + lapRow(80'000, 3200, 40));
         setWriteTime(file, anHourAgo);
     }
 }
+void putManyLaps(const Path& root) { putLaps<10'000>(root); }
 
 // A reload that finds every one of them as it was.
 void raceLabReloadManyLaps(benchmark::State& state) {
@@ -168,6 +173,7 @@ const bool bigFileGoals = [] {
              std::tuple{"frame/racelab/roster400MB", RaceLabTab::Drivers, &putBigRoster},
              std::tuple{"frame/racelab/raceDrivers400MB", RaceLabTab::Races, &putBigCompanion},
              std::tuple{"frame/racelab/tenThousandLaps", RaceLabTab::Laps, &putManyLaps},
+             std::tuple{"frame/racelab/hundredThousandLaps", RaceLabTab::Laps, &putLaps<100'000>},
          }) {
         benchmark::RegisterBenchmark(name, raceLabFilesFrames, tab, put)
             ->Unit(benchmark::kMillisecond)

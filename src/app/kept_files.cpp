@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kLayoutsSaveFailed = "Could not save the telemetry layouts: ";
 constexpr double kSaveDelay = 0.4;
+constexpr double kSendTold = 1;  // seconds after which closing tells of a Send to ZRV that has not landed
 
 }  // namespace
 
@@ -49,11 +50,17 @@ std::vector<std::string> App::unsavedOtherFiles() const {
     }
     const RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved() && !roster.saveProblem.empty()) told.push_back(roster.saveProblem);
+    if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
+        told.emplace_back(
+            "The drivers sent to ZRV are still being written to zrv-drivers.txt; the launcher closes once "
+            "they are.");
+    }
     return told;
 }
 
+// A Send to ZRV is let land too: its file is then whole, the old one or the new.
 bool App::otherFilesUnsaved() const {
-    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved();
+    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved() || raceLabPage.sends.pending();
 }
 
 void App::saveOtherFilesNow() {

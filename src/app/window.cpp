@@ -18,7 +18,7 @@ namespace zrvstock {
 std::string rendererNameFromLog;
 bool kirx_skip_hidden_swap = false;
 
-Window::Window(Kind kind) {
+Window::Window(Kind kind) : kind_{kind} {
     SetTraceLogCallback(raylibLogCallback);
     SetTraceLogLevel(LOG_INFO);  // the renderer's name comes in an INFO line
     kirx_skip_hidden_swap = kind == Kind::Hidden;
@@ -37,7 +37,7 @@ Window::Window(Kind kind) {
 }
 
 Window::~Window() {
-    if (open_) CloseWindow();
+    if (open_ && kind_ == Kind::Hidden) CloseWindow();
 }
 
 PixelArea windowPlacement(PixelArea monitor, float dpiScale) {

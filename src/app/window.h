@@ -15,7 +15,10 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
-// Open for as long as this object lives. The hidden kind only gives the unattended modes an OpenGL context.
+// The launcher's window, from this object on. The hidden kind only gives the unattended modes an OpenGL context, and
+// closes with this object. The interactive kind is left to the end of the process, which follows at once and takes the
+// window with it: taking it down, or even hiding it, waited two seconds under Wine on a desktop without a window
+// manager, for one to answer.
 class Window {
 public:
     enum class Kind { Interactive, Hidden };
@@ -28,6 +31,7 @@ public:
     bool isOpen() const { return open_; }
 
 private:
+    Kind kind_;
     bool open_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "racelab/ai_cars.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/file_changes.h"
 #include "platform/files.h"
@@ -146,14 +147,30 @@ void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root) {
     showRaceLabAiCars(cars, findRaceLabAiCars(cars.gameFile, root, !cars.picksInitialised).shown);
 }
 
+RaceLabSend raceLabSend(const RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root, std::int64_t now,
+                        bool namesAreOn) {
+    return {.file = raceLabAiLinesPath(root),
+            .text = raceLabAiLinesText(cars.picks, drivers, now),
+            .picks = cars.picks,
+            .namesAreOn = namesAreOn};
+}
+
+RaceLabSent writeRaceLabSend(const RaceLabSend& send) {
+    std::string error;
+    if (!writeFileAtomic(send.file, send.text, error)) {
+        return {.picks = send.picks, .outcome = {.message = "Couldn't write zrv-drivers.txt: " + error}};
+    }
+    return {.picks = send.picks, .outcome = {.message = sentMessage(send.picks, send.namesAreOn), .ok = true}};
+}
+
+RaceLabOutcome showRaceLabSent(RaceLabAiCars& cars, RaceLabSent sent) {
+    if (sent.outcome.ok) cars.aiCarsMessage = gameNamesMessage(sent.picks);
+    return std::move(sent.outcome);
+}
+
 RaceLabOutcome sendRaceLabDrivers(RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root,
                                   std::int64_t now, bool namesAreOn) {
-    std::string error;
-    if (!writeFileAtomic(raceLabAiLinesPath(root), raceLabAiLinesText(cars.picks, drivers, now), error)) {
-        return {.message = "Couldn't write zrv-drivers.txt: " + error};
-    }
-    cars.aiCarsMessage = gameNamesMessage(cars.picks);
-    return {.message = sentMessage(cars.picks, namesAreOn), .ok = true};
+    return showRaceLabSent(cars, writeRaceLabSend(raceLabSend(cars, drivers, root, now, namesAreOn)));
 }
 
 std::vector<std::string> driverOptions(const RaceLabDrivers& drivers, const AiCarNames& picks) {

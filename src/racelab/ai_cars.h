@@ -55,7 +55,26 @@ void showRaceLabAiCars(RaceLabAiCars& cars, AiCarsFound found);
 // Both at once, where nothing draws meanwhile.
 void loadRaceLabAiCars(RaceLabAiCars& cars, const Path& root);
 
+// A Send to ZRV: the file's text is made in the frame from the picks and the roster, and written beside the frames.
 // `namesAreOn`: the setting that lets the game read the file.
+struct RaceLabSend {
+    Path file;
+    std::string text;
+    AiCarNames picks;
+    bool namesAreOn = false;
+};
+RaceLabSend raceLabSend(const RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root, std::int64_t now,
+                        bool namesAreOn);
+
+struct RaceLabSent {
+    AiCarNames picks;
+    RaceLabOutcome outcome;
+};
+RaceLabSent writeRaceLabSend(const RaceLabSend& send);
+// What the page tells of it once it is written; gives its outcome.
+RaceLabOutcome showRaceLabSent(RaceLabAiCars& cars, RaceLabSent sent);
+
+// All three at once, where nothing draws meanwhile.
 RaceLabOutcome sendRaceLabDrivers(RaceLabAiCars& cars, const RaceLabDrivers& drivers, const Path& root,
                                   std::int64_t now, bool namesAreOn);
 

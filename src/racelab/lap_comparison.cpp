@@ -54,22 +54,30 @@ float roundUp(float value, float step) { return step * std::ceil(value / step); 
 
 }  // namespace
 
-std::map<std::uint32_t, std::uint32_t> bestTimesByCourse(const std::vector<RaceLabLap>& laps) {
-    std::map<std::uint32_t, std::uint32_t> times;
-    for (const RaceLabLap& lap : laps) {
-        std::uint32_t& best = times.try_emplace(lap.course, lap.lapTimeMs).first->second;
-        best = std::min(best, lap.lapTimeMs);
-    }
-    return times;
-}
-
-const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const RaceLabLap& lap) {
-    const RaceLabLap* fastest = nullptr;
-    for (const RaceLabLap& other : laps) {
-        if (&other == &lap || other.course != lap.course) continue;
-        if (!fastest || other.lapTimeMs < fastest->lapTimeMs) fastest = &other;
+FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps) {
+    FastestLaps fastest;
+    const auto faster = [&](int index, int than) { return than < 0 || laps[index].lapTimeMs < laps[than].lapTimeMs; };
+    for (int index = 0; index < static_cast<int>(laps.size()); ++index) {
+        CourseFastest& course = fastest[laps[index].course];
+        if (faster(index, course.first)) {
+            course.second = std::exchange(course.first, index);
+        } else if (faster(index, course.second)) {
+            course.second = index;
+        }
     }
     return fastest;
+}
+
+bool isBestLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+    const auto course = fastest.find(laps[index].course);
+    return course != fastest.end() && laps[index].lapTimeMs == laps[course->second.first].lapTimeMs;
+}
+
+const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+    const auto course = fastest.find(laps[index].course);
+    if (course == fastest.end()) return nullptr;
+    const int other = course->second.first == static_cast<int>(index) ? course->second.second : course->second.first;
+    return other < 0 ? nullptr : &laps[other];
 }
 
 LapComparison compareLaps(LapTrace selected, LapTrace other) {

@@ -12,10 +12,21 @@ namespace zrvstock {
 inline constexpr int kSpeedGridKmh = 50;
 inline constexpr float kGapStepM = 5;
 
-std::map<std::uint32_t, std::uint32_t> bestTimesByCourse(const std::vector<RaceLabLap>& laps);
+// The two fastest laps of a course, as places in the list of laps (-1 for none); of equal times the first listed comes
+// first.
+struct CourseFastest {
+    int first = -1;
+    int second = -1;
+};
+using FastestLaps = std::map<std::uint32_t, CourseFastest>;
 
-// `lap` is one of `laps`. Of equal times the first listed wins; null when the course has no other lap.
-const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const RaceLabLap& lap);
+// Made once for each list of laps, which may be a hundred thousand long: a frame then tells at once which laps are
+// best, and which one the selected lap is compared with.
+FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps);
+// Whether laps[index] has the best time of its course; equal times are all best.
+bool isBestLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index);
+// The fastest other lap of laps[index]'s course, of equal times the first listed; null when the course has no other.
+const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index);
 
 struct LapComparison {
     LapTrace selectedTrace;

@@ -14,6 +14,9 @@
 namespace zrvstock {
 namespace {
 
+// A lap whose file the game may still be writing, or had only begun, is looked at again at every load.
+bool mayStillGrow(const LapRead& read) { return !read.look.settled || read.lap.lapTimeMs == 0; }
+
 struct RecordingName {
     std::uint32_t course = 0;
     std::string stamp;
@@ -45,8 +48,9 @@ public:
         }
     }
 
-    // Only the newest races are read. One whose file has gone is no longer there to list.
-    void readRaces() {
+    // Only the newest races are read. One whose file has gone is no longer there to list. Gives whether all of those
+    // that are listed are kept for the next load.
+    bool readRaces() {
         std::vector<RaceLabRace> read;
         std::map<std::string, RaceRead, std::less<>> kept;
         for (RaceLabRace& race : recordings_.races) {
@@ -68,37 +72,53 @@ public:
             }
             read.push_back(std::move(race));
         }
+        const bool everyRaceKept = kept.size() == read.size();
         recordings_.races = std::move(read);
         recordings_.read.races = std::move(kept);
+        return everyRaceKept;
     }
 
-    void keepLapsRead() { recordings_.read.laps = std::move(lapsKept_); }
+    void keepLapsRead() {
+        recordings_.read.laps = std::move(lapsKept_);
+        recordings_.read.unsettledLaps = std::move(unsettled_);
+    }
 
 private:
+    // What the last load read of a file that looks the same is taken over as it is, with its place in the map, so that
+    // a load of many thousand laps of which few changed makes little anew.
     void addLap(const FolderEntry& file, const std::string& stamp) {
-        auto before = recordings_.read.laps.find(file.name);
-        const bool mayHaveGrown =
-            before == recordings_.read.laps.end() || !before->second.look.settled || before->second.lap.lapTimeMs == 0;
-        const FileLook look = lookAtFile(
-            recordings_.read.folder.kept && mayHaveGrown ? inspectPath(file.path) : static_cast<const PathInfo&>(file),
-            now_);
-        LapRead lapRead;
-        if (before != recordings_.read.laps.end() && before->second.look.sameFile(look)) {
-            lapRead = std::move(recordings_.read.laps.extract(before).mapped());
+        LapsRead& last = recordings_.read.laps;
+        const auto before = last.find(file.name);
+        const bool known = before != last.end();
+        const FileLook look = lookAtFile(recordings_.read.folder.kept && (!known || mayStillGrow(before->second))
+                                             ? inspectPath(file.path)
+                                             : static_cast<const PathInfo&>(file),
+                                         now_);
+        auto at = lapsKept_.end();
+        if (known && before->second.look.sameFile(look)) {
+            at = lapsKept_.insert(last.extract(before)).position;
         } else {
-            lapRead.look = look;
-            lapRead.read = readLapHeader(file.path, lapRead.lap);
-            lapRead.lap.stamp = stamp;
+            at = lapsKept_.emplace(file.name, LapRead{.look = look}).first;
+            at->second.read = readLapHeader(file.path, at->second.lap);
+            at->second.lap.stamp = stamp;
         }
-        if (lapRead.read == ReadResult::Unreadable) recordings_.unreadableLaps.add(file.path);
+        const LapRead& lapRead = at->second;
         // A lap that was not completed, or a file that the game has only begun, is no fault.
         if (lapRead.lap.lapTimeMs != 0) recordings_.laps.push_back(lapRead.lap);
-        if (lapRead.read != ReadResult::Unreadable) lapsKept_.emplace(file.name, std::move(lapRead));
+        if (lapRead.read == ReadResult::Unreadable) {
+            recordings_.unreadableLaps.add(file.path);
+            lapsKept_.erase(at);
+        } else if (mayStillGrow(lapRead)) {
+            unsettled_.push_back({file.name, file.path});
+        }
     }
+
+    using LapsRead = std::map<std::string, LapRead, std::less<>>;
 
     RaceLabRecordings& recordings_;
     FileTime now_ = FileTime::clock::now();
-    std::map<std::string, LapRead, std::less<>> lapsKept_;
+    LapsRead lapsKept_;
+    std::vector<UnsettledLap> unsettled_;
 };
 
 AiCarNames lastRaceCarsOf(const std::vector<RaceLabRace>& races) {
@@ -117,26 +137,23 @@ void clampSelection(int& selected, std::size_t count) {
     selected = std::max(std::min(selected, static_cast<int>(count) - 1), 0);
 }
 
-}  // namespace
-
-void UnreadableFiles::add(const Path& path) {
-    if (count++ == 0) first = pathToUtf8(path.filename());
-}
-
-void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
+// From the folder's listing, which the caller has brought up to date.
+void makeRecordings(RaceLabRecordings& recordings) {
     std::vector<RaceLabLap>& laps = recordings.laps;
     std::vector<RaceLabRace>& races = recordings.races;
     laps.clear();
     races.clear();
     recordings.unreadableLaps = {};
     RecordingsLoad load{recordings};
-    for (const FolderEntry& file : listFolderAgain(raceLabLapsFolder(root), recordings.read.folder)) load.add(file);
+    for (const FolderEntry& file : recordings.read.folder.entries) load.add(file);
     load.keepLapsRead();
 
     std::ranges::stable_sort(laps, std::greater{}, [](const RaceLabLap& lap) { return std::tie(lap.stamp, lap.lap); });
+    recordings.fastestLaps = fastestLapsByCourse(laps);
     std::ranges::stable_sort(races, std::greater{}, &RaceLabRace::stamp);
     races.resize(std::min(races.size(), kMostListedRaces));
-    load.readRaces();
+    const bool everyRaceKept = load.readRaces();
+    recordings.read.everyFileKept = everyRaceKept && recordings.unreadableLaps.count == 0;
 
     recordings.lastRaceCars = lastRaceCarsOf(races);
     recordings.loaded = true;
@@ -144,9 +161,38 @@ void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
     clampSelection(recordings.selectedRace, races.size());
 }
 
-Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root) {
+// Whether each file that a load would look at again, in a folder whose listing still holds, looks as the last load
+// found it: the laps that the game may still have been writing, and the races with their files of drivers.
+bool looksAsLastRead(const RecordingsRead& last) {
+    const FileTime now = FileTime::clock::now();
+    const auto same = [&](const FileLook& was, const Path& path) {
+        return was.sameFile(lookAtFile(inspectPath(path), now));
+    };
+    for (const UnsettledLap& lap : last.unsettledLaps) {
+        if (!same(last.laps.find(lap.name)->second.look, lap.path)) return false;
+    }
+    for (const auto& [name, race] : last.races) {
+        if (!same(race.look, race.race.path) || !same(race.driversLook, raceDriversPath(race.race.path))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void UnreadableFiles::add(const Path& path) {
+    if (count++ == 0) first = pathToUtf8(path.filename());
+}
+
+void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root) {
+    listFolderAgain(raceLabLapsFolder(root), recordings.read.folder);
+    makeRecordings(recordings);
+}
+
+Refreshed<RecordingsNews, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root) {
+    listFolderAgain(raceLabLapsFolder(root), last.folder);
+    if (last.folder.kept && last.everyFileKept && looksAsLastRead(last)) return {std::nullopt, std::move(last)};
     RaceLabRecordings found{.read = std::move(last)};
-    loadRaceLabRecordings(found, root);
+    makeRecordings(found);
     RecordingsRead kept = std::exchange(found.read, {});
     return {std::move(found), std::move(kept)};
 }

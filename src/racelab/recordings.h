@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/kept_listing.h"
 #include "racelab/drivers.h"
+#include "racelab/lap_comparison.h"
 #include "racelab/laps.h"
 #include "racelab/races.h"
 
@@ -34,15 +35,23 @@ struct RaceRead {
     RaceLabRace race;
 };
 
+struct UnsettledLap {
+    std::string name;
+    Path path;
+};
+
 // By file name, of the files that were there at the last load. A file that could not be read is not kept.
 struct RecordingsRead {
     KeptListing folder;
     std::map<std::string, LapRead, std::less<>> laps;
     std::map<std::string, RaceRead, std::less<>> races;
+    std::vector<UnsettledLap> unsettledLaps;  // of `laps`, those that the game may still have been writing
+    bool everyFileKept = false;               // nothing that the load listed was left to be read again
 };
 
 struct RaceLabRecordings {
     std::vector<RaceLabLap> laps;    // newest first
+    FastestLaps fastestLaps;         // of `laps`, made with them
     std::vector<RaceLabRace> races;  // likewise
     AiCarNames lastRaceCars;         // what each AI car was in the newest race that has drivers
     int selectedLap = 0;
@@ -60,8 +69,11 @@ struct RaceLabRecordings {
 // that have gone meanwhile are left out.
 void loadRaceLabRecordings(RaceLabRecordings& recordings, const Path& root);
 
-// The same, on a thread: given what the last load kept, it finds the lists and what the next load is to be given.
-Refreshed<RaceLabRecordings, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root);
+// The same, on a thread: given what the last load kept, it finds the lists and what the next load is to be given. When
+// the lists that the last load made still hold, it makes none: a folder of many recordings that still holds the last
+// listing, all of whose files the last load could read, where each file that a load looks at again looks the same.
+using RecordingsNews = std::optional<RaceLabRecordings>;  // nothing when the lists shown still hold
+Refreshed<RecordingsNews, RecordingsRead> findRaceLabRecordings(RecordingsRead last, const Path& root);
 // Shows what such a load found: the selections that the user made meanwhile stay, kept inside the new lists. Gives
 // back what was shown before.
 RaceLabRecordings showRaceLabRecordings(RaceLabRecordings& shown, RaceLabRecordings found);

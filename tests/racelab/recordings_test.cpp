@@ -285,6 +285,62 @@ TEST_F(Recordings, AreReadAgainOnlyWhenTheyMayHaveChanged) {
     EXPECT_THAT(found.laps, IsEmpty());
 }
 
+// A refresh of a folder of many recordings that nobody changed lists and reads nothing, and makes no new lists for the
+// page to take; it only looks at what may change in place: a lap that the game may still be writing, and the races.
+TEST_F(Recordings, ARefreshThatFindsNothingChangedMakesNoNewLists) {
+    const auto settle = [](const Path& file) { setWriteTime(file, FileTime::clock::now() - std::chrono::hours{1}); };
+    for (int lap = 1; lap <= 80; ++lap) {
+        settle(putLap(root.path(), {.stamp = "20260101-120000", .course = 7, .lap = lap, .lapTimeMs = 90'000u - lap}));
+    }
+    const RaceLabLap unfinished{.stamp = "20260102-120000", .course = 7, .lap = 1};
+    const Path growing = putLap(root.path(), unfinished);
+    const Path race = putRace(root.path(), {.stamp = "20260101-120000", .hasDrivers = true, .cars = {{.role = "ai1"}}});
+    for (const Path& file : {growing, race, raceDriversPath(race), root / "racelab-laps"}) settle(file);
+
+    std::vector<FileStep> steps;
+    const ScopedFileGate gate{[&](FileStep step, const Path&) {
+        if (step != FileStep::Inspect) steps.push_back(step);
+        return std::error_code{};
+    }};
+    RecordingsRead kept;
+    const auto refresh = [&] {
+        steps.clear();
+        auto [news, next] = findRaceLabRecordings(std::move(kept), root.path());
+        kept = std::move(next);
+        return news;
+    };
+    const auto lapsOf = [](const RecordingsNews& news) { return news ? news->laps.size() : 0u; };
+
+    EXPECT_EQ(lapsOf(refresh()), 80u);
+    EXPECT_FALSE(refresh().has_value());
+    EXPECT_THAT(steps, IsEmpty());
+
+    // The lap that was not complete is now, written in place.
+    RaceLabLap completedLap = unfinished;
+    completedLap.lapTimeMs = 78'000;
+    putLap(root.path(), completedLap);
+    settle(growing);
+    const RecordingsNews completed = refresh();
+    ASSERT_EQ(lapsOf(completed), 81u);
+    EXPECT_EQ(completed->laps.front().lapTimeMs, 78'000u);
+    EXPECT_TRUE(isBestLap(completed->laps, completed->fastestLaps, 0));
+    EXPECT_FALSE(refresh().has_value());
+
+    putRace(root.path(), {.stamp = "20260101-120000", .hasDrivers = true, .cars = {{.role = "ai1", .carName = "Vee"}}});
+    settle(race);
+    settle(raceDriversPath(race));
+    const RecordingsNews raced = refresh();
+    ASSERT_TRUE(raced);
+    EXPECT_EQ(raced->lastRaceCars[0], "Vee");
+    EXPECT_FALSE(refresh().has_value());
+
+    // A new lap changes the folder.
+    settle(putLap(root.path(), {.stamp = "20260103-120000", .course = 7, .lap = 1, .lapTimeMs = 99'000}));
+    settle(root / "racelab-laps");
+    EXPECT_EQ(lapsOf(refresh()), 82u);
+    EXPECT_FALSE(refresh().has_value());
+}
+
 TEST(RaceResult, JoinsEachCarsLastRowWithItsDriver) {
     RaceLabRace race{.stamp = "20260114-153000"};
     parseRaceResult(race,
@@ -341,11 +397,21 @@ TEST(LapComparison, TakesTheFirstOfTheFastestOtherLapsOnTheCourse) {
                                        {.stamp = "b", .course = 7, .lap = 2, .lapTimeMs = 79'500},
                                        {.stamp = "c", .course = 7, .lap = 3, .lapTimeMs = 79'500},
                                        {.stamp = "d", .course = 81, .lap = 4, .lapTimeMs = 50'000}};
-    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, laps[0]), laps[0]), "1:19.500 · lap 2, b  (you +0.500 s)");
-    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, laps[1]), laps[1]), "1:19.500 · lap 3, c  (you +0.000 s)");
+    const FastestLaps fastest = fastestLapsByCourse(laps);
+    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 0), laps[0]), "1:19.500 · lap 2, b  (you +0.500 s)");
+    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 1), laps[1]), "1:19.500 · lap 3, c  (you +0.000 s)");
+    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 2), laps[2]), "1:19.500 · lap 2, b  (you +0.000 s)");
     EXPECT_EQ(otherLapLegend(laps[0], laps[1]), "1:20.000 · lap 1, a  (you -0.500 s)");
-    EXPECT_EQ(fastestOtherLap(laps, laps[3]), nullptr);
-    EXPECT_THAT(bestTimesByCourse(laps), ElementsAre(testing::Pair(7, 79'500), testing::Pair(81, 50'000)));
+    EXPECT_EQ(fastestOtherLap(laps, fastest, 3), nullptr);
+    std::vector<bool> best;
+    for (std::size_t index = 0; index < laps.size(); ++index) best.push_back(isBestLap(laps, fastest, index));
+    EXPECT_THAT(best, ElementsAre(false, true, true, true));
+
+    // The second fastest may come after the fastest in the list.
+    const std::vector<RaceLabLap> later{{.course = 7, .lap = 1, .lapTimeMs = 90'000},
+                                        {.course = 7, .lap = 2, .lapTimeMs = 85'000},
+                                        {.course = 7, .lap = 3, .lapTimeMs = 88'000}};
+    EXPECT_EQ(fastestOtherLap(later, fastestLapsByCourse(later), 1)->lap, 3);
 }
 
 TEST(LapComparison, ReadsTheFilesOnlyWhenThePairChanges) {

@@ -35,20 +35,23 @@ struct RaceLabState {
     RaceLabAiCars aiCars;
     BackgroundRefresh<AiCarsFound, SentDriversFile> aiCarsLoads;
     RaceLabDriverChoices driverChoices;
+    BackgroundTask<RaceLabSent> sends;  // a Send to ZRV on its way to zrv-drivers.txt
+    double sendStartedAt = 0;
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
 
     RaceLabRecordings recordings;
-    BackgroundRefresh<RaceLabRecordings, RecordingsRead> recordingsLoads;
+    BackgroundRefresh<RecordingsNews, RecordingsRead> recordingsLoads;
     ComparedLaps comparedLaps;
 
     RaceLabProgram program;
 };
 
-// Takes what a load of the recordings found into the lists; `wait` only in a mode without a window.
+// Takes what a load of the recordings found into the lists, unless those shown still hold; `wait` only in a mode
+// without a window.
 inline bool takeRaceLabRecordings(RaceLabState& state, std::chrono::milliseconds wait = {}) {
-    std::optional<RaceLabRecordings> found = state.recordingsLoads.takeWithin(wait);
+    std::optional<RecordingsNews> found = state.recordingsLoads.takeWithin(wait);
     // Lists of many thousand recordings take about as long to free as to make.
-    if (found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(*found)));
+    if (found && *found) releaseBesideTheFrames(showRaceLabRecordings(state.recordings, std::move(**found)));
     return found.has_value();
 }
 
@@ -57,6 +60,16 @@ inline bool takeRaceLabAiCars(RaceLabState& state, std::chrono::milliseconds wai
     std::optional<AiCarsFound> found = state.aiCarsLoads.takeWithin(wait);
     if (found) showRaceLabAiCars(state.aiCars, std::move(*found));
     return found.has_value();
+}
+
+// Takes what became of a Send to ZRV once it is written: the page tells it, and what ZRV has is read again. `wait` only
+// in a mode without a window.
+inline bool takeRaceLabSend(RaceLabState& state, std::chrono::milliseconds wait = {}) {
+    std::optional<RaceLabSent> sent = state.sends.takeWithin(wait);
+    if (!sent) return false;
+    state.pageMessage = showRaceLabSent(state.aiCars, std::move(*sent));
+    state.lastLoad.expire();
+    return true;
 }
 
 // The caller opens the page itself.

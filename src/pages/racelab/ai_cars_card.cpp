@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "pages/racelab/race_lab_sections.h"
+#include "platform/clock.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -48,11 +49,16 @@ void drawCarRows(Ui& ui, RaceLabState& state, bool enabled, Rectangle row) {
     }
 }
 
+// The file is written beside the frames; the page tells what became of it once it is.
 void drawSendButtons(Ui& ui, RaceLabState& state, const RaceLabContext& context, float x, float y) {
-    if (ui.button("rl-send", {x, y, 200, 36}, "Send to ZRV", ButtonKind::Primary, !context.gameBusy)) {
-        state.pageMessage = sendRaceLabDrivers(state.aiCars, state.roster.drivers, context.root, std::time(nullptr),
-                                               context.settings->aiDriverNames);
-        state.lastLoad.expire();
+    if (ui.button("rl-send", {x, y, 200, 36}, "Send to ZRV", ButtonKind::Primary,
+                  !context.gameBusy && !state.sends.pending())) {
+        state.sends.start([send = raceLabSend(state.aiCars, state.roster.drivers, context.root, std::time(nullptr),
+                                              context.settings->aiDriverNames)](const std::stop_token&) {
+            return writeRaceLabSend(send);
+        });
+        state.sendStartedAt = clockSeconds();
+        if (context.testMode) takeRaceLabSend(state, kWithoutWindow);
     }
     if (ui.button("rl-clear", {x + 212, y, 130, 36}, "Clear all", ButtonKind::Secondary, !context.gameBusy)) {
         state.aiCars.picks = {};

@@ -54,7 +54,6 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
         if (!recordings.loaded) text = "Looking for your laps...";
         ui.textWrapped(text, card.x + 20, card.y + 52, card.width - 40, 13, colour::kTextSecondary);
     }
-    const auto bestTimes = bestTimesByCourse(laps);
     const RecordingRows rows{.id = "rl-laps",
                              .count = static_cast<int>(laps.size()),
                              .pitch = kRowPitch,
@@ -67,7 +66,7 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
                           if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {
                               recordings.selectedLap = index;
                           }
-                          drawLap(ui, lap, lap.lapTimeMs == bestTimes.at(lap.course), row);
+                          drawLap(ui, lap, isBestLap(laps, recordings.fastestLaps, index), row);
                       });
 }
 
@@ -89,10 +88,11 @@ void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, bool testMo
     drawLapList(ui, state.recordings, recording, list);
 
     ui.card(card, "Compare");
-    const std::vector<RaceLabLap>& laps = state.recordings.laps;
+    const RaceLabRecordings& recordings = state.recordings;
+    const std::vector<RaceLabLap>& laps = recordings.laps;
     if (laps.empty()) return;
-    const RaceLabLap& selected = laps[state.recordings.selectedLap];
-    const RaceLabLap* other = fastestOtherLap(laps, selected);
+    const RaceLabLap& selected = laps[recordings.selectedLap];
+    const RaceLabLap* other = fastestOtherLap(laps, recordings.fastestLaps, recordings.selectedLap);
     drawLegend(ui, selected, other, card);
     drawLapCharts(ui, state.comparedLaps.of(selected, other, testMode ? kWithoutWindow : std::chrono::milliseconds{}),
                   card);

@@ -1,5 +1,6 @@
 // The Settings tab: the game's two switches, and the Race Lab in the browser.
 #include "pages/racelab/race_lab_sections.h"
+#include "platform/background_task.h"
 #include "platform/file_changes.h"
 #include "platform/shell.h"
 #include "racelab/folders.h"
@@ -57,10 +58,13 @@ void drawBrowserCard(Ui& ui, RaceLabProgram& program, const RaceLabContext& cont
                   program.canStart())) {
         startRaceLab(program, context.root);
     }
+    // Made and opened beside the frames; the shell tells nothing back, so neither does the page.
     if (ui.button("racelab-folder", {x + 252, area.y + 48, 200, 34}, "Open racelab-data", ButtonKind::Link,
                   !context.testMode)) {
-        createFolders(raceLabDataFolder(context.root));
-        shellOpen(raceLabDataFolder(context.root));
+        BackgroundTask<bool>{}.start([folder = raceLabDataFolder(context.root)](const std::stop_token&) {
+            createFolders(folder);
+            return shellOpen(folder);
+        });
     }
     if (program.missing()) {
         ui.text("zrvRaceLab.exe is not beside this program.", x + 470, area.y + 57, 13, colour::kWarning);

@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(RaceLabPage, SendsThePicksAndFollowsARename) {
-    launcher.choose("rl-car-2", "Céline Ravaud").click("rl-send").frame();
+    // The file is written beside the frames, and what ZRV has is then read again beside them.
+    launcher.choose("rl-car-2", "Céline Ravaud").click("rl-send").frame().settle();
     EXPECT_THAT(textOf(raceLabAiLinesPath(root)),
                 EndsWith("\ncar 2 Céline Ravaud\nstyle 2 Smooth and tidy: hard to pass, never touches anyone\n"));
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("ZRV has: Céline Ravaud (2)\n"), HasSubstr("Sent to ZRV: Céline"),
@@ -251,6 +252,35 @@ TEST_F(RaceLabPage, NoFrameWaitsForASaveOfTheDrivers) {
         launcher.settle();
     }
     EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
+}
+
+// A Send to ZRV writes its file beside the frames, however long the disk takes or another program holds the file, and
+// tells what became of it once it has landed. Closing lets it land, and tells why it waits once that takes a while.
+TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
+    launcher.clock.letRun();  // a hold is waited out by the program's clock
+    for (const std::string_view driver : {"Céline Ravaud", "Kenta Varlow"}) {
+        const bool slow = driver == "Céline Ravaud";
+        const ScopedFileGate gate =
+            slow ? slowSteps({FileStep::Write, FileStep::Flush, FileStep::Rename}, 200ms, "zrv-drivers")
+                 : holdFiles(1700ms, "zrv-drivers");
+        launcher.choose("rl-car-2", driver).takeSlowestFrame();
+        launcher.clickAt(ui::centreOf(launcher.widget("rl-send").rect)).frame();
+        EXPECT_FALSE(enabled("rl-send")) << "while it is written";
+        const auto shows = [&](std::string text) {
+            launcher.waitUntil([&] { return launcher.text().find(text) != std::string::npos; });
+        };
+        if (!slow) {
+            EXPECT_FALSE(launcher->mayClose());
+            shows("The drivers sent to ZRV are still being written to zrv-drivers.txt");
+        }
+        shows(format("Sent to ZRV: %s.", driver));
+        if (!slow) {
+            EXPECT_TRUE(launcher->closeIsDecided());
+        }
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame) << driver;
+        EXPECT_THAT(textOf(raceLabAiLinesPath(root)), HasSubstr(format("\ncar 2 %s\n", driver)));
+        EXPECT_TRUE(enabled("rl-send"));
+    }
 }
 
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
