@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,13 @@ public:
     // changes, and at once when `now`. The frame loop calls it; pages read what it found last.
     const std::vector<UnusablePack>& refreshUnusableSoundPacks(bool now);
     const std::vector<UnusablePack>& unusableSoundPacks() const;
+    // The map of the packs by car that the game reads, written beside the frames after each save of the settings and
+    // each change of what the game gets; a failure goes to the status line. The frame loop polls it.
+    void writeSoundPackList();
+    void pollSoundPackList(std::chrono::milliseconds wait = {});
+    bool writesSoundPackList() const;  // a write runs, or is to follow
+    // Reads a chosen pack, on whichever thread: it owns what it uses.
+    ReadSoundPack chosenPackReader() const;
     void scanMonitors();
     const MonitorEntry* targetMonitor() const;
     bool multiMonitorActive() const;  // Play will start a copy of the game on each screen of the rig
@@ -145,6 +153,7 @@ public:
     // page shows, and once at start.
     bool offersBuild() const;
     void startBuild();
+    bool buildStarting() const { return buildStart_.pending(); }  // a press of Build is under way
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
@@ -409,12 +418,18 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+    bool refusesPlay();  // says why Play cannot start the game now
+    void followProgramLook();
+    void followSaveBeforePlay();
     void launchGame();
-    void followBuildElsewhere(const JobRecord& holder);
+    void followGameStart();
+    void takeBuildStart(BuildStart start);
+    // `logBefore` is the log as it looked when a launcher that is starting its kit was found.
+    void followBuildElsewhere(const JobRecord& holder, const FileLook& logBefore = {});
     bool buildKitSeen() const;
     void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
-    void endBuild(std::optional<int> exitCode, std::string_view log);
+    void endBuild(std::optional<int> exitCode, const BuildLook& look);
 
     std::shared_ptr<TeleState> teleState_;                 // empty until first used
     BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read
@@ -426,6 +441,7 @@ private:
     ui::IntervalTimer lastOtherGameCheck_;
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
+    BackgroundTask<BuildStart> buildStart_;
     PathLooks buildKitLook_;
     bool buildKitThere_ = false;
     JobNote buildNote_;  // build-kit/build.job as last read
@@ -476,8 +492,5 @@ private:
     Modal shownModal_ = Modal::None;
     bool shownPreview_ = false;
 };
-
-// Follows every successful save of the settings; a failure goes to the status line.
-void writeSoundPackList(App& app);
 
 }  // namespace zrvstock

@@ -28,7 +28,9 @@ std::vector<std::string> unsavedFiles(const App& app) {
     return told;
 }
 
-bool nothingUnsaved(const App& app) { return !app.settingsUnsaved() && !app.otherFilesUnsaved(); }
+bool nothingUnsaved(const App& app) {
+    return !app.settingsUnsaved() && !app.otherFilesUnsaved() && !app.writesSoundPackList();
+}
 
 }  // namespace
 

@@ -76,12 +76,15 @@ void App::pollBackgroundWork() {
     pollBuild();
     pollCardWork();
     refreshUnusableSoundPacks(false);
+    pollSoundPackList();
 
     pollDevices(now);
     pollRefreshes(now);
 
     if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
-        otherGameRunning = !gameRunning && !shaderRun && findRunningProgram(kGameProgramNames);
+        // The game that Play is starting is none other.
+        otherGameRunning = !gameRunning && !shaderRun && launch.playStep != PlayStep::Starting &&
+                           findRunningProgram(kGameProgramNames);
     }
     pollPendingChange();
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.

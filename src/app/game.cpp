@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "launch/launch_environment.h"
+#include "launch/multi_monitor.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "util/dates.h"
@@ -20,8 +21,8 @@ const char* busyReason(const App& app) {
 }
 
 // Empty when the game has all it needs. The program is looked for again: it may have gone since start-up.
-std::string whatIsMissing(const InstallPaths& install, const DiscCheck& disc) {
-    if (!isFile(install.programPath)) return "The ZRV program was not found (" + pathToUtf8(install.programPath) + ").";
+std::string whatIsMissing(const InstallPaths& install, const DiscCheck& disc, bool programThere) {
+    if (!programThere) return "The ZRV program was not found (" + pathToUtf8(install.programPath) + ").";
     if (!install.coreElfFound) return "game\\CORE.elf was not found next to the ZRV program.";
     return disc.exists ? "" : "Choose the Zorvane disc image first.";
 }
@@ -36,20 +37,48 @@ std::string unsavedSettingsText(const InstallPaths& install) {
            ", and ZRV reads them from there. Check that the file is not read-only or open in another program.";
 }
 
-void startSecondaryWindows(App& app, const LaunchSpec& main) {
-    const std::vector<RigScreen> rig = multiMonitorRig(app.settings, app.programFeatures, app.monitors);
-    const std::string failures =
-        app.launch.secondaryGames.start(app.install.root, app.currentCardPlaces(), std::span(rig).subspan(1),
-                                        makeSecondaryLaunchSpecs(main, app.settings, rig));
-    if (failures.empty()) {
+void reportSecondaryWindows(App& app, const PlayStarted& started) {
+    if (started.copyFailures.empty()) {
         app.setStatus(
             format("ZRV Multi Monitor Mode: %d ZRV windows. Go to Arcade Mode > Multi-LAN Race with your "
                    "controller on the middle screen; the other screens follow you there, then show their views.",
-                   rig.size()),
+                   started.screens),
             ThemeSlot::Ok);
     } else {
-        app.setStatus("ZRV Multi Monitor Mode: not every screen started." + failures, ThemeSlot::Warning);
+        app.setStatus("ZRV Multi Monitor Mode: not every screen started." + started.copyFailures, ThemeSlot::Warning);
     }
+}
+
+// What the start of the game owns: copies of what it needs.
+struct PlayOrder {
+    Settings settings;
+    InstallPaths install;
+    GameProgramFeatures features;
+    std::vector<MonitorEntry> monitors;
+    CardPlaces cards;
+    ReadSoundPack readPack;  // none for a program that reads no sound pack
+};
+
+// Beside the frames: the copies of the last run are ended, the chosen packs read and the game started, with a copy on
+// each other screen of a Multi Monitor rig. A window that is closing starts none.
+PlayStarted startPlayedGame(const PlayOrder& order, SecondaryGames copies, const std::stop_token& stop) {
+    PlayStarted started;
+    // Copies of the last run that are still closing would join this one, and hold on to their cards.
+    copies.endAll();
+    const std::vector<UnusablePack> unusable =
+        order.readPack ? unusableChosenPacks(order.settings, order.readPack) : std::vector<UnusablePack>();
+    if (order.readPack) started.unusable = unusable;
+    const Settings passed = settingsAsPassed(order.settings, unusable);
+    const LaunchSpec spec = buildLaunchSpec(order.install, passed, order.features, order.monitors);
+    if (!stop.stop_requested()) started.started = spec.start(started.game, started.error);
+    const std::vector<RigScreen> rig = multiMonitorRig(order.settings, order.features, order.monitors);
+    if (started.started && !rig.empty()) {
+        started.screens = rig.size();
+        started.copyFailures = copies.start(order.install.root, order.cards, std::span(rig).subspan(1),
+                                            makeSecondaryLaunchSpecs(spec, order.settings, rig));
+    }
+    started.copies = std::move(copies);
+    return started;
 }
 
 void reportStart(App& app) {
@@ -87,19 +116,50 @@ void finishSession(App& app, int exitCode) {
 
 bool App::isGameBusy() const { return gameRunning || otherGameRunning || shaderRun; }
 
+bool App::refusesPlay() {
+    if (isGameBusy()) {
+        setStatus(busyReason(*this), ThemeSlot::Warning);
+    } else if (cardWorkRunning()) {
+        setStatus(kCardWorkRuns, ThemeSlot::Warning);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Each step runs beside the frames, and the frame loop's followPlay takes it to the next.
 void App::startGame() {
-    if (testMode) return;
-    if (isGameBusy()) return setStatus(busyReason(*this), ThemeSlot::Warning);
-    if (cardWorkRunning()) return setStatus(kCardWorkRuns, ThemeSlot::Warning);
-    if (const std::string missing = whatIsMissing(install, disc); !missing.empty())
+    if (testMode || refusesPlay() || launch.playStep != PlayStep::None) return;
+    launch.programLook.start([program = install.programPath](const std::stop_token&) { return isFile(program); });
+    if (settings.eyeToy.mode == EyeToyMode::Webcam) webcams.rescanFresh();  // the game is given a number
+    launch.playStep = PlayStep::Looking;
+}
+
+void App::followPlay() {
+    if (launch.playStep == PlayStep::None) return;
+    if (closingAsked_) {  // the window closes once the save has landed: no game starts behind it
+        if (!launch.playStart.pending()) {
+            launch.playStep = PlayStep::None;
+            return;
+        }
+        launch.playStart.requestStop();
+    }
+    switch (launch.playStep) {
+        case PlayStep::None: return;
+        case PlayStep::Looking: return followProgramLook();
+        case PlayStep::Saving: return followSaveBeforePlay();
+        case PlayStep::Starting: return followGameStart();
+    }
+}
+
+void App::followProgramLook() {
+    if (!launch.programLook.done() || (settings.eyeToy.mode == EyeToyMode::Webcam && webcams.scanning())) return;
+    const bool programThere = launch.programLook.take().value_or(false);
+    launch.playStep = PlayStep::None;
+    if (refusesPlay()) return;
+    if (const std::string missing = whatIsMissing(install, disc, programThere); !missing.empty())
         return setStatus(missing, ThemeSlot::Error);
 
-    if (settings.eyeToy.mode == EyeToyMode::Webcam) {  // the game is given a number, which must be current
-        webcams.scanNow();
-        syncWebcamChoice();
-    }
-
-    if (launch.playWaitsForSave) return;  // pressed already
     if (!settingsFile)
         return install.isPackage ? setStatus(unsavedSettingsText(install), ThemeSlot::Error) : launchGame();
 
@@ -108,34 +168,56 @@ void App::startGame() {
     // it changed.
     settingsDirty = true;
     handSettingsChange();
-    launch.playWaitsForSave = true;
+    launch.playStep = PlayStep::Saving;
     launch.saveTroublesBeforePlay = settingsSaveTroubles;
     setStatus("Saving the settings before ZRV starts...", ThemeSlot::TextSecondary);
     pollSettingsFile(clockSeconds());  // starts the save at once, unless a look at the file runs
 }
 
-void App::followPlay() {
-    if (!launch.playWaitsForSave) return;
-    if (closingAsked_) {  // the window closes once the save has landed: no game starts behind it
-        launch.playWaitsForSave = false;
-        return;
-    }
+void App::followSaveBeforePlay() {
     const bool saved = !settingsFile->unsaved();
     if (!saved && settingsSaveTroubles == launch.saveTroublesBeforePlay) return;  // under way, or about to be tried
-    launch.playWaitsForSave = false;
+    launch.playStep = PlayStep::None;
     if (!saved && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
     launchGame();
 }
 
 void App::launchGame() {
-    // Copies of the last run that are still closing would join this one, and hold on to their cards.
-    launch.secondaryGames.endAll();
-    const LaunchSpec spec = playLaunchSpec();
-    if (std::string error; !spec.start(game, error)) return setStatus(error, ThemeSlot::Error);
+    launch.playStep = PlayStep::Starting;
+    followGameStart();
+}
 
+// The game reads the map of the packs by car as it starts: the start waits for a write of it that runs.
+void App::followGameStart() {
+    if (!launch.playStart.pending()) {
+        if (writesSoundPackList()) return;
+        const bool readsPacks = !programFeatures.lacks(&GameProgramFeatures::soundPacks);
+        PlayOrder order{.settings = settings,
+                        .install = install,
+                        .features = programFeatures,
+                        .monitors = monitors,
+                        .cards = currentCardPlaces(),
+                        .readPack = readsPacks ? chosenPackReader() : ReadSoundPack()};
+        launch.playStart.start(
+            [order = std::move(order), copies = std::move(launch.secondaryGames)](const std::stop_token& stop) mutable {
+                return startPlayedGame(order, std::move(copies), stop);
+            });
+        return;
+    }
+    std::optional<PlayStarted> started = launch.playStart.take();
+    if (!started) return;
+    launch.playStep = PlayStep::None;
+    launch.secondaryGames = std::move(started->copies);
+    if (started->unusable) soundPage.chosenPacks.keep(std::move(*started->unusable));
+    if (!started->started) {
+        if (!closingAsked_) setStatus(started->error, ThemeSlot::Error);
+        return;
+    }
+
+    game = std::move(started->game);
     gameRunning = true;
-    if (multiMonitorActive()) {
-        startSecondaryWindows(*this, spec);
+    if (started->screens > 0) {
+        reportSecondaryWindows(*this, *started);
     } else {
         reportStart(*this);
     }

@@ -99,7 +99,7 @@ void App::followChangedSettings(const Settings& before) {
     refreshSaveDay(false);
 
     // The game reads the chosen packs from the map, which is otherwise written only with a save.
-    if (programChanged || soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList(*this);
+    if (programChanged || soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList();
     if (settings.eyeToy != before.eyeToy) devicesPage.lastWebcamScan.expire();
 
     // Values that the launcher works out from others, which the pages would otherwise change on their next frame.

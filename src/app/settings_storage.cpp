@@ -1,4 +1,5 @@
 // The App's settings on their way from and to the settings file, which the user may also edit by hand meanwhile.
+#include <chrono>
 #include <utility>
 
 #include "app/app.h"
@@ -15,6 +16,8 @@ namespace zrvstock {
 namespace {
 
 constexpr const char* kSaveFailed = "Could not save the settings: ";
+// A save that waits, as closing's last one does, waits this long for the map of the packs that follows it.
+constexpr std::chrono::milliseconds kMapWriteHere{1500};
 
 std::string settingsFileName(const App& app) { return relativePathUtf8(app.install.settingsPath, app.install.root); }
 
@@ -184,7 +187,7 @@ void App::tellSettingsNews(const KeptFileNews& news) {
         if (closingAsked_) keptWhileClosing.push_back(statusText);
     }
     settingsWarnings = warningsOfText(settingsFile->known());
-    writeSoundPackList(*this);
+    writeSoundPackList();
     saveTelemetryLayouts();
 
     if (options.saveSettings) {
@@ -203,6 +206,7 @@ bool App::saveSettings() {
     handSettingsChange();
     const std::optional<KeptFileNews> news = settingsFile->saveHere(clockSeconds());
     if (news) tellSettingsNews(*news);
+    pollSoundPackList(kMapWriteHere);  // which a save starts
     return !settingsFile->unsaved();
 }
 

@@ -1,6 +1,7 @@
 #include "devices/webcam_scanner.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/machine.h"
 
@@ -21,6 +22,7 @@ WebcamScanResult listCameras(Machine& system) {
 
 void WebcamScanner::start(bool demo, bool live) {
     worker_ = {};
+    freshAsked_ = false;
     demo_ = demo;
     live_ = live;
     current_ = {};
@@ -38,13 +40,23 @@ void WebcamScanner::rescanAsync() {
 void WebcamScanner::scanNow() {
     if (demo_) return;
     worker_ = {};  // waits for it, and drops its older answer
+    freshAsked_ = false;
     startWorker();
     current_ = worker_.get();
+}
+
+void WebcamScanner::rescanFresh() {
+    if (demo_) return;
+    if (!live_) return scanNow();
+    poll();
+    freshAsked_ = worker_.valid();
+    if (!freshAsked_) startWorker();
 }
 
 void WebcamScanner::poll() {
     if (worker_.valid() && worker_.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
         current_ = worker_.get();
+        if (std::exchange(freshAsked_, false)) startWorker();
     }
 }
 

@@ -14,6 +14,10 @@ public:
     void start(bool demo, bool live);
     void rescanAsync();  // unless a scan is running
     void scanNow();
+    // A scan that begins from now on, after the one that runs, which may be from before a camera came: for Play,
+    // which hands the game a number that must be current. poll() takes it once scanning() is over.
+    void rescanFresh();
+    bool scanning() const { return worker_.valid() || freshAsked_; }
     void poll();  // every frame
 
     const WebcamScanResult& result() const { return current_.result; }
@@ -31,6 +35,7 @@ private:
     std::future<Scan> worker_;
     bool demo_ = false;
     bool live_ = false;
+    bool freshAsked_ = false;  // to start once the running scan has been taken
 };
 
 }  // namespace zrvstock

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "launch/install.h"
 #include "platform/files.h"
 #include "platform/job_record.h"
 #include "platform/process.h"
@@ -60,6 +61,27 @@ struct BuildLook {
     JobNote note;
     std::optional<JobRecord> holder;  // the note while it holds its place
     bool followedRuns = false;
+    // Once the log says that the kit is done: the install as the program that it made makes it, which the one who
+    // asked for the look finds.
+    std::optional<InstallPaths> built;
+};
+
+// What a press of Build found, and did, beside the frames, in the order of its steps: each one that ends the press
+// leaves the later ones undone.
+struct BuildStart {
+    bool kitThere = false;
+    JobNote note;                        // as read by it
+    std::optional<JobRecord> elsewhere;  // the note of a kit, or a launcher starting one, that holds the place
+    FileLook logBefore;                  // the log as it looked when that was found
+    std::optional<InstallPaths> built;   // what another launcher's build left, when its program and files are there
+    std::string refusal;                 // why the press was refused, for a reason that the frame knew
+    JobRecord claim;                     // the note that held the place while the kit was started
+    bool claimed = false;
+    Path logPath;
+    bool started = false;
+    ChildProcess process;
+    std::string error;  // why the kit did not start
+    JobRecord record;   // of the kit, once started
 };
 
 // Reads the log only when it is asked for, and the note only when its look has changed. The followed kit's process is

@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/background_refresh.h"
@@ -73,6 +74,8 @@ public:
 
     // For Play and the map file, which go by what the packs are now: looks at once, on the caller's thread.
     const std::vector<UnusablePack>& checkNow(const ExtendedSettings& settings, const ReadSoundPack& read);
+    // What such a check found beside the frames.
+    void keep(std::vector<UnusablePack> unusable) { unusable_ = std::move(unusable); }
     const std::vector<UnusablePack>& found() const { return unusable_; }  // by the last look
 
 private:

@@ -97,6 +97,7 @@ void Shaker::calmDown() {
         launcher_.key(KEY_ESCAPE);
     }
     app.ui.closePopup();
+    launcher_.waitUntil([&] { return app.launch.playStep == PlayStep::None; });  // a game that Play is starting
     app.game.kill();
     launcher_.waitUntil([&] { return !app.gameRunning && !app.shaderRun && !app.build.building; });
     launcher_.wait(3).wait(1);

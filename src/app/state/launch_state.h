@@ -1,14 +1,37 @@
 // What the App keeps about the programs that run beside the game, and what it learns along with the game program.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "launch/secondary_games.h"
+#include "platform/background_task.h"
 #include "platform/network.h"
 #include "platform/process.h"
+#include "soundpacks/chosen_packs.h"
 
 namespace zrvstock {
+
+// What Play pressed has come to.
+enum class PlayStep {
+    None,
+    Looking,   // for the game program, which may have gone since start-up, and for the webcams
+    Saving,    // the settings, which ZRV reads as it starts
+    Starting,  // ZRV, once the map of the packs by car has been written: the chosen packs are read, and it starts
+};
+
+// A start of the game beside the frames, with the copies of Multi Monitor Mode.
+struct PlayStarted {
+    bool started = false;
+    ChildProcess game;
+    std::string error;                                  // why it did not start
+    std::optional<std::vector<UnusablePack>> unusable;  // the chosen packs, as read for it
+    SecondaryGames copies;
+    std::size_t screens = 0;  // of the Multi Monitor rig; none without one
+    std::string copyFailures;
+};
 
 struct LaunchState {
     SecondaryGames secondaryGames;
@@ -18,8 +41,10 @@ struct LaunchState {
 
     bool pretendBuildKit = false;  // for test shots: the kit counts as present
 
-    // Play was pressed, and the game starts once the settings' save has landed, or has failed or been put off since.
-    bool playWaitsForSave = false;
+    // Play was pressed. The game starts once the settings' save has landed, or has failed or been put off since.
+    PlayStep playStep = PlayStep::None;
+    BackgroundTask<bool> programLook;  // whether the program is there
+    BackgroundTask<PlayStarted> playStart;
     int saveTroublesBeforePlay = 0;
 
     std::vector<LanAddress> lanAddresses;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "launch/launch_environment.h"
@@ -10,6 +12,7 @@
 #include "support/pe_builder.h"
 #include "support/ui/longest_frame.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -57,6 +60,85 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
     EXPECT_THAT(textOf(in("zrv-start.env")), HasSubstr("HVR_VIBRATION=0"));
     expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);
+}
+
+// What a press of Play brought about, and the slowest frame meanwhile.
+struct Pressed {
+    double slowestFrame = 0;
+    std::string status;
+    std::optional<std::string> pack;
+    std::optional<std::string> map;
+    std::string mapFile;  // once the work that a hold put off has been done
+};
+
+using Seam = std::function<void(const std::function<void()>& work)>;
+
+// A press looks at the game program, reads the chosen sound packs, writes their map for the game and starts it: on a
+// share that answers slowly, or while another program holds the files, no frame waits for any of that, and the game
+// gets what it gets without them.
+TEST_F(Play, APressWaitsForNoFileInAFrame) {
+    const auto press = [](const Seam& seam) {
+        UiDriver launcher{smallInstall()};
+        App& app = launcher.app();
+        const Path packs = app.soundPacksFolder();
+        putFile(packs / "v8" / "pack.json", R"({"format": 1, "layers": [{"load": "on"}]})");
+        createFolders(packs / "broken");
+        app.programFeatures.soundPacks = true;
+        app.settings.soundPackMode = SoundPackMode::PerCar;
+        app.settings.soundPackAll = pathToUtf8(packs / "v8");
+        app.settings.soundPackCars = {{7, pathToUtf8(packs / "broken")}};
+        app.markSettingsChanged();
+        launcher.wait(0.5).settle();
+        app.settings.vibration = false;
+        app.markSettingsChanged();
+        writeStandInScript(launcher.install.path(), {});
+
+        Pressed pressed;
+        seam([&] {
+            launcher.takeSlowestFrame();
+            launcher.click("play");
+            pressed.slowestFrame = launcher.takeSlowestFrame();
+            pressed.status = app.statusText;
+        });
+        // Each install has a folder of its own.
+        const auto inAnyInstall = [root = pathToUtf8(launcher.install.path())](std::optional<std::string> text) {
+            return text ? std::optional{replaceAll(*text, root, "<root>")} : text;
+        };
+        const StandInRecord game = takeStandInRecord(launcher.install.path());
+        pressed.pack = inAnyInstall(game.variable("ZRV_SOUND_PACK"));
+        pressed.map = inAnyInstall(game.variable("ZRV_SOUND_PACK_MAP"));
+        app.game.kill();
+        launcher.waitUntil([&] { return !app.gameRunning; });
+        for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
+        pressed.mapFile = *inAnyInstall(textOf(packs / "cars.txt"));
+        EXPECT_THAT(launcher.settingsFile(), HasSubstr("HVR_VIBRATION=0"));
+        return pressed;
+    };
+    const Pressed plain = press([](const std::function<void()>& work) { work(); });
+    EXPECT_THAT(plain.status, StartsWith("ZRV started."));
+    EXPECT_THAT(plain.mapFile, AllOf(HasSubstr("v8"), Not(HasSubstr("broken"))));
+
+    const std::pair<const char*, Seam> seams[] = {
+        {"slowed",
+         [](const std::function<void()>& work) {
+             const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+             work();
+         }},
+        {"held",
+         [](const std::function<void()>& work) {
+             const ScopedFileGate held = holdFiles(5000ms, "cars.txt");
+             work();
+         }},
+    };
+    for (const auto& [what, seam] : seams) {
+        SCOPED_TRACE(what);
+        const Pressed seen = press(seam);
+        EXPECT_LE(seen.slowestFrame, kLongestFrame);
+        EXPECT_EQ(seen.status, plain.status);
+        EXPECT_EQ(seen.pack, plain.pack);
+        EXPECT_EQ(seen.map, plain.map);
+        EXPECT_EQ(seen.mapFile, plain.mapFile);
+    }
 }
 
 TEST_F(Play, ASecondStopEndsAGameThatWillNotClose) {

@@ -9,6 +9,7 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
+#include "support/ui/longest_frame.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -85,6 +86,12 @@ protected:
         launcher.restart();
     }
 
+    // As a press of the button: its looks, and the kit's start, run beside the frames.
+    void startBuild() {
+        app().startBuild();
+        launcher.waitUntil([&] { return !app().buildStarting(); });
+    }
+
     void pressBuild(const StandInScript& script) {
         writeStandInScript(in("build-kit"), script);
         launcher.click("build-zrv").waitUntil([&] { return !app().build.building; });
@@ -101,6 +108,17 @@ protected:
         return kit;
     }
     Path log() const { return in("build-kit/build.log"); }
+
+    // The followed kit ends, done, with the game program and its files made.
+    void endTheKitOfAnotherLauncher(std::string_view lastLog) {
+        putFile(log(), lastLog);
+        copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
+        putFile(in("game/CORE.elf"), "freshly extracted");
+        launcher.machine.runningPrograms.pop_back();
+        launcher.wait(0.5).settle();
+        expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
+        EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    }
 };
 
 TEST_F(Build, AFailureIsShownAndASecondTryLeadsToPlay) {
@@ -140,10 +158,10 @@ TEST_F(Build, SaysWhyItDoesNotStart) {
     expectStatus(StartsWith("Could not start the build: could not start "), ThemeSlot::Error);
     app().disc.exists = false;
     EXPECT_FALSE(launcher.frame().widget("build-zrv").enabled);
-    app().startBuild();
+    startBuild();
     expectStatus("Choose the Zorvane disc image first.", ThemeSlot::Warning);
     app().otherGameRunning = true;
-    app().startBuild();
+    startBuild();
     expectStatus("Close ZRV first: it is built with ZRV closed.", ThemeSlot::Warning);
 }
 
@@ -170,7 +188,7 @@ TEST_F(Build, AKitThatAnotherLauncherLeftRunningIsFollowedAndNotStartedTwice) {
                       HasSubstr("Started at " + started +
                                 " by another launcher; its log is build-kit\\build.log next to the launcher.")));
     EXPECT_FALSE(launcher.has("build-zrv"));
-    app().startBuild();
+    startBuild();
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit")))) << "a second kit was started";
 
     putFile(log(), soFar + "@step 4 5: Linking\n");
@@ -212,7 +230,7 @@ TEST_F(Build, TheNoteIsReadAgainOnlyWhenItHasChanged) {
 TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessCounts) {
     putFile(log(), "");
     kitOfAnotherLauncher(0);
-    app().startBuild();  // as a click before the page next looks would
+    startBuild();  // as a click before the page next looks would
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
     EXPECT_FALSE(isFile(standInRecordPath(in("build-kit"))));
 
@@ -222,13 +240,7 @@ TEST_F(Build, AKitStartedElsewhereWhileThePlayPageShowsIsSeenThereAndItsSuccessC
     EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Starting..."));
     EXPECT_FALSE(launcher.has("build-zrv"));
 
-    putFile(log(), "stand-in build kit\n@done in no time\n");
-    copyFile(testProgram("stand_in_game"), in("ZRV.exe"));
-    putFile(in("game/CORE.elf"), "freshly extracted");
-    launcher.machine.runningPrograms.pop_back();
-    launcher.wait(0.5).settle();
-    expectStatus("ZRV is built. Press Play.", ThemeSlot::Ok);
-    EXPECT_TRUE(launcher.frame().widget("play").enabled);
+    endTheKitOfAnotherLauncher("stand-in build kit\n@done in no time\n");
 }
 
 TEST_F(Build, AFollowedKitThatEndsWithoutItsLastLineSaysHowFarItGot) {
@@ -284,7 +296,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneStartsAKit) {
             }
             return std::error_code{};
         }};
-        app().startBuild();
+        startBuild();
     }
     ASSERT_TRUE(pressed);
     ASSERT_TRUE(other.build.building);
@@ -333,7 +345,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
                 }
                 return std::error_code{};
             }};
-            app().startBuild();
+            startBuild();
             ASSERT_TRUE(eventually([&] {
                 launcher.wait(0.5);
                 if (pressed) other.pollBuild();
@@ -386,7 +398,7 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     writeJobRecord(buildJobRecordPath(root()), starter);
     launcher.restart();
     EXPECT_TRUE(launcher.wait(2.1).settle().has("build-zrv")) << "it is not followed as a kit";
-    app().startBuild();
+    startBuild();
     expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
     EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Starting..."));
@@ -398,6 +410,30 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
     pressBuild({});
     EXPECT_TRUE(app().build.built) << "the note of a launcher that died before its kit started";
     EXPECT_TRUE(isMissing(buildJobRecordPath(root())));
+}
+
+// On a share that answers slowly, a press of Build finds that another launcher is starting a kit, whose kit is then
+// followed to its end and its program taken, with no frame waiting for the note, the log or the program.
+TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
+    using namespace std::chrono_literals;
+    putFile(log(), "");
+    JobRecord starter = kitOfAnotherLauncher(0);
+    starter.ofLauncher = true;
+    writeJobRecord(buildJobRecordPath(root()), starter);
+    const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+    launcher.takeSlowestFrame();
+    launcher.click("build-zrv");
+    expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
+                 ThemeSlot::Warning);
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Starting..."));
+
+    kitOfAnotherLauncher(0);
+    putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
+    expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
+
+    endTheKitOfAnotherLauncher("stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
+    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {

@@ -102,7 +102,10 @@ UiDriver& UiDriver::waitUntil(const std::function<bool()>& condition) {
 UiDriver& UiDriver::settle() {
     // A frame that takes what one task found may start another that was asked for meanwhile.
     constexpr int kMostRounds = 20;
-    for (int round = 0; round == 0 || (backgroundTasksRunning() > 0 && round < kMostRounds); ++round) {
+    // The map of the sound packs that a save starts may have been written before the frame ends: it is still to be
+    // taken.
+    const auto workLeft = [this] { return backgroundTasksRunning() > 0 || app_->writesSoundPackList(); };
+    for (int round = 0; round == 0 || (workLeft() && round < kMostRounds); ++round) {
         waitUntil([] { return backgroundTasksRunning() == 0; });
         frame();
     }
@@ -141,7 +144,8 @@ UiDriver& UiDriver::click(std::string_view id, int part) {
     // once the settings are saved; work that was running before the click, such as a test's stalled disc, is not the
     // click's. A test of what shows meanwhile clicks with clickAt.
     const auto workDone = [this, runningBefore] {
-        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning() && !app_->launch.playWaitsForSave;
+        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning() &&
+               app_->launch.playStep == PlayStep::None && !app_->buildStarting();
     };
     return workDone() ? *this : waitUntil(workDone);
 }
