@@ -415,7 +415,8 @@ TEST(SettingsStorage, AChangedFileIsReadOnceWhenItIsNoticed) {
 // The file with each KEY=VALUE in place of the line of that key, or after the last line.
 std::string withLines(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
     for (const auto& [key, value] : lines) {
-        const std::string line = key + "=" + value;
+        std::string line = key;
+        line.append("=").append(value);
         const std::size_t at = text.find("\n" + key + "=");
         if (at == std::string::npos) {
             text += line + "\r\n";
