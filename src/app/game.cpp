@@ -59,6 +59,14 @@ struct PlayOrder {
     ReadSoundPack readPack;  // none for a program that reads no sound pack
 };
 
+// Beside the frames, once the game has started: a copy of it on each other screen of the Multi Monitor rig, with the
+// main launch record. Gives what could not be started, or nothing.
+std::string startSecondaryWindows(SecondaryGames& copies, const PlayOrder& order, const LaunchSpec& main,
+                                  const std::vector<RigScreen>& rig) {
+    return copies.start(order.install.root, order.cards, std::span(rig).subspan(1),
+                        makeSecondaryLaunchSpecs(main, order.settings, rig));
+}
+
 // Beside the frames: the copies of the last run are ended, the chosen packs read and the game started, with a copy on
 // each other screen of a Multi Monitor rig. A window that is closing starts none.
 PlayStarted startPlayedGame(const PlayOrder& order, SecondaryGames copies, const std::stop_token& stop) {
@@ -74,8 +82,7 @@ PlayStarted startPlayedGame(const PlayOrder& order, SecondaryGames copies, const
     const std::vector<RigScreen> rig = multiMonitorRig(order.settings, order.features, order.monitors);
     if (started.started && !rig.empty()) {
         started.screens = rig.size();
-        started.copyFailures = copies.start(order.install.root, order.cards, std::span(rig).subspan(1),
-                                            makeSecondaryLaunchSpecs(spec, order.settings, rig));
+        started.copyFailures = startSecondaryWindows(copies, order, spec, rig);
     }
     started.copies = std::move(copies);
     return started;
