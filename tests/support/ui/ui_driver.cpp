@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/test_mode.h"
 #include "support/ui/test_window.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -110,6 +112,14 @@ UiDriver& UiDriver::settle() {
         frame();
     }
     return *this;
+}
+
+std::string UiDriver::steadyText() const {
+    const std::string folder = pathToUtf8(install.path());
+    const std::string shown =
+        replaceAll(replaceAll(text(), folder, "<root>"), folder.substr(folder.rfind(' ') + 1), "<tag>");
+    return std::regex_replace(std::regex_replace(shown, std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm"),
+                              std::regex{"[^\n]*<tag>"}, "<the install's folder>");
 }
 
 DrawnWidget UiDriver::widget(std::string_view id, int part) const {
