@@ -1,11 +1,13 @@
-// The Saves page's clicks while each look at a file of the card in slot 1, each listing and each read takes 200 ms, as
-// on a card on a share that answers slowly: no frame waits for the card, and each click shows what it shows without
-// the delays.
+// The Saves page's clicks while the disk answers slowly, as a card or a folder on a share may: each look at a file,
+// each listing and each read takes 200 ms. No frame waits for the disk, and each click shows what it shows without the
+// delays.
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/longest_frame.h"
@@ -57,7 +59,7 @@ Pressed pressAll(bool slow) {
     return pressed;
 }
 
-TEST(SlowCard, NoClickOnTheSavesPageWaitsForIt) {
+TEST(SlowDisk, NoClickOnTheSavesPageWaitsForIt) {
     const Pressed plain = pressAll(false);
     const Pressed slowed = pressAll(true);
     for (std::size_t i = 0; i < kPresses.size(); ++i) {
@@ -68,7 +70,7 @@ TEST(SlowCard, NoClickOnTheSavesPageWaitsForIt) {
 }
 
 // Until the look beside the frames has read the save, the page says so.
-TEST(SlowCard, AnOpenedSaveIsShownOnceItIsRead) {
+TEST(SlowDisk, AnOpenedSaveIsShownOnceItIsRead) {
     UiDriver launcher{sampleInstall()};
     launcher.open(Page::Saves);
     {
@@ -80,7 +82,7 @@ TEST(SlowCard, AnOpenedSaveIsShownOnceItIsRead) {
 }
 
 // A save file that another program held open is read again a few seconds later, though it has not changed.
-TEST(SlowCard, AnOpenedSaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
+TEST(SlowDisk, AnOpenedSaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
     UiDriver launcher{sampleInstall()};
     launcher.open(Page::Saves);
     {
@@ -92,6 +94,20 @@ TEST(SlowCard, AnOpenedSaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
     }
     launcher.wait(3.5).settle();
     EXPECT_THAT(launcher.settle().text(), HasSubstr("Cr. 186,450"));
+}
+
+TEST(SlowDisk, TheBackupsFolderIsMadeAndOpenedBesideTheFrames) {
+    UiDriver launcher{sampleInstall()};
+    const Path backups = launcher.install / "backups";
+    std::filesystem::remove_all(backups);
+    launcher.open(Page::Saves).takeSlowestFrame();
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::CreateFolder}, 200ms, "backups");
+        launcher.click("backups-folder");
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_THAT(launcher.settle().machine.opened, testing::ElementsAre(backups));
+    EXPECT_TRUE(isFolder(backups));
 }
 
 }  // namespace
