@@ -1,5 +1,6 @@
 // The save that the Saves page has open: looked at once a second beside the frames, and read in that look when its
 // files have changed. Nothing here changes a file.
+#include <chrono>
 #include <utility>
 
 #include "app/app.h"
@@ -41,8 +42,11 @@ App::SaveLookedFor App::openedSaveLookedForNow() const {
 }
 
 void App::refreshOpenedSave() {
-    if (cardWorkRunning()) return;  // the card may be half-way; the work has it read again at its end
-    if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.take()) takeOpenedSaveLook(std::move(*seen));
+    // The card may be half-way; the work has it read again at its end. An unattended mode goes on from what the looks
+    // find, and has no window to keep answering.
+    if (cardWorkRunning() && !testMode) return;
+    const std::chrono::milliseconds wait = testMode ? kWithoutWindow : std::chrono::milliseconds{0};
+    if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(wait)) takeOpenedSaveLook(std::move(*seen));
     SaveLookedFor lookFor = openedSaveLookedForNow();
     if (lookFor != openedSaveLookedFor_) openedSaveLooks_.ask();  // another save, or other disc data
     const double now = clockSeconds();
@@ -65,11 +69,7 @@ void App::refreshOpenedSave() {
             return Refreshed<OpenedSaveSeen, char>{std::move(seen), {}};
         });
     openedSaveLookedFor_ = std::move(lookFor);
-    // An unattended mode goes on from what the look finds.
-    if (testMode) {
-        if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(kWithoutWindow))
-            takeOpenedSaveLook(std::move(*seen));
-    }
+    if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(wait)) takeOpenedSaveLook(std::move(*seen));
 }
 
 void App::takeOpenedSaveLook(OpenedSaveSeen seen) {
