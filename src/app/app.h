@@ -494,6 +494,10 @@ private:
         CardSaveLocation target;
     };
     SaveLookedFor openedSaveLookedForNow() const;
+    // Beside the frames: what a look at the opened save finds, and, when its key is not `shownKey` or when asked to
+    // read it anyway, what it holds. Work on its card may call it once it has written there.
+    static OpenedSaveSeen lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
+                                           const std::string& shownKey, bool readAnyway);
     void takeOpenedSaveLook(OpenedSaveSeen seen);
     BackgroundRefresh<OpenedSaveSeen, char> openedSaveLooks_;
     SaveLookedFor openedSaveLookedFor_;     // by the look that runs or ran last

@@ -58,18 +58,23 @@ void App::refreshOpenedSave() {
     openedSaveLooks_.startWhenDue(
         now, kLookPeriod,
         [lookFor, names = discData.names, shownKey = opened.key, readAnyway](char, const std::stop_token&) {
-            OpenedSaveSeen seen{.lookedFor = lookFor};
-            seen.key = saveSourceKey(lookFor.source, names.get(), nullptr);
-            if (readAnyway || seen.key != shownKey) {
-                const zrvsave::SaveData save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
-                seen.unread = save.error.starts_with("cannot read ");
-                seen.view = buildSaveView(save, names.get());
-            }
-            seen.target = findChangeTarget(lookFor.places, lookFor.source);
-            return Refreshed<OpenedSaveSeen, char>{std::move(seen), {}};
+            return Refreshed<OpenedSaveSeen, char>{lookAtOpenedSave(lookFor, names, shownKey, readAnyway), {}};
         });
     openedSaveLookedFor_ = std::move(lookFor);
     if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(wait)) takeOpenedSaveLook(std::move(*seen));
+}
+
+App::OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
+                                          const std::string& shownKey, bool readAnyway) {
+    OpenedSaveSeen seen{.lookedFor = lookFor};
+    seen.key = saveSourceKey(lookFor.source, names.get(), nullptr);
+    if (readAnyway || seen.key != shownKey) {
+        const zrvsave::SaveData save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
+        seen.unread = save.error.starts_with("cannot read ");
+        seen.view = buildSaveView(save, names.get());
+    }
+    seen.target = findChangeTarget(lookFor.places, lookFor.source);
+    return seen;
 }
 
 void App::takeOpenedSaveLook(OpenedSaveSeen seen) {
