@@ -17,12 +17,16 @@ namespace zrvstock {
 // How many tasks are running now, in the whole program. Closing waits for those that must end (a change of a card is
 // never cut short), and a test waits for them before it looks at what they did.
 int backgroundTasksRunning();
+// How many have been started since the program began: a test tells by it whether a frame started one, which may have
+// ended before it was looked for, its result still to be taken.
+unsigned long long backgroundTasksStarted();
 // Waits until no task runs, or until `most` has passed; true when none runs.
 bool waitForBackgroundTasks(std::chrono::milliseconds most);
 
 namespace detail {
 extern std::atomic<int> tasksRunning;
-}
+extern std::atomic<unsigned long long> tasksStarted;
+}  // namespace detail
 
 // One piece of such work, and its result. The work is called as `work(std::stop_token)` and returns a Result. It runs
 // on a thread that nothing joins, so it must own all that it uses: give it copies, never the App's fields. An exception
@@ -38,6 +42,7 @@ public:
         std::promise<Result> promise;
         result_ = promise.get_future();
         ++detail::tasksRunning;
+        ++detail::tasksStarted;
         try {
             native::startDetachedThread(
                 [work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {

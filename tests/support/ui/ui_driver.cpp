@@ -107,9 +107,18 @@ UiDriver& UiDriver::settle() {
     // The map of the sound packs that a save starts may have been written before the frame ends: it is still to be
     // taken.
     const auto workLeft = [this] { return backgroundTasksRunning() > 0 || app_->writesSoundPackList(); };
+    unsigned long long started = 0;
     for (int round = 0; round == 0 || (workLeft() && round < kMostRounds); ++round) {
+        started = backgroundTasksStarted();
         waitUntil([] { return backgroundTasksRunning() == 0; });
         frame();
+    }
+    // One that the last round's frames started may have ended before it was looked for, its result still to be taken:
+    // frames that leave the clock where it is take it.
+    for (int round = 0; started != backgroundTasksStarted() && round < kMostRounds; ++round) {
+        started = backgroundTasksStarted();
+        if (!waitForBackgroundTasks(kPatience)) throw std::runtime_error{"waited in vain; shown:\n" + text()};
+        draw(speck_, held);
     }
     return *this;
 }
