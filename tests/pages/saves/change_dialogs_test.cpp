@@ -104,6 +104,7 @@ TEST_F(ChangeDialogs, ASaveOnACardFileIsNotChanged) {
     EXPECT_FALSE(enabled("save-rename"));
 
     launcher->requestGarageChange(GarageChange::rename("Kim"));
+    launcher.settle();
     EXPECT_THAT(shown(), HasSubstr("This change cannot be made"));
     EXPECT_FALSE(launcher.has("change-go"));
     launcher->confirmGarageChange();
