@@ -106,7 +106,7 @@ void App::takeSaveReading(ShownSaveSeen seen) {
     const SaveLookedFor now = saveLookedForNow();
     seen.lookedFor.readings = now.readings;
     seen.lookedFor.cardWorkEnded = now.cardWorkEnded;
-    if (seen.lookedFor != now || !seen.save) return rereadShownSave();
+    if (seen.lookedFor != now) return rereadShownSave();
     seen.lookedFor.readings = ++shownSaveReadings_;  // a look that runs now found what the work replaced
     takeSaveLook(std::move(seen));
 }
