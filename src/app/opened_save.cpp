@@ -33,7 +33,7 @@ void App::readOpenedSaveNow() {
     refreshOpenedSave();
 }
 
-App::SaveLookedFor App::openedSaveLookedForNow() const {
+SaveLookedFor App::openedSaveLookedForNow() const {
     return {.source = savesPage.opened.path,
             .places = currentCardPlaces(),
             .names = discData.names ? discData.names->serial : 0,
