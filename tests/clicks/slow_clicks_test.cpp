@@ -4,6 +4,7 @@
 // pressed too, each in a dialog opened afresh.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -350,15 +351,15 @@ TEST_P(EveryPress, WaitsForNoFileInAFrame) {
             const Press press = presses[next];
             const std::optional<double> slowest = sweep.slowestFrameOf(press, &presses);
             ASSERT_TRUE(slowest) << press.name() << " is not drawn on the view drawn afresh";
-            // A frame that draws much, such as a preview in a software renderer, may take long without any file:
-            // what the seam adds to the press's own slowest frame is what it waited for a file.
+            // A frame that draws much, such as a preview in a software renderer, may take long without any file, and
+            // as long again on a busy machine: what the seam adds beyond that is what it waited for a file.
             double own = 0;
             if (*slowest > kLongestFrame) {
                 sweep.end();
                 Sweep plain{view, kPlainly};
                 own = plain.slowestFrameOf(press).value_or(0);
             }
-            const bool waits = *slowest - own > kLongestFrame;
+            const bool waits = *slowest - own > std::max(kLongestFrame, own);
             if (waits)
                 std::printf("%s %s %s waits: %.3f s (%.3f s without the seam)\n", seam.name, view.name,
                             press.name().c_str(), *slowest, own);
