@@ -112,7 +112,6 @@ constexpr KnownWait kKnownWaits[] = {
     {"SaveDetails", "saves-back"},
     {"SaveDetails", "save-rename"},
     {"SaveDetails", "save-rename > rename-cancel"},
-    {"SaveDetails", "save-rename > rename-ok"},
 };
 
 bool isKnownWait(std::string_view view, std::string_view press) {
