@@ -99,19 +99,10 @@ struct KnownWait {
 };
 
 constexpr KnownWait kKnownWaits[] = {
-    // The plan of a garage change, in the click's frame, and the readings after a restore, in the frame that takes it.
-    {"GarageMine", "garage-service-0"},
-    {"Saves", "restore-0 > restore-go"},
     // The Saves page's clicks, which read the opened save or look at the card in their frame.
-    {"Saves", "card-kind-1[1]"},
-    {"Saves", "card-kind-2[1]"},
-    {"Saves", "open-save-1"},
-    {"Saves", "backups-folder"},
-    {"Saves", "save-details"},
-    {"SaveDetails", "garage-card[1]"},
-    {"SaveDetails", "saves-back"},
-    {"SaveDetails", "save-rename"},
-    {"SaveDetails", "save-rename > rename-cancel"},
+    {"Saves", "card-kind-1[1]"},   {"Saves", "card-kind-2[1]"},    {"Saves", "open-save-1"},
+    {"Saves", "backups-folder"},   {"Saves", "save-details"},      {"SaveDetails", "garage-card[1]"},
+    {"SaveDetails", "saves-back"}, {"SaveDetails", "save-rename"}, {"SaveDetails", "save-rename > rename-cancel"},
 };
 
 bool isKnownWait(std::string_view view, std::string_view press) {
