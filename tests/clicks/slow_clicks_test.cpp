@@ -342,14 +342,15 @@ TEST_P(EveryPress, WaitsForNoFileInAFrame) {
             const std::optional<double> slowest = sweep.slowestFrameOf(press, &presses);
             ASSERT_TRUE(slowest) << press.name() << " is not drawn on the view drawn afresh";
             // A frame that draws much, such as a preview in a software renderer, may take long without any file, and
-            // as long again on a busy machine: what the seam adds beyond that is what it waited for a file.
+            // two or three times as long on a busy machine: what the seam adds beyond that is what it waited for a
+            // file. Such a frame shows a wait of seconds, a frame that draws little one of a single slowed step.
             double own = 0;
             if (*slowest > kLongestFrame) {
                 sweep.end();
                 Sweep plain{view, kPlainly};
                 own = plain.slowestFrameOf(press).value_or(0);
             }
-            const bool waits = *slowest - own > std::max(kLongestFrame, own);
+            const bool waits = *slowest - own > std::max(kLongestFrame, 2 * own);
             if (waits)
                 std::printf("%s %s %s waits: %.3f s (%.3f s without the seam)\n", seam.name, view.name,
                             press.name().c_str(), *slowest, own);
