@@ -54,7 +54,7 @@ float roundUp(float value, float step) { return step * std::ceil(value / step); 
 
 }  // namespace
 
-FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps) {
+FastestLaps fastestLapsByCourse(const RaceLabLapList& laps) {
     FastestLaps fastest;
     const auto faster = [&](int index, int than) { return than < 0 || laps[index].lapTimeMs < laps[than].lapTimeMs; };
     for (int index = 0; index < static_cast<int>(laps.size()); ++index) {
@@ -68,16 +68,16 @@ FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps) {
     return fastest;
 }
 
-bool isBestLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+bool isBestLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index) {
     const auto course = fastest.find(laps[index].course);
     return course != fastest.end() && laps[index].lapTimeMs == laps[course->second.first].lapTimeMs;
 }
 
-const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+std::optional<std::size_t> fastestOtherLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index) {
     const auto course = fastest.find(laps[index].course);
-    if (course == fastest.end()) return nullptr;
+    if (course == fastest.end()) return std::nullopt;
     const int other = course->second.first == static_cast<int>(index) ? course->second.second : course->second.first;
-    return other < 0 ? nullptr : &laps[other];
+    return other < 0 ? std::nullopt : std::optional<std::size_t>{other};
 }
 
 LapComparison compareLaps(LapTrace selected, LapTrace other) {
