@@ -96,16 +96,19 @@ LapComparison compareLaps(LapTrace selected, LapTrace other) {
     return comparison;
 }
 
-const LapComparison& ComparedLaps::of(const RaceLabLap& selected, const RaceLabLap* other,
-                                      std::chrono::milliseconds wait) {
+const LapComparison& ComparedLaps::of(const RaceLabLapList& laps, std::size_t selected,
+                                      std::optional<std::size_t> other, std::chrono::milliseconds wait) {
     static const LapComparison kReading;
-    std::string key = pathToUtf8(selected.path) + '|' + (other ? pathToUtf8(other->path) : "");
+    std::string key{laps.name(selected)};
+    key += '|';
+    if (other) key += laps.name(*other);
     // A read of a pair that is no longer shown is let finish, and the next one starts once it has been taken.
     if (key != shownKey_ && !read_.pending()) {
         readKey_ = key;
-        read_.start([selected = selected.path, other = other ? other->path : Path()](const std::stop_token&) {
-            return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
-        });
+        read_.start(
+            [selected = laps.path(selected), other = other ? laps.path(*other) : Path()](const std::stop_token&) {
+                return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
+            });
     }
     if (std::optional<LapComparison> read = read_.takeWithin(readKey_ == key ? wait : std::chrono::milliseconds{})) {
         shownKey_ = readKey_;

@@ -47,7 +47,9 @@ LapComparison compareLaps(LapTrace selected, LapTrace other);
 // comparison without traces. Only a mode without a window waits for the read.
 class ComparedLaps {
 public:
-    const LapComparison& of(const RaceLabLap& selected, const RaceLabLap* other, std::chrono::milliseconds wait = {});
+    // Of laps[selected] and laps[other], known by their files' names: a frame makes no path.
+    const LapComparison& of(const RaceLabLapList& laps, std::size_t selected, std::optional<std::size_t> other,
+                            std::chrono::milliseconds wait = {});
 
 private:
     std::string shownKey_;  // the pair that `comparison_` compares

@@ -213,18 +213,6 @@ LapRow RaceLabLapList::operator[](std::size_t index) const {
 
 Path RaceLabLapList::path(std::size_t index) const { return folder_ / utf8ToPath(name(index)); }
 
-RaceLabLap RaceLabLapList::lap(std::size_t index) const {
-    const LapRow row = (*this)[index];
-    return {.path = path(index),
-            .stamp = std::string{row.stamp},
-            .course = row.course,
-            .car = std::string{row.car},
-            .start = std::string{row.start},
-            .lap = row.lap,
-            .lapTimeMs = row.lapTimeMs,
-            .cutShort = row.cutShort};
-}
-
 RaceLabLapList::Text RaceLabLapList::keep(std::string_view text) {
     const Text kept{.offset = texts_.size(), .size = text.size()};
     texts_ += text;

@@ -66,7 +66,6 @@ public:
     LapRow operator[](std::size_t index) const;
     std::string_view name(std::size_t index) const { return textOf(rows_[index].name); }
     Path path(std::size_t index) const;
-    RaceLabLap lap(std::size_t index) const;  // with a path and texts of its own
 
 private:
     struct Text {

@@ -419,16 +419,15 @@ TEST(LapList, KeepsEachLapsTextsNewestFirst) {
     ASSERT_EQ(list.size(), std::size_t{kLaps});
     for (std::size_t place = 0; place < list.size(); ++place) {
         const int index = kLaps - 1 - static_cast<int>(place);  // of equal stamps the higher lap comes first
-        const RaceLabLap lap = list.lap(place);
+        const LapRow lap = list[place];
         EXPECT_EQ(list.name(place), format("zrv-7-%d-lap1.csv", index));
-        EXPECT_EQ(lap.path, folder / utf8ToPath(format("zrv-7-%d-lap1.csv", index)));
+        EXPECT_EQ(list.path(place), folder / utf8ToPath(format("zrv-7-%d-lap1.csv", index)));
         EXPECT_EQ(lap.stamp, format("2026%04d-120000", index / 2));
         EXPECT_EQ(lap.car, index % 2 ? format("A car of a name too long to be kept in place %d", index) : "Shared car");
         EXPECT_EQ(lap.start, index % 2 ? "grid" : "");
         EXPECT_EQ(std::tuple(lap.course, lap.lap, lap.lapTimeMs, lap.cutShort),
                   std::tuple(static_cast<std::uint32_t>(index), index % 2, static_cast<std::uint32_t>(80'000 + index),
                              index % 3 == 0));
-        EXPECT_EQ(list[place].car, lap.car);
         if (HasFailure()) break;
     }
 }
@@ -460,13 +459,15 @@ TEST(LapComparison, TakesTheFirstOfTheFastestOtherLapsOnTheCourse) {
 
 TEST(LapComparison, ReadsTheFilesOnlyWhenThePairChanges) {
     const TempFolder root;
-    const RaceLabLap lap{.path = putFile(root / "one.csv", lapRow(0, 10, 1))};
-    const RaceLabLap missing{.path = root / "two.csv"};
+    const Path lap = putFile(root / "one.csv", lapRow(0, 10, 1));
+    RaceLabLapList laps{root.path()};
+    laps.add("one.csv", {});
+    laps.add("two.csv", {});  // missing
     ComparedLaps compared;
-    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
-    putFile(lap.path, lapRow(0, 20, 1));
-    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
-    EXPECT_EQ(compared.of(lap, &missing, kWithoutWindow).longestDistanceM, 20);
+    EXPECT_EQ(compared.of(laps, 0, std::nullopt, kWithoutWindow).longestDistanceM, 10);
+    putFile(lap, lapRow(0, 20, 1));
+    EXPECT_EQ(compared.of(laps, 0, std::nullopt, kWithoutWindow).longestDistanceM, 10);
+    EXPECT_EQ(compared.of(laps, 0, 1, kWithoutWindow).longestDistanceM, 20);
 }
 
 }  // namespace

@@ -94,10 +94,8 @@ void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, bool testMo
     const std::size_t selected = recordings.selectedLap;
     const std::optional<std::size_t> other = fastestOtherLap(laps, recordings.fastestLaps, selected);
     drawLegend(ui, laps[selected], other ? std::optional{laps[*other]} : std::nullopt, card);
-    const RaceLabLap otherLap = other ? laps.lap(*other) : RaceLabLap{};
     drawLapCharts(ui,
-                  state.comparedLaps.of(laps.lap(selected), other ? &otherLap : nullptr,
-                                        testMode ? kWithoutWindow : std::chrono::milliseconds{}),
+                  state.comparedLaps.of(laps, selected, other, testMode ? kWithoutWindow : std::chrono::milliseconds{}),
                   card);
 }
 
