@@ -75,6 +75,7 @@ void App::pollBackgroundWork() {
     pollShaderPreparation();
     pollBuild();
     pollCardWork();
+    pollGaragePlan();
     refreshUnusableSoundPacks(false);
     pollSoundPackList();
 
