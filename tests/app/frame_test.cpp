@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
 
@@ -85,7 +88,22 @@ TEST(Dialogs, NoCardIsRestoredWhileAnotherCopyOfTheGameRuns) {
     launcher->modal = Modal::RestoreCard;
     EXPECT_TRUE(launcher.frame().widget("restore-go").enabled);
     launcher.machine.runningPrograms = {"zrv.EXE"};
-    EXPECT_FALSE(launcher.wait(2.1).widget("restore-go").enabled);
+    EXPECT_FALSE(launcher.wait(2.1).settle().widget("restore-go").enabled);
+}
+
+// Every 2 seconds the machine's programs are listed for another ZRV, which takes a while on a busy machine: beside the
+// frames, and what it found shows in the frame after.
+TEST(Frame, LooksForAnotherZrvBesideTheFrames) {
+    UiDriver launcher{sampleInstall()};
+    launcher.machine.listingTakes = std::chrono::milliseconds{300};
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "another runs" : "it has ended");
+        launcher.machine.runningPrograms.assign(running ? 1 : 0, "ZRV.exe");
+        launcher.takeSlowestFrame();
+        launcher.wait(2.1).frame();
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_EQ(launcher.settle().text().find("Another ZRV is already running.") != std::string::npos, running);
+    }
 }
 
 }  // namespace

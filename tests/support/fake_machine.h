@@ -1,6 +1,7 @@
 // A scripted machine. While one lives, the program sees what it holds and shows the user nothing.
 #pragma once
 
+#include <chrono>
 #include <deque>
 
 #include "platform/machine.h"
@@ -29,6 +30,7 @@ public:
     // Ids past the end of the list are asked of the real machine, as the test's own process and its children are.
     bool realStartTimesPastTheList = false;
     bool processListComplete = true;
+    std::chrono::milliseconds listingTakes{0};  // each listing of the programs, as on a busy machine
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
     FakeGameDevices gameDevices;
