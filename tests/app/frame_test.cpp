@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 
+#include "platform/background_task.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
@@ -104,6 +106,24 @@ TEST(Frame, LooksForAnotherZrvBesideTheFrames) {
         EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
         EXPECT_EQ(launcher.settle().text().find("Another ZRV is already running.") != std::string::npos, running);
     }
+}
+
+// The launcher's own game is no other ZRV, nor is it one once it has ended: a listing that began before it started or
+// ended tells nothing, and another follows at once.
+TEST(Frame, TakesTheLaunchersOwnGameForNoOtherZrv) {
+    UiDriver launcher{sampleInstall()};
+    std::promise<void> listed;
+    launcher.machine.listingWaitsFor = listed.get_future().share();
+    launcher.wait(2.1);            // a listing begins
+    launcher->gameRunning = true;  // the launcher's own game starts, and is found
+    launcher.machine.runningPrograms = {"ZRV.exe"};
+    launcher.frame();
+    listed.set_value();
+    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    launcher.machine.runningPrograms.clear();
+    launcher->gameRunning = false;  // and ends before the listing's result is taken
+    EXPECT_THAT(launcher.frame().settle().text(), Not(HasSubstr("Another ZRV is already running.")));
+    EXPECT_FALSE(launcher->otherGameRunning);
 }
 
 }  // namespace

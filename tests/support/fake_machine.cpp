@@ -9,6 +9,7 @@ namespace zrvtest {
 
 ProcessList FakeMachine::processes() {
     std::this_thread::sleep_for(listingTakes);
+    if (listingWaitsFor.valid()) listingWaitsFor.wait();
     ProcessList list;
     list.complete = processListComplete;
     for (std::uint32_t id = 0; id < runningPrograms.size(); ++id) {

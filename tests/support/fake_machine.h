@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <deque>
+#include <future>
 
 #include "platform/machine.h"
 #include "support/fake_devices.h"
@@ -31,6 +32,7 @@ public:
     bool realStartTimesPastTheList = false;
     bool processListComplete = true;
     std::chrono::milliseconds listingTakes{0};  // each listing of the programs, as on a busy machine
+    std::shared_future<void> listingWaitsFor;   // before a listing reads the programs, when there is one
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
     FakeGameDevices gameDevices;
