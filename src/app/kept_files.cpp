@@ -58,7 +58,7 @@ std::vector<std::string> App::unsavedOtherFiles() const {
     }
     const RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) tell(roster.saveProblem, "Your drivers", roster.file->name());
-    if (raceLabPage.sends.pending() && (closingTimeIsUp() || clockSeconds() - raceLabPage.sendStartedAt > kSendTold)) {
+    if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
         told.push_back(stillBeingWritten("The drivers sent to ZRV", "zrv-drivers.txt"));
     }
     return told;
