@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "app/state/launch_state.h"
 #include "app/state/race_lab_state.h"
 #include "app/state/saves_state.h"
+#include "app/state/shown_save_state.h"
 #include "app/state/sound_state.h"
 #include "app/state/telemetry_state.h"
 #include "cards/card_scan.h"
@@ -226,6 +228,12 @@ public:
     // when its files have changed.
     void refreshSave(bool force);
     void lookAtSaveNow();  // for a page that opens: the next refresh starts a look, whatever the last one found
+    // After something has written to the card: a look that reads the save, whatever its files look like, starts at
+    // once, and none that started before counts.
+    void rereadShownSave();
+    // For work on a card that reads the save on view once it has written there, so that the frame that takes its end
+    // shows what it wrote: the save on view now, read when called.
+    std::function<ShownSaveSeen()> shownSaveReading() const;
     // The note of an earlier change, which the user may remove or mend at any time: a look at it beside the frames,
     // which reads it only when it may tell something new, unless forced. The frame loop asks for one every second.
     void refreshPendingChange(bool force);
@@ -239,12 +247,19 @@ public:
     // ---- The save that the Saves page has open, and changes to a save
     void openSave(const Path& path, std::string label);
     void readSave();
-    void rereadSaves();  // the cards and every save on view, after something has written to a card
+    // The cards and every save on view, after something has written to a card. A reading of the save on view that
+    // the work made as it ended is shown at once; without one, the save on view is read again beside the frames.
+    void rereadSaves(std::optional<ShownSaveSeen> shownSave = std::nullopt);
     CardSaveLocation openSavesPageSaveForChange() const;
     std::string garageChangeBlockedReason() const;  // empty when the Garage's save may be changed now
     std::string changeBlockedReason(const CardSaveLocation& target) const;
-    // Opens the confirmation. Without a target the change goes to the Garage's save.
+    // Opens the confirmation, which says that it works the change out until the plan, made beside the frames, is in.
+    // Without a target the change goes to the Garage's save.
     void requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target = std::nullopt);
+    // Takes the plan once it is there, and starts the one that is due: not while work on a card runs, and again when
+    // the save was read again or work on its card ended after the plan started.
+    void pollGaragePlan();
+    bool planningGarageChange() const { return garageChange.planning && modal == Modal::GarageChangeConfirm; }
     void confirmGarageChange();              // the dialog's button, which does nothing in a test mode
     void commitGarageChange(int gameState);  // as isZrvRunning gives it; waits for the card where it must
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
@@ -476,33 +491,27 @@ private:
     BackgroundRefresh<PendingNoteSeen, char> pendingNoteLooks_;
     bool pendingNoteForced_ = false;
     BackgroundRefresh<SaveDay, char> saveDayLooks_;
-    // Which save a look at the save on view is for, and what the frame then had: a look counts only while all of it
-    // holds.
-    struct SaveLookedFor {
-        Path source;
-        CardPlaces places;
-        std::uint64_t names = 0;  // the serials of the disc data that summarise it
-        std::uint64_t catalogue = 0;
-        std::uint64_t readings = 0;  // forced readings of the save before it
-        int cardWorkEnded = 0;
-
-        bool operator==(const SaveLookedFor&) const = default;
-    };
-    struct ShownSaveSeen {
-        SaveLookedFor lookedFor;
-        std::string text;  // of the source
-        std::string key;
-        std::optional<zrvsave::SaveData> save;  // read when the key was not the shown one's, or an unread file was due
-        CardSaveLocation target;                // where a Garage change of it would go
-    };
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
+    void takeSaveReading(ShownSaveSeen seen);
     void showSave(const zrvsave::SaveData& save);
     BackgroundRefresh<ShownSaveSeen, char> shownSaveLooks_;
     SaveLookedFor shownSaveLookedFor_;                 // by the look that runs or ran last
     std::uint64_t shownSaveReadings_ = 0;              // forced readings, after which no earlier look counts
     std::optional<CardSaveLocation> shownSaveTarget_;  // where a Garage change of it would go, as last found
+    bool shownSaveForced_ = false;                     // the next look reads the save
     bool saveDayForced_ = false;
+    struct GaragePlanFound {
+        SaveLookedFor lookedFor;  // as the plan started
+        std::uint64_t asked = 0;  // the request that it is for
+        CardSaveLocation target;
+        GarageChangePreview preview;
+    };
+    void startGaragePlan();
+    void takeGaragePlan(GaragePlanFound found);
+    BackgroundTask<GaragePlanFound> garagePlan_;
+    std::optional<CardSaveLocation> garagePlanTarget_;  // the request's own, else the Garage's save
+    std::uint64_t garagePlanAsks_ = 0;                  // requests so far, for telling the plan of the last one
     bool closingAsked_ = false;
     double closingAskedAt_ = 0;                    // by the program's clock
     std::optional<WaitDeadline> closingDeadline_;  // for the waits after the last frame

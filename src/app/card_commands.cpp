@@ -33,7 +33,7 @@ CardJobResult restore(const CardPlaces& places, int slot, const Path& backup) {
 }
 
 void showRestore(App& app, CardJobResult found) {
-    if (report(app, std::move(found.outcome))) app.rereadSaves();
+    if (report(app, std::move(found.outcome))) app.rereadSaves(std::move(found.shownSave));
 }
 
 }  // namespace
@@ -64,11 +64,15 @@ void App::restoreCard(const Path& backupPath, int slot) {
         setStatus("Close ZRV before restoring a memory card.", ui::ThemeSlot::Warning);
         return;
     }
-    startCardJob(
-        {.kind = CardJobKind::Restore,
-         .slot = slot,
-         .work = [places = currentCardPlaces(), slot, backupPath] { return restore(places, slot, backupPath); },
-         .finish = showRestore});
+    startCardJob({.kind = CardJobKind::Restore,
+                  .slot = slot,
+                  .work =
+                      [places = currentCardPlaces(), slot, backupPath, reread = shownSaveReading()] {
+                          CardJobResult found = restore(places, slot, backupPath);
+                          if (found.outcome.kind != SlotOutcome::Kind::Refused) found.shownSave = reread();
+                          return found;
+                      },
+                  .finish = showRestore});
 }
 
 }  // namespace zrvstock

@@ -150,7 +150,9 @@ void App::pollCatalogue(bool wait) {
         discData.catalogue = std::move(load->data);
         discData.catalogueStatus = std::move(load->status);
         discData.catalogueMilliseconds = load->milliseconds;
-        if (discData.catalogue) refreshSave(true);
+        // The save on view is read again with the cars' data: at once by a poll that waits, else beside the frames.
+        if (discData.catalogue && wait) refreshSave(true);
+        if (discData.catalogue && !wait) rereadShownSave();
     }
 }
 

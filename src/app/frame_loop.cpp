@@ -79,6 +79,7 @@ void App::pollBackgroundWork() {
     pollShaderPreparation();
     pollBuild();
     pollCardWork();
+    pollGaragePlan();
     refreshUnusableSoundPacks(false);
     pollSoundPackList();
 

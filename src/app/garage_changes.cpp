@@ -16,12 +16,13 @@
 namespace zrvstock {
 namespace {
 
-// The frame loop's answer may be two seconds old, so the machine is asked again.
-int gameStateNow(App& app) {
-    if (app.gameRunning || app.shaderRun) return 1;
-    const int state = isZrvRunning();
-    if (state == 1) app.otherGameRunning = true;
-    return state;
+constexpr const char* kSaveStillLookedAt = "One moment: the launcher is still looking at your save.";
+
+// What the change does to the save as it is on the card now. Reads the card.
+GarageChangePreview planOnTheCard(const CardSaveLocation& target, const GarageChange& request, const GameNames* names) {
+    if (!target.found) return {.message = target.message};
+    const zrvsave::SaveData save = zrvsave::loadCardFolderSave(target.cardFolder, specDbOf(names));
+    return planGarageChange(save, target.saveFolder, request, names);
 }
 
 // The commit, on the frame for the edit test and off it for the window, which hands it copies.
@@ -32,15 +33,16 @@ CardJobResult commitOffTheFrame(const CardSaveLocation& target, const GarageChan
                                         product::kVersion)};
 }
 
-void takeCommitResult(App& app, GarageChangeResult result) {
+void takeCommitResult(App& app, GarageChangeResult result, std::optional<ShownSaveSeen> shownSave = std::nullopt) {
     GarageChangeState& change = app.garageChange;
     change.result = std::move(result);
     if (change.result.ok && change.preview.newSlot >= 0) app.selectedGarageSlot = change.preview.newSlot;
-    app.rereadSaves();
+    app.rereadSaves(std::move(shownSave));
 }
 
 void showCommitResult(App& app, CardJobResult found) {
-    takeCommitResult(app, std::move(found.change));
+    if (found.otherGameFound) app.otherGameRunning = true;
+    takeCommitResult(app, std::move(found.change), std::move(found.shownSave));
     const GarageChangeResult& result = app.garageChange.result;
     app.setStatus(result.message, result.ok ? ui::ThemeSlot::Ok : ui::ThemeSlot::Error);
     app.ui.setScroll(kChangeDialogScroll, 0);
@@ -98,11 +100,12 @@ void App::readSave() {
     opened.view = buildSaveView(zrvsave::loadSaveAt(opened.path, specDbOf(names)), names);
 }
 
-void App::rereadSaves() {
+void App::rereadSaves(std::optional<ShownSaveSeen> shownSave) {
     scanCards();
     refreshSaveDay(true);
     if (savesPage.saveOpen) readSave();
-    refreshSave(true);
+    if (shownSave) return takeSaveReading(std::move(*shownSave));
+    rereadShownSave();
 }
 
 CardSaveLocation App::openSavesPageSaveForChange() const {
@@ -113,8 +116,8 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
 std::string App::garageChangeBlockedReason() const {
     // The page asks in every frame: the last reading of the save on view, or look at it, found where a change would
     // go. Another save, as of another slot, is on view once a look at it has come back, and so is its answer.
-    if (shownSaveTarget_) return changeBlockedReason(*shownSaveTarget_);
-    return changeBlockedReason(findChangeTarget(currentCardPlaces(), currentSaveSource().path));
+    // Until the first look is in, nothing is known of the card, and no change is offered.
+    return changeBlockedReason(shownSaveTarget_.value_or(CardSaveLocation{.message = kSaveStillLookedAt}));
 }
 
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {
@@ -129,28 +132,67 @@ std::string App::changeBlockedReason(const CardSaveLocation& target) const {
 void App::requestGarageChange(const GarageChange& request, std::optional<CardSaveLocation> target) {
     GarageChangeState& change = garageChange;
     change.request = request;
-    change.target = target ? std::move(*target) : findChangeTarget(currentCardPlaces(), currentSaveSource().path);
-    if (change.target.found) {
-        const GameNames* names = discData.names.get();
-        const zrvsave::SaveData save = zrvsave::loadCardFolderSave(change.target.cardFolder, specDbOf(names));
-        change.preview = planGarageChange(save, change.target.saveFolder, change.request, names);
-    } else {
-        change.preview = {.message = change.target.message};
-    }
+    change.preview = {};
+    change.planning = true;
+    garagePlanTarget_ = std::move(target);
+    ++garagePlanAsks_;
     ui.setScroll(kChangeDialogScroll, 0);
     modal = Modal::GarageChangeConfirm;
+    // An unattended mode goes on from the plan.
+    if (testMode) finishCardWork();
+    startGaragePlan();
+    while (testMode && change.planning && garagePlan_.pending()) {
+        if (std::optional<GaragePlanFound> found = garagePlan_.takeWithin(kWithoutWindow))
+            takeGaragePlan(std::move(*found));
+        startGaragePlan();
+    }
+}
+
+void App::pollGaragePlan() {
+    if (std::optional<GaragePlanFound> found = garagePlan_.take()) takeGaragePlan(std::move(*found));
+    startGaragePlan();
+}
+
+void App::startGaragePlan() {
+    // Work on the card may have it half-way until it ends; the plan is made once it has.
+    if (!garageChange.planning || modal != Modal::GarageChangeConfirm || garagePlan_.pending() || cardWorkRunning())
+        return;
+    garagePlan_.start([lookedFor = saveLookedForNow(), asked = garagePlanAsks_, target = garagePlanTarget_,
+                       request = garageChange.request, names = discData.names](const std::stop_token&) {
+        GaragePlanFound found{.lookedFor = lookedFor,
+                              .asked = asked,
+                              .target = target ? *target : findChangeTarget(lookedFor.places, lookedFor.source)};
+        found.preview = planOnTheCard(found.target, request, names.get());
+        return found;
+    });
+}
+
+void App::takeGaragePlan(GaragePlanFound found) {
+    // A plan of an earlier request is dropped; one made before the save was read again, or before work on a card
+    // ended, is made again.
+    if (found.asked != garagePlanAsks_ || found.lookedFor != saveLookedForNow()) return;
+    garageChange.target = std::move(found.target);
+    garageChange.preview = std::move(found.preview);
+    garageChange.planning = false;
 }
 
 void App::confirmGarageChange() {
-    if (testMode || !garageChange.preview.ok) return;
+    if (testMode || garageChange.planning || !garageChange.preview.ok) return;
     const GarageChangeState& change = garageChange;
-    startCardJob(
-        {.kind = CardJobKind::Change,
-         .slot = change.target.slot,
-         .work = [target = change.target, request = change.request, fingerprint = change.preview.fingerprint,
-                  gameState = gameStateNow(*this),
-                  names = discData.names] { return commitOffTheFrame(target, request, fingerprint, gameState, names); },
-         .finish = showCommitResult});
+    // The frame loop's answer may be two seconds old, and the work may wait for the card first: the machine is asked
+    // just before the commit.
+    startCardJob({.kind = CardJobKind::Change,
+                  .slot = change.target.slot,
+                  .work =
+                      [target = change.target, request = change.request, fingerprint = change.preview.fingerprint,
+                       gameBusy = gameRunning || shaderRun, names = discData.names, reread = shownSaveReading()] {
+                          const int gameState = gameBusy ? 1 : isZrvRunning();
+                          CardJobResult found = commitOffTheFrame(target, request, fingerprint, gameState, names);
+                          found.otherGameFound = !gameBusy && gameState == 1;
+                          found.shownSave = reread();
+                          return found;
+                      },
+                  .finish = showCommitResult});
 }
 
 void App::commitGarageChange(int gameState) {

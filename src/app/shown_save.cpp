@@ -1,4 +1,5 @@
 // Keeps what the pages show of the saves on the cards up to date. Nothing here changes a file.
+#include <memory>
 #include <utility>
 
 #include "app/app.h"
@@ -24,13 +25,25 @@ void correctCarChoices(App& app) {
     if (!app.testMode) app.markSettingsChanged();
 }
 
+// What a look finds of the save on view, reading the save when `read` or when its files have changed.
+ShownSaveSeen lookAtShownSave(const SaveLookedFor& lookFor, std::string text,
+                              const std::shared_ptr<const GameNames>& names,
+                              const std::shared_ptr<const CarCatalogue>& catalogue, const std::string& shownKey,
+                              bool read) {
+    ShownSaveSeen seen{.lookedFor = lookFor, .text = std::move(text)};
+    seen.key = saveSourceKey(lookFor.source, names.get(), catalogue.get());
+    if (read || seen.key != shownKey) seen.save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
+    seen.target = findChangeTarget(lookFor.places, lookFor.source);
+    return seen;
+}
+
 }  // namespace
 
 SaveSource App::currentSaveSource() const {
     return saveSource(currentCardPlaces().slot(settings.garageCard), testSaveCopy, install.root);
 }
 
-App::SaveLookedFor App::saveLookedForNow() const {
+SaveLookedFor App::saveLookedForNow() const {
     return {.source = currentSaveSource().path,
             .places = currentCardPlaces(),
             .names = discData.names ? discData.names->serial : 0,
@@ -61,13 +74,9 @@ void App::refreshSave(bool force) {
     shownSaveLooks_.startWhenDue(
         now, kSaveLookPeriod,
         [lookFor, text = currentSaveSource().text, names = discData.names, catalogue = discData.catalogue,
-         shownKey = shownSaveKey, unreadDue](char, const std::stop_token&) {
-            ShownSaveSeen seen{.lookedFor = lookFor, .text = text};
-            seen.key = saveSourceKey(lookFor.source, names.get(), catalogue.get());
-            if (unreadDue || seen.key != shownKey)
-                seen.save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
-            seen.target = findChangeTarget(lookFor.places, lookFor.source);
-            return Refreshed<ShownSaveSeen, char>{std::move(seen), {}};
+         shownKey = shownSaveKey,
+         read = unreadDue || std::exchange(shownSaveForced_, false)](char, const std::stop_token&) {
+            return Refreshed<ShownSaveSeen, char>{lookAtShownSave(lookFor, text, names, catalogue, shownKey, read), {}};
         });
     shownSaveLookedFor_ = std::move(lookFor);
     // An unattended mode goes on from what the look finds.
@@ -78,6 +87,29 @@ void App::refreshSave(bool force) {
 }
 
 void App::lookAtSaveNow() { shownSaveLooks_.ask(); }
+
+void App::rereadShownSave() {
+    ++shownSaveReadings_;  // a look that runs now may have found what the write replaced
+    shownSaveForced_ = true;
+    shownSaveLooks_.ask();
+    refreshSave(false);
+}
+
+std::function<ShownSaveSeen()> App::shownSaveReading() const {
+    return [lookFor = saveLookedForNow(), text = currentSaveSource().text, names = discData.names,
+            catalogue = discData.catalogue] { return lookAtShownSave(lookFor, text, names, catalogue, {}, true); };
+}
+
+void App::takeSaveReading(ShownSaveSeen seen) {
+    // Made as the work on the card ended, of the save that was on view as it started: it counts while that save is
+    // still the one on view, with the same disc data.
+    const SaveLookedFor now = saveLookedForNow();
+    seen.lookedFor.readings = now.readings;
+    seen.lookedFor.cardWorkEnded = now.cardWorkEnded;
+    if (seen.lookedFor != now) return rereadShownSave();
+    seen.lookedFor.readings = ++shownSaveReadings_;  // a look that runs now found what the work replaced
+    takeSaveLook(std::move(seen));
+}
 
 void App::takeSaveLook(ShownSaveSeen seen) {
     // What the look found of another save, or of this one before a reading or work on its card, is no longer so.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "cards/backup.h"
@@ -14,8 +15,10 @@
 #include "save/change/pending_change.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
+#include "support/sample/sample_saves.h"
 #include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
+#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -236,6 +239,138 @@ TEST(CardWork, TheProgramsRefreshSettlesACutOffRestoreOffTheFrame) {
               "The note " + pathToUtf8(note) +
                   " of a Restore that was cut off does not say where the card went; nothing was moved.");
     EXPECT_EQ(launcher->modal, Modal::None);
+}
+
+// A card on a share that answers slowly: each read of the save's files takes 200 ms. A Garage service's plan, its
+// commit, a backup and a restore read the card beside the frames, and the frame that shows their end shows the save as
+// they left it, just as without the delay.
+struct SlowCardStep {
+    const char* name;
+    std::function<void(UiDriver&)> prepare;  // up to the click, with the card as quick as ever
+    const char* button;
+    std::function<bool(UiDriver&)> ended;       // once what the click started shows
+    std::function<void(UiDriver&)> expectDone;  // then, in that very frame
+};
+
+std::string garageService(GarageChangeKind kind) { return format("garage-service-%d", kind); }
+
+bool oilChangeDue(const UiDriver& launcher) { return launcher->garageView.findCar(kSampleDirtySlot)->oilChangeDue; }
+
+void askForAnOilChange(UiDriver& launcher) {
+    launcher.open(Page::Garage).click(format("garage-slot-%d", kSampleDirtySlot));
+    launcher.click(garageService(GarageChangeKind::OilChange));
+}
+
+const SlowCardStep kSlowCardSteps[]{
+    {"a Garage service",
+     [](UiDriver& launcher) { launcher.open(Page::Garage).click(format("garage-slot-%d", kSampleDirtySlot)); },
+     "garage-service-0", [](UiDriver& launcher) { return launcher.has("change-go"); },
+     [](UiDriver& launcher) {
+         EXPECT_THAT(shown(launcher), HasSubstr("Change the oil of your Hoshimi Kaze Roadster '97?"));
+         EXPECT_TRUE(launcher.widget("change-go").enabled);
+     }},
+    {"its Confirm", askForAnOilChange, "change-go",
+     [](UiDriver& launcher) { return launcher->modal == Modal::GarageChangeResult; },
+     [](UiDriver& launcher) {
+         EXPECT_THAT(launcher->statusText, StartsWith("Done: the oil of your Hoshimi Kaze Roadster '97 is changed"));
+         EXPECT_FALSE(oilChangeDue(launcher)) << "the Garage shows the save that the change wrote";
+     }},
+    {"a backup", [](UiDriver& launcher) { launcher.open(Page::Saves); }, "backup-1",
+     [](UiDriver& launcher) { return launcher->statusText.starts_with("Backed up"); },
+     [](UiDriver& launcher) { EXPECT_THAT(launcher->statusText, StartsWith("Backed up slot 1 to ZRV-mc0-")); }},
+    {"a restore",
+     [](UiDriver& launcher) {
+         askForAnOilChange(launcher);
+         launcher.click("change-go").click("change-ok").open(Page::Saves).click("restore-0");
+         ASSERT_FALSE(oilChangeDue(launcher));
+     },
+     "restore-go", [](UiDriver& launcher) { return launcher->statusText.starts_with("Backed up the card as it was"); },
+     [](UiDriver& launcher) {
+         EXPECT_EQ(launcher->modal, Modal::None);
+         EXPECT_TRUE(oilChangeDue(launcher)) << "the Garage shows the save that the restore put back";
+     }},
+};
+
+TEST(CardWork, NoFrameReadsACardThatAnswersSlowlyAndEachStepEndsAsWithoutTheDelay) {
+    for (const SlowCardStep& step : kSlowCardSteps) {
+        for (const bool slow : {false, true}) {
+            SCOPED_TRACE(std::string{step.name} + (slow ? ", slowed" : ", as quick as ever"));
+            UiDriver launcher{sampleInstall()};
+            step.prepare(withSettingsSaved(launcher));
+            launcher.takeSlowestFrame();
+            {
+                const ScopedFileGate slowed = slowSteps({FileStep::Read}, slow ? 200ms : 0ms, "GAMEDATA");
+                clickAndGoOn(launcher, step.button);
+                while (!step.ended(launcher)) {
+                    std::this_thread::sleep_for(5ms);
+                    launcher.frame();
+                }
+                EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+                step.expectDone(launcher);
+            }
+            launcher.settle();
+        }
+    }
+}
+
+// Work on the card may have the save half-way, and changes it: the plan waits for it to end, and meanwhile the dialog
+// says that it works the change out, and offers nothing to confirm.
+TEST(CardWork, AChangeIsWorkedOutOnceTheWorkOnTheCardHasEnded) {
+    UiDriver launcher{sampleInstall()};
+    withSettingsSaved(launcher).open(Page::Garage).click(format("garage-slot-%d", kSampleDirtySlot));
+    std::promise<void> letGo;
+    launcher->startCardJob(
+        {.kind = CardJobKind::NoteCheck, .shown = false, .work = [ended = letGo.get_future().share()] {
+             ended.wait();
+             return CardJobResult{};
+         }});
+
+    clickAndGoOn(launcher, garageService(GarageChangeKind::OilChange));
+    launcher.wait(1.0);
+    EXPECT_THAT(shown(launcher), AllOf(HasSubstr("Working out the change ..."), Not(HasSubstr("Change the oil of"))));
+    EXPECT_FALSE(launcher.has("change-go"));
+    launcher->confirmGarageChange();
+    EXPECT_FALSE(launcher->cardWork.next.has_value()) << "a change confirmed before its plan";
+
+    letGo.set_value();
+    EXPECT_THAT(shown(launcher.settle()), HasSubstr("Change the oil of your Hoshimi Kaze Roadster '97?"));
+    EXPECT_TRUE(launcher.widget("change-go").enabled);
+}
+
+// The frame loop's answer may be two seconds old: the change asks the machine itself, just before its commit.
+TEST(CardWork, AChangeAsksWhetherZrvRunsJustBeforeItsCommit) {
+    struct Case {
+        const char* what;
+        std::vector<Path> programs;
+        bool listComplete;
+        const char* says;
+        bool otherGameRunning;
+    };
+    const Case cases[]{
+        {"ZRV started by hand",
+         {"ZRV.exe"},
+         true,
+         "Close ZRV first: the launcher changes a save only while ZRV is closed",
+         true},
+        {"no list of the programs",
+         {},
+         false,
+         "The launcher could not check whether ZRV is running, so nothing was changed. Try again.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDriver launcher{sampleInstall()};
+        askForAnOilChange(withSettingsSaved(launcher));
+        launcher.machine.runningPrograms = c.programs;
+        launcher.machine.processListComplete = c.listComplete;
+        launcher->confirmGarageChange();
+        launcher.settle();
+        EXPECT_EQ(launcher->modal, Modal::GarageChangeResult);
+        EXPECT_THAT(launcher->statusText, HasSubstr(c.says));
+        EXPECT_EQ(launcher->otherGameRunning, c.otherGameRunning);
+        EXPECT_TRUE(oilChangeDue(launcher));
+    }
 }
 
 TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {

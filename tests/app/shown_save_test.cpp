@@ -165,6 +165,7 @@ TEST_F(ShownSave, WhetherTheGarageMayChangeTheSaveIsWhatTheLastLookFound) {
         return found;
     };
     play(saveOnDay(10));
+    EXPECT_EQ(reason(), "One moment: the launcher is still looking at your save.") << "before the first look";
     lookAtTheSave();
     EXPECT_EQ(reason(), "");
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/state/shown_save_state.h"
 #include "cards/slot_commands.h"
 #include "platform/background_task.h"
 #include "platform/waits.h"
@@ -28,6 +29,9 @@ struct CardJobResult {
     std::string noteMessage;      // what the note check did
     std::string restoresMessage;  // what settling the restores that were cut off did, before the note check
     PendingGarageChange note;     // the note as the check left it
+    bool otherGameFound = false;  // the change found ZRV running, started by another than the launcher
+    // The save on view, read as the work ended, when it wrote to the card: shown at once by the frame that takes this.
+    std::optional<ShownSaveSeen> shownSave;
 };
 
 struct CardJob {

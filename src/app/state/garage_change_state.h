@@ -12,6 +12,7 @@ struct GarageChangeState {
     GarageChange request;
     CardSaveLocation target;
     GarageChangePreview preview;
+    bool planning = false;  // the preview is being worked out beside the frames; nothing can be confirmed meanwhile
     GarageChangeResult result;
     std::string newName;  // being typed in the rename dialog
 };

@@ -78,6 +78,16 @@ void drawRefusal(App& app) {
     if (buttons.addClosing("change-cancel", "Close")) app.modal = Modal::None;
 }
 
+// Until the plan, which reads the save beside the frames, is in: there is nothing to confirm yet.
+void drawWorkingOut(App& app, const DialogHeading& heading) {
+    const auto content = [](Flow& flow) {
+        flow.text("The launcher is reading your save to work out what this change does.", 14.5f, colour::kText);
+        flow.gap(8);
+        flow.text("Nothing changes until you confirm it.");
+    };
+    if (drawDialog(app.ui, heading, content).addClosing("change-cancel", "Cancel")) app.modal = Modal::None;
+}
+
 void addSteps(Flow& flow, const GarageChangeResult& result) {
     if (!result.logOk) {
         flow.gap(8);
@@ -141,6 +151,8 @@ void addNameField(Flow& flow, const std::string& name, const std::string& proble
 
 void App::drawGarageChangeConfirm() {
     const GarageChangePreview& preview = garageChange.preview;
+    const Icon symbol = garageChange.request.kind < GarageChangeKind::Repair ? Icon::Car : Icon::MemoryCard;
+    if (garageChange.planning) return drawWorkingOut(*this, {symbol, colour::kAccent, "Working out the change ..."});
     if (!preview.ok) return drawRefusal(*this);
 
     const std::string blocked = changeBlockedReason(garageChange.target);
@@ -155,9 +167,7 @@ void App::drawGarageChangeConfirm() {
         flow.gap(10);
         flow.marked(Icon::WarningSign, colour::kError, blocked, colour::kError);
     };
-    const bool isAboutCar = garageChange.request.kind < GarageChangeKind::Repair;
-    ButtonRow buttons =
-        drawDialog(ui, {isAboutCar ? Icon::Car : Icon::MemoryCard, colour::kAccent, preview.title}, content);
+    ButtonRow buttons = drawDialog(ui, {symbol, colour::kAccent, preview.title}, content);
     if (buttons.add("change-go", preview.confirmLabel, ButtonKind::Primary, blocked.empty())) confirmGarageChange();
     if (buttons.addClosing("change-cancel", "Cancel")) modal = Modal::None;
 }

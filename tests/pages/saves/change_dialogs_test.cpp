@@ -62,7 +62,7 @@ TEST_F(ChangeDialogs, TheNameIsCheckedAsItIsTypedAndChangedOnlyWhenConfirmed) {
     EXPECT_THAT(shown(), HasSubstr("at most 10 letters; this name has 11."));
     EXPECT_EQ(launcher->modal, Modal::Rename);
 
-    launcher.key(KEY_BACKSPACE).key(KEY_ENTER);
+    launcher.key(KEY_BACKSPACE).key(KEY_ENTER).settle();  // the change is worked out beside the frames
     EXPECT_THAT(shown(), HasSubstr("Change your name in ZRV to \"Robin Race\"?"));
     launcher.key(KEY_ESCAPE);
     EXPECT_TRUE(cardIsAsBefore());
@@ -104,6 +104,7 @@ TEST_F(ChangeDialogs, ASaveOnACardFileIsNotChanged) {
     EXPECT_FALSE(enabled("save-rename"));
 
     launcher->requestGarageChange(GarageChange::rename("Kim"));
+    launcher.settle();
     EXPECT_THAT(shown(), HasSubstr("This change cannot be made"));
     EXPECT_FALSE(launcher.has("change-go"));
     launcher->confirmGarageChange();

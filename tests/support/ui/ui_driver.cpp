@@ -144,7 +144,7 @@ UiDriver& UiDriver::click(std::string_view id, int part) {
     // once the settings are saved; work that was running before the click, such as a test's stalled disc, is not the
     // click's. A test of what shows meanwhile clicks with clickAt.
     const auto workDone = [this, runningBefore] {
-        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning() &&
+        return backgroundTasksRunning() <= runningBefore && !app_->cardWorkRunning() && !app_->planningGarageChange() &&
                app_->launch.playStep == PlayStep::None && !app_->buildStarting();
     };
     return workDone() ? *this : waitUntil(workDone);
