@@ -21,28 +21,58 @@ double threadMilliseconds() {
     return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
-}  // namespace
+// The dearest of the frames that it times, by what they cost the thread and by the clock; the draw calls do nothing
+// meanwhile.
+class FrameClock {
+public:
+    FrameClock()
+        : drawArrays_{std::exchange(glad_glDrawArrays, [](unsigned, int, int) {})},
+          drawElements_{std::exchange(glad_glDrawElements, [](unsigned, int, unsigned, const void*) {})} {}
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+    ~FrameClock() {
+        glad_glDrawArrays = drawArrays_;
+        glad_glDrawElements = drawElements_;
+    }
 
-void timeFrames(benchmark::State& state, const std::function<void()>& frame) {
-    const auto drawArrays = std::exchange(glad_glDrawArrays, [](unsigned, int, int) {});
-    const auto drawElements = std::exchange(glad_glDrawElements, [](unsigned, int, unsigned, const void*) {});
-
-    double slowest = 0;
-    double slowestReal = 0;
-    while (state.KeepRunning()) {
+    void time(const std::function<void()>& frame) {
         const double start = threadMilliseconds();
         const auto startReal = std::chrono::steady_clock::now();
         frame();
-        slowest = std::max(slowest, threadMilliseconds() - start);
-        slowestReal =
-            std::max(slowestReal,
+        slowest_ = std::max(slowest_, threadMilliseconds() - start);
+        slowestReal_ =
+            std::max(slowestReal_,
                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startReal).count());
     }
-    state.counters["slowestMs"] = slowest;
-    state.counters["slowestRealMs"] = slowestReal;
 
-    glad_glDrawArrays = drawArrays;
-    glad_glDrawElements = drawElements;
+    void report(benchmark::State& state) const {
+        state.counters["slowestMs"] = slowest_;
+        state.counters["slowestRealMs"] = slowestReal_;
+    }
+
+private:
+    decltype(glad_glDrawArrays) drawArrays_;
+    decltype(glad_glDrawElements) drawElements_;
+    double slowest_ = 0;
+    double slowestReal_ = 0;
+};
+
+}  // namespace
+
+void timeFrames(benchmark::State& state, const std::function<void()>& frame) {
+    FrameClock clock;
+    while (state.KeepRunning()) clock.time(frame);
+    clock.report(state);
+}
+
+void timeFramesWhile(benchmark::State& state, const std::function<void()>& frame, const std::function<bool()>& more) {
+    FrameClock clock;
+    int frames = 0;
+    for (auto _ : state) {
+        for (; more(); ++frames) clock.time(frame);
+    }
+    clock.report(state);
+    state.counters["frames"] = frames;
 }
 
 void finishDrawing() { glad_glFinish(); }

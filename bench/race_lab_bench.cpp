@@ -1,7 +1,13 @@
-// The work that the Race Lab page does inside a frame: its reload, comparing two laps, and a long roster of drivers.
+// The work that the Race Lab page does inside a frame: its reload, comparing two laps, and a long roster of drivers;
+// and what a load of many laps beside the frames costs them.
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <thread>
 #include <tuple>
 
 #include "frame_timing.h"
@@ -18,6 +24,26 @@
 #include "support/ui/ui_driver.h"
 #include "util/dates.h"
 #include "util/format.h"
+
+// Every allocation of the program is counted, for the allocations that a load makes: under Windows all threads take
+// turns at one heap, so a load that makes hundreds of thousands of them holds up the frames.
+namespace {
+std::atomic<long long> allocations{0};
+std::atomic<long long> frees{0};
+
+void countedFree(void* block) noexcept {
+    if (block) frees.fetch_add(1, std::memory_order_relaxed);
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc{};
+}
+void operator delete(void* block) noexcept { countedFree(block); }
+void operator delete(void* block, std::size_t) noexcept { countedFree(block); }
 
 namespace zrvtest {
 namespace {
@@ -157,6 +183,64 @@ void putLaps(const Path& root) {
 }
 void putManyLaps(const Path& root) { putLaps<10'000>(root); }
 
+constexpr int kHundredThousand = 100'000;
+
+// The first load of a hundred thousand laps, and a rebuild once the folder has changed: the allocations of each for
+// one lap, and the frees that the lists that the rebuild replaced take.
+void raceLabLoadAllocations(benchmark::State& state) {
+    const TempFolder root;
+    putLaps<kHundredThousand>(root.path());
+    for (auto _ : state) {
+        const auto count = [](const std::atomic<long long>& counter, long long since) {
+            return static_cast<double>(counter - since) / kHundredThousand;
+        };
+        long long before = allocations;
+        auto first = findRaceLabRecordings({}, root.path());
+        state.counters["firstLoadPerLap"] = count(allocations, before);
+        RaceLabRecordings shown;
+        showRaceLabRecordings(shown, std::move(first.shown.value()));
+
+        putLap(root.path(), {.stamp = "20990101-120000", .course = 7, .lap = 1, .lapTimeMs = 90'000});
+        before = allocations;
+        auto rebuilt = findRaceLabRecordings(std::move(first.kept), root.path());
+        state.counters["rebuildPerLap"] = count(allocations, before);
+        RaceLabRecordings replaced = showRaceLabRecordings(shown, std::move(rebuilt.shown.value()));
+        before = frees;
+        replaced = {};
+        state.counters["replacedFreesPerLap"] = count(frees, before);
+        std::filesystem::remove(root.path() / "racelab-laps" / "zrv-7-20990101-120000-lap1.csv");
+    }
+}
+BENCHMARK(raceLabLoadAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The Laps tab's frames, some sixty a second, while the first load of a hundred thousand laps runs beside them, and
+// then a rebuild once the folder has changed, until a second after its lists were shown.
+void raceLabLoadingFrames(benchmark::State& state) {
+    UiDriver launcher{
+        sampleInstall(), {}, [](UiDriver& launcher) { putLaps<kHundredThousand>(launcher.install.path()); }};
+    launcher->ui.record.keepTexts = false;
+    selectRaceLabTab(launcher->raceLabPage, RaceLabTab::Laps);
+    launcher.clickAt(ui::centreOf(launcher.widget(format("page-%d", Page::RaceLab)).rect));
+    const RaceLabRecordings& recordings = launcher->raceLabPage.recordings;
+    std::size_t lapsBefore = 0;  // once the rebuild runs
+    int framesAfter = 60;
+    timeFramesWhile(
+        state, [&] { launcher.frame(); },
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+            if (!recordings.loaded) return true;
+            if (lapsBefore == 0) {
+                lapsBefore = recordings.laps.size();
+                putLap(launcher.install.path(),
+                       {.stamp = "20990101-120000", .course = 7, .lap = 1, .lapTimeMs = 90'000});
+                launcher.clock.advance(3);  // the page's next load is due
+                return true;
+            }
+            return recordings.laps.size() == lapsBefore || framesAfter-- > 0;
+        });
+    if (recordings.laps.size() != lapsBefore + 1) throw std::runtime_error{"the rebuild was not shown"};
+}
+
 // A reload that finds every one of them as it was.
 void raceLabReloadManyLaps(benchmark::State& state) {
     const TempFolder root;
@@ -183,6 +267,7 @@ const bool bigFileGoals = [] {
     return true;
 }();
 
+BENCHMARK(raceLabLoadingFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(raceLabReload);
 BENCHMARK(raceLabCompare);
 BENCHMARK(raceLabLongRosterFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
@@ -194,6 +279,10 @@ const Goal reloadGoal = atMostMilliseconds("raceLabReload", 16);
 const Goal compareGoal = atMostMilliseconds("raceLabCompare", 16);
 const bool longRosterGoal = frameAtMost("raceLabLongRosterFrame", 4);
 const bool longRosterListGoal = frameAtMost("raceLabLongRosterListFrame", 4);
+const Goal loadingFramesGoal = counterAtMost("raceLabLoadingFrames", "slowestMs", kSlowestFrameMs);
+const Goal firstLoadAllocationsGoal = counterAtMost("raceLabLoadAllocations", "firstLoadPerLap", 12);
+const Goal rebuildAllocationsGoal = counterAtMost("raceLabLoadAllocations", "rebuildPerLap", 6);
+const Goal replacedFreesGoal = counterAtMost("raceLabLoadAllocations", "replacedFreesPerLap", 0.01);
 
 }  // namespace
 }  // namespace zrvtest

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "app/app.h"
@@ -22,5 +21,5 @@ int main() {
     const int exitCode = app->run(line.options);
     app->stopDiscLoads();
     std::fflush(nullptr);
-    std::_Exit(exitCode);
+    endProcess(exitCode);
 }

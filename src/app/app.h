@@ -59,6 +59,9 @@ inline constexpr int kExitUnknownOption = 2;
 inline constexpr int kExitNoWindow = 3;
 inline constexpr int kExitWindowVisible = 4;
 
+// How closing's dialog names the file of a change that is still being written, such as "The settings".
+std::string stillBeingWritten(std::string_view what, std::string_view file);
+
 class App {
 public:
     App();
@@ -100,12 +103,20 @@ public:
     // Takes what the store found, and lets it look at the file or save; never waits.
     void pollSettingsFile(double now);
     void tellSettingsNews(const KeptFileNews& news);
-    // Saves now, waiting as a save does. False when the settings could not be written, or were put off while
-    // another program changes the file.
-    bool saveSettings();
-    // Closing is held up only by a change that cannot be written, with a dialog that says so.
+    // Saves now, waiting as a save does, for at most `within`. False when the settings could not be written, or were
+    // put off while another program changes the file, or are still being written.
+    bool saveSettings(std::chrono::milliseconds within = kSaveHereWithin);
+
+    // ---- Closing. It ends within 1.5 seconds of the window's close, whatever a disc or a file is doing: each of its
+    // waits takes what is left of that time. Work on a card is the one exception, waited for to its end with a dialog
+    // that says so; closing's time begins once it has ended.
+    // Closing is held up only by a change that is not in its file yet, with a dialog once one cannot be written, or
+    // is still being written when closing's time is up.
     bool mayClose();
     bool closeIsDecided() const;  // in that dialog: the user quits without the change, or it has been saved since
+    bool closingTimeIsUp() const;
+    // What is left of closing's time for the waits after the last frame, in real time; the first call fixes it.
+    std::chrono::milliseconds closingTimeLeft();
 
     // ---- The install and the game program
     void findInstall();
@@ -206,8 +217,8 @@ public:
     void startCatalogue();  // not before the names are there: its poll starts it then
     void pollCatalogue(bool wait);
     Path extraCarsPackPath() const;  // beside the game program, else in the root; it need not exist
-    // Asks the loads to stop, and waits for them for a second at most: a disc on a share that stops answering keeps
-    // its load waiting for as long as the share does.
+    // Asks the loads to stop, and waits for them for what is left of closing's time at most: a disc on a share that
+    // stops answering keeps its load waiting for as long as the share does.
     void stopDiscLoads();
 
     // ---- The save on view. Unless forced, the refreshes read a save only when it has changed.
@@ -459,7 +470,13 @@ private:
     PathLooks gameLogLook_;  // for the Play page's "Open the log"
     PathLooks programLook_;  // for the stamp of the game program
 
+    // Another ZRV is looked for every 2 seconds, listing the machine's programs beside the frames. The launcher's own
+    // game is none other: a listing that began before it started or ended tells nothing.
+    void lookForAnotherGame(double now);
     ui::IntervalTimer lastOtherGameCheck_;
+    BackgroundTask<bool> otherGameLook_;
+    bool ownGameSeen_ = false;
+    bool otherGameLookOutdated_ = false;
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
     BackgroundTask<BuildStart> buildStart_;
@@ -519,6 +536,8 @@ private:
     std::optional<CardSaveLocation> garagePlanTarget_;  // the request's own, else the Garage's save
     std::uint64_t garagePlanAsks_ = 0;                  // requests so far, for telling the plan of the last one
     bool closingAsked_ = false;
+    double closingAskedAt_ = 0;                    // by the program's clock
+    std::optional<WaitDeadline> closingDeadline_;  // for the waits after the last frame
 
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;

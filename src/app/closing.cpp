@@ -1,10 +1,13 @@
 // Closing the window. A change of the user's that is not in its file yet is not dropped unsaid: not the settings', the
 // telemetry layouts' or the drivers'.
 #include <algorithm>
+#include <cmath>
 
 #include "app/app.h"
 #include "platform/clock.h"
 #include "ui/page_widgets.h"
+#include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 
@@ -16,15 +19,27 @@ constexpr float kDialogWidth = 560;
 constexpr float kTextWidth = kDialogWidth - 56;
 constexpr float kButtonsHeight = 38;
 
+// Closing's time, from the window's close, or from the end of the work on a card that closing waited for.
+constexpr double kClosingTime = 1.5;  // seconds
+
 constexpr std::string_view kWhatNext =
     "The launcher tries again every few seconds, and closes once the change is saved. Without it, ZRV and the next "
     "start of the launcher use the file as it is.";
 
-// Each file whose change is not saved yet, with why, once a save of it has failed or waits.
+// Each file whose change is not saved yet, with why, once a save of it has failed or waits, or is still under way
+// when closing's time is up.
 std::vector<std::string> unsavedFiles(const App& app) {
     std::vector<std::string> told;
-    if (app.settingsUnsaved() && !app.settingsSaveProblem.empty()) told.push_back(app.settingsSaveProblem);
+    if (app.settingsUnsaved() && !app.settingsSaveProblem.empty()) {
+        told.push_back(app.settingsSaveProblem);
+    } else if (app.settingsUnsaved() && app.closingTimeIsUp()) {
+        told.push_back(stillBeingWritten("The settings", pathToUtf8(app.install.settingsPath.filename())));
+    }
     for (std::string& problem : app.unsavedOtherFiles()) told.push_back(std::move(problem));
+    if (app.writesSoundPackList() && app.closingTimeIsUp()) {
+        told.push_back(stillBeingWritten("The sound packs by car",
+                                         pathToUtf8(utf8ToPath(app.settings.soundPackMapPath).filename())));
+    }
     return told;
 }
 
@@ -41,6 +56,7 @@ bool App::mayClose() {
     handSettingsChange();
     saveOtherFilesNow();
     if (nothingUnsaved(*this) && keptWhileClosing.empty()) return true;
+    if (!closingAsked_) closingAskedAt_ = clockSeconds();
     closingAsked_ = true;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
     return false;
@@ -48,6 +64,21 @@ bool App::mayClose() {
 
 bool App::closeIsDecided() const {
     return quitWithoutSaving || (closingAsked_ && nothingUnsaved(*this) && keptWhileClosing.empty());
+}
+
+std::string stillBeingWritten(std::string_view what, std::string_view file) {
+    return format("%s are still being written to %s; the launcher closes once they are.", what, file);
+}
+
+bool App::closingTimeIsUp() const { return closingAsked_ && clockSeconds() - closingAskedAt_ >= kClosingTime; }
+
+std::chrono::milliseconds App::closingTimeLeft() {
+    if (!closingDeadline_) {
+        // What closing waited while the frames went on is gone from its time.
+        const double waited = closingAsked_ ? clockSeconds() - closingAskedAt_ : 0;
+        closingDeadline_.emplace(std::chrono::milliseconds{std::lround(std::max(kClosingTime - waited, 0.0) * 1000)});
+    }
+    return closingDeadline_->left();
 }
 
 void App::followClosing() {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kNoDiscImage = "no disc image";
 constexpr const char* kNoDesign = "No disc image: the design is read from it.";
-// What closing the launcher waits for the loads, of the 2 seconds in which it ends.
-constexpr std::chrono::milliseconds kClosingWait{1000};
 // What a poll that is told to wait waits at most: tests and the modes without a window, never a frame.
 constexpr std::chrono::hours kLongestWait{1};
 
@@ -159,16 +157,10 @@ void App::pollCatalogue(bool wait) {
 }
 
 void App::stopDiscLoads() {
-    const auto deadline = std::chrono::steady_clock::now() + kClosingWait;
     discData.namesTask.running.requestStop();
     discData.catalogueTask.running.requestStop();
-    const auto waitForLoad = [deadline](auto& task) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        task.running.takeWithin(std::max(left, std::chrono::milliseconds{0}));
-    };
-    waitForLoad(discData.namesTask);
-    waitForLoad(discData.catalogueTask);
+    discData.namesTask.running.takeWithin(closingTimeLeft());
+    discData.catalogueTask.running.takeWithin(closingTimeLeft());
 }
 
 }  // namespace zrvstock

@@ -1,10 +1,12 @@
 // The interactive loop, and the work that goes on beside the drawing.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/app.h"
 #include "app/short_clicks.h"
 #include "app/window.h"
+#include "platform/background_refresh.h"
 #include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "platform/running_programs.h"
@@ -56,10 +58,12 @@ void App::showFrame() {
     presentFrame();
 }
 
+// Each wait here takes what is left of closing's time.
 void App::finishFrameLoop() {
     // A save under way ends first; one that failed gets one more try.
-    if (!quitWithoutSaving && settingsUnsaved()) saveSettings();
+    if (!quitWithoutSaving && settingsUnsaved()) saveSettings(closingTimeLeft());
     if (!quitWithoutSaving) saveOtherFilesHere();
+    awaitRaceLabStart(raceLabPage.program, closingTimeLeft());
 
     gameDevices.closeWheel();
 }
@@ -82,11 +86,7 @@ void App::pollBackgroundWork() {
     pollDevices(now);
     pollRefreshes(now);
 
-    if (lastOtherGameCheck_.due(now, kOtherGamePeriod)) {
-        // The game that Play is starting is none other.
-        otherGameRunning = !gameRunning && !shaderRun && launch.playStep != PlayStep::Starting &&
-                           findRunningProgram(kGameProgramNames);
-    }
+    lookForAnotherGame(now);
     pollPendingChange();
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
     if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
@@ -97,6 +97,27 @@ void App::pollBackgroundWork() {
     followPlay();
     pollOtherFiles(now);
     followClosing();
+}
+
+void App::lookForAnotherGame(double now) {
+    // The game that Play is starting is none other.
+    const bool ownGame = gameRunning || shaderRun || launch.playStep == PlayStep::Starting;
+    if (ownGame != std::exchange(ownGameSeen_, ownGame)) otherGameLookOutdated_ = otherGameLook_.pending();
+    if (const std::optional<bool> found = otherGameLook_.take()) {
+        if (std::exchange(otherGameLookOutdated_, false)) {
+            lastOtherGameCheck_.expire();  // another at once
+        } else {
+            otherGameRunning = !ownGame && *found;
+        }
+    }
+
+    if (otherGameLook_.pending() || !lastOtherGameCheck_.due(now, kOtherGamePeriod)) return;
+    if (ownGame) {
+        otherGameRunning = false;
+        return;
+    }
+    otherGameLook_.start([](const std::stop_token&) { return findRunningProgram(kGameProgramNames); });
+    if (testMode) otherGameRunning = otherGameLook_.takeWithin(kWithoutWindow).value_or(false);  // before it draws
 }
 
 void App::prepareFrame() {

@@ -45,15 +45,21 @@ void App::followTelemetryLayouts(const KeptFileNews& news) {
 
 std::vector<std::string> App::unsavedOtherFiles() const {
     std::vector<std::string> told;
-    if (keepsLayoutsFile() && teleState_->unsaved() && !teleState_->saveProblem.empty()) {
-        told.push_back(teleState_->saveProblem);
+    // Why a save did not land, once one has not, or that it is still under way once closing's time is up.
+    const auto tell = [&](const std::string& problem, std::string_view what, std::string_view file) {
+        if (!problem.empty()) {
+            told.push_back(problem);
+        } else if (closingTimeIsUp()) {
+            told.push_back(stillBeingWritten(what, file));
+        }
+    };
+    if (keepsLayoutsFile() && teleState_->unsaved()) {
+        tell(teleState_->saveProblem, "The telemetry layouts", teleState_->file->name());
     }
     const RaceLabRoster& roster = raceLabPage.roster;
-    if (roster.unsaved() && !roster.saveProblem.empty()) told.push_back(roster.saveProblem);
+    if (roster.unsaved()) tell(roster.saveProblem, "Your drivers", roster.file->name());
     if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
-        told.emplace_back(
-            "The drivers sent to ZRV are still being written to zrv-drivers.txt; the launcher closes once "
-            "they are.");
+        told.push_back(stillBeingWritten("The drivers sent to ZRV", "zrv-drivers.txt"));
     }
     return told;
 }
@@ -72,10 +78,12 @@ void App::saveOtherFilesNow() {
 }
 
 void App::saveOtherFilesHere() {
-    if (keepsLayoutsFile()) teleState_->saveHere(settings, clockSeconds());
+    if (keepsLayoutsFile()) teleState_->saveHere(settings, clockSeconds(), closingTimeLeft());
     RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) {
-        if (const std::optional<KeptFileNews> news = roster.file->saveHere(clockSeconds())) roster.take(*news);
+        if (const std::optional<KeptFileNews> news = roster.file->saveHere(clockSeconds(), closingTimeLeft())) {
+            roster.take(*news);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // The App's settings on their way from and to the settings file, which the user may also edit by hand meanwhile.
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -16,7 +17,8 @@ namespace zrvstock {
 namespace {
 
 constexpr const char* kSaveFailed = "Could not save the settings: ";
-// A save that waits, as closing's last one does, waits this long for the map of the packs that follows it.
+// A save that waits, as the mode that only saves does, waits this long at most for the map of the packs that follows
+// it.
 constexpr std::chrono::milliseconds kMapWriteHere{1500};
 
 std::string settingsFileName(const App& app) { return relativePathUtf8(app.install.settingsPath, app.install.root); }
@@ -196,17 +198,18 @@ void App::tellSettingsNews(const KeptFileNews& news) {
     }
 }
 
-bool App::saveSettings() {
+bool App::saveSettings(std::chrono::milliseconds within) {
     if (testMode && !options.saveSettings) {
         settingsDirty = false;
         return true;
     }
     if (!settingsFile) return false;
+    const WaitDeadline deadline{within};
     settingsDirty = true;  // what the game reads is written whether or not it changed
     handSettingsChange();
-    const std::optional<KeptFileNews> news = settingsFile->saveHere(clockSeconds());
+    const std::optional<KeptFileNews> news = settingsFile->saveHere(clockSeconds(), deadline.left());
     if (news) tellSettingsNews(*news);
-    pollSoundPackList(kMapWriteHere);  // which a save starts
+    pollSoundPackList(std::min(kMapWriteHere, deadline.left()));  // which a save starts
     return !settingsFile->unsaved();
 }
 

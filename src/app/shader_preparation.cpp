@@ -16,15 +16,31 @@ void App::startShaderPreparation() {
     if (!install.programFound || !install.coreElfFound) {
         return setStatus("The ZRV program or game\\CORE.elf was not found.", ThemeSlot::Error);
     }
-    std::string error;
-    shaderRun = shaderRunLaunchSpec(install, settings).start(launch.shaderProcess, error);
-    launch.shaderStatus = shaderRun ? "Preparing shaders (hidden, a few seconds)..." : "Could not start: " + error;
-    setStatus(launch.shaderStatus, shaderRun ? ThemeSlot::TextSecondary : ThemeSlot::Error);
+    // The run counts from the press, so that Play and a garage change wait for it while its program starts.
+    shaderRun = true;
+    launch.shaderStatus = "Preparing shaders (hidden, a few seconds)...";
+    setStatus(launch.shaderStatus, ThemeSlot::TextSecondary);
+    // Its log is made and its program started beside the frames: on a slow disk either may take a while. A window
+    // that is closing starts none.
+    launch.shaderStart.start([spec = shaderRunLaunchSpec(install, settings)](const std::stop_token& stop) {
+        ShaderStart start;
+        if (!stop.stop_requested()) start.started = spec.start(start.process, start.error);
+        return start;
+    });
 }
 
 void App::pollShaderPreparation() {
+    if (closingAsked_) launch.shaderStart.requestStop();
+    if (std::optional<ShaderStart> start = launch.shaderStart.take()) {
+        if (!start->started) {
+            shaderRun = false;
+            launch.shaderStatus = "Could not start: " + start->error;
+            return setStatus(launch.shaderStatus, ThemeSlot::Error);
+        }
+        launch.shaderProcess = std::move(start->process);
+    }
     int exitCode = 0;
-    if (!shaderRun || !launch.shaderProcess.pollExit(exitCode)) return;
+    if (!shaderRun || launch.shaderStart.pending() || !launch.shaderProcess.pollExit(exitCode)) return;
     shaderRun = false;
     settings.rendererPrepared = shaderRunRecord(programStampSeen, exitCode);
     markSettingsChanged();

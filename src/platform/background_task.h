@@ -2,6 +2,7 @@
 // own, so that no frame waits for it: the frame starts it, goes on drawing, and takes the result once it is there.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -27,6 +28,20 @@ namespace detail {
 extern std::atomic<int> tasksRunning;
 extern std::atomic<unsigned long long> tasksStarted;
 }  // namespace detail
+
+// A moment in real time by which some waits for tasks must have ended: each takes what is left of it.
+class WaitDeadline {
+public:
+    explicit WaitDeadline(std::chrono::milliseconds within) : at_{Clock::now() + within} {}
+
+    std::chrono::milliseconds left() const {
+        return std::max(std::chrono::ceil<std::chrono::milliseconds>(at_ - Clock::now()), std::chrono::milliseconds{0});
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point at_;
+};
 
 // One piece of such work, and its result. The work is called as `work(std::stop_token)` and returns a Result. It runs
 // on a thread that nothing joins, so it must own all that it uses: give it copies, never the App's fields. An exception

@@ -10,6 +10,13 @@
 #include "util/unicode.h"
 
 namespace zrvstock {
+namespace {
+
+// A name as the system spells it, in UTF-8; Windows spells it in wide text.
+[[maybe_unused]] std::string nameToUtf8(std::wstring_view name) { return wideToUtf8(name); }
+[[maybe_unused]] std::string nameToUtf8(std::string_view name) { return std::string{name}; }
+
+}  // namespace
 
 PathInfo inspectPath(const Path& path) {
     if (path.empty()) return {.kind = PathKind::Missing};
@@ -59,12 +66,20 @@ Path resolvedPath(const Path& path) {
 
 std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason) {
     std::error_code error = passFileGate(FileStep::List, folder);
-    std::filesystem::directory_iterator next;
-    if (!error) next = std::filesystem::directory_iterator{folder, error};
     std::vector<FolderEntry> entries;
-    for (; !error && next != end(next); next.increment(error)) {
-        const Path& path = next->path();
-        entries.push_back({inspectPath(path), path, pathToUtf8(path.filename())});
+    if (!error) {
+        // Each entry's path is made from its folder's text at once, which costs far fewer allocations than joining
+        // two paths: a listing of a hundred thousand entries makes only what it keeps.
+        Path::string_type text = (folder / Path::string_type{}).native();
+        const std::size_t folderLength = text.size();
+        error = native::listNames(folder, [&](const Path::value_type* name) {
+            text.resize(folderLength);
+            text += name;
+            FolderEntry& entry = entries.emplace_back();
+            entry.path = text;
+            entry.name = nameToUtf8(std::basic_string_view<Path::value_type>{name});
+            static_cast<PathInfo&>(entry) = inspectPath(entry.path);
+        });
     }
     if (reason) *reason = error;
     if (error) return std::nullopt;

@@ -257,14 +257,19 @@ std::optional<KeptFileNews> KeptFile::poll(double now, bool watch) {
     return news;
 }
 
-std::optional<KeptFileNews> KeptFile::saveHere(double now) {
+std::optional<KeptFileNews> KeptFile::saveHere(double now, std::chrono::milliseconds within) {
+    const WaitDeadline deadline{within};
     std::optional<KeptFileNews> news;
+    if (!wanted_) return news;
     if (task_.pending()) {
-        if (std::optional<KeptFileDone> done = task_.takeWithin(std::chrono::minutes{1})) news = apply(*done, now);
+        std::optional<KeptFileDone> done = task_.takeWithin(deadline.left());
+        if (!done) return news;
+        news = apply(std::move(*done), now);
+        if (!wanted_) return news;
     }
-    if (!wanted_ || task_.pending()) return news;
-    asked_ = *wanted_;
-    return apply(save(askAt(now, asked_)), now);
+    startSave(now);
+    if (std::optional<KeptFileDone> done = task_.takeWithin(deadline.left())) news = apply(std::move(*done), now);
+    return news;
 }
 
 KeptFile::Ask KeptFile::askAt(double now, std::string ours) const {

@@ -91,6 +91,9 @@ struct KeptFileDone {
     bool busy = false;  // another launcher saves the file just now
 };
 
+// How long saveHere waits when it is given no time of its own: a save on a disk that answers, however slowly.
+inline constexpr std::chrono::milliseconds kSaveHereWithin = std::chrono::minutes{1};
+
 class KeptFile {
 public:
     KeptFile(Path path, std::shared_ptr<const KeptFileFormat> format);
@@ -125,9 +128,10 @@ public:
     // Once a frame. Takes what the work off the frame found, and starts a look or a save when one is due. Never
     // waits. `watch` false leaves looks out (a save still runs).
     std::optional<KeptFileNews> poll(double now, bool watch = true);
-    // Saves on this thread, waiting as a save does: for a caller that needs the file written before it goes on.
-    // Nothing when no change waits.
-    std::optional<KeptFileNews> saveHere(double now);
+    // For a caller that needs the file written before it goes on, as closing does: takes a save under way, and saves
+    // a change that is left, waiting for both together at most `within`. Nothing when no change waits, and then a look
+    // that runs is not waited for. A change that is not saved by then stays unsaved.
+    std::optional<KeptFileNews> saveHere(double now, std::chrono::milliseconds within = kSaveHereWithin);
     // The next poll starts a save, without waiting for the few seconds between tries.
     void tryAgainNow() { saveAt_ = 0; }
 

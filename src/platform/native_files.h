@@ -1,6 +1,7 @@
 // The system's own file calls, one back end each in win32/ and posix/. Only files.cpp and file_changes.cpp use them.
 #pragma once
 
+#include <functional>
 #include <system_error>
 
 #include "platform/files.h"
@@ -12,6 +13,9 @@ using FileHandle = std::intptr_t;
 enum class IfPresent { Replace, Fail };
 
 PathInfo inspect(const Path& path);
+// Gives `entry` the name of each entry of the folder but "." and "..", as the system spells it, in the system's order.
+// A listing makes no path of its own for an entry: in a folder of many thousands, those would be most of its work.
+std::error_code listNames(const Path& folder, const std::function<void(const Path::value_type* name)>& entry);
 // The identity of the file that the path leads to; an unknown one when it cannot be opened for its attributes.
 FileIdentity identify(const Path& path);
 

@@ -54,7 +54,7 @@ float roundUp(float value, float step) { return step * std::ceil(value / step); 
 
 }  // namespace
 
-FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps) {
+FastestLaps fastestLapsByCourse(const RaceLabLapList& laps) {
     FastestLaps fastest;
     const auto faster = [&](int index, int than) { return than < 0 || laps[index].lapTimeMs < laps[than].lapTimeMs; };
     for (int index = 0; index < static_cast<int>(laps.size()); ++index) {
@@ -68,16 +68,16 @@ FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps) {
     return fastest;
 }
 
-bool isBestLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+bool isBestLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index) {
     const auto course = fastest.find(laps[index].course);
     return course != fastest.end() && laps[index].lapTimeMs == laps[course->second.first].lapTimeMs;
 }
 
-const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index) {
+std::optional<std::size_t> fastestOtherLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index) {
     const auto course = fastest.find(laps[index].course);
-    if (course == fastest.end()) return nullptr;
+    if (course == fastest.end()) return std::nullopt;
     const int other = course->second.first == static_cast<int>(index) ? course->second.second : course->second.first;
-    return other < 0 ? nullptr : &laps[other];
+    return other < 0 ? std::nullopt : std::optional<std::size_t>{other};
 }
 
 LapComparison compareLaps(LapTrace selected, LapTrace other) {
@@ -96,16 +96,19 @@ LapComparison compareLaps(LapTrace selected, LapTrace other) {
     return comparison;
 }
 
-const LapComparison& ComparedLaps::of(const RaceLabLap& selected, const RaceLabLap* other,
-                                      std::chrono::milliseconds wait) {
+const LapComparison& ComparedLaps::of(const RaceLabLapList& laps, std::size_t selected,
+                                      std::optional<std::size_t> other, std::chrono::milliseconds wait) {
     static const LapComparison kReading;
-    std::string key = pathToUtf8(selected.path) + '|' + (other ? pathToUtf8(other->path) : "");
+    std::string key{laps.name(selected)};
+    key += '|';
+    if (other) key += laps.name(*other);
     // A read of a pair that is no longer shown is let finish, and the next one starts once it has been taken.
     if (key != shownKey_ && !read_.pending()) {
         readKey_ = key;
-        read_.start([selected = selected.path, other = other ? other->path : Path()](const std::stop_token&) {
-            return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
-        });
+        read_.start(
+            [selected = laps.path(selected), other = other ? laps.path(*other) : Path()](const std::stop_token&) {
+                return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
+            });
     }
     if (std::optional<LapComparison> read = read_.takeWithin(readKey_ == key ? wait : std::chrono::milliseconds{})) {
         shownKey_ = readKey_;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "platform/background_task.h"
 #include "racelab/laps.h"
@@ -22,11 +23,12 @@ using FastestLaps = std::map<std::uint32_t, CourseFastest>;
 
 // Made once for each list of laps, which may be a hundred thousand long: a frame then tells at once which laps are
 // best, and which one the selected lap is compared with.
-FastestLaps fastestLapsByCourse(const std::vector<RaceLabLap>& laps);
+FastestLaps fastestLapsByCourse(const RaceLabLapList& laps);
 // Whether laps[index] has the best time of its course; equal times are all best.
-bool isBestLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index);
-// The fastest other lap of laps[index]'s course, of equal times the first listed; null when the course has no other.
-const RaceLabLap* fastestOtherLap(const std::vector<RaceLabLap>& laps, const FastestLaps& fastest, std::size_t index);
+bool isBestLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index);
+// The place of the fastest other lap of laps[index]'s course, of equal times the first listed; none when the course
+// has no other.
+std::optional<std::size_t> fastestOtherLap(const RaceLabLapList& laps, const FastestLaps& fastest, std::size_t index);
 
 struct LapComparison {
     LapTrace selectedTrace;
@@ -45,7 +47,9 @@ LapComparison compareLaps(LapTrace selected, LapTrace other);
 // comparison without traces. Only a mode without a window waits for the read.
 class ComparedLaps {
 public:
-    const LapComparison& of(const RaceLabLap& selected, const RaceLabLap* other, std::chrono::milliseconds wait = {});
+    // Of laps[selected] and laps[other], known by their files' names: a frame makes no path.
+    const LapComparison& of(const RaceLabLapList& laps, std::size_t selected, std::optional<std::size_t> other,
+                            std::chrono::milliseconds wait = {});
 
 private:
     std::string shownKey_;  // the pair that `comparison_` compares

@@ -1,6 +1,7 @@
 #include "racelab/laps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "platform/files.h"
 #include "racelab/text_fields.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -57,8 +59,16 @@ bool readHead(const InputFile& file, Bytes& head) {
 
 std::optional<Sample> parseSample(std::string_view line) {
     if (line.empty() || !isDigit(line.front())) return std::nullopt;
-    const TextFields fields = splitFields(line, ',');
-    if (fields.size() < kSampleFields) return std::nullopt;
+    // Taken apart in place: the first and the last sample of each lap in a folder are read so.
+    std::array<std::string_view, kSampleFields> fields;
+    std::size_t count = 0;
+    for (std::string_view rest = line; count < kSampleFields;) {
+        const std::size_t end = rest.find(',');
+        fields[count++] = rest.substr(0, end);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    if (count < kSampleFields) return std::nullopt;
     const double timeMs = leadingReal(fields[kTimeMsField]);
     const double distance = leadingReal(fields[kDistanceField]);
     const double speed = leadingReal(fields[kMetresPerSecondField]) * 3.6;
@@ -120,9 +130,13 @@ std::size_t lapStart(const std::vector<Sample>& samples) {
 RaceLabLap parseLapHeader(std::string_view text) {
     RaceLabLap lap;
     int count = 0;
-    for (const std::string_view line : splitLines(text)) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (!line.starts_with('#') || ++count > kMostHeaderLines) break;
         applyHeaderLine(lap, trim(line.substr(1)));
+        start = end + 1;
     }
     return lap;
 }
@@ -137,7 +151,6 @@ ReadResult readLapHeader(const Path& path, RaceLabLap& lap) {
     if (!whole) readTail(file, tail);
     lap = parseLapHeader(asText(head));
     lap.cutShort = lapSamplesCutShort(lap.lapTimeMs, asText(head), whole ? asText(head) : tail, whole);
-    lap.path = path;
     return ReadResult::Ok;
 }
 
@@ -162,6 +175,53 @@ LapTrace parseLapTrace(std::string_view text) {
         trace.timeS.push_back(samples[i].timeS - samples[start].timeS);
     }
     return trace;
+}
+
+void RaceLabLapList::reserve(std::size_t count, std::size_t textBytes) {
+    rows_.reserve(count);
+    texts_.reserve(textBytes);
+}
+
+void RaceLabLapList::add(std::string_view name, const RaceLabLap& lap) {
+    rows_.push_back({.name = keep(name),
+                     .stamp = keep(lap.stamp),
+                     .car = keepOnce(lap.car),
+                     .start = keepOnce(lap.start),
+                     .course = lap.course,
+                     .lap = lap.lap,
+                     .lapTimeMs = lap.lapTimeMs,
+                     .cutShort = lap.cutShort});
+}
+
+void RaceLabLapList::sortNewestFirst() {
+    std::ranges::stable_sort(rows_, [this](const Row& one, const Row& other) {
+        const int order = textOf(one.stamp).compare(textOf(other.stamp));
+        return order != 0 ? order > 0 : one.lap > other.lap;
+    });
+}
+
+LapRow RaceLabLapList::operator[](std::size_t index) const {
+    const Row& row = rows_[index];
+    return {.stamp = textOf(row.stamp),
+            .course = row.course,
+            .car = textOf(row.car),
+            .start = textOf(row.start),
+            .lap = row.lap,
+            .lapTimeMs = row.lapTimeMs,
+            .cutShort = row.cutShort};
+}
+
+Path RaceLabLapList::path(std::size_t index) const { return folder_ / utf8ToPath(name(index)); }
+
+RaceLabLapList::Text RaceLabLapList::keep(std::string_view text) {
+    const Text kept{.offset = texts_.size(), .size = text.size()};
+    texts_ += text;
+    return kept;
+}
+
+RaceLabLapList::Text RaceLabLapList::keepOnce(std::string_view text) {
+    if (const auto known = kept_.find(text); known != kept_.end()) return known->second;
+    return kept_.emplace(text, keep(text)).first->second;
 }
 
 LapTrace readLapTrace(const Path& path) {

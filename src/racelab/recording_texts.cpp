@@ -16,7 +16,7 @@ std::string gapText(std::int64_t ms, std::int64_t referenceMs) {
 }
 
 // Its curve then stops part of the way round.
-std::string cutShortNote(const RaceLabLap& lap) {
+std::string cutShortNote(const LapRow& lap) {
     return lap.cutShort ? format(" · its file is %s", kLapCutShortMark) : "";
 }
 
@@ -40,17 +40,17 @@ std::string raceDateText(std::string_view stamp) {
                   stamp.substr(9, 2), stamp.substr(11, 2));
 }
 
-std::string lapSummaryText(const RaceLabLap& lap) {
+std::string lapSummaryText(const LapRow& lap) {
     return format("%s · lap %d%s", raceLabCourseName(lap.course), lap.lap,
                   lap.start == "grid" ? " (from the grid)" : "");
 }
 
-std::string selectedLapLegend(const RaceLabLap& lap) {
+std::string selectedLapLegend(const LapRow& lap) {
     return format("%s · %s, lap %d%s", raceLabTimeText(lap.lapTimeMs), raceLabCourseName(lap.course), lap.lap,
                   cutShortNote(lap));
 }
 
-std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected) {
+std::string otherLapLegend(const LapRow& other, const LapRow& selected) {
     return format("%s · lap %d, %s  (you %s s)%s", raceLabTimeText(other.lapTimeMs), other.lap,
                   raceDateText(other.stamp), gapText(selected.lapTimeMs, other.lapTimeMs), cutShortNote(other));
 }

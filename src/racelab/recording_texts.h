@@ -14,9 +14,9 @@ std::string raceDateText(std::string_view stamp);  // "14 Jan 15:30"
 // Beside a lap whose file is cut short, in the list; the legends of the comparison add it themselves.
 inline constexpr std::string_view kLapCutShortMark = "cut short";
 
-std::string lapSummaryText(const RaceLabLap& lap);
-std::string selectedLapLegend(const RaceLabLap& lap);
-std::string otherLapLegend(const RaceLabLap& other, const RaceLabLap& selected);
+std::string lapSummaryText(const LapRow& lap);
+std::string selectedLapLegend(const LapRow& lap);
+std::string otherLapLegend(const LapRow& other, const LapRow& selected);
 
 std::string raceSummaryText(const RaceLabRace& race);
 // Under a race's result: where its drivers come from.

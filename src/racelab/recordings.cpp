@@ -1,14 +1,13 @@
 #include "racelab/recordings.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
-#include <tuple>
 #include <utility>
 
 #include "platform/files.h"
 #include "racelab/folders.h"
 #include "racelab/text_fields.h"
-#include "util/format.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -23,12 +22,22 @@ struct RecordingName {
     std::string_view kind;
 };
 
+// Taken apart in place, as a load does for each file of a folder of many thousands.
 std::optional<RecordingName> parseRecordingName(std::string_view name) {
     constexpr std::string_view kExtension = ".csv";
     if (!name.starts_with("zrv-") || !name.ends_with(kExtension)) return std::nullopt;
-    const TextFields parts = splitFields(name.substr(0, name.size() - kExtension.size()), '-');
-    if (parts.size() < 5) return std::nullopt;
-    return RecordingName{leadingUnsigned(parts[1]), format("%s-%s", parts[2], parts[3]), parts.back()};
+    std::string_view rest = name.substr(0, name.size() - kExtension.size());
+    std::array<std::string_view, 4> parts;  // "zrv", the course, the day and the time; the kind ends the name
+    for (std::string_view& part : parts) {
+        const std::size_t end = rest.find('-');
+        if (end == std::string_view::npos) return std::nullopt;
+        part = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+    }
+    std::string stamp{parts[2]};
+    stamp += '-';
+    stamp += parts[3];
+    return RecordingName{leadingUnsigned(parts[1]), std::move(stamp), rest.substr(rest.rfind('-') + 1)};
 }
 
 // What one load does: the files that it looks at, and what it keeps of them for the next.
@@ -104,7 +113,7 @@ private:
         }
         const LapRead& lapRead = at->second;
         // A lap that was not completed, or a file that the game has only begun, is no fault.
-        if (lapRead.lap.lapTimeMs != 0) recordings_.laps.push_back(lapRead.lap);
+        if (lapRead.lap.lapTimeMs != 0) recordings_.laps.add(file.name, lapRead.lap);
         if (lapRead.read == ReadResult::Unreadable) {
             recordings_.unreadableLaps.add(file.path);
             lapsKept_.erase(at);
@@ -139,16 +148,21 @@ void clampSelection(int& selected, std::size_t count) {
 
 // From the folder's listing, which the caller has brought up to date.
 void makeRecordings(RaceLabRecordings& recordings) {
-    std::vector<RaceLabLap>& laps = recordings.laps;
+    const KeptListing& folder = recordings.read.folder;
+    RaceLabLapList& laps = recordings.laps;
     std::vector<RaceLabRace>& races = recordings.races;
-    laps.clear();
+    laps = RaceLabLapList{folder.folder};
+    // Each lap's stamp is shorter than its name.
+    std::size_t textBytes = 0;
+    for (const FolderEntry& file : folder.entries) textBytes += 2 * file.name.size();
+    laps.reserve(folder.entries.size(), textBytes);
     races.clear();
     recordings.unreadableLaps = {};
     RecordingsLoad load{recordings};
-    for (const FolderEntry& file : recordings.read.folder.entries) load.add(file);
+    for (const FolderEntry& file : folder.entries) load.add(file);
     load.keepLapsRead();
 
-    std::ranges::stable_sort(laps, std::greater{}, [](const RaceLabLap& lap) { return std::tie(lap.stamp, lap.lap); });
+    laps.sortNewestFirst();
     recordings.fastestLaps = fastestLapsByCourse(laps);
     std::ranges::stable_sort(races, std::greater{}, &RaceLabRace::stamp);
     races.resize(std::min(races.size(), kMostListedRaces));

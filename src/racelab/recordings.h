@@ -50,7 +50,7 @@ struct RecordingsRead {
 };
 
 struct RaceLabRecordings {
-    std::vector<RaceLabLap> laps;    // newest first
+    RaceLabLapList laps;             // newest first
     FastestLaps fastestLaps;         // of `laps`, made with them
     std::vector<RaceLabRace> races;  // likewise
     AiCarNames lastRaceCars;         // what each AI car was in the newest race that has drivers

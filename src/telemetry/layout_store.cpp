@@ -183,10 +183,10 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
     return true;
 }
 
-bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now) {
+bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now, std::chrono::milliseconds within) {
     handChange(settings, now);
     if (!file) return true;
-    if (const std::optional<KeptFileNews> news = file->saveHere(now)) {
+    if (const std::optional<KeptFileNews> news = file->saveHere(now, within)) {
         ExtendedSettings copy = settings;
         take(*news, copy);
     }

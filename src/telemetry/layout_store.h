@@ -43,9 +43,9 @@ struct TeleLayoutStore {
     // is told of the file changed. The file's background becomes the settings'.
     bool take(const KeptFileNews& news, ExtendedSettings& settings);
 
-    // Saves on this thread, as the last try at closing does, and as a caller that needs the file now. False, with
-    // `saveProblem`, when it could not be written.
-    bool saveHere(const ExtendedSettings& settings, double now);
+    // Saves as the last try at closing does, and as a caller that needs the file now, waiting for it at most `within`.
+    // False, with `saveProblem`, when it could not be written, or is still being written.
+    bool saveHere(const ExtendedSettings& settings, double now, std::chrono::milliseconds within = kSaveHereWithin);
 
     // What the user must know of a change not saved yet, or of a file that the layouts do not show; empty when there is
     // nothing to tell.

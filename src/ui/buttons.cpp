@@ -42,7 +42,7 @@ bool Ui::button(std::string_view id, Rectangle rect, std::string_view label, But
 
 bool Ui::buttonEx(std::string_view id, Rectangle rect, Icon symbol, std::string_view label, ButtonKind kind,
                   bool enabled, float fontSize) {
-    nameArea(id, rect, enabled).describe(label);
+    nameArea(id, rect, enabled, WidgetKind::Press).describe(label);
     ButtonColours colours = enabled ? restingColours(kind) : disabledColours(kind);
     if (enabled && hovered(rect)) colours.fill = hoveredFill(kind, input.leftDown);
 
@@ -61,7 +61,7 @@ bool Ui::buttonEx(std::string_view id, Rectangle rect, Icon symbol, std::string_
 }
 
 bool Ui::selectable(std::string_view id, Rectangle rect, bool selected, bool enabled) {
-    nameArea(id, rect, enabled).selected = selected;
+    nameArea(id, rect, enabled, WidgetKind::Press).selected = selected;
     if (selected) {
         panel(rect, 8, withAlpha(kAccent, 40), withAlpha(kAccent, 178));
     } else if (enabled && hovered(rect)) {

@@ -26,7 +26,7 @@ bool Ui::dropdown(std::string_view id, Rectangle rect, const Labels& options, in
     const bool changed = takePick(id, options, selected);
     const bool open = openPopupId == id;
     const std::string_view label = options.has(selected) ? std::string_view(options[selected]) : "-";
-    nameArea(id, rect, enabled).describe(label);
+    nameArea(id, rect, enabled, WidgetKind::List).describe(label);
     drawDropdownBox(rect, label, open, enabled, size);
 
     const bool opening = enabled && clicked(rect);
@@ -127,7 +127,7 @@ bool Ui::popupScrollbar(const PopupLayout& layout) {
 }
 
 bool Ui::popupRow(int item, Rectangle row, bool mayPick) {
-    nameArea(openPopupId, row).describe(popupItems_[item], item == popupSelected_, item);
+    nameArea(openPopupId, row, true, WidgetKind::List).describe(popupItems_[item], item == popupSelected_, item);
     const bool underMouse = !popupJustOpened && input.valid && contains(row, mouse());
     if (item == popupSelected_) {
         fillRounded(row, 6, kAccentDark);

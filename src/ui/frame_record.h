@@ -9,6 +9,15 @@
 
 namespace zrvstock::ui {
 
+// What a widget does with a press, so that a test can work every control that a page draws.
+enum class WidgetKind {
+    Area,   // only a place: a canvas, a group of segments or tabs, a box that is dragged, a text field
+    Press,  // a button, a selectable row, a toggle, a tick box, a chip, a segment, a tab or a hand-drawn control
+    Slider,
+    List,    // a drop-down, or a row of its open list
+    Scroll,  // a scroll area or its bar
+};
+
 struct DrawnWidget {
     static constexpr int kWhole = -1;
 
@@ -20,6 +29,7 @@ struct DrawnWidget {
     bool selected = false;   // switched on, ticked or chosen
     bool blocked = false;    // drawn behind a dialog
     std::string scrollArea;  // the id of the scroll area around it, if any
+    WidgetKind kind = WidgetKind::Area;
 
     void describe(std::string_view text, bool isSelected = false, int index = kWhole) {
         label = text;

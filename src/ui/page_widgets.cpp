@@ -74,7 +74,7 @@ bool tabStrip(Ui& ui, std::string_view id, float x, float y, float width, const 
     for (int i = 0; i < labels.count(); ++i) {
         // Always measured in semibold, so that the tabs keep their places when the selection moves.
         const Rectangle tab{x, y, ui.measureText(labels[i], size, FontStyle::Semibold) + 28, height};
-        ui.nameArea(id, tab).describe(labels[i], i == shown, i);
+        ui.nameArea(id, tab, true, WidgetKind::Press).describe(labels[i], i == shown, i);
         if (i == shown) {
             ui.text(labels[i], x + 14, y + 7, size, kText, FontStyle::Semibold);
             ui.fillRect({x + 6, y + height - 2.5f, tab.width - 12, 2.5f}, kAccent);
@@ -117,7 +117,7 @@ bool radioRow(Ui& ui, std::string_view id, Rectangle rect, bool selected, std::s
 bool chip(Ui& ui, float x, float y, std::string_view label, bool selected, bool enabled, float& width, float size) {
     width = ui.measureText(label, size, FontStyle::Semibold) + 28;
     const Rectangle rect{x, y, width, lineHeight(size) + 16};
-    ui.nameArea("chip", rect, enabled).describe(label, selected);
+    ui.nameArea("chip", rect, enabled, WidgetKind::Press).describe(label, selected);
     if (selected) {
         ui.fillRounded(rect, 7, mix(kControl, kText, 0.85f));
         ui.text(label, x + 14, y + 8, size, kBackground, FontStyle::Semibold);

@@ -54,7 +54,7 @@ float Ui::beginScroll(std::string_view id, Rectangle rect) {
     if (state.contentHeight > 0) state.offset = std::min(state.offset, state.contentHeight - rect.height);
     state.offset = std::max(state.offset, 0.0f);
 
-    nameArea(id, rect);
+    nameArea(id, rect, true, WidgetKind::Scroll);
     const auto [x, y, width, height] = pixelRect(rect);
     BeginScissorMode(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
     clip = rect;
@@ -79,7 +79,7 @@ void Ui::scrollbar(std::string_view id, ScrollState& state, bool inPopup) {
     const float travel = track.height - length;
     const Rectangle thumb{track.x, track.y + std::clamp(state.offset / range, 0.0f, 1.0f) * travel, track.width,
                           length};
-    nameArea(id, thumb);
+    nameArea(id, thumb, true, WidgetKind::Scroll);
 
     const float mouseY = mouse().y;
     // The open list takes every press that lands on it away from the page, its own bar's included.

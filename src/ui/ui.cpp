@@ -61,13 +61,14 @@ bool Ui::clicked(Rectangle rect) const { return input.leftPressed && !clickConsu
 bool Ui::rightClicked(Rectangle rect) const { return input.rightPressed && hovered(rect); }
 
 bool Ui::hitArea(std::string_view id, Rectangle rect, bool enabled) {
-    nameArea(id, rect, enabled);
+    nameArea(id, rect, enabled, WidgetKind::Press);
     return enabled && clicked(rect);
 }
 
-DrawnWidget& Ui::nameArea(std::string_view id, Rectangle rect, bool enabled) {
+DrawnWidget& Ui::nameArea(std::string_view id, Rectangle rect, bool enabled, WidgetKind kind) {
     DrawnWidget& widget = record.widgets.emplace_back();
     widget.id = id;
+    widget.kind = kind;
     widget.rect = rect;
     widget.enabled = enabled;
     widget.blocked = inputBlocked;

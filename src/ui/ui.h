@@ -121,7 +121,7 @@ public:
     // `clicked` for a hand-drawn control, under an id by which tests can find it.
     bool hitArea(std::string_view id, Rectangle rect, bool enabled = true);
     // Only enters a rectangle in the frame's record: a canvas, a draggable box, a part of a composite widget.
-    DrawnWidget& nameArea(std::string_view id, Rectangle rect, bool enabled = true);
+    DrawnWidget& nameArea(std::string_view id, Rectangle rect, bool enabled = true, WidgetKind kind = WidgetKind::Area);
 
     // ---- Shapes. Rectangles snap to whole pixels; strokes are at least one pixel thick.
 

@@ -28,7 +28,7 @@ float shareOf(float value, SliderRange range) {
 
 bool Ui::toggle(std::string_view id, float x, float y, bool& value, bool enabled) {
     const Rectangle rect{x, y, 40, 22};
-    nameArea(id, rect, enabled).selected = value;
+    nameArea(id, rect, enabled, WidgetKind::Press).selected = value;
     const Color offColour = enabled ? kHover : kControl;
     const Color track = value ? onColour(enabled) : offColour;
     fillRounded(rect, 11, enabled && hovered(rect) ? mix(track, kWhite, 0.08f) : track);
@@ -44,7 +44,7 @@ bool Ui::checkbox(std::string_view id, float x, float y, bool& value, std::strin
     constexpr float kTickStroke = 1.7333f;
     const Rectangle box{x, y, 20, 20};
     const Rectangle hit{x, y - 2, measureText(label, kLabelSize) + 28, 24};
-    nameArea(id, hit, enabled).describe(label, value);
+    nameArea(id, hit, enabled, WidgetKind::Press).describe(label, value);
     if (value) {
         fillRounded(box, 5, onColour(enabled));
         line(x + 5.3333f, y + 10, x + 8.6667f, y + 14, kTickStroke, kWhite);
@@ -60,7 +60,7 @@ bool Ui::checkbox(std::string_view id, float x, float y, bool& value, std::strin
 }
 
 bool Ui::slider(std::string_view id, Rectangle rect, float& value, SliderRange range, bool enabled, Color fill) {
-    nameArea(id, rect, enabled);
+    nameArea(id, rect, enabled, WidgetKind::Slider);
     const float filled = rect.width * shareOf(value, range);
     const bool changed = moveSlider(id, rect, value, range, enabled);
 
@@ -98,7 +98,7 @@ bool Ui::segmented(std::string_view id, Rectangle rect, const Labels& options, i
         const Rectangle segment = inset(columnOf(rect, i, options.count(), 0), 3);
         const float x = centreOf(segment).x;
         const float y = centredTextTop(segment, size);
-        nameArea(id, segment, enabled).describe(options[i], i == shown, i);
+        nameArea(id, segment, enabled, WidgetKind::Press).describe(options[i], i == shown, i);
         if (i == shown) {
             fillRounded(segment, 6, onColour(enabled));
             text(options[i], x, y, size, enabled ? kOnAccent : kTextSecondary, FontStyle::Semibold, Align::Centre);

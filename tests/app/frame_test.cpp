@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
+#include "platform/background_task.h"
+#include "support/sample/sample_install.h"
+#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
 
@@ -85,7 +90,40 @@ TEST(Dialogs, NoCardIsRestoredWhileAnotherCopyOfTheGameRuns) {
     launcher->modal = Modal::RestoreCard;
     EXPECT_TRUE(launcher.frame().widget("restore-go").enabled);
     launcher.machine.runningPrograms = {"zrv.EXE"};
-    EXPECT_FALSE(launcher.wait(2.1).widget("restore-go").enabled);
+    EXPECT_FALSE(launcher.wait(2.1).settle().widget("restore-go").enabled);
+}
+
+// Every 2 seconds the machine's programs are listed for another ZRV, which takes a while on a busy machine: beside the
+// frames, and what it found shows in the frame after.
+TEST(Frame, LooksForAnotherZrvBesideTheFrames) {
+    UiDriver launcher{sampleInstall()};
+    launcher.machine.listingTakes = std::chrono::milliseconds{300};
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "another runs" : "it has ended");
+        launcher.machine.runningPrograms.assign(running ? 1 : 0, "ZRV.exe");
+        launcher.takeSlowestFrame();
+        launcher.wait(2.1).frame();
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_EQ(launcher.settle().text().find("Another ZRV is already running.") != std::string::npos, running);
+    }
+}
+
+// The launcher's own game is no other ZRV, nor is it one once it has ended: a listing that began before it started or
+// ended tells nothing, and another follows at once.
+TEST(Frame, TakesTheLaunchersOwnGameForNoOtherZrv) {
+    UiDriver launcher{sampleInstall()};
+    std::promise<void> listed;
+    launcher.machine.listingWaitsFor = listed.get_future().share();
+    launcher.wait(2.1);            // a listing begins
+    launcher->gameRunning = true;  // the launcher's own game starts, and is found
+    launcher.machine.runningPrograms = {"ZRV.exe"};
+    launcher.frame();
+    listed.set_value();
+    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    launcher.machine.runningPrograms.clear();
+    launcher->gameRunning = false;  // and ends before the listing's result is taken
+    EXPECT_THAT(launcher.frame().settle().text(), Not(HasSubstr("Another ZRV is already running.")));
+    EXPECT_FALSE(launcher->otherGameRunning);
 }
 
 }  // namespace

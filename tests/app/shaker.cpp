@@ -4,6 +4,7 @@
 #include <array>
 
 #include "every_feature.h"
+#include "platform/background_task.h"
 #include "platform/files.h"
 #include "support/sound_files.h"
 #include "support/stand_ins.h"
@@ -264,6 +265,8 @@ void Shaker::wait() { launcher_.wait(oneOf(kPauses)); }
 
 void Shaker::changeMachine() {
     FakeMachine& machine = launcher_.machine;
+    // What runs beside the frames, such as the listing of the machine's programs, reads the machine.
+    launcher_.waitUntil([] { return backgroundTasksRunning() == 0; });
     for (FakeGameDevice& device : machine.gameDevices.list) device.plugged = !oneIn(4);
     machine.webcams.connect(oneIn(3) ? std::vector<std::string>{} : std::vector<std::string>{"Desk camera", "Lid"});
     machine.runningPrograms.assign(oneIn(8) ? 1 : 0, "ZRV.exe");

@@ -24,6 +24,14 @@ void watchAfterLooking(RaceLabProgram& program, const Path& game, const ManualCl
     watchRaceLab(program, game);
 }
 
+// Starts it beside the caller, and takes what came of it once that is known.
+void startAndWatch(RaceLabProgram& program, const Path& root, const Path& game) {
+    startRaceLab(program, root);
+    EXPECT_FALSE(program.canStart()) << "while it starts";
+    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    watchRaceLab(program, game);
+}
+
 // The stand-in game serves here too: it records how it was started and runs until it is closed.
 TEST(RaceLabProgram, StartsFromAFolderWithSpacesAndItsEndIsReported) {
     const TempFolder root;
@@ -36,13 +44,13 @@ TEST(RaceLabProgram, StartsFromAFolderWithSpacesAndItsEndIsReported) {
     watchAfterLooking(program, game, clock);
     EXPECT_TRUE(program.missing());
     EXPECT_FALSE(program.canStart());
-    startRaceLab(program, root.path());
+    startAndWatch(program, root.path(), game);
     EXPECT_THAT(program.raceLabMessage, testing::StartsWith("could not start "));
 
     copyFile(testProgram("stand_in_game"), root / "my build/zrvRaceLab.exe");
     watchAfterLooking(program, game, clock);
     ASSERT_TRUE(program.canStart());
-    startRaceLab(program, root.path());
+    startAndWatch(program, root.path(), game);
     const StandInRecord record = takeStandInRecord(root.path());
     EXPECT_THAT(record.arguments, testing::ElementsAre("--root", pathToUtf8(root.path()), "--recordings",
                                                        pathToUtf8(root.path() / "racelab-laps"), "--parent",

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "platform/file_changes.h"
 #include "racelab/lap_comparison.h"
@@ -61,9 +62,10 @@ TEST_F(Recordings, ListCompletedLapsNewestFirst) {
     found.selectedLap = 5;
     load();
     std::vector<std::string> listed;
-    for (const RaceLabLap& lap : found.laps) {
-        listed.push_back(
-            join({raceLabTimeText(lap.lapTimeMs), lapSummaryText(lap), lap.car, raceDateText(lap.stamp)}, "|"));
+    for (std::size_t index = 0; index < found.laps.size(); ++index) {
+        const LapRow lap = found.laps[index];
+        listed.push_back(join(
+            {raceLabTimeText(lap.lapTimeMs), lapSummaryText(lap), std::string{lap.car}, raceDateText(lap.stamp)}, "|"));
     }
     EXPECT_THAT(listed, ElementsAre("0:01.000|Course 5 · lap 2| Two Words|1 ? 09:05",
                                     "10:00.000|New York · lap 10||14 Jan 15:30",
@@ -168,7 +170,7 @@ TEST_F(Recordings, ALapWhoseSamplesStopBeforeItsTimeIsMarkedCutShort) {
     load();
     ASSERT_EQ(found.laps.size(), std::size(cases));
     for (std::size_t index = 0; index < std::size(cases); ++index) {
-        const RaceLabLap& listed = found.laps[std::size(cases) - 1 - index];
+        const LapRow listed = found.laps[std::size(cases) - 1 - index];
         EXPECT_EQ(listed.cutShort, cases[index].cutShort) << index;
         EXPECT_EQ(selectedLapLegend(listed).ends_with(" · its file is cut short"), cases[index].cutShort) << index;
     }
@@ -223,7 +225,7 @@ TEST_F(Recordings, AreReadAgainOnlyWhenTheyMayHaveChanged) {
     const auto carsOf = [&](std::size_t race) { return resultOf(found.races.at(race)); };
     const auto lapTimes = [&] {
         std::vector<std::uint32_t> times;
-        for (const RaceLabLap& lap : found.laps) times.push_back(lap.lapTimeMs);
+        for (std::size_t index = 0; index < found.laps.size(); ++index) times.push_back(found.laps[index].lapTimeMs);
         return times;
     };
 
@@ -322,7 +324,7 @@ TEST_F(Recordings, ARefreshThatFindsNothingChangedMakesNoNewLists) {
     settle(growing);
     const RecordingsNews completed = refresh();
     ASSERT_EQ(lapsOf(completed), 81u);
-    EXPECT_EQ(completed->laps.front().lapTimeMs, 78'000u);
+    EXPECT_EQ(completed->laps[0].lapTimeMs, 78'000u);
     EXPECT_TRUE(isBestLap(completed->laps, completed->fastestLaps, 0));
     EXPECT_FALSE(refresh().has_value());
 
@@ -392,37 +394,80 @@ TEST(LapComparison, InterpolatesTheGapEveryFiveMetres) {
     EXPECT_EQ(alone.topSpeedKmh, 100);
 }
 
+RaceLabLapList listOf(const std::vector<RaceLabLap>& laps) {
+    RaceLabLapList list;
+    for (const RaceLabLap& lap : laps) list.add(format("lap%d.csv", lap.lap), lap);
+    return list;
+}
+
+// Many laps, so that the buffer of texts grows while they are added, with a name shared by every other lap.
+TEST(LapList, KeepsEachLapsTextsNewestFirst) {
+    const Path folder = utf8ToPath("laps für Jörg");
+    RaceLabLapList list{folder};
+    constexpr int kLaps = 2000;
+    for (int index = 0; index < kLaps; ++index) {
+        list.add(format("zrv-7-%d-lap1.csv", index),
+                 {.stamp = format("2026%04d-120000", index / 2),
+                  .course = static_cast<std::uint32_t>(index),
+                  .car = index % 2 ? format("A car of a name too long to be kept in place %d", index) : "Shared car",
+                  .start = index % 2 ? "grid" : "",
+                  .lap = index % 2,
+                  .lapTimeMs = static_cast<std::uint32_t>(80'000 + index),
+                  .cutShort = index % 3 == 0});
+    }
+    list.sortNewestFirst();
+    ASSERT_EQ(list.size(), std::size_t{kLaps});
+    for (std::size_t place = 0; place < list.size(); ++place) {
+        const int index = kLaps - 1 - static_cast<int>(place);  // of equal stamps the higher lap comes first
+        const LapRow lap = list[place];
+        EXPECT_EQ(list.name(place), format("zrv-7-%d-lap1.csv", index));
+        EXPECT_EQ(list.path(place), folder / utf8ToPath(format("zrv-7-%d-lap1.csv", index)));
+        EXPECT_EQ(lap.stamp, format("2026%04d-120000", index / 2));
+        EXPECT_EQ(lap.car, index % 2 ? format("A car of a name too long to be kept in place %d", index) : "Shared car");
+        EXPECT_EQ(lap.start, index % 2 ? "grid" : "");
+        EXPECT_EQ(std::tuple(lap.course, lap.lap, lap.lapTimeMs, lap.cutShort),
+                  std::tuple(static_cast<std::uint32_t>(index), index % 2, static_cast<std::uint32_t>(80'000 + index),
+                             index % 3 == 0));
+        if (HasFailure()) break;
+    }
+}
+
 TEST(LapComparison, TakesTheFirstOfTheFastestOtherLapsOnTheCourse) {
-    const std::vector<RaceLabLap> laps{{.stamp = "a", .course = 7, .lap = 1, .lapTimeMs = 80'000},
-                                       {.stamp = "b", .course = 7, .lap = 2, .lapTimeMs = 79'500},
-                                       {.stamp = "c", .course = 7, .lap = 3, .lapTimeMs = 79'500},
-                                       {.stamp = "d", .course = 81, .lap = 4, .lapTimeMs = 50'000}};
+    const RaceLabLapList laps = listOf({{.stamp = "a", .course = 7, .lap = 1, .lapTimeMs = 80'000},
+                                        {.stamp = "b", .course = 7, .lap = 2, .lapTimeMs = 79'500},
+                                        {.stamp = "c", .course = 7, .lap = 3, .lapTimeMs = 79'500},
+                                        {.stamp = "d", .course = 81, .lap = 4, .lapTimeMs = 50'000}});
     const FastestLaps fastest = fastestLapsByCourse(laps);
-    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 0), laps[0]), "1:19.500 · lap 2, b  (you +0.500 s)");
-    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 1), laps[1]), "1:19.500 · lap 3, c  (you +0.000 s)");
-    EXPECT_EQ(otherLapLegend(*fastestOtherLap(laps, fastest, 2), laps[2]), "1:19.500 · lap 2, b  (you +0.000 s)");
+    const auto otherLegend = [&](std::size_t index) {
+        return otherLapLegend(laps[fastestOtherLap(laps, fastest, index).value()], laps[index]);
+    };
+    EXPECT_EQ(otherLegend(0), "1:19.500 · lap 2, b  (you +0.500 s)");
+    EXPECT_EQ(otherLegend(1), "1:19.500 · lap 3, c  (you +0.000 s)");
+    EXPECT_EQ(otherLegend(2), "1:19.500 · lap 2, b  (you +0.000 s)");
     EXPECT_EQ(otherLapLegend(laps[0], laps[1]), "1:20.000 · lap 1, a  (you -0.500 s)");
-    EXPECT_EQ(fastestOtherLap(laps, fastest, 3), nullptr);
+    EXPECT_EQ(fastestOtherLap(laps, fastest, 3), std::nullopt);
     std::vector<bool> best;
     for (std::size_t index = 0; index < laps.size(); ++index) best.push_back(isBestLap(laps, fastest, index));
     EXPECT_THAT(best, ElementsAre(false, true, true, true));
 
     // The second fastest may come after the fastest in the list.
-    const std::vector<RaceLabLap> later{{.course = 7, .lap = 1, .lapTimeMs = 90'000},
-                                        {.course = 7, .lap = 2, .lapTimeMs = 85'000},
-                                        {.course = 7, .lap = 3, .lapTimeMs = 88'000}};
-    EXPECT_EQ(fastestOtherLap(later, fastestLapsByCourse(later), 1)->lap, 3);
+    const RaceLabLapList later = listOf({{.course = 7, .lap = 1, .lapTimeMs = 90'000},
+                                         {.course = 7, .lap = 2, .lapTimeMs = 85'000},
+                                         {.course = 7, .lap = 3, .lapTimeMs = 88'000}});
+    EXPECT_EQ(fastestOtherLap(later, fastestLapsByCourse(later), 1), 2u);
 }
 
 TEST(LapComparison, ReadsTheFilesOnlyWhenThePairChanges) {
     const TempFolder root;
-    const RaceLabLap lap{.path = putFile(root / "one.csv", lapRow(0, 10, 1))};
-    const RaceLabLap missing{.path = root / "two.csv"};
+    const Path lap = putFile(root / "one.csv", lapRow(0, 10, 1));
+    RaceLabLapList laps{root.path()};
+    laps.add("one.csv", {});
+    laps.add("two.csv", {});  // missing
     ComparedLaps compared;
-    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
-    putFile(lap.path, lapRow(0, 20, 1));
-    EXPECT_EQ(compared.of(lap, nullptr, kWithoutWindow).longestDistanceM, 10);
-    EXPECT_EQ(compared.of(lap, &missing, kWithoutWindow).longestDistanceM, 20);
+    EXPECT_EQ(compared.of(laps, 0, std::nullopt, kWithoutWindow).longestDistanceM, 10);
+    putFile(lap, lapRow(0, 20, 1));
+    EXPECT_EQ(compared.of(laps, 0, std::nullopt, kWithoutWindow).longestDistanceM, 10);
+    EXPECT_EQ(compared.of(laps, 0, 1, kWithoutWindow).longestDistanceM, 20);
 }
 
 }  // namespace

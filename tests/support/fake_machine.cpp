@@ -1,11 +1,15 @@
 #include "support/fake_machine.h"
 
+#include <thread>
+
 #include "platform/system_machine.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
 
 ProcessList FakeMachine::processes() {
+    std::this_thread::sleep_for(listingTakes);
+    if (listingWaitsFor.valid()) listingWaitsFor.wait();
     ProcessList list;
     list.complete = processListComplete;
     for (std::uint32_t id = 0; id < runningPrograms.size(); ++id) {

@@ -1,7 +1,9 @@
 // A scripted machine. While one lives, the program sees what it holds and shows the user nothing.
 #pragma once
 
+#include <chrono>
 #include <deque>
+#include <future>
 
 #include "platform/machine.h"
 #include "support/fake_devices.h"
@@ -29,6 +31,8 @@ public:
     // Ids past the end of the list are asked of the real machine, as the test's own process and its children are.
     bool realStartTimesPastTheList = false;
     bool processListComplete = true;
+    std::chrono::milliseconds listingTakes{0};  // each listing of the programs, as on a busy machine
+    std::shared_future<void> listingWaitsFor;   // before a listing reads the programs, when there is one
     std::vector<DisplayMonitor> displayList;
     std::optional<std::vector<NetworkAdapter>> adapters{std::in_place};
     FakeGameDevices gameDevices;

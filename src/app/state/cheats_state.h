@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cheats/practice_pad.h"
 #include "cheats/trainer.h"
+#include "platform/background_task.h"
 #include "ui/pictures.h"
+#include "ui/theme.h"
 
 namespace zrvstock {
 
@@ -18,6 +21,13 @@ enum class CheatCardAction {
     SavePdf = 3,
     SavePdfAs = 4,
     Print = 5,
+};
+
+// What a save of cards or of the sheet came to: it is written beside the frames, and told once it has landed.
+struct CheatFilesSaved {
+    std::string status;
+    ui::ThemeSlot tone = ui::ThemeSlot::Ok;
+    std::vector<std::string> reportLines;
 };
 
 struct CheatsState {
@@ -34,6 +44,7 @@ struct CheatsState {
     int practiceShotProgress = 6;  // the test modes read no pad and show a code part of the way through
 
     CheatCardAction cheatCardAction = CheatCardAction::None;
+    BackgroundTask<CheatFilesSaved> cheatFilesSave;  // one at a time: the next action waits until it is taken
     bool cheatInkSaver = true;
     ui::OwnedTexture cheatSheetPreview;
     std::string cheatSheetPreviewKey;  // what the preview was drawn for; empty it to have it drawn afresh

@@ -33,9 +33,17 @@ struct PlayStarted {
     std::string copyFailures;
 };
 
+// The game program started out of sight to prepare its shaders, beside the frames.
+struct ShaderStart {
+    bool started = false;
+    ChildProcess process;
+    std::string error;  // why it did not start
+};
+
 struct LaunchState {
     SecondaryGames secondaryGames;
 
+    BackgroundTask<ShaderStart> shaderStart;
     ChildProcess shaderProcess;
     std::string shaderStatus;  // the run's last progress or result text
 

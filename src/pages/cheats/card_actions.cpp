@@ -62,39 +62,51 @@ void refreshPreview(App& app) {
 
 constexpr std::string_view kNoFreeName = "the folder cannot be looked at, or every name up to (999) is taken";
 
-void sayNotSaved(App& app, const Path& path, std::string_view why) {
-    app.setStatus(format("Could not save %s: %s.", pathToUtf8(path), why), ThemeSlot::Error);
+CheatFilesSaved notSaved(const Path& path, std::string_view why) {
+    return {.status = format("Could not save %s: %s.", pathToUtf8(path), why), .tone = ThemeSlot::Error};
 }
 
-// Returns the file, or nothing after it has told of a failure.
-Path saveCard(App& app, const zrvcheats::Code& code, const Path& folder) {
-    const CheatSettings switches = effectiveSwitches(app.settings.cheats, app.gameFeatures);
-    const std::string name = cheatCardFileName(code, switches);
-    Path path = uniqueFilePath(folder, name);
-    std::string why{kNoFreeName};
-    if (!path.empty() && writePng(renderCheatCard(app.ui, code, switches), path, &why)) {
-        app.addReportLine("cheats: saved card " + pathToUtf8(path));
-        return path;
+struct CardToSave {
+    OwnedImage picture;
+    std::string name;
+};
+
+// Beside the frames: each card under a free name of its own, in their order, until one cannot be saved.
+CheatFilesSaved writeCards(const std::vector<CardToSave>& cards, const Path& folder, const Path& root) {
+    CheatFilesSaved saved;
+    Path last;
+    for (const CardToSave& card : cards) {
+        const Path path = uniqueFilePath(folder, card.name);
+        std::string why{kNoFreeName};
+        if (path.empty() || !writePng(card.picture, path, &why)) {
+            const Path wanted = path.empty() ? folder / utf8ToPath(card.name) : path;
+            CheatFilesSaved failed = notSaved(wanted, why);
+            failed.reportLines = std::move(saved.reportLines);
+            failed.reportLines.push_back("cheats: FAIL saving " + pathToUtf8(wanted) + ": " + why);
+            return failed;
+        }
+        saved.reportLines.push_back("cheats: saved card " + pathToUtf8(path));
+        last = path;
     }
-    const Path wanted = path.empty() ? folder / utf8ToPath(name) : path;
-    sayNotSaved(app, wanted, why);
-    app.addReportLine("cheats: FAIL saving " + pathToUtf8(wanted) + ": " + why);
-    return {};
+    const std::string what =
+        cards.size() == 1 ? "Saved " + pathToUtf8(last.filename()) : format("Saved %zu cards", cards.size());
+    saved.status = format("%s in %s (ZRV's photo list skips it: its name is not a short 8.3 name).", what,
+                          relativePathUtf8(folder, root));
+    return saved;
 }
 
+// The cards are drawn here, in the frame that has the window's drawing; their files are written beside the frames.
 void saveCards(App& app, const CodeList& codes) {
     if (codes.empty()) return;
-    const Path folder = cheatCardFolder(app);
-    Path last;
+    const CheatSettings switches = effectiveSwitches(app.settings.cheats, app.gameFeatures);
+    std::vector<CardToSave> cards;
     for (const zrvcheats::Code* code : codes) {
-        last = saveCard(app, *code, folder);
-        if (last.empty()) return;
+        cards.push_back({renderCheatCard(app.ui, *code, switches), cheatCardFileName(*code, switches)});
     }
-    const std::string saved =
-        codes.size() == 1 ? "Saved " + pathToUtf8(last.filename()) : format("Saved %zu cards", codes.size());
-    app.setStatus(format("%s in %s (ZRV's photo list skips it: its name is not a short 8.3 name).", saved,
-                         relativePathUtf8(folder, app.install.root)),
-                  ThemeSlot::Ok);
+    app.cheatsPage.cheatFilesSave.start(
+        [cards = std::move(cards), folder = cheatCardFolder(app), root = app.install.root](const std::stop_token&) {
+            return writeCards(cards, folder, root);
+        });
 }
 
 void printSheet(App& app, std::span<const OwnedImage> pages) {
@@ -111,34 +123,47 @@ void printSheet(App& app, std::span<const OwnedImage> pages) {
     app.addReportLine("cheats: print: " + message);
 }
 
-void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path) {
+// The sheet as made in the frame, with what its report tells of it.
+struct SheetToSave {
+    Bytes pdf;
+    std::string reportEnd;  // what the report tells after the file's name
+    std::size_t pages = 0;
+};
+
+// Beside the frames: the sheet into `path`, or, without one, under a free name in `folder`.
+CheatFilesSaved writeSheet(const SheetToSave& sheet, Path path, const Path& folder, const Path& root) {
+    if (path.empty()) path = uniqueFilePath(folder, cheatSheetFileName());
+    if (path.empty()) return notSaved(folder / utf8ToPath(cheatSheetFileName()), kNoFreeName);
+    createFolders(path.parent_path());  // a failure shows in the write
+    if (const FileReplacement written = replaceFile(path, sheet.pdf); !written) {
+        return notSaved(path, whyNotWritten(path, written));
+    }
+    return {.status =
+                format("Saved %s (%zu page%s, %s) in %s.", pathToUtf8(path.filename()), sheet.pages,
+                       plural(sheet.pages), formatBytes(sheet.pdf.size()), relativePathUtf8(path.parent_path(), root)),
+            .reportLines = {"cheats: saved sheet " + pathToUtf8(path) + sheet.reportEnd}};
+}
+
+// Into `path`, or under a free name in the cards' folder.
+void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path = {}) {
     const Paper paper = paperSize(app.settings.cheats.paperLetter);
     std::vector<PdfPage> pdfPages;
     for (const OwnedImage& page : pages) {
         pdfPages.push_back({page.width(), page.height(), page.bytes(), paper.widthInPoints, paper.heightInPoints});
     }
-    const std::optional<Bytes> pdf = writePdf(pdfPages, kSheetTitle);
-    if (!pdf) return sayNotSaved(app, path, "the sheet could not be drawn");
-    createFolders(path.parent_path());  // a failure shows in the write
-    if (const FileReplacement written = replaceFile(path, *pdf); !written) {
-        return sayNotSaved(app, path, whyNotWritten(path, written));
+    std::optional<Bytes> pdf = writePdf(pdfPages, kSheetTitle);
+    if (!pdf) {
+        const Path named = path.empty() ? cheatCardFolder(app) / utf8ToPath(cheatSheetFileName()) : path;
+        const CheatFilesSaved failed = notSaved(named, "the sheet could not be drawn");
+        return app.setStatus(failed.status, failed.tone);
     }
-
-    app.setStatus(
-        format("Saved %s (%zu page%s, %s) in %s.", pathToUtf8(path.filename()), pages.size(), plural(pages.size()),
-               formatBytes(pdf->size()), relativePathUtf8(path.parent_path(), app.install.root)),
-        ThemeSlot::Ok);
-    app.addReportLine(format("cheats: saved sheet %s: %zu page(s) %s %dx%d, %zu bytes", pathToUtf8(path), pages.size(),
-                             paper.name, pages.front().width(), pages.front().height(), pdf->size()));
-}
-
-void savePdfUnderFreeName(App& app, std::span<const OwnedImage> pages) {
-    const Path folder = cheatCardFolder(app);
-    const Path path = uniqueFilePath(folder, cheatSheetFileName());
-    if (path.empty()) {
-        return sayNotSaved(app, folder / utf8ToPath(cheatSheetFileName()), kNoFreeName);
-    }
-    savePdf(app, pages, path);
+    SheetToSave sheet{.reportEnd = format(": %zu page(s) %s %dx%d, %zu bytes", pages.size(), paper.name,
+                                          pages.front().width(), pages.front().height(), pdf->size()),
+                      .pages = pages.size()};
+    sheet.pdf = std::move(*pdf);
+    app.cheatsPage.cheatFilesSave.start(
+        [sheet = std::move(sheet), path, folder = cheatCardFolder(app),
+         root = app.install.root](const std::stop_token&) { return writeSheet(sheet, path, folder, root); });
 }
 
 void savePdfWhereChosen(App& app, std::span<const OwnedImage> pages) {
@@ -158,7 +183,7 @@ void savePdfWhereChosen(App& app, std::span<const OwnedImage> pages) {
 void deliverCheatSheet(App& app, CheatCardAction action, std::span<const OwnedImage> pages) {
     if (pages.empty()) return;
     if (action == CheatCardAction::Print) printSheet(app, pages);
-    if (action == CheatCardAction::SavePdf) savePdfUnderFreeName(app, pages);
+    if (action == CheatCardAction::SavePdf) savePdf(app, pages);
     if (action == CheatCardAction::SavePdfAs) savePdfWhereChosen(app, pages);
 }
 
@@ -172,6 +197,11 @@ std::vector<OwnedImage> App::renderCheatSheet(const CodeList& codes, bool letter
 void App::runCheatCardAction() {
     if (modal == Modal::CheatCards) refreshPreview(*this);
 
+    if (std::optional<CheatFilesSaved> saved = cheatsPage.cheatFilesSave.take()) {
+        setStatus(saved->status, saved->tone);
+        for (std::string& line : saved->reportLines) addReportLine(std::move(line));
+    }
+    if (cheatsPage.cheatFilesSave.pending()) return;  // the next action waits for the save under way
     const CheatCardAction action = std::exchange(cheatsPage.cheatCardAction, CheatCardAction::None);
     if (action == CheatCardAction::None || cheatCardFolder(*this).empty()) return;
     switch (action) {

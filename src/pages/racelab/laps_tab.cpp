@@ -15,7 +15,7 @@ constexpr float kNoteNameHeight = 18;
 constexpr float kNotePadding = 12;  // below the name, above the card's edge
 constexpr Color kBestMarkColour{182, 124, 240, 255};
 
-void drawLap(Ui& ui, const RaceLabLap& lap, bool best, Rectangle row) {
+void drawLap(Ui& ui, const LapRow& lap, bool best, Rectangle row) {
     if (best) ui.circle(row.x + 12, row.y + 20, 4, kBestMarkColour);
     ui.text(raceLabTimeText(lap.lapTimeMs), row.x + 24, row.y + 4, 15, best ? kRaceLabBestTimeColour : colour::kText,
             FontStyle::Semibold);
@@ -45,7 +45,7 @@ float drawUnreadableLaps(Ui& ui, const UnreadableFiles& files, Rectangle card) {
 }
 
 void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangle card) {
-    const std::vector<RaceLabLap>& laps = recordings.laps;
+    const RaceLabLapList& laps = recordings.laps;
     ui.card(card, format("Your laps (%zu)", laps.size()));
     const float noteHeight = drawUnreadableLaps(ui, recordings.unreadableLaps, card);
     if (laps.empty()) {
@@ -59,10 +59,10 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
                              .pitch = kRowPitch,
                              .firstRow = {4, 0, card.width - 24, 40},
                              .selected = recordings.selectedLap,
-                             .selectedKey = laps.empty() ? "" : pathToUtf8(laps[recordings.selectedLap].path)};
+                             .selectedKey = laps.empty() ? "" : std::string{laps.name(recordings.selectedLap)}};
     drawRecordingRows(ui, rows, within(card, {8, 44, card.width - 16, card.height - 52 - noteHeight}),
                       [&](int index, Rectangle row) {
-                          const RaceLabLap& lap = laps[index];
+                          const LapRow lap = laps[index];
                           if (ui.selectable(format("rl-lap-%d", index), row, index == recordings.selectedLap)) {
                               recordings.selectedLap = index;
                           }
@@ -70,7 +70,7 @@ void drawLapList(Ui& ui, RaceLabRecordings& recordings, bool recording, Rectangl
                       });
 }
 
-void drawLegend(Ui& ui, const RaceLabLap& selected, const RaceLabLap* other, Rectangle card) {
+void drawLegend(Ui& ui, const LapRow& selected, const std::optional<LapRow>& other, Rectangle card) {
     ui.fillRect(within(card, {20, 55, 14, 3}), kRaceLabOwnColour);
     ui.text(selectedLapLegend(selected), card.x + 40, card.y + 48, 13.5f, colour::kText, FontStyle::Semibold);
     if (other) {
@@ -89,12 +89,13 @@ void drawRaceLabLapsTab(Ui& ui, RaceLabState& state, bool recording, bool testMo
 
     ui.card(card, "Compare");
     const RaceLabRecordings& recordings = state.recordings;
-    const std::vector<RaceLabLap>& laps = recordings.laps;
+    const RaceLabLapList& laps = recordings.laps;
     if (laps.empty()) return;
-    const RaceLabLap& selected = laps[recordings.selectedLap];
-    const RaceLabLap* other = fastestOtherLap(laps, recordings.fastestLaps, recordings.selectedLap);
-    drawLegend(ui, selected, other, card);
-    drawLapCharts(ui, state.comparedLaps.of(selected, other, testMode ? kWithoutWindow : std::chrono::milliseconds{}),
+    const std::size_t selected = recordings.selectedLap;
+    const std::optional<std::size_t> other = fastestOtherLap(laps, recordings.fastestLaps, selected);
+    drawLegend(ui, laps[selected], other ? std::optional{laps[*other]} : std::nullopt, card);
+    drawLapCharts(ui,
+                  state.comparedLaps.of(laps, selected, other, testMode ? kWithoutWindow : std::chrono::milliseconds{}),
                   card);
 }
 

@@ -33,6 +33,8 @@ std::vector<std::string> environmentEntries() {
     return entries;
 }
 
+void endProcess(int exitCode) { std::_Exit(exitCode); }
+
 // A POSIX process has its parent's terminal from the start.
 void attachParentConsole() {}
 

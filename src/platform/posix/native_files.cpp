@@ -1,5 +1,6 @@
 #include "platform/native_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "util/dates.h"
 
@@ -60,6 +62,20 @@ PathInfo inspect(const Path& path) {
 }
 
 FileIdentity identify(const Path& path) { return inspect(path).identity; }
+
+std::error_code listNames(const Path& folder, const std::function<void(const Path::value_type* name)>& entry) {
+    DIR* const listing = ::opendir(folder.c_str());
+    if (!listing) return errorIf(true);
+    errno = 0;
+    while (const dirent* found = ::readdir(listing)) {
+        const std::string_view name = found->d_name;
+        if (name != "." && name != "..") entry(found->d_name);
+        errno = 0;
+    }
+    const std::error_code error = errorIf(errno != 0);
+    ::closedir(listing);
+    return error;
+}
 
 std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t& size) {
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open

@@ -51,6 +51,11 @@ std::vector<std::string> environmentEntries() {
     return entries;
 }
 
+void endProcess(int exitCode) {
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+    ExitProcess(static_cast<UINT>(exitCode));  // not reached: the call above ends this thread too
+}
+
 void attachParentConsole() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN) return;

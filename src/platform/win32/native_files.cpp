@@ -86,6 +86,26 @@ PathInfo inspect(const Path& path) {
     return isLink ? inspectLinkTarget(path) : describe(attributes, false);
 }
 
+std::error_code listNames(const Path& folder, const std::function<void(const Path::value_type* name)>& entry) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        // A folder at the root of a drive has no "." and "..", so an empty one has no entry at all.
+        const std::error_code error = errorIf(true);
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        const bool isFolder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        return error.value() == ERROR_FILE_NOT_FOUND && isFolder ? std::error_code{} : error;
+    }
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") entry(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    const std::error_code error = errorIf(GetLastError() != ERROR_NO_MORE_FILES);
+    FindClose(search);
+    return error;
+}
+
 FileIdentity identify(const Path& path) {
     const std::optional<BY_HANDLE_FILE_INFORMATION> attributes = describedByHandle(path);
     return attributes ? identityOf(*attributes) : FileIdentity{};

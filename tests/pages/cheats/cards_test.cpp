@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "settings/cheat_cards.h"
 #include "support/file_faults.h"
+#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -47,6 +48,20 @@ TEST_F(CheatCards, SavingACardTwiceKeepsTheFirst) {
     EXPECT_EQ(textOf(first), "the user's own");
     EXPECT_EQ(app().reportLines.back(),
               "cheats: saved card " + pathToUtf8(folder() / "ZRV cheat card - Win a race (2).png"));
+}
+
+// On a disk that answers slowly, a card is written beside the frames, and told as on a fast one once it has landed.
+TEST_F(CheatCards, ACardIsWrittenWithoutAFrameWaitingForTheDisk) {
+    using namespace std::chrono_literals;
+    launcher.click("cheat-code-event");
+    {
+        const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+        launcher.takeSlowestFrame();
+        launcher.click("cheat-save");
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    expectStatus(StartsWith("Saved ZRV cheat card - Win a race.png in game"), ThemeSlot::Ok);
+    EXPECT_TRUE(isFile(folder() / "ZRV cheat card - Win a race.png"));
 }
 
 TEST_F(CheatCards, TickedCardsAreSavedInTheirOrderUntilOneFails) {
@@ -177,6 +192,7 @@ TEST_F(CheatCards, ASheetThatCannotBeDrawnOrWrittenIsReportedAndLeavesNothing) {
     const ui::OwnedImage undrawn = renderToImage(app().ui, 1 << 20, 1, ui::colour::kWhite, [] {});
     ASSERT_FALSE(undrawn) << "no driver makes a target that wide";
     deliverCheatSheet(app(), CheatCardAction::SavePdf, {&undrawn, 1});
+    launcher.settle();
     expectStatus(AllOf(StartsWith("Could not save "), EndsWith(": the sheet could not be drawn.")), ThemeSlot::Error);
     deliverCheatSheet(app(), CheatCardAction::Print, {&undrawn, 1});
     expectStatus(StartsWith("Not printed"), ThemeSlot::Error);
@@ -188,6 +204,7 @@ TEST_F(CheatCards, ASheetThatCannotBeDrawnOrWrittenIsReportedAndLeavesNothing) {
     launcher.machine.dialogAnswers = {older};
     const auto gate = failSteps({FileStep::Write});
     deliverCheatSheet(app(), CheatCardAction::SavePdfAs, {&page, 1});
+    launcher.settle();
     expectStatus(AllOf(StartsWith("Could not save " + pathToUtf8(older) + ": "), HasSubstr(kInjectedError.message())),
                  ThemeSlot::Error);
     EXPECT_THAT(snapshotOf(folder()), ElementsAre(Pair("my sheet.pdf", toBytes("older"))));

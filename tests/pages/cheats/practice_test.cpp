@@ -78,7 +78,7 @@ TEST_F(Practice, BeginsOnRequestIgnoresWhatIsHeldAndYieldsToTheGame) {
     EXPECT_THAT(launcher.click("cheat-restart").text(), HasSubstr("\n0 of 16 done"));
 
     launcher.machine.runningPrograms = {"ZRV.exe"};
-    EXPECT_THAT(launcher.wait(2.1).frame().text(), HasSubstr("Practise works while ZRV is closed"));
+    EXPECT_THAT(launcher.wait(2.1).settle().text(), HasSubstr("Practise works while ZRV is closed"));
     EXPECT_FALSE(launcher.widget("cheat-practise-on").enabled);
     EXPECT_FALSE(launcher.key(KEY_ESCAPE).widget("cheat-practise").enabled);
 }

@@ -217,7 +217,7 @@ TEST_F(Play, TheButtonWaitsForWhatIsMissing) {
         EXPECT_THAT(launcher.text(), HasSubstr(note));
     };
     launcher.machine.runningPrograms = {"Zorvane.exe"};
-    launcher.wait(2.1);
+    launcher.wait(2.1).settle();  // the machine's programs are listed beside the frames
     expectDisabled("Another ZRV is already running.");
     removeTree(in("build-kit"));
     const std::pair<const char*, const char*> losses[] = {{"disc", "Choose the Zorvane disc image below."},

@@ -57,6 +57,23 @@ TEST_F(ShaderRun, FailsAsTheExitCodeSays) {
     EXPECT_FALSE(ready());
 }
 
+// On a disk that answers slowly, the press makes the run's log and starts its program beside the frames, and tells
+// what came of it as it does on a fast one.
+TEST_F(ShaderRun, StartsWithoutAFrameWaitingForTheDisk) {
+    using namespace std::chrono_literals;
+    writeStandInScript(root(), {});
+    launcher.open(Page::Display).choose("display-tabs", "Graphics");
+    const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
+    launcher.takeSlowestFrame();
+    launcher.clickAt(ui::centreOf(launcher.widget("prepare").rect));
+    expectStatus("Preparing shaders (hidden, a few seconds)...", ThemeSlot::TextSecondary);
+    EXPECT_EQ(launcher.frame().widget("prepare").label, "Preparing...");
+    launcher.waitUntil([&] { return !app().shaderRun; });
+    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    expectStatus("Shaders ready for this ZRV program.", ThemeSlot::Ok);
+    EXPECT_THAT(textOf(in("logs/prepare-shaders.log")), HasSubstr("stand-in output"));
+}
+
 TEST_F(ShaderRun, LeavesNothingThatTheProgramStartedRunning) {
     writeStandInScript(root(), {.startsHelper = true});
     app().startShaderPreparation();
@@ -67,7 +84,9 @@ TEST_F(ShaderRun, LeavesNothingThatTheProgramStartedRunning) {
 TEST_F(ShaderRun, SaysWhyItDoesNotStart) {
     putFile(in("ZRV.exe"), "not a program");
     app().startShaderPreparation();
+    launcher.settle();  // the program is started beside the frames
     expectStatus(StartsWith("Could not start: could not start "), ThemeSlot::Error);
+    EXPECT_FALSE(app().shaderRun);
     app().install.coreElfFound = false;
     app().startShaderPreparation();
     expectStatus("The ZRV program or game\\CORE.elf was not found.", ThemeSlot::Error);

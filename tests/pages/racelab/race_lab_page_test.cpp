@@ -296,7 +296,7 @@ TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
 TEST_F(RaceLabPage, ABusyGameLocksEverythingButARenameInProgress) {
     launcher.click("rl-rename-1");
     launcher.machine.runningPrograms = {root / "ZRV.exe"};
-    launcher.wait(2.1);
+    launcher.wait(2.1).settle();  // the machine's programs are listed beside the frames
     for (const char* id : {"rl-car-1", "rl-send", "rl-clear", "rl-rename-0", "rl-add", "rl-defaults"}) {
         EXPECT_FALSE(enabled(id)) << id;
     }
@@ -495,8 +495,15 @@ TEST_F(RaceLabPage, SettingsKeepTheSwitchesAndOpenTheFolderAndTheProgram) {
 
     copyFile(testProgram("stand_in_game"), root / "zrvRaceLab.exe");
     writeStandInScript(root, {});
-    EXPECT_EQ(launcher.wait(PathLooks::kPeriod).settle().click("racelab-open").widget("racelab-browser").label,
-              "Open in browser (open)");
+    {
+        // Its log is made, and the program started, beside the frames.
+        const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::CreateFolder}, 200ms, "logs");
+        launcher.wait(PathLooks::kPeriod).settle().takeSlowestFrame();
+        launcher.click("racelab-open");
+        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    }
+    EXPECT_EQ(launcher.widget("racelab-browser").label, "Open in browser (open)");
+    EXPECT_THAT(launcher.text(), HasSubstr("Opening the Race Lab page in your browser..."));
     EXPECT_FALSE(enabled("racelab-open") || enabled("racelab-browser"));
     launcher->raceLabPage.program.raceLabChild.kill();
     openTab("Races").waitUntil([&] { return enabled("racelab-browser"); });

@@ -25,7 +25,7 @@ protected:
 
     void startAnotherGame() {
         launcher.machine.runningPrograms = {"ZRV.exe"};
-        launcher.wait(2.5);
+        launcher.wait(2.5).settle();  // the machine's programs are listed beside the frames
     }
 
     // These two first let the launcher save.
