@@ -245,8 +245,14 @@ public:
     void refreshExtraCarsInSaves();
 
     // ---- The save that the Saves page has open, and changes to a save
+    // Opens it on the page and starts the look that reads it, beside the frames.
     void openSave(const Path& path, std::string label);
-    void readSave();
+    // While the page shows it: takes what the last look found and starts the next one, once a second or at once when
+    // asked. A look reads the save when its files or the disc's names have changed, and finds where a change would go.
+    void refreshOpenedSave();
+    // After the launcher's own write to its card: the next look starts at once and reads it, and one that started
+    // before is dropped.
+    void readOpenedSaveNow();
     // The cards and every save on view, after something has written to a card. A reading of the save on view that
     // the work made as it ended is shown at once; without one, the save on view is read again beside the frames.
     void rereadSaves(std::optional<ShownSaveSeen> shownSave = std::nullopt);
@@ -494,6 +500,23 @@ private:
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);
+    struct OpenedSaveSeen {
+        SaveLookedFor lookedFor;
+        std::string key;
+        std::optional<SaveView> view;  // read when the key was not the shown one's, or an unread file was due
+        bool unread = false;           // a file of it could not be read
+        CardSaveLocation target;
+    };
+    SaveLookedFor openedSaveLookedForNow() const;
+    // Beside the frames: what a look at the opened save finds, and, when its key is not `shownKey` or when asked to
+    // read it anyway, what it holds. Work on its card may call it once it has written there.
+    static OpenedSaveSeen lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
+                                           const std::string& shownKey, bool readAnyway);
+    void takeOpenedSaveLook(OpenedSaveSeen seen);
+    BackgroundRefresh<OpenedSaveSeen, char> openedSaveLooks_;
+    SaveLookedFor openedSaveLookedFor_;     // by the look that runs or ran last
+    std::uint64_t openedSaveReadings_ = 0;  // openings and forced readings, after which no earlier look counts
+    bool openedSaveForced_ = false;
     void showSave(const zrvsave::SaveData& save);
     BackgroundRefresh<ShownSaveSeen, char> shownSaveLooks_;
     SaveLookedFor shownSaveLookedFor_;                 // by the look that runs or ran last

@@ -85,32 +85,20 @@ void showNoteCheck(App& app, CardJobResult found) {
 
 }  // namespace
 
-void App::openSave(const Path& path, std::string label) {
-    savesPage.opened = {.path = path, .label = std::move(label)};
-    savesPage.cardsView = CardsView::OpenedSave;
-    savesPage.saveOpen = true;
-    ui.setScroll(kOpenedSaveScroll, 0);
-    ui.setScroll(kOpenedCarsScroll, 0);
-}
-
-void App::readSave() {
-    OpenedSave& opened = savesPage.opened;
-    const GameNames* names = discData.names.get();
-    opened.key = saveSourceKey(opened.path, names, nullptr);
-    opened.view = buildSaveView(zrvsave::loadSaveAt(opened.path, specDbOf(names)), names);
-}
-
 void App::rereadSaves(std::optional<ShownSaveSeen> shownSave) {
     scanCards();
     refreshSaveDay(true);
-    if (savesPage.saveOpen) readSave();
+    if (savesPage.saveOpen) readOpenedSaveNow();
     if (shownSave) return takeSaveReading(std::move(*shownSave));
     rereadShownSave();
 }
 
 CardSaveLocation App::openSavesPageSaveForChange() const {
-    const Path source = savesPage.showsOpenedSave() ? savesPage.opened.path : currentSaveSource().path;
-    return findChangeTarget(currentCardPlaces(), source);
+    // The pages ask in every frame: the last look at their save found where a change of it would go.
+    const bool opened = savesPage.showsOpenedSave();
+    if (opened && savesPage.opened.read()) return savesPage.opened.target;
+    if (!opened && shownSaveTarget_) return *shownSaveTarget_;
+    return {.message = kSaveStillLookedAt};
 }
 
 std::string App::garageChangeBlockedReason() const {

@@ -4,9 +4,11 @@ namespace zrvstock {
 
 namespace detail {
 std::atomic<int> tasksRunning{0};
-}
+std::atomic<unsigned long long> tasksStarted{0};
+}  // namespace detail
 
 int backgroundTasksRunning() { return detail::tasksRunning.load(); }
+unsigned long long backgroundTasksStarted() { return detail::tasksStarted.load(); }
 
 bool waitForBackgroundTasks(std::chrono::milliseconds most) {
     constexpr std::chrono::milliseconds kStep{2};

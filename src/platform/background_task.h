@@ -18,12 +18,16 @@ namespace zrvstock {
 // How many tasks are running now, in the whole program. Closing waits for those that must end (a change of a card is
 // never cut short), and a test waits for them before it looks at what they did.
 int backgroundTasksRunning();
+// How many have been started since the program began: a test tells by it whether a frame started one, which may have
+// ended before it was looked for, its result still to be taken.
+unsigned long long backgroundTasksStarted();
 // Waits until no task runs, or until `most` has passed; true when none runs.
 bool waitForBackgroundTasks(std::chrono::milliseconds most);
 
 namespace detail {
 extern std::atomic<int> tasksRunning;
-}
+extern std::atomic<unsigned long long> tasksStarted;
+}  // namespace detail
 
 // A moment in real time by which some waits for tasks must have ended: each takes what is left of it.
 class WaitDeadline {
@@ -53,6 +57,7 @@ public:
         std::promise<Result> promise;
         result_ = promise.get_future();
         ++detail::tasksRunning;
+        ++detail::tasksStarted;
         try {
             native::startDetachedThread(
                 [work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/background_task.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/test_mode.h"
@@ -22,6 +24,13 @@ Path show(const FileDialog& dialog) { return hiddenTestMode() ? Path() : machine
 }  // namespace
 
 bool shellOpen(const Path& path) { return !hiddenTestMode() && machine().open(path); }
+
+void makeAndOpenFolder(Path folder) {
+    BackgroundTask<bool>{}.start([folder = std::move(folder)](const std::stop_token&) {
+        createFolders(folder);
+        return shellOpen(folder);
+    });
+}
 
 Path openFileDialog(WindowHandle owner, std::string_view title, std::vector<FileFilter> filters, const Path& start,
                     bool mustExist) {

@@ -19,6 +19,9 @@ struct FileFilter {
 
 // Opens a file, a folder or a web address with the program that the desktop has for it.
 bool shellOpen(const Path& path);
+// Makes the folder where it is not there yet and opens it, as a background task: a disk that answers slowly delays the
+// window that shows it, never a frame. Nothing is told back.
+void makeAndOpenFolder(Path folder);
 
 // Each dialog waits for the user and gives an empty path when it was cancelled or could not be shown.
 Path openFileDialog(WindowHandle owner, std::string_view title, std::vector<FileFilter> filters, const Path& start,

@@ -5,14 +5,11 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
 
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
-#include "util/text.h"
-#include "util/unicode.h"
 
 namespace zrvtest {
 namespace {
@@ -27,6 +24,7 @@ struct PageView {
     // The page renders a preview of the game's picture when it first shows, which a software renderer takes longer
     // than a frame for, with or without files: it is shown once before the visit, which then draws it as it was.
     bool preview = false;
+    const char* button = nullptr;  // one of the page's that opens a view of it, as a save from a card
 };
 
 // The slowest frame while the seam acted, and what the page showed once it no longer did and the work that was put
@@ -50,18 +48,14 @@ Visit visitWith(const PageView& view, const Seam& seam) {
         launcher.takeSlowestFrame();
         launcher.open(view.page);
         if (view.tabs) launcher.click(view.tabs, view.tab);
+        if (view.button) launcher.click(view.button);
         for (int step = 0; step < 14; ++step) launcher.wait(0.5);  // each of the page's timed looks comes round
         seen.slowestFrame = launcher.takeSlowestFrame();
         launcher.settle();
     });
     for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
-    // The sample's files are written as it is made, a minute apart perhaps. A page may show the install's folder
-    // shortened to the room it has, which depends on the end of its name, and that differs at each visit.
-    const std::string folder = pathToUtf8(launcher.install.path());
-    const std::string shown =
-        replaceAll(replaceAll(launcher.text(), folder, "<root>"), folder.substr(folder.rfind(' ') + 1), "<tag>");
-    seen.shown = std::regex_replace(std::regex_replace(shown, std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm"),
-                                    std::regex{"[^\n]*<tag>"}, "<the install's folder>");
+    // The sample's files are written as it is made, a minute apart perhaps.
+    seen.shown = launcher.steadyText();
     return seen;
 }
 
@@ -106,6 +100,8 @@ constexpr PageView kViews[] = {
     {"Telemetry", Page::Telemetry},
     {"Cheats", Page::Cheats},
     {"Saves", Page::Saves},
+    {"OpenedSave", Page::Saves, nullptr, 0, false, "open-save-1"},
+    {"SaveDetails", Page::Saves, nullptr, 0, false, "save-details"},
     {"Garage", Page::Garage},
     {"Network", Page::Network},
     {"About", Page::About},
@@ -144,6 +140,7 @@ constexpr FileOfAPage kFiles[] = {
     {"BuildKit", {"Play", Page::Play}, "zrvsetup"},
     {"SaveOfTheCheatsPage", {"Cheats", Page::Cheats}, "mc0"},
     {"ShownSaveOfTheGarage", {"Garage", Page::Garage}, "mc0"},
+    {"SaveOpenedOnTheSavesPage", {"OpenedSave", Page::Saves, nullptr, 0, false, "open-save-1"}, "mc0"},
     {"RacePictures", {"RaceHud", Page::RaceHud}, "hud-pictures"},
     {"DriversOfTheTimingTower", {"RaceHud", Page::RaceHud}, "zrv-drivers.txt"},
     {"TelemetryLayouts", {"Telemetry", Page::Telemetry}, "telemetry-layout"},

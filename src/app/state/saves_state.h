@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "save/change/save_folder.h"
 #include "save/summary/save_view.h"
 #include "util/types.h"
 
@@ -12,12 +13,17 @@ enum class CardsView { Cards = 0, OpenedSave = 1 };
 
 enum class SaveDetailsTab { Overview = 0, ZrMode = 1, Arcade = 2 };
 
+// Looked at and read beside the frames: until the first reading is in, the page says that it reads the save.
 struct OpenedSave {
     Path path;  // a card file, a card folder or a save folder
     std::string label;
     std::string key;  // of the source as it was when `view` was built; empty until it has been read
     SaveView view;
-    int selectedCar = -1;  // the garage slot of the car whose details are unfolded
+    CardSaveLocation target;  // where a change of it would go, as the last look found
+    double unreadAt = -1;     // when a file of it could not be read, such as one that another program held
+    int selectedCar = -1;     // the garage slot of the car whose details are unfolded
+
+    bool read() const { return !key.empty(); }
 };
 
 struct SavesState {

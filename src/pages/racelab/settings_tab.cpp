@@ -1,7 +1,5 @@
 // The Settings tab: the game's two switches, and the Race Lab in the browser.
 #include "pages/racelab/race_lab_sections.h"
-#include "platform/background_task.h"
-#include "platform/file_changes.h"
 #include "platform/shell.h"
 #include "racelab/folders.h"
 
@@ -58,13 +56,10 @@ void drawBrowserCard(Ui& ui, RaceLabProgram& program, const RaceLabContext& cont
                   program.canStart())) {
         startRaceLab(program, context.root);
     }
-    // Made and opened beside the frames; the shell tells nothing back, so neither does the page.
+    // The shell tells nothing back, so neither does the page.
     if (ui.button("racelab-folder", {x + 252, area.y + 48, 200, 34}, "Open racelab-data", ButtonKind::Link,
                   !context.testMode)) {
-        BackgroundTask<bool>{}.start([folder = raceLabDataFolder(context.root)](const std::stop_token&) {
-            createFolders(folder);
-            return shellOpen(folder);
-        });
+        makeAndOpenFolder(raceLabDataFolder(context.root));
     }
     if (program.missing()) {
         ui.text("zrvRaceLab.exe is not beside this program.", x + 470, area.y + 57, 13, colour::kWarning);

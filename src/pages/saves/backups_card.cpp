@@ -3,7 +3,6 @@
 #include "cards/card_texts.h"
 #include "cards/slot_commands.h"
 #include "pages/saves/save_sections.h"
-#include "platform/file_changes.h"
 #include "platform/shell.h"
 #include "save/change/change_target.h"
 #include "util/dates.h"
@@ -75,8 +74,7 @@ void drawBackupsCard(App& app, Rectangle card) {
     ui.card(card, "Backups");
     if (ui.buttonEx("backups-folder", {rightOf(card) - 132, card.y + 11, 120, 30}, Icon::Folder, "Open folder",
                     ButtonKind::Link)) {
-        if (!app.testMode) createFolders(app.backupsFolder());
-        shellOpen(app.backupsFolder());
+        if (!app.testMode) makeAndOpenFolder(app.backupsFolder());
     }
     const Rectangle room{card.x + 20, card.y + 50, card.width - 40, card.height - 60};
     const Rectangle list = withUnreadableNote(app, room);

@@ -61,8 +61,8 @@ void addSummary(Flow& flow, App& app, const SaveView& view) {
 
 void drawOpenedSave(App& app) {
     Ui& ui = app.ui;
+    app.refreshOpenedSave();
     OpenedSave& opened = app.savesPage.opened;
-    if (opened.key != saveSourceKey(opened.path, app.discData.names.get(), nullptr)) app.readSave();
 
     app.drawPageTitle(opened.label, relativePathUtf8(opened.path, app.install.root));
     const Rectangle area = savesPageArea(ui, 100);
@@ -70,6 +70,10 @@ void drawOpenedSave(App& app) {
         showMemoryCards(app);
     }
 
+    if (!opened.read()) {
+        ui.card(area);
+        return drawEmptyState(ui, area, Icon::MemoryCard, "Reading the save...", "");
+    }
     if (!opened.view.ok) return drawUnreadSave(app, opened.view, area);
     const auto [summary, cars] = splitColumns(area, std::floor(area.width * 0.57f), 20);
     Flow::scrolled(ui, kOpenedSaveScroll, summary, [&](Flow& flow) { addSummary(flow, app, opened.view); });

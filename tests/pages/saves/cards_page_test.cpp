@@ -222,6 +222,7 @@ TEST_F(SavesPage, AnOpenedSaveShowsItsCarsAndFollowsTheCard) {
     EXPECT_THAT(shown(), AllOf(HasSubstr("Turbo kit 2"), HasSubstr("Final drive")));
 
     SaveBuilder{}.writeToCard(card);
+    launcher.wait(1);  // the page looks at its save once a second
     EXPECT_THAT(shown(), AllOf(HasSubstr("Cr. 10,000"), HasSubstr("No cars yet")));
 }
 

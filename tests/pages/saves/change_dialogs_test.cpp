@@ -34,7 +34,7 @@ protected:
 
     void damageTheSave() {
         putSave(card, *readSaveFolder(launcher.install / kSampleDamagedCopy / kZrvSaveFolder));
-        launcher.frame();
+        launcher.wait(1).settle();  // the page's look at its save, once a second beside the frames
     }
 
     // The repair writes two files. The card takes the first, and of the later writes those that `fails` spares.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/test_mode.h"
 #include "support/ui/test_window.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -105,11 +107,28 @@ UiDriver& UiDriver::settle() {
     // The map of the sound packs that a save starts may have been written before the frame ends: it is still to be
     // taken.
     const auto workLeft = [this] { return backgroundTasksRunning() > 0 || app_->writesSoundPackList(); };
+    unsigned long long started = 0;
     for (int round = 0; round == 0 || (workLeft() && round < kMostRounds); ++round) {
+        started = backgroundTasksStarted();
         waitUntil([] { return backgroundTasksRunning() == 0; });
         frame();
     }
+    // One that the last round's frames started may have ended before it was looked for, its result still to be taken:
+    // frames that leave the clock where it is take it.
+    for (int round = 0; started != backgroundTasksStarted() && round < kMostRounds; ++round) {
+        started = backgroundTasksStarted();
+        if (!waitForBackgroundTasks(kPatience)) throw std::runtime_error{"waited in vain; shown:\n" + text()};
+        draw(speck_, held);
+    }
     return *this;
+}
+
+std::string UiDriver::steadyText() const {
+    const std::string folder = pathToUtf8(install.path());
+    const std::string shown =
+        replaceAll(replaceAll(text(), folder, "<root>"), folder.substr(folder.rfind(' ') + 1), "<tag>");
+    return std::regex_replace(std::regex_replace(shown, std::regex{"[0-9]{2}:[0-9]{2}"}, "hh:mm"),
+                              std::regex{"[^\n]*<tag>"}, "<the install's folder>");
 }
 
 DrawnWidget UiDriver::widget(std::string_view id, int part) const {

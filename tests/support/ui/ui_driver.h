@@ -71,6 +71,10 @@ public:
     bool has(std::string_view id) const { return app_->ui.record.find(id) != nullptr; }
     ui::DrawnWidget widget(std::string_view id, int part = ui::DrawnWidget::kWhole) const;
     std::string text() const { return app_->ui.record.allText(); }
+    // The same, as it reads on any install at any time: the install's folder as "<root>", or where the page shortened
+    // it to its room, which depends on the end of its name, the line as "<the install's folder>"; the times of day as
+    // "hh:mm".
+    std::string steadyText() const;
     // Whether `text` was drawn whole inside the view of the scroll area `area`, from its first line to its last.
     bool showsWhole(std::string_view area, std::string_view text) const;
 
