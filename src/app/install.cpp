@@ -15,6 +15,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "soundpacks/pack_choices.h"
+#include "telemetry/layout_store.h"
 #include "util/product.h"
 #include "util/unicode.h"
 
@@ -105,6 +106,7 @@ void App::followChangedSettings(const Settings& before) {
     // Values that the launcher works out from others, which the pages would otherwise change on their next frame.
     zrvstock::syncWebcamChoice(settings.eyeToy, webcams.result());
     followResolutionPreset(settings, programFeatures, targetMonitor());
+    if (teleState_) settings.telemetryMirror = needsTelemetryMirror(teleState_->layouts, settings);
 }
 
 void App::refreshProgram() {

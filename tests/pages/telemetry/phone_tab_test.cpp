@@ -46,7 +46,12 @@ std::string putFileText(const Path& path, std::string text) {
     return text;
 }
 
-TEST_F(TelemetryPage, FilesChangedOutsideAreShownAndWhatIsWorkedOutFromThemIsNotSaved) {
+struct FilesChangedOutside : TelemetryPage, testing::WithParamInterface<bool> {};
+
+// Whichever of the two files is read last, the mirror follows the layouts: the settings still ask for it after the
+// layouts lost it, as the other launcher leaves them until it saves again.
+TEST_P(FilesChangedOutside, AreShownAndWhatIsWorkedOutFromThemIsNotSaved) {
+    const bool settingsLast = GetParam();
     openTab("Phone or tablet").click("tele-phone-on");
     savedLayouts();
     ASSERT_TRUE(launcher->settings.telemetryMirror);
@@ -56,6 +61,10 @@ TEST_F(TelemetryPage, FilesChangedOutsideAreShownAndWhatIsWorkedOutFromThemIsNot
         std::erase_if(theirs[view], [](const TeleBox& box) { return box.kind == TeleKind::Mirror; });
     }
     const std::string layouts = putFileText(launcher.install / "telemetry-layout.json", teleLayoutsJson(theirs));
+    if (settingsLast) {
+        for (int look = 0; look < 5 && launcher->teleState().layouts != theirs; ++look) launcher.wait(1.1).settle();
+        ASSERT_EQ(launcher->teleState().layouts, theirs);
+    }
     const std::string settings = putFileText(
         launcher->install.settingsPath, replaceAll(launcher.settingsFile(), "ZRV_RADAR_CARS=90", "ZRV_RADAR_CARS=40"));
     for (int look = 0; look < 5; ++look) launcher.wait(1.1).settle();
@@ -66,6 +75,11 @@ TEST_F(TelemetryPage, FilesChangedOutsideAreShownAndWhatIsWorkedOutFromThemIsNot
     EXPECT_EQ(textOf(launcher.install / "telemetry-layout.json"), layouts);
     EXPECT_FALSE(isPresent(launcher.install / "zrv-start.env.bad"));
 }
+
+INSTANTIATE_TEST_SUITE_P(TelemetryPage, FilesChangedOutside, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "SettingsReadLast" : "BothAtOnce";
+                         });
 
 }  // namespace
 }  // namespace zrvtest
