@@ -91,18 +91,17 @@ constexpr Unpressed kUnpressed[] = {
     {"racelab-browser", "starts the Race Lab program and the browser"},
 };
 
-// Presses that still wait for a file in a frame: their work is being moved beside the frames, and each row goes once
-// the press no longer waits.
+// Presses that wait for a file in their frame on purpose: each opens the system's dialog, which holds the window until
+// the user answers it, and looks first at the folder that the dialog starts in.
 struct KnownWait {
     const char* view;
     const char* press;
 };
 
 constexpr KnownWait kKnownWaits[] = {
-    // The Saves page's clicks, which read the opened save or look at the card in their frame.
-    {"Saves", "card-kind-1[1]"},   {"Saves", "card-kind-2[1]"},    {"Saves", "open-save-1"},
-    {"Saves", "backups-folder"},   {"Saves", "save-details"},      {"SaveDetails", "garage-card[1]"},
-    {"SaveDetails", "saves-back"}, {"SaveDetails", "save-rename"}, {"SaveDetails", "save-rename > rename-cancel"},
+    // "Card file" of a slot that has none yet asks for one.
+    {"Saves", "card-kind-1[1]"},
+    {"Saves", "card-kind-2[1]"},
 };
 
 bool isKnownWait(std::string_view view, std::string_view press) {
