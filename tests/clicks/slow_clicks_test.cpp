@@ -330,6 +330,12 @@ private:
 
 class EveryPress : public testing::TestWithParam<View> {};
 
+// The slowest frame of one press on the view drawn afresh, with the seam as given.
+double slowestFrameOnce(const View& view, const Seam& seam, const Press& press) {
+    Sweep sweep{view, seam};
+    return sweep.slowestFrameOf(press).value_or(0);
+}
+
 TEST_P(EveryPress, WaitsForNoFileInAFrame) {
     const View& view = GetParam();
     for (const Seam& seam : kSeams) {
@@ -343,13 +349,19 @@ TEST_P(EveryPress, WaitsForNoFileInAFrame) {
             // A frame that draws much, such as a preview in a software renderer, may take long without any file, and
             // two or three times as long on a busy machine: what the seam adds beyond that is what it waited for a
             // file. Such a frame shows a wait of seconds, a frame that draws little one of a single slowed step.
+            // Such a frame is slowed now and then by the machine alone, where a wait for a file comes again.
             double own = 0;
+            bool waits = false;
             if (*slowest > kLongestFrame) {
                 sweep.end();
-                Sweep plain{view, kPlainly};
-                own = plain.slowestFrameOf(press).value_or(0);
+                own = slowestFrameOnce(view, kPlainly, press);
+                waits = *slowest - own > std::max(kLongestFrame, 2 * own);
             }
-            const bool waits = *slowest - own > std::max(kLongestFrame, 2 * own);
+            if (waits && own > kLongestFrame) {
+                const double again = slowestFrameOnce(view, seam, press);
+                own = slowestFrameOnce(view, kPlainly, press);
+                waits = again - own > std::max(kLongestFrame, 2 * own);
+            }
             if (waits)
                 std::printf("%s %s %s waits: %.3f s (%.3f s without the seam)\n", seam.name, view.name,
                             press.name().c_str(), *slowest, own);
