@@ -159,7 +159,9 @@ TEST_F(CheatCards, OtherProgramsReadThePdfAsThePageThatIsPrinted) {
     if (kOnWindows) GTEST_SKIP() << "the tools are those of the Linux machine";
     const Path older = putFile(folder() / "ZRV cheat sheet.pdf", "the user's own");
     openDialogWith(parseCheatCardList("all"));
-    launcher.click("cheat-pdf").settle();  // the sheet is written beside the frames
+    launcher.click("cheat-pdf");
+    // The sheet is written beside the frames, and told once it has landed.
+    launcher.waitUntil([&] { return !launcher.frame()->statusText.empty(); });
     expectStatus(StartsWith("Saved ZRV cheat sheet (2).pdf (1 page, "), ThemeSlot::Ok);
     EXPECT_EQ(textOf(older), "the user's own");
 
