@@ -252,7 +252,7 @@ public:
     void refreshOpenedSave();
     // After the launcher's own write to its card: the next look starts at once and reads it, and one that started
     // before is dropped.
-    void readOpenedSaveNow();
+    void readSave();
     // The cards and every save on view, after something has written to a card. A reading of the save on view that
     // the work made as it ended is shown at once; without one, the save on view is read again beside the frames.
     void rereadSaves(std::optional<ShownSaveSeen> shownSave = std::nullopt);

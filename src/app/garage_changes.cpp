@@ -88,7 +88,7 @@ void showNoteCheck(App& app, CardJobResult found) {
 void App::rereadSaves(std::optional<ShownSaveSeen> shownSave) {
     scanCards();
     refreshSaveDay(true);
-    if (savesPage.saveOpen) readOpenedSaveNow();
+    if (savesPage.saveOpen) readSave();
     if (shownSave) return takeSaveReading(std::move(*shownSave));
     rereadShownSave();
 }

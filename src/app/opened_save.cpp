@@ -23,10 +23,10 @@ void App::openSave(const Path& path, std::string label) {
     savesPage.saveOpen = true;
     ui.setScroll(kOpenedSaveScroll, 0);
     ui.setScroll(kOpenedCarsScroll, 0);
-    readOpenedSaveNow();
+    readSave();
 }
 
-void App::readOpenedSaveNow() {
+void App::readSave() {
     ++openedSaveReadings_;  // a look that runs now may have found what this reading replaces
     openedSaveForced_ = true;
     openedSaveLooks_.ask();

@@ -126,8 +126,10 @@ void printSheet(App& app, std::span<const OwnedImage> pages) {
 // The sheet as made in the frame, with what its report tells of it.
 struct SheetToSave {
     Bytes pdf;
-    std::string reportEnd;  // what the report tells after the file's name
     std::size_t pages = 0;
+    std::string paperName;  // and the first page's size in pixels, for the report
+    int width = 0;
+    int height = 0;
 };
 
 // Beside the frames: the sheet into `path`, or, without one, under a free name in `folder`.
@@ -141,7 +143,8 @@ CheatFilesSaved writeSheet(const SheetToSave& sheet, Path path, const Path& fold
     return {.status =
                 format("Saved %s (%zu page%s, %s) in %s.", pathToUtf8(path.filename()), sheet.pages,
                        plural(sheet.pages), formatBytes(sheet.pdf.size()), relativePathUtf8(path.parent_path(), root)),
-            .reportLines = {"cheats: saved sheet " + pathToUtf8(path) + sheet.reportEnd}};
+            .reportLines = {format("cheats: saved sheet %s: %zu page(s) %s %dx%d, %zu bytes", pathToUtf8(path),
+                                   sheet.pages, sheet.paperName, sheet.width, sheet.height, sheet.pdf.size())}};
 }
 
 // Into `path`, or under a free name in the cards' folder.
@@ -157,10 +160,11 @@ void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path = {})
         const CheatFilesSaved failed = notSaved(named, "the sheet could not be drawn");
         return app.setStatus(failed.status, failed.tone);
     }
-    SheetToSave sheet{.reportEnd = format(": %zu page(s) %s %dx%d, %zu bytes", pages.size(), paper.name,
-                                          pages.front().width(), pages.front().height(), pdf->size()),
-                      .pages = pages.size()};
-    sheet.pdf = std::move(*pdf);
+    SheetToSave sheet{.pdf = std::move(*pdf),
+                      .pages = pages.size(),
+                      .paperName = std::string{paper.name},
+                      .width = pages.front().width(),
+                      .height = pages.front().height()};
     app.cheatsPage.cheatFilesSave.start(
         [sheet = std::move(sheet), path, folder = cheatCardFolder(app),
          root = app.install.root](const std::stop_token&) { return writeSheet(sheet, path, folder, root); });
