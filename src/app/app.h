@@ -488,15 +488,11 @@ private:
         std::array<ExtraCarSlot, 2> extraCars;
     };
     void startCardScan(double now, double period);
-    BackgroundRefresh<CardsFound, CardScanMemory> cardScans_;
-    struct PendingNoteSeen {
-        PendingGarageChange note;
-        int cardWorkEnded = 0;  // when the look started
-    };
+    BackgroundRefresh<Stamped<CardsFound>, CardScanMemory> cardScans_;
     ui::IntervalTimer lastPendingNoteLook_;
-    BackgroundRefresh<PendingNoteSeen, char> pendingNoteLooks_;
+    BackgroundRefresh<Stamped<PendingGarageChange>, char> pendingNoteLooks_;
     bool pendingNoteForced_ = false;
-    BackgroundRefresh<SaveDay, char> saveDayLooks_;
+    BackgroundRefresh<Stamped<SaveDay>, char> saveDayLooks_;
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);

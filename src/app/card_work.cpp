@@ -18,6 +18,7 @@ void begin(App& app, CardJob job) {
         const WatchWaits watching{waits};
         return run();
     });
+    work.cards.beginChange();
     if (job.shown || work.closeAsked) app.modal = Modal::CardWork;
     work.current = std::move(job);
 }
@@ -41,6 +42,7 @@ void App::pollCardWork() {
     std::optional<CardJobResult> found = cardWork.task.take();
     if (!found) return;
     ++cardWork.ended;
+    cardWork.cards.endChange();
     if (modal == Modal::CardWork) modal = Modal::None;
     cardWork.waits.reset();
     const auto finish = std::exchange(cardWork.current.finish, {});

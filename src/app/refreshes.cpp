@@ -32,18 +32,20 @@ void App::scanCards() {
 
 void App::startCardScan(double now, double period) {
     if (!cardScans_.due(now, period)) return;  // the places are worked out from the settings, with looks at folders
-    cardScans_.startWhenDue(now, period,
-                            [places = currentCardPlaces(), demo = options.demo, extraCars = extraCarSlots](
-                                CardScanMemory memory, const std::stop_token&) mutable {
-                                CardsFound found{scanCardPlaces(places, demo, &memory), std::move(extraCars)};
-                                for (std::size_t i = 0; i < found.extraCars.size(); ++i)
-                                    refreshExtraCarSlot(found.extraCars[i], places.slots[i]);
-                                return Refreshed<CardsFound, CardScanMemory>{std::move(found), std::move(memory)};
-                            });
+    cardScans_.startWhenDue(
+        now, period,
+        [places = currentCardPlaces(), demo = options.demo, extraCars = extraCarSlots, read = cardWork.cards.stamp()](
+            CardScanMemory memory, const std::stop_token&) mutable {
+            CardsFound found{scanCardPlaces(places, demo, &memory), std::move(extraCars)};
+            for (std::size_t i = 0; i < found.extraCars.size(); ++i)
+                refreshExtraCarSlot(found.extraCars[i], places.slots[i]);
+            return Refreshed<Stamped<CardsFound>, CardScanMemory>{{read, std::move(found)}, std::move(memory)};
+        });
 }
 
 bool App::takeCardScan(std::chrono::milliseconds wait) {
-    std::optional<CardsFound> found = cardScans_.takeWithin(wait);
+    // A scan that overlapped work on a card found what the work has replaced since.
+    std::optional<CardsFound> found = cardScans_.takeCurrent(cardWork.cards.stamp(), wait);
     if (!found) return false;
     cardScan = std::move(found->scan);
     extraCarSlots = std::move(found->extraCars);

@@ -132,10 +132,8 @@ void App::showSave(const zrvsave::SaveData& save) {
 
 void App::pollPendingChange() {
     // What a look found while work on a card ran, or before it, is what the work has changed since.
-    if (std::optional<PendingNoteSeen> seen = pendingNoteLooks_.take();
-        seen && !cardWorkRunning() && seen->cardWorkEnded == cardWork.ended) {
-        pendingChange = std::move(seen->note);
-    }
+    if (std::optional<PendingGarageChange> note = dropStale(pendingNoteLooks_.take(), cardWork.cards.stamp()))
+        pendingChange = std::move(*note);
     if (pendingNoteLooks_.asked()) refreshPendingChange(pendingNoteForced_);
 }
 
@@ -145,30 +143,32 @@ void App::refreshPendingChange(bool force) {
     pendingNoteLooks_.ask();  // after the look that runs, if one does
     // The work reads the note again when it ends; until then a look would find it half-way.
     if (cardWorkRunning() || pendingNoteLooks_.running()) return;
-    pendingNoteLooks_.startWhenDue(
-        clockSeconds(), 0,
-        [folder = backupsFolder(), shown = pendingChange, ended = cardWork.ended,
-         forced = std::exchange(pendingNoteForced_, false)](char, const std::stop_token&) {
-            const bool read = forced || pendingGarageChangeMayDiffer(shown, folder);
-            return Refreshed<PendingNoteSeen, char>{{read ? classifyPendingGarageChange(folder) : shown, ended}, {}};
-        });
+    pendingNoteLooks_.startWhenDue(clockSeconds(), 0,
+                                   [folder = backupsFolder(), shown = pendingChange, read = cardWork.cards.stamp(),
+                                    forced = std::exchange(pendingNoteForced_, false)](char, const std::stop_token&) {
+                                       const bool reads = forced || pendingGarageChangeMayDiffer(shown, folder);
+                                       return Refreshed<Stamped<PendingGarageChange>, char>{
+                                           {read, reads ? classifyPendingGarageChange(folder) : shown}, {}};
+                                   });
 }
 
 void App::refreshSaveDay(bool force) {
-    if (std::optional<SaveDay> day = saveDayLooks_.take()) slot1Day = std::move(*day);
+    // A look that overlapped work on a card found what the work has replaced since.
+    if (std::optional<SaveDay> day = saveDayLooks_.takeCurrent(cardWork.cards.stamp())) slot1Day = std::move(*day);
     if (force) {
         saveDayLooks_.ask();
         saveDayForced_ = true;
     }
     if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
-    saveDayLooks_.startWhenDue(clockSeconds(), kSaveDayPeriod,
-                               [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
-                                forced = std::exchange(saveDayForced_, false)](char, const std::stop_token&) {
-                                   SaveDay day = lookAtSlotDay(last, ask, forced);
-                                   return Refreshed<SaveDay, char>{std::move(day), {}};
-                               });
+    saveDayLooks_.startWhenDue(
+        clockSeconds(), kSaveDayPeriod,
+        [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
+         forced = std::exchange(saveDayForced_, false), read = cardWork.cards.stamp()](char, const std::stop_token&) {
+            SaveDay day = lookAtSlotDay(last, ask, forced);
+            return Refreshed<Stamped<SaveDay>, char>{{read, std::move(day)}, {}};
+        });
     // An unattended mode goes on from what the look finds.
-    if (testMode) slot1Day = saveDayLooks_.takeWithin(kWithoutWindow).value_or(slot1Day);
+    if (testMode) slot1Day = saveDayLooks_.takeCurrent(cardWork.cards.stamp(), kWithoutWindow).value_or(slot1Day);
 }
 
 void App::refreshExtraCarsInSaves() {

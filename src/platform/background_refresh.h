@@ -59,6 +59,21 @@ public:
         return std::move(found->shown);
     }
 
+    // For a refresh whose Shown is Stamped: what it found, unless what it read has changed since it started (as
+    // dropStale tells by `now`); a stale one is dropped, and the next chance starts a refresh again.
+    template <typename Read>
+    auto takeCurrent(const Read& now, std::chrono::milliseconds wait = {}) {
+        const bool seenBefore = seen_;
+        std::optional<Shown> found = takeWithin(wait);
+        const bool came = found.has_value();
+        auto current = dropStale(std::move(found), now);
+        if (came && !current) {
+            seen_ = seenBefore;  // a page has still nothing to show
+            ask();
+        }
+        return current;
+    }
+
     // Until the first refresh has been taken there is nothing to show yet: a page says that it is looking.
     bool looking() const { return !seen_; }
     bool running() const { return task_.pending(); }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
+#include <limits>
 #include <optional>
 #include <stop_token>
 #include <thread>
@@ -42,6 +44,51 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point at_;
 };
+
+// What a piece of work reads (the cards, the save on view, the disc's data) may change while it runs, and a result of
+// what was there before must not go over what is there now. So the frame keeps a Generation of what it reads: a count
+// that moves on with each change, and that is unsettled while something is changing it (a write to a card), since what
+// is read then may be half-way. The work's result carries the stamp of the generation as the work started, and
+// dropStale keeps it only while that generation still holds.
+class Generation {
+public:
+    struct Stamp {
+        std::uint64_t count = 0;
+        bool settled = true;
+        // Two stamps of an unsettled generation are never the same one.
+        bool operator==(const Stamp& other) const { return settled && other.settled && count == other.count; }
+    };
+
+    Stamp stamp() const { return {count_, changing_ == 0}; }
+    void changed() { ++count_; }
+    // Around a change that takes a while, such as work on a card; they may nest.
+    void beginChange() {
+        ++count_;
+        ++changing_;
+    }
+    void endChange() {
+        ++count_;
+        --changing_;
+    }
+
+private:
+    std::uint64_t count_ = 0;
+    int changing_ = 0;
+};
+
+// A result with the generation of what it read: a Generation's stamp, or a record of several of them.
+template <typename Result, typename Read = Generation::Stamp>
+struct Stamped {
+    Read read;
+    Result result;
+};
+
+// The one rule by which a result is stale: what it read is no longer what the frame has now. A stale one is dropped.
+template <typename Result, typename Read>
+std::optional<Result> dropStale(std::optional<Stamped<Result, Read>> found, const Read& now) {
+    if (!found || !(found->read == now)) return std::nullopt;
+    return std::move(found->result);
+}
 
 // One piece of such work, and its result. The work is called as `work(std::stop_token)` and returns a Result. It runs
 // on a thread that nothing joins, so it must own all that it uses: give it copies, never the App's fields. An exception

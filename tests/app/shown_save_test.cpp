@@ -304,5 +304,36 @@ TEST_F(ShownSave, EachScanFindsTheExtraCarOnBothCards) {
     EXPECT_THAT(app.extraCarSlots[1], FieldsAre(testing::EndsWith("|-"), IsEmpty(), false));
 }
 
+// A scan of the cards and a look at slot 1's day that read the card before a restore, and come in after it, found what
+// the restore has since replaced: neither puts it back, and the next ones find what the restore left.
+TEST_F(ShownSave, AScanOrADayLookThatReadTheCardBeforeItsWorkPutsNothingBack) {
+    play(saveOnDay(5));
+    scanCards();
+    lookAtTheDay();
+    app.backupCard(1);
+    app.finishCardWork();
+    scanCards();
+    ASSERT_EQ(app.cardScan.backups.size(), 1U);
+    const Path backup = app.cardScan.backups.front().path;
+
+    play(saveOnDay(9, {kExtraCarId}));  // the game saves
+    app.scanCards();
+    clock.advance(1.1);
+    app.refreshSaveDay(true);
+    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));  // both have read the game's save
+
+    app.restoreCard(backup, 1);
+    app.finishCardWork();
+    app.takeCardScan();
+    EXPECT_THAT(app.extraCarSlots[0].garageSlots, IsEmpty());
+    EXPECT_EQ(app.slot1Day.dayIndex, 5);
+
+    scanCards();
+    lookAtTheDay();
+    EXPECT_THAT(app.extraCarSlots[0].garageSlots, IsEmpty());
+    EXPECT_EQ(app.slot1Day.dayIndex, 5);
+    EXPECT_EQ(app.garageView.day, 6);
+}
+
 }  // namespace
 }  // namespace zrvtest

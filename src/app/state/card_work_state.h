@@ -53,6 +53,7 @@ struct CardWorkState {
     std::optional<CardJob> next;  // asked for while another ran
     bool closeAsked = false;      // closing waits for the work to end
     int ended = 0;                // pieces of work that have ended, for telling a look from before one from a later
+    Generation cards;             // what the cards hold: unsettled while a piece of work runs
 
     bool running() const { return task.pending() || next.has_value(); }
 };
