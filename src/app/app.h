@@ -381,9 +381,9 @@ public:
     bool featuresUnchecked = true;  // until the program has been examined, every page and setting is offered
     GameFeatures probedGameFeatures;
     GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
-    BackgroundTask<ProgramProbe> programProbe;
-    std::string programStampSeen;       // by the probe, then by each look at the program's file
-    bool programProbeOutdated = false;  // it began before another program was found
+    BackgroundTask<Stamped<ProgramProbe>> programProbe;
+    Generation programsFound;      // moves on with each program that the probe is asked to examine
+    std::string programStampSeen;  // by the probe, then by each look at the program's file
 
     ChildProcess game;
     bool gameRunning = false;
@@ -474,9 +474,9 @@ private:
     // game is none other: a listing that began before it started or ended tells nothing.
     void lookForAnotherGame(double now);
     ui::IntervalTimer lastOtherGameCheck_;
-    BackgroundTask<bool> otherGameLook_;
+    BackgroundTask<Stamped<bool>> otherGameLook_;
     bool ownGameSeen_ = false;
-    bool otherGameLookOutdated_ = false;
+    Generation ownGameChanges_;  // the launcher's own game started or ended
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
     BackgroundTask<BuildStart> buildStart_;

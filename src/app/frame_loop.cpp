@@ -102,12 +102,12 @@ void App::pollBackgroundWork() {
 void App::lookForAnotherGame(double now) {
     // The game that Play is starting is none other.
     const bool ownGame = gameRunning || shaderRun || launch.playStep == PlayStep::Starting;
-    if (ownGame != std::exchange(ownGameSeen_, ownGame)) otherGameLookOutdated_ = otherGameLook_.pending();
-    if (const std::optional<bool> found = otherGameLook_.take()) {
-        if (std::exchange(otherGameLookOutdated_, false)) {
-            lastOtherGameCheck_.expire();  // another at once
+    if (ownGame != std::exchange(ownGameSeen_, ownGame)) ownGameChanges_.changed();
+    if (std::optional<Stamped<bool>> found = otherGameLook_.take()) {
+        if (const std::optional<bool> current = dropStale(std::move(found), ownGameChanges_.stamp())) {
+            otherGameRunning = !ownGame && *current;
         } else {
-            otherGameRunning = !ownGame && *found;
+            lastOtherGameCheck_.expire();  // another at once
         }
     }
 
@@ -116,8 +116,13 @@ void App::lookForAnotherGame(double now) {
         otherGameRunning = false;
         return;
     }
-    otherGameLook_.start([](const std::stop_token&) { return findRunningProgram(kGameProgramNames); });
-    if (testMode) otherGameRunning = otherGameLook_.takeWithin(kWithoutWindow).value_or(false);  // before it draws
+    otherGameLook_.start([read = ownGameChanges_.stamp()](const std::stop_token&) {
+        return Stamped<bool>{read, findRunningProgram(kGameProgramNames)};
+    });
+    if (testMode) {  // before it draws
+        otherGameRunning =
+            dropStale(otherGameLook_.takeWithin(kWithoutWindow), ownGameChanges_.stamp()).value_or(false);
+    }
 }
 
 void App::prepareFrame() {

@@ -48,20 +48,17 @@ void takeProbe(App& app, ProgramProbe probe) {
 
 // Reading the program takes a while on a slow disk, and a crafted one makes the probe read as much as it allows.
 void startProbe(App& app) {
-    if (app.programProbe.pending()) {
-        app.programProbeOutdated = true;
-        return;
-    }
-    app.programProbeOutdated = false;
+    app.programsFound.changed();
+    if (app.programProbe.pending()) return;  // its result is stale now, and its poll starts another
     if (!app.install.programFound) {
         const GameProgramFeatures none{.error = std::string(kNoProgramError)};
         takeProbe(app, {.program = none, .game = {.error = none.error}, .stamp = programStamp(app.install)});
         return;
     }
-    app.programProbe.start([install = app.install](const std::stop_token&) {
+    app.programProbe.start([install = app.install, read = app.programsFound.stamp()](const std::stop_token&) {
         ProgramProbe probe = probeProgram(install.programPath);
         probe.stamp = programStamp(install);
-        return probe;
+        return Stamped<ProgramProbe>{read, std::move(probe)};
     });
 }
 
@@ -120,10 +117,11 @@ void App::refreshProgram() {
 }
 
 void App::pollProgramProbe(bool wait) {
-    while (std::optional<ProgramProbe> probe =
+    while (std::optional<Stamped<ProgramProbe>> found =
                wait ? programProbe.takeWithin(std::chrono::hours{1}) : programProbe.take()) {
-        if (programProbeOutdated) {
-            startProbe(*this);
+        std::optional<ProgramProbe> probe = dropStale(std::move(found), programsFound.stamp());
+        if (!probe) {
+            startProbe(*this);  // of a program found before the last
             continue;
         }
         takeProbe(*this, std::move(*probe));
