@@ -8,20 +8,18 @@
 namespace zrvstock {
 namespace {
 
-WebcamScanResult enumerateCameras(Machine& system) {
+// Always on the worker's thread, since the system starts and stops COM on the thread that asks.
+WebcamScanResult listCameras(Machine& system) {
     const CaptureDevices devices = system.cameras();
     return {.ok = devices.error.empty(), .error = devices.error, .cameras = webcamEntriesOf(devices.entries)};
 }
 
-// On a thread of its own, since the system starts and stops COM on the thread that asks.
-WebcamScanResult listCameras(Machine& system) {
-    return std::async(std::launch::async, enumerateCameras, std::ref(system)).get();
-}
-
 }  // namespace
 
+WebcamScanner::~WebcamScanner() { worker_.takeWithin(std::chrono::hours{1}); }
+
 void WebcamScanner::start(bool demo, bool live) {
-    worker_ = {};
+    worker_.takeWithin(std::chrono::hours{1});  // waits for a scan of the earlier start, and drops its answer
     freshAsked_ = false;
     demo_ = demo;
     live_ = live;
@@ -34,34 +32,34 @@ void WebcamScanner::rescanAsync() {
     if (demo_) return;
     if (!live_) return scanNow();
     poll();
-    if (!worker_.valid()) startWorker();
+    if (!worker_.pending()) startWorker();
 }
 
 void WebcamScanner::scanNow() {
     if (demo_) return;
-    worker_ = {};  // waits for it, and drops its older answer
+    worker_.takeWithin(std::chrono::hours{1});  // waits for it, and drops its older answer
     freshAsked_ = false;
     startWorker();
-    current_ = worker_.get();
+    if (std::optional<Scan> scan = worker_.takeWithin(std::chrono::hours{1})) current_ = std::move(*scan);
 }
 
 void WebcamScanner::rescanFresh() {
     if (demo_) return;
     if (!live_) return scanNow();
     poll();
-    freshAsked_ = worker_.valid();
+    freshAsked_ = worker_.pending();
     if (!freshAsked_) startWorker();
 }
 
 void WebcamScanner::poll() {
-    if (worker_.valid() && worker_.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
-        current_ = worker_.get();
+    if (std::optional<Scan> scan = worker_.take()) {
+        current_ = std::move(*scan);
         if (std::exchange(freshAsked_, false)) startWorker();
     }
 }
 
 void WebcamScanner::startWorker() {
-    worker_ = std::async(std::launch::async, [&system = machine()] {
+    worker_.start([&system = machine()](const std::stop_token&) {
         return Scan{listCameras(system), system.cameraConsent()};
     });
 }
