@@ -6,14 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <future>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <stop_token>
-#include <thread>
 #include <utility>
-
-#include "platform/native_thread.h"
 
 namespace zrvstock {
 
@@ -23,12 +21,29 @@ int backgroundTasksRunning();
 // How many have been started since the program began: a test tells by it whether a frame started one, which may have
 // ended before it was looked for, its result still to be taken.
 unsigned long long backgroundTasksStarted();
+// How many threads the tasks have been given since the program began. A thread whose task has ended waits a while for
+// the next task before it ends, so that work that comes again and again (a look every second) starts no thread each
+// time; a task that finds no thread waiting gets a new one, so that one that waits long holds up no other.
+unsigned long long backgroundThreadsStarted();
 // Waits until no task runs, or until `most` has passed; true when none runs.
 bool waitForBackgroundTasks(std::chrono::milliseconds most);
 
 namespace detail {
 extern std::atomic<int> tasksRunning;
 extern std::atomic<unsigned long long> tasksStarted;
+
+// A task as the threads run it: first its work, and then, once the thread is free for another, the hand-over of what
+// the work found, so that a caller that starts the next task as soon as it has the result finds the thread waiting.
+class TaskRun {
+public:
+    virtual ~TaskRun() = default;
+    virtual void work() = 0;
+    virtual void handOver() = 0;
+};
+
+// Gives the run to a thread that waits for one, or else to a new one. Throws std::system_error when the system refuses
+// a thread.
+void runOnAThread(std::unique_ptr<TaskRun> run);
 }  // namespace detail
 
 // A moment in real time by which some waits for tasks must have ended: each takes what is left of it.
@@ -91,8 +106,8 @@ std::optional<Result> dropStale(std::optional<Stamped<Result, Read>> found, cons
 }
 
 // One piece of such work, and its result. The work is called as `work(std::stop_token)` and returns a Result. It runs
-// on a thread that nothing joins, so it must own all that it uses: give it copies, never the App's fields. An exception
-// that it lets out comes out of take() instead.
+// on a thread that nothing joins (one of those above), so it must own all that it uses: give it copies, never the App's
+// fields. An exception that it lets out comes out of take() instead.
 template <typename Result>
 class BackgroundTask {
 public:
@@ -101,20 +116,12 @@ public:
     bool start(Work work) {
         if (result_.valid()) return false;
         stop_ = std::stop_source();
-        std::promise<Result> promise;
-        result_ = promise.get_future();
+        auto run = std::make_unique<Run<Work>>(std::move(work), stop_.get_token());
+        result_ = run->promise.get_future();
         ++detail::tasksRunning;
         ++detail::tasksStarted;
         try {
-            native::startDetachedThread(
-                [work = std::move(work), promise = std::move(promise), stop = stop_.get_token()]() mutable {
-                    try {
-                        promise.set_value(work(stop));
-                    } catch (...) {
-                        promise.set_exception(std::current_exception());
-                    }
-                    --detail::tasksRunning;
-                });
+            detail::runOnAThread(std::move(run));
         } catch (...) {
             --detail::tasksRunning;
             result_ = {};
@@ -141,6 +148,33 @@ public:
     void requestStop() { stop_.request_stop(); }
 
 private:
+    template <typename Work>
+    struct Run final : detail::TaskRun {
+        Run(Work given, std::stop_token token) : call{std::move(given)}, stop{std::move(token)} {}
+
+        void work() override {
+            try {
+                found.emplace(call(stop));
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        void handOver() override {
+            if (error) {
+                promise.set_exception(error);
+            } else {
+                promise.set_value(std::move(*found));
+            }
+            --detail::tasksRunning;
+        }
+
+        Work call;
+        std::stop_token stop;
+        std::promise<Result> promise;
+        std::optional<Result> found;
+        std::exception_ptr error;
+    };
+
     std::future<Result> result_;
     std::stop_source stop_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/background_task.h"
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
@@ -66,6 +67,17 @@ constexpr LookedFile kLookedFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pages, FileLookedAt, testing::ValuesIn(kLookedFiles),
                          [](const testing::TestParamInfo<LookedFile>& info) { return std::string(info.param.name); });
+
+// An idle page looks at its files every second, each look a task of its own; they do not start a thread each.
+TEST(PageLooks, ComeAgainOnTheThreadsOfTheLastOnes) {
+    UiDriver launcher{sampleInstall(), {.demo = true}};
+    launcher.open(Page::Play).wait(1).settle();
+    const unsigned long long tasksBefore = backgroundTasksStarted();
+    const unsigned long long threadsBefore = backgroundThreadsStarted();
+    for (int second = 0; second < 20; ++second) launcher.wait(1).settle();
+    EXPECT_GE(backgroundTasksStarted() - tasksBefore, 40U) << "the looks came";
+    EXPECT_LE(backgroundThreadsStarted() - threadsBefore, 4U);
+}
 
 }  // namespace
 }  // namespace zrvtest

@@ -76,5 +76,28 @@ TEST(BackgroundTask, EveryTaskRunsWhileManyStartAndEndAtOnce) {
     EXPECT_TRUE(waitForBackgroundTasks(5s)) << "the count of running tasks comes back to none";
 }
 
+// As a page's look every second: each task finds the thread of the last one waiting, whatever the machine's speed,
+// while a task that waits long makes the next one start a thread of its own, and holds it up not at all.
+TEST(BackgroundTask, TasksOneAfterAnotherShareAThreadAndOneThatWaitsHoldsUpNone) {
+    const unsigned long long threadsBefore = backgroundThreadsStarted();
+    BackgroundTask<int> task;
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_TRUE(task.start([round](const std::stop_token&) { return round; }));
+        ASSERT_EQ(task.takeWithin(5s), round);
+    }
+    EXPECT_LE(backgroundThreadsStarted() - threadsBefore, 1U);
+
+    std::promise<void> release;
+    BackgroundTask<int> waiting;
+    waiting.start([gate = release.get_future().share()](const std::stop_token&) {
+        gate.wait();
+        return 1;
+    });
+    ASSERT_TRUE(task.start([](const std::stop_token&) { return 2; }));
+    EXPECT_EQ(task.takeWithin(5s), 2) << "beside the one that waits";
+    release.set_value();
+    EXPECT_EQ(waiting.takeWithin(5s), 1);
+}
+
 }  // namespace
 }  // namespace zrvtest
