@@ -521,14 +521,18 @@ private:
     bool shownSaveForced_ = false;                     // the next look reads the save
     bool saveDayForced_ = false;
     struct GaragePlanFound {
-        SaveLookedFor lookedFor;  // as the plan started
-        std::uint64_t asked = 0;  // the request that it is for
         CardSaveLocation target;
         GarageChangePreview preview;
     };
+    struct GaragePlanRead {
+        SaveLookedFor lookedFor;  // as the plan started
+        std::uint64_t asked = 0;  // the request that it is for
+        bool operator==(const GaragePlanRead&) const = default;
+    };
+    GaragePlanRead garagePlanReadNow() const;
     void startGaragePlan();
-    void takeGaragePlan(GaragePlanFound found);
-    BackgroundTask<GaragePlanFound> garagePlan_;
+    void takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found);
+    BackgroundTask<Stamped<GaragePlanFound, GaragePlanRead>> garagePlan_;
     std::optional<CardSaveLocation> garagePlanTarget_;  // the request's own, else the Garage's save
     std::uint64_t garagePlanAsks_ = 0;                  // requests so far, for telling the plan of the last one
     bool closingAsked_ = false;

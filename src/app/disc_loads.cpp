@@ -22,8 +22,7 @@ constexpr std::chrono::hours kLongestWait{1};
 // so it owns its input.
 template <typename Load, typename Read>
 void begin(DiscTask<Load>& task, Read read) {
-    task.outdated = false;
-    task.running.start([read = std::move(read)](std::stop_token stop) mutable {
+    task.running.start([read = std::move(read), key = task.key](std::stop_token stop) mutable {
         const auto start = std::chrono::steady_clock::now();
         Load load;
         try {
@@ -32,7 +31,7 @@ void begin(DiscTask<Load>& task, Read read) {
             load.status = failure.what();
         }
         load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        return load;
+        return Stamped<Load, std::string>{std::move(key), std::move(load)};
     });
 }
 
@@ -41,10 +40,10 @@ std::optional<Result> takeFinished(BackgroundTask<Result>& task, bool wait) {
     return wait ? task.takeWithin(kLongestWait) : task.take();
 }
 
+// What a load that runs now finds is then stale.
 template <typename Load>
 void forget(DiscTask<Load>& task) {
     task.key.clear();
-    task.outdated = task.running.pending();
 }
 
 DiscLook lookAtDisc(const std::string& path) {
@@ -63,19 +62,17 @@ void App::checkDiscImage() {
     DiscDataState& data = discData;
     // Until the look at another image is in, nothing is known of it; the same image keeps what was known.
     if (settings.discImage != disc.path) disc = {.path = settings.discImage, .checking = true};
-    if (data.lookTask.pending()) {
-        data.lookOutdated = data.lookOutdated || settings.discImage != data.lookPath;
-        return;
-    }
-    data.lookPath = settings.discImage;
-    data.lookOutdated = false;
-    data.lookTask.start([path = settings.discImage](const std::stop_token&) { return lookAtDisc(path); });
+    if (data.lookTask.pending()) return;  // its poll starts another when it looked at another image
+    data.lookTask.start([path = settings.discImage](const std::stop_token&) {
+        return Stamped<DiscLook, std::string>{path, lookAtDisc(path)};
+    });
 }
 
 void App::pollDiscLook(bool wait) {
     DiscDataState& data = discData;
-    while (std::optional<DiscLook> look = takeFinished(data.lookTask, wait)) {
-        if (data.lookOutdated) {
+    while (std::optional<Stamped<DiscLook, std::string>> found = takeFinished(data.lookTask, wait)) {
+        std::optional<DiscLook> look = dropStale(std::move(found), settings.discImage);
+        if (!look) {
             checkDiscImage();
             continue;
         }
@@ -111,8 +108,9 @@ void App::startNames() {
 }
 
 void App::pollNames(bool wait) {
-    while (std::optional<NamesLoad> load = takeFinished(discData.namesTask.running, wait)) {
-        if (discData.namesTask.outdated) {
+    while (std::optional<DiscTask<NamesLoad>::Found> found = takeFinished(discData.namesTask.running, wait)) {
+        std::optional<NamesLoad> load = dropStale(std::move(found), discData.namesTask.key);
+        if (!load) {
             startNames();
             continue;
         }
@@ -142,8 +140,9 @@ void App::pollCatalogue(bool wait) {
     refreshExtraCars(wait);
     if (wait) pollNames(true);
     startCatalogue();
-    while (std::optional<CatalogueLoad> load = takeFinished(discData.catalogueTask.running, wait)) {
-        if (discData.catalogueTask.outdated) {
+    while (std::optional<DiscTask<CatalogueLoad>::Found> found = takeFinished(discData.catalogueTask.running, wait)) {
+        std::optional<CatalogueLoad> load = dropStale(std::move(found), discData.catalogueTask.key);
+        if (!load) {
             startCatalogue();
             continue;
         }

@@ -130,14 +130,15 @@ void App::requestGarageChange(const GarageChange& request, std::optional<CardSav
     if (testMode) finishCardWork();
     startGaragePlan();
     while (testMode && change.planning && garagePlan_.pending()) {
-        if (std::optional<GaragePlanFound> found = garagePlan_.takeWithin(kWithoutWindow))
+        if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found = garagePlan_.takeWithin(kWithoutWindow))
             takeGaragePlan(std::move(*found));
         startGaragePlan();
     }
 }
 
 void App::pollGaragePlan() {
-    if (std::optional<GaragePlanFound> found = garagePlan_.take()) takeGaragePlan(std::move(*found));
+    if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found = garagePlan_.take())
+        takeGaragePlan(std::move(*found));
     startGaragePlan();
 }
 
@@ -145,22 +146,24 @@ void App::startGaragePlan() {
     // Work on the card may have it half-way until it ends; the plan is made once it has.
     if (!garageChange.planning || modal != Modal::GarageChangeConfirm || garagePlan_.pending() || cardWorkRunning())
         return;
-    garagePlan_.start([lookedFor = saveLookedForNow(), asked = garagePlanAsks_, target = garagePlanTarget_,
-                       request = garageChange.request, names = discData.names](const std::stop_token&) {
-        GaragePlanFound found{.lookedFor = lookedFor,
-                              .asked = asked,
-                              .target = target ? *target : findChangeTarget(lookedFor.places, lookedFor.source)};
+    garagePlan_.start([read = garagePlanReadNow(), target = garagePlanTarget_, request = garageChange.request,
+                       names = discData.names](const std::stop_token&) {
+        const SaveLookedFor& lookedFor = read.lookedFor;
+        GaragePlanFound found{.target = target ? *target : findChangeTarget(lookedFor.places, lookedFor.source)};
         found.preview = planOnTheCard(found.target, request, names.get());
-        return found;
+        return Stamped<GaragePlanFound, GaragePlanRead>{read, std::move(found)};
     });
 }
 
-void App::takeGaragePlan(GaragePlanFound found) {
+App::GaragePlanRead App::garagePlanReadNow() const { return {saveLookedForNow(), garagePlanAsks_}; }
+
+void App::takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found) {
     // A plan of an earlier request is dropped; one made before the save was read again, or before work on a card
     // ended, is made again.
-    if (found.asked != garagePlanAsks_ || found.lookedFor != saveLookedForNow()) return;
-    garageChange.target = std::move(found.target);
-    garageChange.preview = std::move(found.preview);
+    std::optional<GaragePlanFound> plan = dropStale(std::optional{std::move(found)}, garagePlanReadNow());
+    if (!plan) return;
+    garageChange.target = std::move(plan->target);
+    garageChange.preview = std::move(plan->preview);
     garageChange.planning = false;
 }
 

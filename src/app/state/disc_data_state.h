@@ -26,13 +26,14 @@ using NamesLoad = DiscLoad<GameNames>;
 using CatalogueLoad = DiscLoad<CarCatalogue>;
 
 // A load runs on a thread of its own. One whose input changes runs to its end, and is then thrown away and started
-// again. Closing the launcher asks it to stop, and leaves it if it does not: its disc may have stopped answering.
+// again: its result carries the key of its input. Closing the launcher asks it to stop, and leaves it if it does not:
+// its disc may have stopped answering.
 template <typename Load>
 struct DiscTask {
+    using Found = Stamped<Load, std::string>;
     std::string key;       // of the input that was last asked for
     std::string discPath;  // the image of that input; empty without one
-    BackgroundTask<Load> running;
-    bool outdated = false;  // `running` began with another key
+    BackgroundTask<Found> running;
 };
 
 // What a look at the disc image finds: whether it is there and what it is, and the shirt design on it. Both read the
@@ -65,9 +66,7 @@ struct DiscDataState {
     std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
     BackgroundTask<ExtraCarsLook> extraCarsLook;
 
-    BackgroundTask<DiscLook> lookTask;
-    std::string lookPath;       // of the look that `lookTask` runs
-    bool lookOutdated = false;  // the settings name another image since it began
+    BackgroundTask<Stamped<DiscLook, std::string>> lookTask;  // with the image that it looked at
 
     DiscTask<NamesLoad> namesTask;
     DiscTask<CatalogueLoad> catalogueTask;

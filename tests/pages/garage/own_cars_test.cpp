@@ -329,7 +329,9 @@ TEST_F(GaragePage, EveryTabSaysThatTheDiscIsBeingReadOrIsMissing) {
     std::promise<CatalogueLoad> load;
     launcher->discData.catalogue.reset();
     ASSERT_TRUE(launcher->discData.catalogueTask.running.start(
-        [answer = load.get_future()](const std::stop_token&) mutable { return answer.get(); }));
+        [answer = load.get_future(), key = launcher->discData.catalogueTask.key](const std::stop_token&) mutable {
+            return DiscTask<CatalogueLoad>::Found{key, answer.get()};
+        }));
     expectOnEveryTab("from your ZRV disc image...");
     load.set_value({nullptr, "the disc has no cars"});
     launcher.settle();

@@ -267,7 +267,9 @@ TEST_F(SavesPage, BothViewsSayWhatTheyLackAndWhy) {
     std::promise<NamesLoad> slowDisc;
     launcher->discData.names.reset();
     ASSERT_TRUE(launcher->discData.namesTask.running.start(
-        [answer = slowDisc.get_future()](const std::stop_token&) mutable { return answer.get(); }));
+        [answer = slowDisc.get_future(), key = launcher->discData.namesTask.key](const std::stop_token&) mutable {
+            return DiscTask<NamesLoad>::Found{key, answer.get()};
+        }));
     expectInBothViews(AllOf(HasSubstr("Reading the names"), HasSubstr("Cr. 186,450"), Not(HasSubstr("0 of 34"))));
 
     slowDisc.set_value({.status = "a scratch"});
