@@ -8,7 +8,19 @@
 
 #include "platform/native_thread.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zrvstock {
+
+#ifdef __GLIBC__
+// The C library gives each new thread that allocates a heap of its own, up to eight for each core. What a task
+// allocates there and the frame frees later leaves each of those heaps a little fuller, so that the program grows
+// with every thread that ever ran a task. The window's thread keeps the first heap and all other threads share a
+// second, as set before any thread starts.
+[[maybe_unused]] const int sharedHeapSet = mallopt(M_ARENA_MAX, 2);
+#endif
 
 namespace detail {
 std::atomic<int> tasksRunning{0};
