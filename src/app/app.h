@@ -408,6 +408,7 @@ public:
     std::string shownSaveKey;
     double shownSaveUnreadAt = -1;  // when the shown save had a file that could not be read, such as a held one
     std::string shownSaveText;
+    ShownSaveLooks shownSaveLooks;
     GarageView garageView;
     GameProgress gameProgress;
     PendingGarageChange pendingChange;
@@ -514,11 +515,6 @@ private:
     std::uint64_t openedSaveReadings_ = 0;  // openings and forced readings, after which no earlier look counts
     bool openedSaveForced_ = false;
     void showSave(const zrvsave::SaveData& save);
-    BackgroundRefresh<ShownSaveSeen, char> shownSaveLooks_;
-    SaveLookedFor shownSaveLookedFor_;                 // by the look that runs or ran last
-    std::uint64_t shownSaveReadings_ = 0;              // forced readings, after which no earlier look counts
-    std::optional<CardSaveLocation> shownSaveTarget_;  // where a Garage change of it would go, as last found
-    bool shownSaveForced_ = false;                     // the next look reads the save
     bool saveDayForced_ = false;
     struct GaragePlanFound {
         CardSaveLocation target;

@@ -97,7 +97,7 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
     // The pages ask in every frame: the last look at their save found where a change of it would go.
     const bool opened = savesPage.showsOpenedSave();
     if (opened && savesPage.opened.read()) return savesPage.opened.target;
-    if (!opened && shownSaveTarget_) return *shownSaveTarget_;
+    if (!opened && shownSaveLooks.target) return *shownSaveLooks.target;
     return {.message = kSaveStillLookedAt};
 }
 
@@ -105,7 +105,7 @@ std::string App::garageChangeBlockedReason() const {
     // The page asks in every frame: the last reading of the save on view, or look at it, found where a change would
     // go. Another save, as of another slot, is on view once a look at it has come back, and so is its answer.
     // Until the first look is in, nothing is known of the card, and no change is offered.
-    return changeBlockedReason(shownSaveTarget_.value_or(CardSaveLocation{.message = kSaveStillLookedAt}));
+    return changeBlockedReason(shownSaveLooks.target.value_or(CardSaveLocation{.message = kSaveStillLookedAt}));
 }
 
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {

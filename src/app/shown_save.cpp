@@ -48,50 +48,50 @@ SaveLookedFor App::saveLookedForNow() const {
             .places = currentCardPlaces(),
             .names = discData.names ? discData.names->serial : 0,
             .catalogue = discData.catalogue ? discData.catalogue->serial : 0,
-            .readings = shownSaveReadings_,
+            .readings = shownSaveLooks.readings,
             .cardWorkEnded = cardWork.ended};
 }
 
 void App::refreshSave(bool force) {
     if (!force && cardWorkRunning()) return;  // the card may be half-way; the work reads it again at its end
     if (force) {
-        ++shownSaveReadings_;  // a look that runs now may have found what this reading replaces
+        ++shownSaveLooks.readings;  // a look that runs now may have found what this reading replaces
         const SaveSource source = currentSaveSource();
         const GameNames* names = discData.names.get();
         shownSaveKey = saveSourceKey(source.path, names, discData.catalogue.get());
         shownSaveText = source.text;
         showSave(zrvsave::loadSaveAt(source.path, specDbOf(names)));
-        shownSaveTarget_ = findChangeTarget(currentCardPlaces(), source.path);
+        shownSaveLooks.target = findChangeTarget(currentCardPlaces(), source.path);
         return;
     }
-    if (std::optional<ShownSaveSeen> seen = shownSaveLooks_.take()) takeSaveLook(std::move(*seen));
+    if (std::optional<ShownSaveSeen> seen = shownSaveLooks.refresh.take()) takeSaveLook(std::move(*seen));
     SaveLookedFor lookFor = saveLookedForNow();
-    if (lookFor != shownSaveLookedFor_) shownSaveLooks_.ask();  // another save, or other disc data
+    if (lookFor != shownSaveLooks.lookedFor) shownSaveLooks.refresh.ask();  // another save, or other disc data
     const double now = clockSeconds();
-    if (!shownSaveLooks_.due(now, kSaveLookPeriod)) return;
+    if (!shownSaveLooks.refresh.due(now, kSaveLookPeriod)) return;
     // A file that another program held open is unchanged once it lets go: only a new read finds that out.
     const bool unreadDue = shownSaveUnreadAt >= 0 && now - shownSaveUnreadAt >= kUnreadRetryPeriod;
-    shownSaveLooks_.startWhenDue(
+    shownSaveLooks.refresh.startWhenDue(
         now, kSaveLookPeriod,
         [lookFor, text = currentSaveSource().text, names = discData.names, catalogue = discData.catalogue,
          shownKey = shownSaveKey,
-         read = unreadDue || std::exchange(shownSaveForced_, false)](char, const std::stop_token&) {
+         read = unreadDue || std::exchange(shownSaveLooks.forced, false)](char, const std::stop_token&) {
             return Refreshed<ShownSaveSeen, char>{lookAtShownSave(lookFor, text, names, catalogue, shownKey, read), {}};
         });
-    shownSaveLookedFor_ = std::move(lookFor);
+    shownSaveLooks.lookedFor = std::move(lookFor);
     // An unattended mode goes on from what the look finds.
     if (testMode) {
-        if (std::optional<ShownSaveSeen> seen = shownSaveLooks_.takeWithin(kWithoutWindow))
+        if (std::optional<ShownSaveSeen> seen = shownSaveLooks.refresh.takeWithin(kWithoutWindow))
             takeSaveLook(std::move(*seen));
     }
 }
 
-void App::lookAtSaveNow() { shownSaveLooks_.ask(); }
+void App::lookAtSaveNow() { shownSaveLooks.refresh.ask(); }
 
 void App::rereadShownSave() {
-    ++shownSaveReadings_;  // a look that runs now may have found what the write replaced
-    shownSaveForced_ = true;
-    shownSaveLooks_.ask();
+    ++shownSaveLooks.readings;  // a look that runs now may have found what the write replaced
+    shownSaveLooks.forced = true;
+    shownSaveLooks.refresh.ask();
     refreshSave(false);
 }
 
@@ -107,14 +107,14 @@ void App::takeSaveReading(ShownSaveSeen seen) {
     seen.lookedFor.readings = now.readings;
     seen.lookedFor.cardWorkEnded = now.cardWorkEnded;
     if (seen.lookedFor != now) return rereadShownSave();
-    seen.lookedFor.readings = ++shownSaveReadings_;  // a look that runs now found what the work replaced
+    seen.lookedFor.readings = ++shownSaveLooks.readings;  // a look that runs now found what the work replaced
     takeSaveLook(std::move(seen));
 }
 
 void App::takeSaveLook(ShownSaveSeen seen) {
     // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
-    if (seen.lookedFor != saveLookedForNow()) return shownSaveLooks_.ask();
-    shownSaveTarget_ = std::move(seen.target);
+    if (seen.lookedFor != saveLookedForNow()) return shownSaveLooks.refresh.ask();
+    shownSaveLooks.target = std::move(seen.target);
     if (!seen.save) return;
     shownSaveKey = std::move(seen.key);
     shownSaveText = std::move(seen.text);

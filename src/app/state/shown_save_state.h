@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/card_places.h"
+#include "platform/background_refresh.h"
 #include "save/change/save_folder.h"
 #include "save/save_data.h"
 
@@ -30,6 +31,15 @@ struct ShownSaveSeen {
     std::string key;
     std::optional<zrvsave::SaveData> save;  // read when the key was not the shown one's, or a reading was due
     CardSaveLocation target;                // where a Garage change of it would go
+};
+
+// The looks at the save on view, once a second beside the frames.
+struct ShownSaveLooks {
+    BackgroundRefresh<ShownSaveSeen, char> refresh;
+    SaveLookedFor lookedFor;                 // by the look that runs or ran last
+    std::uint64_t readings = 0;              // forced readings, after which no earlier look counts
+    std::optional<CardSaveLocation> target;  // where a Garage change of it would go, as last found
+    bool forced = false;                     // the next look reads the save
 };
 
 }  // namespace zrvstock
