@@ -493,7 +493,6 @@ private:
     ui::IntervalTimer lastPendingNoteLook_;
     BackgroundRefresh<Stamped<PendingGarageChange>, char> pendingNoteLooks_;
     bool pendingNoteForced_ = false;
-    BackgroundRefresh<Stamped<SaveDay>, char> saveDayLooks_;
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);
@@ -515,7 +514,6 @@ private:
     std::uint64_t openedSaveReadings_ = 0;  // openings and forced readings, after which no earlier look counts
     bool openedSaveForced_ = false;
     void showSave(const zrvsave::SaveData& save);
-    bool saveDayForced_ = false;
     struct GaragePlanFound {
         CardSaveLocation target;
         GarageChangePreview preview;

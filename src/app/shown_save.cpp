@@ -154,21 +154,22 @@ void App::refreshPendingChange(bool force) {
 
 void App::refreshSaveDay(bool force) {
     // A look that overlapped work on a card found what the work has replaced since.
-    if (std::optional<SaveDay> day = saveDayLooks_.takeCurrent(cardWork.cards.stamp())) slot1Day = std::move(*day);
+    if (std::optional<SaveDay> day = cheatsPage.dayLooks.takeCurrent(cardWork.cards.stamp()))
+        slot1Day = std::move(*day);
     if (force) {
-        saveDayLooks_.ask();
-        saveDayForced_ = true;
+        cheatsPage.dayLooks.ask();
+        cheatsPage.dayForced = true;
     }
-    if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
-    saveDayLooks_.startWhenDue(
-        clockSeconds(), kSaveDayPeriod,
-        [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
-         forced = std::exchange(saveDayForced_, false), read = cardWork.cards.stamp()](char, const std::stop_token&) {
-            SaveDay day = lookAtSlotDay(last, ask, forced);
-            return Refreshed<Stamped<SaveDay>, char>{{read, std::move(day)}, {}};
-        });
+    if (!cheatsPage.dayLooks.due(clockSeconds(), kSaveDayPeriod)) return;
+    cheatsPage.dayLooks.startWhenDue(clockSeconds(), kSaveDayPeriod,
+                                     [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
+                                      forced = std::exchange(cheatsPage.dayForced, false),
+                                      read = cardWork.cards.stamp()](char, const std::stop_token&) {
+                                         SaveDay day = lookAtSlotDay(last, ask, forced);
+                                         return Refreshed<Stamped<SaveDay>, char>{{read, std::move(day)}, {}};
+                                     });
     // An unattended mode goes on from what the look finds.
-    if (testMode) slot1Day = saveDayLooks_.takeCurrent(cardWork.cards.stamp(), kWithoutWindow).value_or(slot1Day);
+    if (testMode) slot1Day = cheatsPage.dayLooks.takeCurrent(cardWork.cards.stamp(), kWithoutWindow).value_or(slot1Day);
 }
 
 void App::refreshExtraCarsInSaves() {

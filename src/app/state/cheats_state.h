@@ -7,7 +7,9 @@
 
 #include "cheats/practice_pad.h"
 #include "cheats/trainer.h"
+#include "platform/background_refresh.h"
 #include "platform/background_task.h"
+#include "save/summary/slot_facts.h"
 #include "ui/pictures.h"
 #include "ui/theme.h"
 
@@ -32,6 +34,10 @@ struct CheatFilesSaved {
 
 struct CheatsState {
     int selectedCheat = 0;  // in the catalogue
+
+    // The look at slot 1's day, once a second beside the frames while the page asks.
+    BackgroundRefresh<Stamped<SaveDay>, char> dayLooks;
+    bool dayForced = false;  // the next look reads the save
 
     // The practice trainer. Presses are read and matched only while practiceOn is set.
     bool practiceOn = false;
