@@ -238,7 +238,7 @@ public:
     // which reads it only when it may tell something new, unless forced. The frame loop asks for one every second.
     void refreshPendingChange(bool force);
     void pollPendingChange();  // takes what the last look found, and starts one that was asked for meanwhile
-    bool lookingAtPendingChange() const { return pendingNoteLooks_.running(); }  // and its result not taken yet
+    bool lookingAtPendingChange() const { return garageChange.noteLooks.running(); }  // and its result not taken yet
     // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
     // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
@@ -490,9 +490,6 @@ private:
     };
     void startCardScan(double now, double period);
     BackgroundRefresh<Stamped<CardsFound>, CardScanMemory> cardScans_;
-    ui::IntervalTimer lastPendingNoteLook_;
-    BackgroundRefresh<Stamped<PendingGarageChange>, char> pendingNoteLooks_;
-    bool pendingNoteForced_ = false;
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);
@@ -514,21 +511,9 @@ private:
     std::uint64_t openedSaveReadings_ = 0;  // openings and forced readings, after which no earlier look counts
     bool openedSaveForced_ = false;
     void showSave(const zrvsave::SaveData& save);
-    struct GaragePlanFound {
-        CardSaveLocation target;
-        GarageChangePreview preview;
-    };
-    struct GaragePlanRead {
-        SaveLookedFor lookedFor;  // as the plan started
-        std::uint64_t asked = 0;  // the request that it is for
-        bool operator==(const GaragePlanRead&) const = default;
-    };
     GaragePlanRead garagePlanReadNow() const;
     void startGaragePlan();
     void takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found);
-    BackgroundTask<Stamped<GaragePlanFound, GaragePlanRead>> garagePlan_;
-    std::optional<CardSaveLocation> garagePlanTarget_;  // the request's own, else the Garage's save
-    std::uint64_t garagePlanAsks_ = 0;                  // requests so far, for telling the plan of the last one
     bool closingAsked_ = false;
     double closingAskedAt_ = 0;                    // by the program's clock
     std::optional<WaitDeadline> closingDeadline_;  // for the waits after the last frame

@@ -89,7 +89,7 @@ void App::pollBackgroundWork() {
     lookForAnotherGame(now);
     pollPendingChange();
     // Work on a card reads it again when it ends; until then a look would find it half-way, its note too.
-    if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
+    if (!cardWorkRunning() && garageChange.lastNoteLook.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     // The files that the user may also change by hand, or with another launcher: the frame only hands over the
     // window's changes and shows what their stores say.
     if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();

@@ -122,32 +122,34 @@ void App::requestGarageChange(const GarageChange& request, std::optional<CardSav
     change.request = request;
     change.preview = {};
     change.planning = true;
-    garagePlanTarget_ = std::move(target);
-    ++garagePlanAsks_;
+    garageChange.planTarget = std::move(target);
+    ++garageChange.planAsks;
     ui.setScroll(kChangeDialogScroll, 0);
     modal = Modal::GarageChangeConfirm;
     // An unattended mode goes on from the plan.
     if (testMode) finishCardWork();
     startGaragePlan();
-    while (testMode && change.planning && garagePlan_.pending()) {
-        if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found = garagePlan_.takeWithin(kWithoutWindow))
+    while (testMode && change.planning && garageChange.plan.pending()) {
+        if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found =
+                garageChange.plan.takeWithin(kWithoutWindow))
             takeGaragePlan(std::move(*found));
         startGaragePlan();
     }
 }
 
 void App::pollGaragePlan() {
-    if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found = garagePlan_.take())
+    if (std::optional<Stamped<GaragePlanFound, GaragePlanRead>> found = garageChange.plan.take())
         takeGaragePlan(std::move(*found));
     startGaragePlan();
 }
 
 void App::startGaragePlan() {
     // Work on the card may have it half-way until it ends; the plan is made once it has.
-    if (!garageChange.planning || modal != Modal::GarageChangeConfirm || garagePlan_.pending() || cardWorkRunning())
+    if (!garageChange.planning || modal != Modal::GarageChangeConfirm || garageChange.plan.pending() ||
+        cardWorkRunning())
         return;
-    garagePlan_.start([read = garagePlanReadNow(), target = garagePlanTarget_, request = garageChange.request,
-                       names = discData.names](const std::stop_token&) {
+    garageChange.plan.start([read = garagePlanReadNow(), target = garageChange.planTarget,
+                             request = garageChange.request, names = discData.names](const std::stop_token&) {
         const SaveLookedFor& lookedFor = read.lookedFor;
         GaragePlanFound found{.target = target ? *target : findChangeTarget(lookedFor.places, lookedFor.source)};
         found.preview = planOnTheCard(found.target, request, names.get());
@@ -155,7 +157,7 @@ void App::startGaragePlan() {
     });
 }
 
-App::GaragePlanRead App::garagePlanReadNow() const { return {saveLookedForNow(), garagePlanAsks_}; }
+GaragePlanRead App::garagePlanReadNow() const { return {saveLookedForNow(), garageChange.planAsks}; }
 
 void App::takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found) {
     // A plan of an earlier request is dropped; one made before the save was read again, or before work on a card

@@ -132,24 +132,25 @@ void App::showSave(const zrvsave::SaveData& save) {
 
 void App::pollPendingChange() {
     // What a look found while work on a card ran, or before it, is what the work has changed since.
-    if (std::optional<PendingGarageChange> note = dropStale(pendingNoteLooks_.take(), cardWork.cards.stamp()))
+    if (std::optional<PendingGarageChange> note = dropStale(garageChange.noteLooks.take(), cardWork.cards.stamp()))
         pendingChange = std::move(*note);
-    if (pendingNoteLooks_.asked()) refreshPendingChange(pendingNoteForced_);
+    if (garageChange.noteLooks.asked()) refreshPendingChange(garageChange.noteForced);
 }
 
 void App::refreshPendingChange(bool force) {
     if (!testSaveCopy.empty()) return;  // that save has no note
-    pendingNoteForced_ |= force;
-    pendingNoteLooks_.ask();  // after the look that runs, if one does
+    garageChange.noteForced |= force;
+    garageChange.noteLooks.ask();  // after the look that runs, if one does
     // The work reads the note again when it ends; until then a look would find it half-way.
-    if (cardWorkRunning() || pendingNoteLooks_.running()) return;
-    pendingNoteLooks_.startWhenDue(clockSeconds(), 0,
-                                   [folder = backupsFolder(), shown = pendingChange, read = cardWork.cards.stamp(),
-                                    forced = std::exchange(pendingNoteForced_, false)](char, const std::stop_token&) {
-                                       const bool reads = forced || pendingGarageChangeMayDiffer(shown, folder);
-                                       return Refreshed<Stamped<PendingGarageChange>, char>{
-                                           {read, reads ? classifyPendingGarageChange(folder) : shown}, {}};
-                                   });
+    if (cardWorkRunning() || garageChange.noteLooks.running()) return;
+    garageChange.noteLooks.startWhenDue(
+        clockSeconds(), 0,
+        [folder = backupsFolder(), shown = pendingChange, read = cardWork.cards.stamp(),
+         forced = std::exchange(garageChange.noteForced, false)](char, const std::stop_token&) {
+            const bool reads = forced || pendingGarageChangeMayDiffer(shown, folder);
+            return Refreshed<Stamped<PendingGarageChange>, char>{
+                {read, reads ? classifyPendingGarageChange(folder) : shown}, {}};
+        });
 }
 
 void App::refreshSaveDay(bool force) {
