@@ -493,23 +493,12 @@ private:
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);
-    struct OpenedSaveSeen {
-        SaveLookedFor lookedFor;
-        std::string key;
-        std::optional<SaveView> view;  // read when the key was not the shown one's, or an unread file was due
-        bool unread = false;           // a file of it could not be read
-        CardSaveLocation target;
-    };
     SaveLookedFor openedSaveLookedForNow() const;
     // Beside the frames: what a look at the opened save finds, and, when its key is not `shownKey` or when asked to
     // read it anyway, what it holds. Work on its card may call it once it has written there.
     static OpenedSaveSeen lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
                                            const std::string& shownKey, bool readAnyway);
     void takeOpenedSaveLook(OpenedSaveSeen seen);
-    BackgroundRefresh<OpenedSaveSeen, char> openedSaveLooks_;
-    SaveLookedFor openedSaveLookedFor_;     // by the look that runs or ran last
-    std::uint64_t openedSaveReadings_ = 0;  // openings and forced readings, after which no earlier look counts
-    bool openedSaveForced_ = false;
     void showSave(const zrvsave::SaveData& save);
     GaragePlanRead garagePlanReadNow() const;
     void startGaragePlan();

@@ -27,9 +27,9 @@ void App::openSave(const Path& path, std::string label) {
 }
 
 void App::readSave() {
-    ++openedSaveReadings_;  // a look that runs now may have found what this reading replaces
-    openedSaveForced_ = true;
-    openedSaveLooks_.ask();
+    ++savesPage.openedReadings;  // a look that runs now may have found what this reading replaces
+    savesPage.openedForced = true;
+    savesPage.openedLooks.ask();
     refreshOpenedSave();
 }
 
@@ -37,7 +37,7 @@ SaveLookedFor App::openedSaveLookedForNow() const {
     return {.source = savesPage.opened.path,
             .places = currentCardPlaces(),
             .names = discData.names ? discData.names->serial : 0,
-            .readings = openedSaveReadings_,
+            .readings = savesPage.openedReadings,
             .cardWorkEnded = cardWork.ended};
 }
 
@@ -46,26 +46,28 @@ void App::refreshOpenedSave() {
     // find, and has no window to keep answering.
     if (cardWorkRunning() && !testMode) return;
     const std::chrono::milliseconds wait = testMode ? kWithoutWindow : std::chrono::milliseconds{0};
-    if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(wait)) takeOpenedSaveLook(std::move(*seen));
+    if (std::optional<OpenedSaveSeen> seen = savesPage.openedLooks.takeWithin(wait))
+        takeOpenedSaveLook(std::move(*seen));
     SaveLookedFor lookFor = openedSaveLookedForNow();
-    if (lookFor != openedSaveLookedFor_) openedSaveLooks_.ask();  // another save, or other disc data
+    if (lookFor != savesPage.openedLookedFor) savesPage.openedLooks.ask();  // another save, or other disc data
     const double now = clockSeconds();
-    if (!openedSaveLooks_.due(now, kLookPeriod)) return;
+    if (!savesPage.openedLooks.due(now, kLookPeriod)) return;
     const OpenedSave& opened = savesPage.opened;
     // A file that another program held open is unchanged once it lets go: only a new read finds that out.
-    const bool readAnyway = std::exchange(openedSaveForced_, false) ||
+    const bool readAnyway = std::exchange(savesPage.openedForced, false) ||
                             (opened.unreadAt >= 0 && now - opened.unreadAt >= kUnreadRetryPeriod);
-    openedSaveLooks_.startWhenDue(
+    savesPage.openedLooks.startWhenDue(
         now, kLookPeriod,
         [lookFor, names = discData.names, shownKey = opened.key, readAnyway](char, const std::stop_token&) {
             return Refreshed<OpenedSaveSeen, char>{lookAtOpenedSave(lookFor, names, shownKey, readAnyway), {}};
         });
-    openedSaveLookedFor_ = std::move(lookFor);
-    if (std::optional<OpenedSaveSeen> seen = openedSaveLooks_.takeWithin(wait)) takeOpenedSaveLook(std::move(*seen));
+    savesPage.openedLookedFor = std::move(lookFor);
+    if (std::optional<OpenedSaveSeen> seen = savesPage.openedLooks.takeWithin(wait))
+        takeOpenedSaveLook(std::move(*seen));
 }
 
-App::OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
-                                          const std::string& shownKey, bool readAnyway) {
+OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
+                                     const std::string& shownKey, bool readAnyway) {
     OpenedSaveSeen seen{.lookedFor = lookFor};
     seen.key = saveSourceKey(lookFor.source, names.get(), nullptr);
     if (readAnyway || seen.key != shownKey) {
@@ -79,7 +81,7 @@ App::OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const st
 
 void App::takeOpenedSaveLook(OpenedSaveSeen seen) {
     // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
-    if (seen.lookedFor != openedSaveLookedForNow()) return openedSaveLooks_.ask();
+    if (seen.lookedFor != openedSaveLookedForNow()) return savesPage.openedLooks.ask();
     OpenedSave& opened = savesPage.opened;
     opened.target = std::move(seen.target);
     if (!seen.view) return;

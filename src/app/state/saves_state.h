@@ -1,8 +1,12 @@
 // What the Saves page and its dialogs keep between frames.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/state/shown_save_state.h"
+#include "platform/background_refresh.h"
 #include "save/change/save_folder.h"
 #include "save/summary/save_view.h"
 #include "util/types.h"
@@ -26,12 +30,25 @@ struct OpenedSave {
     bool read() const { return !key.empty(); }
 };
 
+// What a look at the opened save found.
+struct OpenedSaveSeen {
+    SaveLookedFor lookedFor;
+    std::string key;
+    std::optional<SaveView> view;  // read when the key was not the shown one's, or an unread file was due
+    bool unread = false;           // a file of it could not be read
+    CardSaveLocation target;
+};
+
 struct SavesState {
     CardsView cardsView = CardsView::Cards;
     bool saveOpen = false;      // a save opened from a card is on view
     bool progressView = false;  // the save details stand in for the memory cards
     SaveDetailsTab detailsTab = SaveDetailsTab::Overview;
     OpenedSave opened;
+    BackgroundRefresh<OpenedSaveSeen, char> openedLooks;
+    SaveLookedFor openedLookedFor;     // by the look that runs or ran last
+    std::uint64_t openedReadings = 0;  // openings and forced readings, after which no earlier look counts
+    bool openedForced = false;
 
     // The restore dialog.
     Path modalPath;
