@@ -199,7 +199,7 @@ public:
     // What a scan that has ended found, into cardScan: in pollBackgroundWork, and where nothing else goes on meanwhile,
     // waiting at most `wait` for it.
     bool takeCardScan(std::chrono::milliseconds wait = {});
-    bool cardsLooking() const { return cardScans_.looking(); }  // no scan has come in yet
+    bool cardsLooking() const { return cardWork.scans.looking(); }  // no scan has come in yet
     void backupCard(int slot);
     void restoreCard(const Path& backupPath, int slot);
 
@@ -484,12 +484,7 @@ private:
     PathLooks buildKitLook_;
     bool buildKitThere_ = false;
     JobNote buildNote_;  // build-kit/build.job as last read
-    struct CardsFound {
-        CardScan scan;
-        std::array<ExtraCarSlot, 2> extraCars;
-    };
     void startCardScan(double now, double period);
-    BackgroundRefresh<Stamped<CardsFound>, CardScanMemory> cardScans_;
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);
     void takeSaveReading(ShownSaveSeen seen);

@@ -24,15 +24,15 @@ void App::pollRefreshes(double now) {
 }
 
 void App::scanCards() {
-    cardScans_.ask();
+    cardWork.scans.ask();
     startCardScan(clockSeconds(), kOnlyWhenAsked);
     // An unattended mode goes on from what the scan finds, and has no window to keep answering.
     if (testMode) takeCardScan(kWithoutWindow);
 }
 
 void App::startCardScan(double now, double period) {
-    if (!cardScans_.due(now, period)) return;  // the places are worked out from the settings, with looks at folders
-    cardScans_.startWhenDue(
+    if (!cardWork.scans.due(now, period)) return;  // the places are worked out from the settings, with looks at folders
+    cardWork.scans.startWhenDue(
         now, period,
         [places = currentCardPlaces(), demo = options.demo, extraCars = extraCarSlots, read = cardWork.cards.stamp()](
             CardScanMemory memory, const std::stop_token&) mutable {
@@ -45,7 +45,7 @@ void App::startCardScan(double now, double period) {
 
 bool App::takeCardScan(std::chrono::milliseconds wait) {
     // A scan that overlapped work on a card found what the work has replaced since.
-    std::optional<CardsFound> found = cardScans_.takeCurrent(cardWork.cards.stamp(), wait);
+    std::optional<CardsFound> found = cardWork.scans.takeCurrent(cardWork.cards.stamp(), wait);
     if (!found) return false;
     cardScan = std::move(found->scan);
     extraCarSlots = std::move(found->extraCars);

@@ -3,17 +3,21 @@
 // runs inside a frame; one runs at a time, since two in one launcher would wait for each other's lock.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/state/shown_save_state.h"
+#include "cards/card_scan.h"
 #include "cards/slot_commands.h"
+#include "platform/background_refresh.h"
 #include "platform/background_task.h"
 #include "platform/waits.h"
 #include "save/change/change_commit.h"
 #include "save/change/pending_change.h"
+#include "save/summary/slot_facts.h"
 
 namespace zrvstock {
 
@@ -45,6 +49,12 @@ struct CardJob {
     std::function<void(App&, CardJobResult)> finish;
 };
 
+// What a scan of the cards, the backups and the photos found.
+struct CardsFound {
+    CardScan scan;
+    std::array<ExtraCarSlot, 2> extraCars;
+};
+
 struct CardWorkState {
     BackgroundTask<CardJobResult> task;
     CardJob current;  // the one that the task runs; its work has gone to the task
@@ -54,6 +64,8 @@ struct CardWorkState {
     bool closeAsked = false;      // closing waits for the work to end
     int ended = 0;                // pieces of work that have ended, for telling a look from before one from a later
     Generation cards;             // what the cards hold: unsettled while a piece of work runs
+    // The scans beside the frames, which go by that generation.
+    BackgroundRefresh<Stamped<CardsFound>, CardScanMemory> scans;
 
     bool running() const { return task.pending() || next.has_value(); }
 };
