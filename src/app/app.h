@@ -468,16 +468,10 @@ private:
     BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read
     TeleState* loadedTeleState();                          // null until then
     void takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded);
-    PathLooks gameLogLook_;  // for the Play page's "Open the log"
-    PathLooks programLook_;  // for the stamp of the game program
 
     // Another ZRV is looked for every 2 seconds, listing the machine's programs beside the frames. The launcher's own
     // game is none other: a listing that began before it started or ended tells nothing.
     void lookForAnotherGame(double now);
-    ui::IntervalTimer lastOtherGameCheck_;
-    BackgroundTask<Stamped<bool>> otherGameLook_;
-    bool ownGameSeen_ = false;
-    Generation ownGameChanges_;  // the launcher's own game started or ended
     ui::IntervalTimer lastRunningBuildLook_;
     BackgroundTask<BuildLook> buildLook_;
     BackgroundTask<BuildStart> buildStart_;

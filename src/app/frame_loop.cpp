@@ -102,26 +102,26 @@ void App::pollBackgroundWork() {
 void App::lookForAnotherGame(double now) {
     // The game that Play is starting is none other.
     const bool ownGame = gameRunning || shaderRun || launch.playStep == PlayStep::Starting;
-    if (ownGame != std::exchange(ownGameSeen_, ownGame)) ownGameChanges_.changed();
-    if (std::optional<Stamped<bool>> found = otherGameLook_.take()) {
-        if (const std::optional<bool> current = dropStale(std::move(found), ownGameChanges_.stamp())) {
+    if (ownGame != std::exchange(launch.ownGameSeen, ownGame)) launch.ownGameChanges.changed();
+    if (std::optional<Stamped<bool>> found = launch.otherGameLook.take()) {
+        if (const std::optional<bool> current = dropStale(std::move(found), launch.ownGameChanges.stamp())) {
             otherGameRunning = !ownGame && *current;
         } else {
-            lastOtherGameCheck_.expire();  // another at once
+            launch.lastOtherGameCheck.expire();  // another at once
         }
     }
 
-    if (otherGameLook_.pending() || !lastOtherGameCheck_.due(now, kOtherGamePeriod)) return;
+    if (launch.otherGameLook.pending() || !launch.lastOtherGameCheck.due(now, kOtherGamePeriod)) return;
     if (ownGame) {
         otherGameRunning = false;
         return;
     }
-    otherGameLook_.start([read = ownGameChanges_.stamp()](const std::stop_token&) {
+    launch.otherGameLook.start([read = launch.ownGameChanges.stamp()](const std::stop_token&) {
         return Stamped<bool>{read, findRunningProgram(kGameProgramNames)};
     });
     if (testMode) {  // before it draws
         otherGameRunning =
-            dropStale(otherGameLook_.takeWithin(kWithoutWindow), ownGameChanges_.stamp()).value_or(false);
+            dropStale(launch.otherGameLook.takeWithin(kWithoutWindow), launch.ownGameChanges.stamp()).value_or(false);
     }
 }
 

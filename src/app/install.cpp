@@ -130,8 +130,8 @@ void App::pollProgramProbe(bool wait) {
 
 const std::string& App::lookAtProgramStamp() {
     if (!install.programFound) return programStampSeen = programStamp(install);
-    const std::span<const PathInfo> looks = programLook_.look({install.programPath});
-    if (programLook_.found()) programStampSeen = programStamp(install, looks.front());
+    const std::span<const PathInfo> looks = launch.programFileLook.look({install.programPath});
+    if (launch.programFileLook.found()) programStampSeen = programStamp(install, looks.front());
     return programStampSeen;
 }
 

@@ -9,8 +9,10 @@
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
 #include "platform/network.h"
+#include "platform/path_looks.h"
 #include "platform/process.h"
 #include "soundpacks/chosen_packs.h"
+#include "ui/interval_timer.h"
 
 namespace zrvstock {
 
@@ -54,6 +56,16 @@ struct LaunchState {
     BackgroundTask<bool> programLook;  // whether the program is there
     BackgroundTask<PlayStarted> playStart;
     int saveTroublesBeforePlay = 0;
+
+    PathLooks gameLogLook;      // for the Play page's "Open the log"
+    PathLooks programFileLook;  // for the stamp of the game program
+
+    // Another ZRV, looked for every 2 seconds; a listing that began before the launcher's own game started or ended
+    // tells nothing.
+    ui::IntervalTimer lastOtherGameCheck;
+    BackgroundTask<Stamped<bool>> otherGameLook;
+    bool ownGameSeen = false;
+    Generation ownGameChanges;  // the launcher's own game started or ended
 
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;

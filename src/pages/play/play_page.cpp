@@ -141,7 +141,7 @@ void App::drawPlayPage() {
     if (drawDiscCard(ui, discCard, install, disc, !isGameBusy())) browseForDisc(*this);
     drawSettingsCard(*this, settingsCard);
     const Path log = gameLogPath(install);
-    drawLastSessionCard(ui, sessionCard, settings, {log, isPresent(gameLogLook_.look({log}).front())},
+    drawLastSessionCard(ui, sessionCard, settings, {log, isPresent(launch.gameLogLook.look({log}).front())},
                         cheatCardKey(cheats));
 }
 
