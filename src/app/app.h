@@ -166,7 +166,7 @@ public:
     // page shows, and once at start.
     bool offersBuild() const;
     void startBuild();
-    bool buildStarting() const { return buildStart_.pending(); }  // a press of Build is under way
+    bool buildStarting() const { return launch.buildStart.pending(); }  // a press of Build is under way
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
@@ -472,12 +472,6 @@ private:
     // Another ZRV is looked for every 2 seconds, listing the machine's programs beside the frames. The launcher's own
     // game is none other: a listing that began before it started or ended tells nothing.
     void lookForAnotherGame(double now);
-    ui::IntervalTimer lastRunningBuildLook_;
-    BackgroundTask<BuildLook> buildLook_;
-    BackgroundTask<BuildStart> buildStart_;
-    PathLooks buildKitLook_;
-    bool buildKitThere_ = false;
-    JobNote buildNote_;  // build-kit/build.job as last read
     void startCardScan(double now, double period);
     SaveLookedFor saveLookedForNow() const;
     void takeSaveLook(ShownSaveSeen seen);

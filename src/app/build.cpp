@@ -117,23 +117,24 @@ bool App::offersBuild() const {
     return !playable && buildKitSeen();
 }
 
-bool App::buildKitSeen() const { return (testMode && launch.pretendBuildKit) || buildKitThere_; }
+bool App::buildKitSeen() const { return (testMode && launch.pretendBuildKit) || launch.buildKitThere; }
 
 void App::lookForBuildKit() {
-    const std::span<const PathInfo> looks = buildKitLook_.look({install.root / kBuildKitFolder / kBuildKitProgram});
-    if (buildKitLook_.found()) buildKitThere_ = looks.front().kind == PathKind::File;
+    const std::span<const PathInfo> looks =
+        launch.buildKitLook.look({install.root / kBuildKitFolder / kBuildKitProgram});
+    if (launch.buildKitLook.found()) launch.buildKitThere = looks.front().kind == PathKind::File;
 }
 
 // The kit, the note and the program are looked at, and the kit started, beside the frames; a mode without a window
 // goes on from them at once.
 void App::startBuild() {
-    if ((testMode && !options.buildTest) || build.building || buildStart_.pending()) return;
+    if ((testMode && !options.buildTest) || build.building || launch.buildStart.pending()) return;
     const bool installed = install.programFound && install.coreElfFound;
     BuildStartOrder order{.install = install,
                           .launcherFolder = exePath().parent_path(),
                           .root = options.root,
                           .settings = options.settings,
-                          .note = buildNote_,
+                          .note = launch.buildNote,
                           .pretendKit = testMode && launch.pretendBuildKit,
                           .mayTakeBuilt = !build.failed && !installed,
                           .discImage = utf8ToPath(settings.discImage)};
@@ -143,11 +144,11 @@ void App::startBuild() {
         order.refusal = "Choose the Zorvane disc image first.";
     }
     if (testMode) return takeBuildStart(startKit(order));
-    buildStart_.start([order = std::move(order)](const std::stop_token&) { return startKit(order); });
+    launch.buildStart.start([order = std::move(order)](const std::stop_token&) { return startKit(order); });
 }
 
 void App::takeBuildStart(BuildStart start) {
-    buildNote_ = start.note;
+    launch.buildNote = start.note;
     if (start.built) {
         install = *start.built;
         refreshProgram();
@@ -183,7 +184,7 @@ void App::followBuildElsewhere(const JobRecord& holder, const FileLook& logBefor
 
 void App::lookForRunningBuild() {
     if (build.building || buildKitDir().empty()) return;
-    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root), buildNote_);
+    if (const std::optional<JobRecord> running = runningJob(buildJobRecordPath(install.root), launch.buildNote);
         running && !running->ofLauncher) {
         followBuildElsewhere(*running);
     }
@@ -192,27 +193,29 @@ void App::lookForRunningBuild() {
 // The note and the log are read off the frame: a look is started at most twice a second, and its result taken in a
 // later frame.
 void App::pollBuild() {
-    if (std::optional<BuildStart> start = buildStart_.take()) takeBuildStart(std::move(*start));
+    if (std::optional<BuildStart> start = launch.buildStart.take()) takeBuildStart(std::move(*start));
     if (page == Page::Play) lookForBuildKit();
-    if (const std::optional<BuildLook> look = buildLook_.take()) takeBuildLook(*look);
-    if (buildLook_.pending()) return;
+    if (const std::optional<BuildLook> look = launch.buildLook.take()) takeBuildLook(*look);
+    if (launch.buildLook.pending()) return;
     const std::uint64_t now = tickMilliseconds();
     if (build.building && !build.startedElsewhere && !build.exitCode) {
         if (int exitCode = 0; build.process.pollExit(exitCode)) build.exitCode = exitCode;
     }
     const bool ended = build.building && build.exitCode.has_value();
     const bool lookingForOne = !build.building && page == Page::Play &&
-                               lastRunningBuildLook_.due(clockSeconds(), kSecondsBetweenLooksForOne) && buildKitSeen();
+                               launch.lastRunningBuildLook.due(clockSeconds(), kSecondsBetweenLooksForOne) &&
+                               buildKitSeen();
     if (!ended && !lookingForOne && (!build.building || now - build.lastReadTick < kMillisecondsBetweenLogReads)) {
         return;
     }
     build.lastReadTick = now;
-    BuildLookOrder order{.logPath = build.logPath, .notePath = buildJobRecordPath(install.root), .note = buildNote_};
+    BuildLookOrder order{
+        .logPath = build.logPath, .notePath = buildJobRecordPath(install.root), .note = launch.buildNote};
     if (build.building && build.startedElsewhere) order.followed = build.record;
     if (ended) order.ourNotes = {build.record, build.claim};  // should the kit's own note not have replaced the claim
-    buildLook_.start([order = std::move(order), readLog = build.building, install = install,
-                      launcherFolder = exePath().parent_path(), root = options.root,
-                      settings = options.settings](const std::stop_token&) {
+    launch.buildLook.start([order = std::move(order), readLog = build.building, install = install,
+                            launcherFolder = exePath().parent_path(), root = options.root,
+                            settings = options.settings](const std::stop_token&) {
         BuildLook look = lookAtBuild(order, readLog);
         if (buildLogSaysDone(look.log)) look.built = installAfterBuild(install, launcherFolder, root, settings);
         return look;
@@ -220,7 +223,7 @@ void App::pollBuild() {
 }
 
 void App::takeBuildLook(const BuildLook& look) {
-    buildNote_ = look.note;
+    launch.buildNote = look.note;
     // A look that was asked for before the build started or changed hands tells nothing more of it.
     const std::optional<JobRecord>& followed = look.order.followed;
     const bool following = build.building && build.startedElsewhere;

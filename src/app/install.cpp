@@ -66,7 +66,7 @@ void startProbe(App& app) {
 
 void App::findInstall() {
     locateInstall(install, exePath().parent_path(), options.root, options.settings);
-    buildKitThere_ = !buildKitDir().empty();
+    launch.buildKitThere = !buildKitDir().empty();
 }
 
 void App::findGame() {

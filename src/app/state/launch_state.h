@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "launch/build_kit.h"
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
+#include "platform/job_record.h"
 #include "platform/network.h"
 #include "platform/path_looks.h"
 #include "platform/process.h"
@@ -66,6 +68,14 @@ struct LaunchState {
     BackgroundTask<Stamped<bool>> otherGameLook;
     bool ownGameSeen = false;
     Generation ownGameChanges;  // the launcher's own game started or ended
+
+    // The build kit: looked at beside the frames, and for a build that another launcher started.
+    ui::IntervalTimer lastRunningBuildLook;
+    BackgroundTask<BuildLook> buildLook;
+    BackgroundTask<BuildStart> buildStart;
+    PathLooks buildKitLook;
+    bool buildKitThere = false;
+    JobNote buildNote;  // build-kit/build.job as last read
 
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
