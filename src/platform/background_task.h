@@ -1,5 +1,6 @@
-// Work that may have to wait, for a lock, another program's hold, a slow disk or a big folder, runs on a thread of its
-// own, so that no frame waits for it: the frame starts it, goes on drawing, and takes the result once it is there.
+// Work that may have to wait, for a lock, another program's hold, a slow disk or a big folder, runs on another thread
+// than the window's, so that no frame waits for it: the frame starts it, goes on drawing, and takes the result once it
+// is there.
 #pragma once
 
 #include <algorithm>
@@ -179,7 +180,7 @@ private:
     std::stop_source stop_;
 };
 
-// Lets go of something large, such as the lists of a folder of 100,000 files, on a thread of its own: freeing it piece
+// Lets go of something large, such as the lists of a folder of 100,000 files, beside the frames: freeing it piece
 // by piece takes about as long as making it did, and no frame waits for that.
 template <typename Owned>
 void releaseBesideTheFrames(Owned owned) {
