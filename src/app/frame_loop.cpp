@@ -104,7 +104,7 @@ void App::lookForAnotherGame(double now) {
     const bool ownGame = gameRunning || shaderRun || launch.playStep == PlayStep::Starting;
     if (ownGame != std::exchange(launch.ownGameSeen, ownGame)) launch.ownGameChanges.changed();
     if (std::optional<Stamped<bool>> found = launch.otherGameLook.take()) {
-        if (const std::optional<bool> current = dropStale(std::move(found), launch.ownGameChanges.stamp())) {
+        if (const std::optional<bool> current = dropStale(found, launch.ownGameChanges.stamp())) {
             otherGameRunning = !ownGame && *current;
         } else {
             launch.lastOtherGameCheck.expire();  // another at once
