@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "cards/backup.h"
 #include "platform/background_task.h"
@@ -16,7 +18,6 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/unicode.h"
@@ -27,10 +28,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-// A wait for a lock or a hold lasts seconds; a frame, kLongestFrame at most.
+// A wait for a lock or a hold lasts seconds, and no frame takes part in it.
 constexpr std::string_view kLockWait = "Waiting for another launcher to finish with this memory card ...";
 
 // Another launcher at work on the card game/mc0 of an install, in a process of its own, until it lets go.
@@ -81,14 +83,13 @@ UiDriver& withSettingsSaved(UiDriver& launcher) {
     return launcher.settle();
 }
 
-// Draws frames until the work is done, and gives the slowest of them; the frame that then takes the result reads the
-// cards again, as every rescan does, and is not among them.
-double slowestFrameWhileItWorks(UiDriver& launcher) {
+// Draws frames until the work is done, and gives the file steps that they took.
+std::vector<std::string> fileStepsInFramesWhileItWorks(UiDriver& launcher) {
     while (backgroundTasksRunning() > 0) {
         std::this_thread::sleep_for(5ms);
         launcher.frame();
     }
-    return launcher.takeSlowestFrame();
+    return launcher.takeFileStepsInFrames();
 }
 
 UiDriver& waitToShow(UiDriver& launcher, std::string_view text) {
@@ -141,16 +142,16 @@ TEST(CardWork, WaitsForAnotherLaunchersLockOffTheFrameAndEndsAsWithoutIt) {
         UiDriver launcher{sampleInstall()};
         operation.prepare(withSettingsSaved(launcher));
         CardHolder holder{launcher.install.path()};
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
 
         clickAndGoOn(launcher, operation.button);
-        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited for the card";
+        ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty()) << "the click waited for the card";
         waitToShow(launcher, kLockWait);
         EXPECT_THAT(shown(launcher), HasSubstr("0 s of at most 3 s"));
         EXPECT_THAT(shown(launcher.wait(2.0)), HasSubstr("2 s of at most 3 s"));
 
         holder.letGo();
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
         operation.expectDone(launcher.settle());
     }
 }
@@ -161,15 +162,15 @@ TEST(CardWork, WaitsForAnotherProgramsHoldOffTheFrameAndEndsAsWithoutIt) {
         UiDriver launcher{sampleInstall()};
         operation.prepare(withSettingsSaved(launcher));
         launcher.clock.letRun();  // a hold is waited out by the program's clock
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
 
         const ScopedFileGate held = holdFiles(1500ms, operation.heldPart);
         clickAndGoOn(launcher, operation.button);
-        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited out the hold";
+        ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty()) << "the click waited out the hold";
         waitToShow(launcher, " open: waiting for it to let go ...");
         EXPECT_THAT(shown(launcher), AllOf(HasSubstr("Another program has "), HasSubstr(" of at most 2 s")));
 
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
         operation.expectDone(launcher.settle());
     }
 }
@@ -194,16 +195,16 @@ TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
     withSettingsSaved(launcher.click("cut-off-later")).open(Page::Saves);
     FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
     ASSERT_TRUE(otherLaunchers.held());
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
 
     clickAndGoOn(launcher, "cut-off-show");
-    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
     waitToShow(launcher, kLockWait);
     EXPECT_THAT(shown(launcher.wait(1.0)),
                 AllOf(HasSubstr("Looking at the Garage change that was cut off"), HasSubstr("1 s of at most 3 s")));
 
     otherLaunchers.release();
-    EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+    EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
     EXPECT_EQ(launcher.settle()->modal, Modal::GarageCutOff);
 }
 
@@ -211,9 +212,7 @@ TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
 TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
     launcher.click("cut-off-later");
     FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
-    const auto started = std::chrono::steady_clock::now();
-    launcher->refreshProgram();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
+    EXPECT_THAT(fileStepsOnThisThread([&] { launcher->refreshProgram(); }), IsEmpty());
     EXPECT_THAT(shown(launcher.wait(1.0)), Not(HasSubstr("Looking at")));
 
     // Held to the end, the note is another launcher's, as it was when the look waited in the frame.
@@ -230,10 +229,9 @@ TEST(CardWork, TheProgramsRefreshSettlesACutOffRestoreOffTheFrame) {
     {
         const ScopedFileGate slow =
             slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "restore-pending");
-        const auto started = std::chrono::steady_clock::now();
-        launcher->refreshProgram();
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        launcher.takeFileStepsInFrames();
+        EXPECT_THAT(fileStepsOnThisThread([&] { launcher->refreshProgram(); }), IsEmpty());
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
     }
     EXPECT_EQ(launcher.settle()->statusText,
               "The note " + pathToUtf8(note) +
@@ -297,7 +295,7 @@ TEST(CardWork, NoFrameReadsACardThatAnswersSlowlyAndEachStepEndsAsWithoutTheDela
             SCOPED_TRACE(std::string{step.name} + (slow ? ", slowed" : ", as quick as ever"));
             UiDriver launcher{sampleInstall()};
             step.prepare(withSettingsSaved(launcher));
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             {
                 const ScopedFileGate slowed = slowSteps({FileStep::Read}, slow ? 200ms : 0ms, "GAMEDATA");
                 clickAndGoOn(launcher, step.button);
@@ -305,7 +303,7 @@ TEST(CardWork, NoFrameReadsACardThatAnswersSlowlyAndEachStepEndsAsWithoutTheDela
                     std::this_thread::sleep_for(5ms);
                     launcher.frame();
                 }
-                EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+                EXPECT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
                 step.expectDone(launcher);
             }
             launcher.settle();
@@ -377,9 +375,9 @@ TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {
     UiDriver launcher{sampleInstall()};
     kOperations[0].prepare(withSettingsSaved(launcher));
     CardHolder holder{launcher.install.path()};
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     clickAndGoOn(launcher, "change-go");
-    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
     waitToShow(launcher, kLockWait);
 
     launcher->startGame();

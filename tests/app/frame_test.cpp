@@ -6,7 +6,6 @@
 
 #include "platform/background_task.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
 
@@ -101,9 +100,9 @@ TEST(Frame, LooksForAnotherZrvBesideTheFrames) {
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running ? "another runs" : "it has ended");
         launcher.machine.runningPrograms.assign(running ? 1 : 0, "ZRV.exe");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.wait(2.1).frame();
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
         EXPECT_EQ(launcher.settle().text().find("Another ZRV is already running.") != std::string::npos, running);
     }
 }

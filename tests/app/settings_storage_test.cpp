@@ -9,7 +9,6 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -107,10 +106,10 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
         if (renames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds{300});
         return held ? kHeld : std::error_code{};
     }};
-    launcher.open(Page::Sound).takeSlowestFrame();
+    launcher.open(Page::Sound).takeFileStepsInFrames();
     changeASetting(launcher).wait(0.5);
     for (int frame = 0; frame < 20; ++frame) launcher.frame();
-    EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);  // the save and its waits run off the frame
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());  // the save and its waits run off the frame
     launcher.settle();
     EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
                                                 "program has zrv-start.env open: close it, and the launcher saves "

@@ -9,7 +9,6 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
-#include "support/ui/longest_frame.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -64,12 +63,12 @@ TEST_F(ShaderRun, StartsWithoutAFrameWaitingForTheDisk) {
     writeStandInScript(root(), {});
     launcher.open(Page::Display).choose("display-tabs", "Graphics");
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     launcher.clickAt(ui::centreOf(launcher.widget("prepare").rect));
     expectStatus("Preparing shaders (hidden, a few seconds)...", ThemeSlot::TextSecondary);
     EXPECT_EQ(launcher.frame().widget("prepare").label, "Preparing...");
     launcher.waitUntil([&] { return !app().shaderRun; });
-    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     expectStatus("Shaders ready for this ZRV program.", ThemeSlot::Ok);
     EXPECT_THAT(textOf(in("logs/prepare-shaders.log")), HasSubstr("stand-in output"));
 }
@@ -440,7 +439,7 @@ TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     starter.ofLauncher = true;
     writeJobRecord(buildJobRecordPath(root()), starter);
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     launcher.click("build-zrv");
     expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
@@ -452,7 +451,7 @@ TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
 
     endTheKitOfAnotherLauncher("stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
-    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
