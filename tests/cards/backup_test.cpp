@@ -102,7 +102,8 @@ TEST(Backup, DoesNotCountUntilItReadsBack) {
     EXPECT_EQ(bench.backUpFile().text, "the copy does not read back the same");
 }
 
-// Another launcher on the same install takes the name, or starts to write under it, while this one writes.
+// Another launcher on the same install takes the name while this one writes, or an earlier launcher starts to write
+// under it ("<name>.tmp"), which it renames only to a name that is still free.
 TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
     for (const std::string_view planted : {"", ".tmp"}) {
         for (const bool cardFile : {false, true}) {
@@ -112,19 +113,22 @@ TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
             putFile(bench.file, "card");
             Path theirs;
             const ScopedFileGate takesTheName{[&](FileStep step, const Path& path) {
-                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty())
+                const std::string name = nameOf(path);
+                const std::optional<OwnName> ours = writeLeftover(name);
+                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty() || !ours)
                     return std::error_code{};
-                std::string name = nameOf(path);
-                if (name.ends_with(".tmp")) name.resize(name.size() - 4);
-                theirs = putFile(bench.backups / (name + std::string{planted}), "their backup");
+                EXPECT_EQ(ours->process, currentProcessId()) << "a backup that is cut off leaves a name that tells";
+                theirs = putFile(bench.backups / (std::string{ours->stem} + std::string{planted}), "their backup");
                 return std::error_code{};
             }};
             const Attempt attempt = cardFile ? bench.backUpFile() : bench.backUpFolder();
             ASSERT_TRUE(attempt.done) << attempt.text;
             EXPECT_EQ(textOf(theirs), "their backup");
+            const std::string numbered = planted.empty() ? "-9" : "";
             EXPECT_EQ(shapeOf(nameOf(attempt.backup)),
-                      cardFile ? "ZRV-mc9-9999-99-99_9999-99-9.ps9" : "ZRV-mc9-9999-99-99_9999-99-9.zip");
+                      "ZRV-mc9-9999-99-99_9999-99" + numbered + (cardFile ? ".ps9" : ".zip"));
             EXPECT_EQ(listBackups(bench.backups).size(), planted.empty() ? 2u : 1u);
+            EXPECT_EQ(listFolder(bench.backups).size(), 2u) << "nothing else is left";
         }
     }
 }
@@ -322,6 +326,47 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     EXPECT_EQ(snapshotOf(kept), kOldCard);
     EXPECT_TRUE(isMissing(bench.folder));
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
+}
+
+// A card folder that is a link leads to a card that lies elsewhere, perhaps another install's. A restore moves the
+// card folder, which would take that card away from where the link leads, so it is refused before anything moves.
+TEST(FolderRestore, RefusesACardFolderThatIsALink) {
+    const CardBench other;  // the install whose card it is
+    other.fill(kOldCard);
+    const CardBench bench;
+    std::filesystem::create_directories(bench.folder.parent_path());
+    std::error_code linked;
+    std::filesystem::create_directory_symlink(other.folder, bench.folder, linked);
+    if (linked) GTEST_SKIP() << "no link can be made here: " << linked.message();
+
+    const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
+    EXPECT_FALSE(attempt.done);
+    EXPECT_THAT(attempt.text, StartsWith("nothing was changed: " + pathToUtf8(absolutePath(bench.folder)) +
+                                         " is a link to " + pathToUtf8(resolvedPath(other.folder)) + ", and "));
+    EXPECT_TRUE(std::filesystem::is_symlink(bench.folder));
+    EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    EXPECT_EQ(snapshotOf(other.folder), kOldCard);
+    EXPECT_TRUE(isMissing(bench.backups)) << "no backup, kept folder or note";
+    EXPECT_EQ(listFolder(bench.folder.parent_path()).size(), 1u);
+    EXPECT_EQ(listFolder(other.folder.parent_path()).size(), 1u);
+}
+
+// A card file that is a link gets the backup's bytes where it leads, and stays a link.
+TEST(CardFileRestore, WritesThroughALinkToTheCardFile) {
+    const CardBench bench;
+    const Path real = putFile(bench.root / "elsewhere" / "real.ps2", "years of play");
+    std::filesystem::create_directories(bench.file.parent_path());
+    std::error_code linked;
+    std::filesystem::create_symlink(real, bench.file, linked);
+    if (linked) GTEST_SKIP() << "no link can be made here: " << linked.message();
+
+    const Bytes card(kCardImageBytes, 2);
+    const Attempt attempt = bench.restore(putFile(bench.root / "given.ps2", card));
+    ASSERT_TRUE(attempt.done) << attempt.text;
+    EXPECT_TRUE(std::filesystem::is_symlink(bench.file));
+    EXPECT_TRUE(bytesOf(real) == card);
+    EXPECT_EQ(textOf(listBackups(bench.backups).at(0).path), "years of play");
+    EXPECT_EQ(listFolder(real.parent_path()).size(), 1u);
 }
 
 TEST(CardFileRestore, CopiesTheCardItReplaces) {
