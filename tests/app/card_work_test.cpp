@@ -377,17 +377,39 @@ TEST(CardWork, AChangeAsksWhetherZrvRunsJustBeforeItsCommit) {
     }
 }
 
+// Where work on a card writes: the install's own folder, and all that its game folder and backups folder hold.
+std::vector<Path> filesWhereCardWorkWrites(const Path& install) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(install)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    for (const char* folder : {"game", "backups"}) {
+        if (!std::filesystem::exists(install / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(install / folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> temporaryFiles(const Path& install) {
+    std::vector<std::string> names;
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        if (pathToUtf8(file.filename()).ends_with(".tmp")) names.push_back(pathToUtf8(file));
+    }
+    return names;
+}
+
 // The test's own process cannot die at a step, so what it left is named as a launcher that died would have named it:
 // with the number of a process that no longer runs.
 void leftByALauncherThatDied(const Path& install) {
     const std::string ours = format(".%u-", currentProcessId());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(install)) {
-        const std::string name = pathToUtf8(entry.path().filename());
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        const std::string name = pathToUtf8(file.filename());
         const std::size_t at = name.rfind(ours);
-        if (!entry.is_regular_file() || !name.ends_with(".tmp") || at == std::string::npos) continue;
-        std::filesystem::rename(entry.path(), entry.path().parent_path() /
-                                                  utf8ToPath(name.substr(0, at) + ".4000000000-" +
-                                                             name.substr(at + ours.size())));
+        if (!name.ends_with(".tmp") || at == std::string::npos) continue;
+        std::filesystem::rename(
+            file, file.parent_path() / utf8ToPath(name.substr(0, at) + ".4000000000-" + name.substr(at + ours.size())));
     }
 }
 
@@ -448,22 +470,16 @@ TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
         for (const char* folder : {"game", "backups"}) copyFolder(launcher.install / folder, before / folder);
         int leftSome = 0;
         for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
-            auto t0 = std::chrono::steady_clock::now();
             for (const char* folder : {"game", "backups"}) copyFolder(before / folder, launcher.install / folder);
-            auto t1 = std::chrono::steady_clock::now();
             sweep.run([&] { work.work(launcher); });
-            auto t2 = std::chrono::steady_clock::now();
             SCOPED_TRACE(std::string{work.name} + ", " + sweep.where());
-            leftSome += temporaryFilesIn(launcher.install.path()).empty() ? 0 : 1;
+            leftSome += temporaryFiles(launcher.install.path()).empty() ? 0 : 1;
 
             // What every start does once it knows the game program.
             leftByALauncherThatDied(launcher.install.path());
             launcher->settleCutOffWork();
-            auto t3 = std::chrono::steady_clock::now();
             launcher.settle();
-            auto t4 = std::chrono::steady_clock::now();
-            std::cerr << "T " << (t1-t0).count()/1000000 << " " << (t2-t1).count()/1000000 << " " << (t3-t2).count()/1000000 << " " << (t4-t3).count()/1000000 << "\n";
-            EXPECT_THAT(temporaryFilesIn(launcher.install.path()), testing::IsEmpty());
+            EXPECT_THAT(temporaryFiles(launcher.install.path()), testing::IsEmpty());
         }
         EXPECT_GT(leftSome, 0) << work.name << ": the sweep cut off a write";
     }
