@@ -361,9 +361,9 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
     std::vector<ZipEntry> card;
     if (!readCardEntries(zipPath, slot, card, error)) return false;
     if (const Path real = linkTarget(cardFolder, inspectPath(cardFolder)); !real.empty()) {
-        return nothingChanged(format("%s is a link to %s, and a Restore moves the card folder itself, which would take "
-                                     "that card away from where the link leads. Restore it through the install that "
-                                     "keeps it, or copy the files of the backup into it by hand while ZRV is closed",
+        return nothingChanged(format("%s is a link to %s, and a Restore would move that card away from there: restore "
+                                     "it through the install that keeps it, or copy the backup's files into it while "
+                                     "ZRV is closed",
                                      folderText(cardFolder), pathToUtf8(real)),
                               error);
     }
