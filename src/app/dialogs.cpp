@@ -29,8 +29,8 @@ std::string replacementText(const CardSlot& slot, const Path& backup, bool missi
         return (missing ? "The card is made from the files in " : "The card's files are replaced with the ones in ") +
                backupName + ".";
     }
-    return "The card file " + pathToUtf8(slot.cardFile.filename()) + (missing ? " is made from " : " is replaced with ") +
-           backupName + ".";
+    return "The card file " + pathToUtf8(slot.cardFile.filename()) +
+           (missing ? " is made from " : " is replaced with ") + backupName + ".";
 }
 
 std::string safetyText(const CardSlot& slot, const CardScan& scan, bool missing) {
@@ -60,8 +60,7 @@ void drawRestoreDialog(App& app) {
     float y = body.y;
     const bool missing = isCardMissing(slot, app.cardScan);
     y += ui.textWrapped(replacementText(slot, state.modalPath, missing), body.x, y, body.width, 14) + 10;
-    y += ui.textWrapped(safetyText(slot, app.cardScan, missing), body.x, y, body.width, 13.5f,
-                        colour::kTextSecondary) +
+    y += ui.textWrapped(safetyText(slot, app.cardScan, missing), body.x, y, body.width, 13.5f, colour::kTextSecondary) +
          8;
     ui.textWrapped("ZRV must be closed while the card changes.", body.x, y, body.width, 13,
                    busy ? colour::kError : colour::kTextDim);

@@ -225,9 +225,7 @@ bool isSaveFileLeftover(const FolderEntry& entry) {
     return entry.kind == PathKind::File && !entry.isLink && saveFileLeftover(entry.name);
 }
 
-void clearSaveFileLeftovers(const Path& cardFolder) {
-    clearLeftovers(cardFolder / kZrvSaveFolder, saveFileLeftover);
-}
+void clearSaveFileLeftovers(const Path& cardFolder) { clearLeftovers(cardFolder / kZrvSaveFolder, saveFileLeftover); }
 
 void clearCardFileLeftovers(const Path& cardFile) {
     // A restore writes where the card file really is.

@@ -419,9 +419,7 @@ struct CutOffWork {
     std::function<void(UiDriver&)> work;     // on this thread, as the work on a card does on its own
 };
 
-CardPlaces placesOf(UiDriver& launcher) {
-    return launcher->currentCardPlaces();
-}
+CardPlaces placesOf(UiDriver& launcher) { return launcher->currentCardPlaces(); }
 
 void restoreTheFirstBackup(UiDriver& launcher, int slot) {
     const CardPlaces places = placesOf(launcher);

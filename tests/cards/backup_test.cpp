@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "backup_fixture.h"
 #include "cards/card_format.h"
 #include "cards/card_listing.h"
@@ -328,22 +332,42 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
 }
 
+// A link at `link` to the folder or file `target`, as the system makes one; the reason when it cannot.
+std::error_code makeLink(const Path& target, const Path& link) {
+    std::filesystem::create_directories(link.parent_path());
+    std::error_code error;
+#ifdef _WIN32
+    const DWORD kind = std::filesystem::is_directory(target) ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    if (!CreateSymbolicLinkW(link.c_str(), target.c_str(), kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        error = {static_cast<int>(GetLastError()), std::system_category()};
+    }
+#else
+    if (std::filesystem::is_directory(target)) {
+        std::filesystem::create_directory_symlink(target, link, error);
+    } else {
+        std::filesystem::create_symlink(target, link, error);
+    }
+#endif
+    // Some systems report success and make nothing that leads anywhere.
+    if (!error && !inspectPath(link).isLink) error = std::make_error_code(std::errc::function_not_supported);
+    return error;
+}
+
 // A card folder that is a link leads to a card that lies elsewhere, perhaps another install's. A restore moves the
 // card folder, which would take that card away from where the link leads, so it is refused before anything moves.
 TEST(FolderRestore, RefusesACardFolderThatIsALink) {
     const CardBench other;  // the install whose card it is
     other.fill(kOldCard);
     const CardBench bench;
-    std::filesystem::create_directories(bench.folder.parent_path());
-    std::error_code linked;
-    std::filesystem::create_directory_symlink(other.folder, bench.folder, linked);
-    if (linked) GTEST_SKIP() << "no link can be made here: " << linked.message();
+    if (const std::error_code linked = makeLink(other.folder, bench.folder)) {
+        GTEST_SKIP() << "no link can be made here: " << linked.message();
+    }
 
     const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
     EXPECT_FALSE(attempt.done);
     EXPECT_THAT(attempt.text, StartsWith("nothing was changed: " + pathToUtf8(absolutePath(bench.folder)) +
                                          " is a link to " + pathToUtf8(resolvedPath(other.folder)) + ", and "));
-    EXPECT_TRUE(std::filesystem::is_symlink(bench.folder));
+    EXPECT_TRUE(inspectPath(bench.folder).isLink);
     EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
     EXPECT_EQ(snapshotOf(other.folder), kOldCard);
     EXPECT_TRUE(isMissing(bench.backups)) << "no backup, kept folder or note";
@@ -355,15 +379,14 @@ TEST(FolderRestore, RefusesACardFolderThatIsALink) {
 TEST(CardFileRestore, WritesThroughALinkToTheCardFile) {
     const CardBench bench;
     const Path real = putFile(bench.root / "elsewhere" / "real.ps2", "years of play");
-    std::filesystem::create_directories(bench.file.parent_path());
-    std::error_code linked;
-    std::filesystem::create_symlink(real, bench.file, linked);
-    if (linked) GTEST_SKIP() << "no link can be made here: " << linked.message();
+    if (const std::error_code linked = makeLink(real, bench.file)) {
+        GTEST_SKIP() << "no link can be made here: " << linked.message();
+    }
 
     const Bytes card(kCardImageBytes, 2);
     const Attempt attempt = bench.restore(putFile(bench.root / "given.ps2", card));
     ASSERT_TRUE(attempt.done) << attempt.text;
-    EXPECT_TRUE(std::filesystem::is_symlink(bench.file));
+    EXPECT_TRUE(inspectPath(bench.file).isLink);
     EXPECT_TRUE(bytesOf(real) == card);
     EXPECT_EQ(textOf(listBackups(bench.backups).at(0).path), "years of play");
     EXPECT_EQ(listFolder(real.parent_path()).size(), 1u);

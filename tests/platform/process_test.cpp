@@ -116,8 +116,8 @@ TEST_F(Child, InheritsItsOwnLogAndNoOtherHandle) {
     start({.exitCode = 5});
     CloseHandle(otherLog);
     // Once the launcher has let go, only a handle that the child inherited keeps the log from being opened alone.
-    const HANDLE alone = CreateFileW(other.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                     nullptr);
+    const HANDLE alone =
+        CreateFileW(other.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(alone, INVALID_HANDLE_VALUE) << "the child holds the other child's log";
     if (alone != INVALID_HANDLE_VALUE) CloseHandle(alone);
     child.closeWindows();
