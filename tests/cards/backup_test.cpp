@@ -330,6 +330,13 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     EXPECT_EQ(snapshotOf(kept), kOldCard);
     EXPECT_TRUE(isMissing(bench.folder));
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
+
+    // Nor can the next start put it back, for a reason that no hold explains: it says where the card is and what the
+    // user can do, and promises no try that cannot succeed.
+    const std::string told = settleCutOffRestore(bench.folder, 1, bench.backups);
+    EXPECT_THAT(told, testing::HasSubstr("Move " + pathToUtf8(absolutePath(kept)) + " to " +
+                                         pathToUtf8(absolutePath(bench.folder)) + " by hand while ZRV is closed."));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("tries again")));
 }
 
 // A link at `link` to the folder or file `target`, as the system makes one; the reason when it cannot.
