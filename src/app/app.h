@@ -271,7 +271,8 @@ public:
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
     // look that follows a new game program is made unseen.
     void checkPendingGarageChange(bool shown = true);
-    // Makes whole a card that a restore cut off left, removes what dead launchers' restores and changes left, and then
+    // Makes whole a card that a restore cut off left, removes what dead launchers' restores, changes and backups left
+    // (their staging folders, and the files that their writes made first on the cards and in the backups), and then
     // settles the note of a change that was cut off: as checkPendingGarageChange, off the frame and unseen.
     void settleCutOffWork();
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "cards/backup.h"
+#include "cards/card_places.h"
 #include "platform/background_task.h"
+#include "platform/environment.h"
+#include "platform/file_changes.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -368,6 +372,112 @@ TEST(CardWork, AChangeAsksWhetherZrvRunsJustBeforeItsCommit) {
         EXPECT_THAT(launcher->statusText, HasSubstr(c.says));
         EXPECT_EQ(launcher->otherGameRunning, c.otherGameRunning);
         EXPECT_TRUE(oilChangeDue(launcher));
+    }
+}
+
+// Where work on a card writes: the install's own folder, and all that its game folder and backups folder hold.
+std::vector<Path> filesWhereCardWorkWrites(const Path& install) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(install)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    for (const char* folder : {"game", "backups"}) {
+        if (!std::filesystem::exists(install / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(install / folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> temporaryFiles(const Path& install) {
+    std::vector<std::string> names;
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        if (pathToUtf8(file.filename()).ends_with(".tmp")) names.push_back(pathToUtf8(file));
+    }
+    return names;
+}
+
+// The test's own process cannot die at a step, so what it left is named as a launcher that died would have named it:
+// with the number of a process that no longer runs.
+void leftByALauncherThatDied(const Path& install) {
+    const std::string ours = format(".%u-", currentProcessId());
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        const std::string name = pathToUtf8(file.filename());
+        const std::size_t at = name.rfind(ours);
+        if (!name.ends_with(".tmp") || at == std::string::npos) continue;
+        std::filesystem::rename(
+            file, file.parent_path() / utf8ToPath(name.substr(0, at) + ".4000000000-" + name.substr(at + ours.size())));
+    }
+}
+
+struct CutOffWork {
+    const char* name;
+    std::function<void(UiDriver&)> prepare;  // what comes before the work that is cut off
+    std::function<void(UiDriver&)> work;     // on this thread, as the work on a card does on its own
+};
+
+CardPlaces placesOf(UiDriver& launcher) { return launcher->currentCardPlaces(); }
+
+void restoreTheFirstBackup(UiDriver& launcher, int slot) {
+    const CardPlaces places = placesOf(launcher);
+    const CardSlot& card = places.slot(slot);
+    const Path backup = launcher->cardScan.backups.at(0).path;
+    std::string message;
+    std::string error;
+    if (card.usesCardFile) {
+        restoreCardImage(backup, card.cardFile, slot, places.backupsFolder, message, error);
+    } else {
+        restoreCardFolder(backup, card.folder, slot, places.backupsFolder, "1.5.0", message, error);
+    }
+}
+
+const CutOffWork kCutOffWork[]{
+    {"a restore of the folder card",
+     [](UiDriver& launcher) {
+         launcher->backupCard(1);
+         putFile(launcher.install / "game/mc0/LATER/data", "played on");
+     },
+     [](UiDriver& launcher) { restoreTheFirstBackup(launcher, 1); }},
+    {"a Garage change", askForAnOilChange, [](UiDriver& launcher) { launcher->commitGarageChange(0); }},
+    {"a restore of the card file",
+     [](UiDriver& launcher) {
+         launcher->settings.card2 = {true, std::string{kSampleCardFile}};
+         launcher->markSettingsChanged();
+         withSettingsSaved(launcher)->backupCard(2);
+     },
+     [](UiDriver& launcher) { restoreTheFirstBackup(launcher, 2); }},
+};
+
+void copyFolder(const Path& from, const Path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// A launcher that dies at any step of a restore or a Garage change leaves what it wrote first; the next start removes
+// all of it, wherever it lies in the install.
+TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
+    for (const CutOffWork& work : kCutOffWork) {
+        UiDriver launcher{sampleInstall()};
+        work.prepare(withSettingsSaved(launcher));
+        launcher.settle();
+        const TempFolder before;
+        createFolders(launcher->backupsFolder());
+        for (const char* folder : {"game", "backups"}) copyFolder(launcher.install / folder, before / folder);
+        int leftSome = 0;
+        for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
+            for (const char* folder : {"game", "backups"}) copyFolder(before / folder, launcher.install / folder);
+            sweep.run([&] { work.work(launcher); });
+            SCOPED_TRACE(std::string{work.name} + ", " + sweep.where());
+            leftSome += temporaryFiles(launcher.install.path()).empty() ? 0 : 1;
+
+            // What every start does once it knows the game program.
+            leftByALauncherThatDied(launcher.install.path());
+            launcher->settleCutOffWork();
+            launcher.settle();
+            EXPECT_THAT(temporaryFiles(launcher.install.path()), testing::IsEmpty());
+        }
+        EXPECT_GT(leftSome, 0) << work.name << ": the sweep cut off a write";
     }
 }
 
