@@ -6,6 +6,8 @@
 
 #include "platform/file_changes.h"
 #include "platform/file_lock.h"
+#include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -90,12 +92,13 @@ KeptFileDone lookAt(const KeptFile::Ask& ask) {
     KeptFileDone done{.look = lookAtFile(ask.path)};
     const FileLook look = done.look;
     if (!ask.unreadable && sameLook(look, ask.knownLook)) return done;
+    if (!hasSettled(ask, look)) return done;
+    // A file removed and written again, as sync tools and some editors save, is only gone for now: what it held when
+    // it was last read stays what the window's changes are told from.
     if (look.kind == PathKind::Missing) {
-        done.known = "";
         done.news = KeptFileNews{.kind = KeptFileNews::Kind::Gone};
         return done;
     }
-    if (!hasSettled(ask, look)) return done;
     std::string text;
     const ReadResult result = readWholeFile(ask.path, text, ask.format->largest);
     done.look = lookAtFile(ask.path);
@@ -157,11 +160,14 @@ KeptFileDone save(const KeptFile::Ask& ask) {
               .keep = ask.tooLarge                   ? KeptBecause::Unusable
                       : losesPart(format, ask.known) ? KeptBecause::LosesPart
                                                      : KeptBecause::Nothing};
-    if ((ask.unreadable || !sameLook(look, ask.knownLook)) && look.kind != PathKind::Missing) {
-        if (!hasSettled(ask, look)) {
-            done.news = KeptFileNews{.kind = Kind::Waiting};
-            return done;
-        }
+    const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
+    // A file that has just gone may be written again in a moment, as sync tools save: it is gone only once it has
+    // stayed so, and the save then writes it again.
+    if (changedOutside && !hasSettled(ask, look)) {
+        done.news = KeptFileNews{.kind = Kind::Waiting};
+        return done;
+    }
+    if (changedOutside && look.kind != PathKind::Missing) {
         std::string theirs;
         const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
         if (result != ReadResult::Ok && ask.unreadable) {
@@ -220,6 +226,16 @@ MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const Fil
     return merged;
 }
 
+std::string missingButBeside(const KeptFile& file) {
+    const std::vector<Path>& left = file.leftBeside();
+    if (left.empty()) return "";
+    const std::size_t older = left.size() - 1;
+    return format("%s is missing, but %s is beside it%s", file.name(), pathToUtf8(left.front().filename()),
+                  older == 0   ? ""
+                  : older == 1 ? " (with 1 older copy)"
+                               : format(" (with %zu older copies)", older));
+}
+
 KeptFile::KeptFile(Path path, std::shared_ptr<const KeptFileFormat> format)
     : path_(std::move(path)), format_(std::move(format)) {}
 
@@ -234,6 +250,7 @@ ReadResult KeptFile::load() {
     tooLarge_ = result == ReadResult::TooLarge;
     known_ = result == ReadResult::Ok ? std::move(text) : "";
     knownLook_ = unreadable_ ? FileLook{} : look;
+    leftBeside_ = result == ReadResult::Missing ? keepWhatWasLeft(path_) : std::vector<Path>{};
     // What start-up found is taken as it is, however recently it was written.
     seen_ = look;
     seenSince_ = -kSettlesAfter;
@@ -317,7 +334,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
             toldUnreadable_ = true;
             return news;
         }
-        known_ = std::move(*done.known);
+        if (done.known) known_ = std::move(*done.known);
         knownLook_ = done.look;
         unreadable_ = false;
         tooLarge_ = false;

@@ -185,7 +185,7 @@ std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
         case Kind::Unreadable: return std::nullopt;  // shown as it was, and read again at the next look
-        case Kind::Gone: arrive(""); return std::nullopt;
+        case Kind::Gone: return std::nullopt;  // the drivers shown stay, and the next save writes them again
         case Kind::Read: arrive(*news.text); return std::nullopt;
         case Kind::Waiting:
             saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "

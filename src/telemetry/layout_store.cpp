@@ -115,13 +115,13 @@ void TeleLayoutStore::load(const Path& path, ExtendedSettings& settings) {
     dirty = false;
 }
 
-void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now) {
+void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now, double delay) {
     if (!file) return;
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
     const bool wanted = inUse && !file->unsaved() && file->missing();
     if (!dirty && !wanted) return;
     dirty = false;
-    file->change(teleLayoutsJson(layouts), now, 0);
+    file->change(teleLayoutsJson(layouts), now, delay);
 }
 
 bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings) {

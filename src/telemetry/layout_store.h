@@ -36,7 +36,7 @@ struct TeleLayoutStore {
 
     // Hands the layouts to the file's store when they have changed, or when the game will want the file and it is
     // missing. The store saves them off the frame.
-    void handChange(const ExtendedSettings& settings, double now);
+    void handChange(const ExtendedSettings& settings, double now, double delay = 0);
     bool unsaved() const { return dirty || (file && file->unsaved()); }
 
     // Takes what the store found: the file read again, or what became of a save. True when the layouts shown or what
