@@ -11,6 +11,7 @@
 #include "support/sample/sample_install.h"
 #include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
+#include "telemetry/layout_json.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -243,11 +244,16 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
                 EXPECT_THAT(copies, testing::IsEmpty()) << sweep.where();
                 EXPECT_TRUE(app.settingsUnsaved()) << sweep.where();
             } else {
-                // The new file is on the disk before the old one moves: only a stop as it takes the name leaves
-                // neither in place, and the old one is then the copy.
-                const bool takingTheName = sweep.where().ends_with("rename " + pathToUtf8(file));
-                ASSERT_TRUE(isPresent(file) || (takingTheName && copies.size() == 1)) << sweep.where();
-                EXPECT_EQ(textOf(isPresent(file) ? file : folder / copies[0]), kHandWritten) << sweep.where();
+                // The old file stays in its place until the new one takes it: a stop at any step, a rename that
+                // keeps the copy or the one that takes the name, leaves it there, and the next start shows it.
+                ASSERT_TRUE(isPresent(file)) << sweep.where();
+                EXPECT_EQ(textOf(file), kHandWritten) << sweep.where();
+                for (const std::string& copy : copies) EXPECT_EQ(textOf(folder / copy), kHandWritten) << sweep.where();
+                EXPECT_TRUE(app.settingsUnsaved()) << sweep.where();
+                App next;
+                next.install = app.install;
+                next.loadSettings();
+                EXPECT_EQ(next.statusText, kPictureFilterWarning) << sweep.where();
             }
         }
     }
@@ -336,6 +342,69 @@ std::string withFilterAndPlainScale(std::string text) {
     text = replaceAll(text, "ZRV_PICTURE_FILTER=bilinear", "ZRV_PICTURE_FILTER=lanczos");
     const std::size_t scale = text.find("HVR_GS_GL_SCALE=");
     return text.replace(scale, text.find('\r', scale) - scale, "HVR_GS_GL_SCALE=1");
+}
+
+// As `sed -i` sets one key's value.
+void setValue(const Path& file, std::string_view key, std::string_view value) {
+    std::string text = textOf(file);
+    const std::size_t start = text.find("\n" + std::string(key) + "=") + key.size() + 2;
+    putFile(file, text.replace(start, text.find('\r', start) - start, value));
+}
+
+// A change made in the window is the store's at once: a re-read that lands a moment after it, however the moment
+// falls against the looks of each second, merges it and never undoes it.
+TEST(SettingsStorage, AClickAtAnyMomentAfterAHandEditIsSavedWithTheEdit) {
+    for (const bool layouts : {false, true}) {
+        SCOPED_TRACE(layouts ? "telemetry-layout.json" : "zrv-start.env");
+        UiDriver launcher{sampleInstall()};
+        const Path layoutsFile = launcher.install / "telemetry-layout.json";
+        putFile(layoutsFile, teleLayoutsJson(defaultTeleLayouts()));
+        TeleState& state = launcher->teleState();
+        launcher.open(Page::Sound).click("bass-1").wait(0.5).settle();
+        const Path file = layouts ? layoutsFile : launcher->install.settingsPath;
+        // The edit moves one box, and the click another.
+        const auto boxAt = [&](std::size_t box) { return state.layouts[TeleView::Monitor].at(box).x; };
+        for (int tenths = 0; tenths <= 50; ++tenths) {
+            SCOPED_TRACE(format("clicked %.1f s after the edit", tenths / 10.0));
+            const int edit = 10 + tenths % 2;
+            if (layouts) {
+                TeleLayouts theirs = defaultTeleLayouts();
+                ASSERT_TRUE(parseTeleLayouts(textOf(file), theirs));
+                theirs[TeleView::Monitor].at(1).x = static_cast<float>(edit);
+                putFile(file, teleLayoutsJson(theirs));
+            } else {
+                setValue(file, "ZRV_RADAR_CARS", std::to_string(edit));
+            }
+            for (int step = 0; step < tenths; ++step) launcher.wait(0.1).settle();
+            const int click = tenths % 2 ? 1 : 3;
+            if (layouts) {
+                state.layouts[TeleView::Monitor].at(0).x = static_cast<float>(click);
+                state.dirty = true;
+                launcher->markSettingsChanged();
+            } else {
+                launcher.click(format("bass-%d", click));
+            }
+            // Until the edit has settled and been read, and nothing waits to be saved.
+            const auto unsaved = [&] { return launcher->settingsUnsaved() || state.unsaved(); };
+            for (int step = tenths; step < 45 || (unsaved() && step < 120); ++step) launcher.wait(0.1).settle();
+            ASSERT_FALSE(unsaved());
+            if (layouts) {
+                TeleLayouts saved = defaultTeleLayouts();
+                ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
+                EXPECT_EQ(saved[TeleView::Monitor].at(0).x, click);
+                EXPECT_EQ(saved[TeleView::Monitor].at(1).x, edit);
+                EXPECT_EQ(boxAt(0), click) << "shown";
+            } else {
+                const std::string saved = textOf(file);
+                EXPECT_NE(saved.find(format("\nZRV_RADAR_CARS=%d\r", edit)), std::string::npos) << "the edit";
+                EXPECT_NE(saved.find(click == 1 ? "\nZRV_ENGINE_BASS=low\r" : "\nZRV_ENGINE_BASS=high\r"),
+                          std::string::npos)
+                    << "the click";
+                EXPECT_TRUE(launcher.widget(format("bass-%d", click)).selected) << "shown";
+            }
+            ASSERT_FALSE(isPresent(Path{file} += ".bad"));
+        }
+    }
 }
 
 TEST(SettingsStorage, AFileCaughtHalfWrittenIsReadOnlyOnceItHasSettledAndNotSavedOver) {
