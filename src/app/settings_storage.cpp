@@ -87,14 +87,18 @@ bool isNotAFile(const App& app) { return inspectPath(app.install.settingsPath).k
 
 // Why a save did not land, for the footer and the closing dialog.
 std::string notSavedReason(const App& app, const KeptFileNews& news) {
+    if (news.unread && isNotAFile(app)) {
+        return format("%s is a device or a pipe, not a file, so it is left as it is: put a file in its place to save "
+                      "the change made here.",
+                      settingsFileName(app));
+    }
     if (news.unread) {
         // The mode that only saves has quit by the time the file can be read.
-        const char* then = !app.options.saveSettings ? "the change made here is saved once it can be read."
-                           : news.held ? "run the launcher with --save-settings again once that program has let go of it."
-                                       : "run the launcher with --save-settings again once it can be read.";
-        if (isNotAFile(app)) then = "put a file in its place, and the change made here is saved.";
         return format("%s could not be read (%s), so it is left as it is: %s", settingsFileName(app), news.reason,
-                      then);
+                      !app.options.saveSettings
+                          ? "the change made here is saved once it can be read."
+                      : news.held ? "run the launcher with --save-settings again once that program has let go of it."
+                                  : "run the launcher with --save-settings again once it can be read.");
     }
     // A save that failed is tried again every few seconds, so a hold ends in a save by itself.
     std::string error =

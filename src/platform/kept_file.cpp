@@ -171,8 +171,10 @@ KeptFileDone save(const KeptFile::Ask& ask) {
         std::string theirs;
         const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
         if (result != ReadResult::Ok && ask.unreadable) {
-            done.news = KeptFileNews{
-                .kind = Kind::NotSaved, .reason = whyUnreadable(ask.path, result, format.largest), .unread = true};
+            done.news = KeptFileNews{.kind = Kind::NotSaved,
+                                     .reason = whyUnreadable(ask.path, result, format.largest),
+                                     .held = isOpenInAnotherProgram(ask.path),
+                                     .unread = true};
             return done;
         }
         if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -690,6 +693,63 @@ TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem)
     changeASetting(launcher).wait(0.5).settle();
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Settings: 1 warning"))));
     EXPECT_FALSE(launcher.has("settings-state"));
+}
+
+// A settings file missing beside a copy of it, or beside what a save that was cut off left, is no fresh install: the
+// start says so and names the newest, and the next save keeps them.
+TEST(SettingsStorage, AStartThatFindsOnlyCopiesOfTheFileSaysSoAndTheyAreKept) {
+    TempFolder root = sampleInstall();
+    removeFile(root / "zrv-start.env");
+    putFile(root / "zrv-start.env.bad", kUsersFile);
+    setWriteTime(root / "zrv-start.env.bad", FileTime::clock::now() - std::chrono::hours{1});
+    putFile(root / "zrv-start.env.4194000-1.tmp", "ZRV_RADAR_RANGE=70\r\n");  // of a process that no longer runs
+    UiDriver launcher{std::move(root)};
+    const std::string told =
+        "zrv-start.env is missing, but zrv-start.env.bad2 is beside it (with 1 older copy) and may hold your settings: "
+        "the defaults are shown. To use that file, quit the launcher and rename it to zrv-start.env.";
+    EXPECT_EQ(launcher->statusText, told);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(told));
+    changeASetting(launcher).wait(0.5).settle();
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad2"), "ZRV_RADAR_RANGE=70\r\n");
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), kUsersFile);
+}
+
+#ifndef _WIN32
+// A pipe can never be read as the settings: the start names why at once, and a change is never saved over it.
+TEST(SettingsStorage, APipeInTheFilesPlaceIsNamedAtOnce) {
+    TempFolder root = sampleInstall();
+    removeFile(root / "zrv-start.env");
+    ASSERT_EQ(::mkfifo((root / "zrv-start.env").c_str(), 0600), 0);
+    UiDriver launcher{std::move(root)};
+    const std::string atStart = "zrv-start.env could not be read (it is a device or a pipe, not a file): the defaults "
+                                "are shown, and a change is saved once a file takes its place.";
+    EXPECT_EQ(launcher->statusText, atStart);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(atStart));
+    const std::string afterAChange = "Could not save the settings: zrv-start.env is a device or a pipe, not a file, so "
+                                     "it is left as it is: put a file in its place to save the change made here.";
+    EXPECT_EQ(changeASetting(launcher).wait(0.5).settle()->statusText, afterAChange);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(afterAChange)) << "whole in the footer at 1280 wide";
+    EXPECT_EQ(inspectPath(launcher.install / "zrv-start.env").kind, PathKind::Other);
+}
+#endif
+
+// The mode that only saves has quit before the file can be read: it says to run it again.
+TEST(SettingsStorage, SaveSettingsOnAFileThatCannotBeReadSaysToRunItAgain) {
+    const TempFolder folder = installWithSettings();
+    App app;
+    app.install.root = folder.path();
+    app.install.settingsPath = folder / "zrv-start.env";
+    app.testMode = true;
+    app.options.saveSettings = true;
+    const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
+    app.loadSettings();
+    EXPECT_FALSE(app.saveSettings());
+    EXPECT_THAT(app.statusText,
+                AllOf(HasSubstr("so it is left as it is: run the launcher with --save-settings again once it can be "
+                                "read."),
+                      Not(HasSubstr("saved once"))));
+    EXPECT_EQ(textOf(folder / "zrv-start.env"), kUsersFile);
 }
 
 TEST(SettingsStorage, AnUnattendedModeSavesOnlyWhenAskedTo) {
