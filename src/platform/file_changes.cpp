@@ -203,27 +203,29 @@ std::error_code setAside(const Path& path, Path& keptAs) {
 // A copy of the old file, as large as a file of the user's that is read whole may be.
 constexpr std::uint64_t kLargestCopy = 256 << 20;
 
-// Gives `own` the bytes of the file at `path`: a second name of the same file where the disk has them, or else a
-// flushed copy of it.
-Failure linkOrCopy(const Path& path, const Path& own) {
-    const std::error_code linked = take(FileStep::Create, own, [&] { return native::link(path, own); });
-    if (!linked) return {};
-    if (isPresent(own)) return {FileStep::Create, linked};  // the name is taken: another is tried
-    Bytes bytes;
-    if (readWaitingOutHolds(path, bytes, kLargestCopy) != ReadResult::Ok) return {FileStep::Create, linked};
-    return writeToDisk(own, bytes, IfPresent::Fail);
-}
-
-// Keeps the old file under one of its set-aside names while it stays at the path, so that the path is never free: it
-// gets a second name of its own first (see linkOrCopy), which then takes the set-aside name in a rename. `keptAs`
-// stays empty when there is no file.
+// Keeps the old file under one of its set-aside names while it stays at the path, so that the path is never free: as
+// a second name of the same file where the disk has them and the name is free, or else as a flushed copy under an own
+// name, which then takes the set-aside name in a rename. The copy is a file of its own, so that another program's
+// hold on the old one does not keep it from moving. `keptAs` stays empty when there is no file.
 std::error_code keepBeside(const Path& path, Path& keptAs) {
     const std::optional<std::error_code> may = mayBeSetAside(path);
     if (!may || *may) return may.value_or(std::error_code{});
-    const Failure copied =
-        makeOwn(withSuffix(path, "."), kTemporaryEnding, [&](const Path& own) { return linkOrCopy(path, own); });
-    if (copied.code) return copied.code;
     const SetAsideName kept = setAsideName(path);
+    std::error_code linked;
+    if (kept.ifPresent == IfPresent::Fail) {
+        linked = take(FileStep::Create, kept.path, [&] { return native::link(path, kept.path); });
+        if (!linked) {
+            keptAs = kept.path;
+            return {};
+        }
+    }
+    Bytes bytes;
+    if (readWaitingOutHolds(path, bytes, kLargestCopy) != ReadResult::Ok) {
+        const std::error_code reason = InputFile{path}.openError();
+        return reason ? reason : linked ? linked : std::make_error_code(std::errc::io_error);
+    }
+    const Failure copied = writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
+    if (copied.code) return copied.code;
     const std::error_code code = takeWhileHeld(
         FileStep::Rename, kept.path,
         [&] { return native::rename(copied.temporary, kept.path, kept.ifPresent); }, &path);

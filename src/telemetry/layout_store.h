@@ -29,6 +29,7 @@ struct TeleLayoutStore {
     KeptBecause keptBecause = KeptBecause::Nothing;
     std::string keptClashes;  // the boxes that both changed, when that is why
     std::string saveProblem;  // why the last save did not land; empty once one has
+    std::string leftBeside;   // the file was missing at the start beside what may hold it, until one is read
     std::shared_ptr<KeptFile> file;
 
     // The file's background becomes the settings'; without a usable file, it is the other way round.

@@ -259,6 +259,7 @@ TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
         auto format = std::make_shared<KeptFileFormat>(*kind().format);
         if (keeps) format->largest = was.size() - 1;
         int renames = 0;
+        int keepSteps = 0;
         for (FaultSweep sweep{FaultKind::StopDead, FaultSweep::Steps::Changes}; sweep.next();) {
             putFile(path(), was);
             for (const std::string& copy : copies()) removeFile(folder / copy);
@@ -267,6 +268,7 @@ TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
             file.change(withUnit(kind(), was, kind().first, 2), clockSeconds());
             sweep.run([&] { return file.saveHere(clockSeconds()); });
             renames += sweep.where().find(": rename ") != std::string::npos;
+            keepSteps += sweep.where().ends_with(kind().name + ".bad");
             ASSERT_TRUE(isFile(path())) << sweep.where();
             const std::string now = this->file();
             EXPECT_TRUE(now == was || holds(kind().first, 2)) << sweep.where();
@@ -278,7 +280,8 @@ TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
                 EXPECT_EQ(copies().size(), 1U);
             }
         }
-        EXPECT_EQ(renames, keeps ? 2 : 1) << "a stop at each rename";
+        EXPECT_EQ(renames, 1) << "a stop at the rename that takes the path";
+        EXPECT_EQ(keepSteps, keeps ? 1 : 0) << "and at the step that keeps the copy";
     }
 }
 
