@@ -95,8 +95,7 @@ std::string notSavedReason(const App& app, const KeptFileNews& news) {
     if (news.unread) {
         // The mode that only saves has quit by the time the file can be read.
         return format("%s could not be read (%s), so it is left as it is: %s", settingsFileName(app), news.reason,
-                      !app.options.saveSettings
-                          ? "the change made here is saved once it can be read."
+                      !app.options.saveSettings ? "the change made here is saved once it can be read."
                       : news.held ? "run the launcher with --save-settings again once that program has let go of it."
                                   : "run the launcher with --save-settings again once it can be read.");
     }
@@ -135,11 +134,11 @@ void App::loadSettings() {
     if (!settingsUnreadable) return;
     settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
     const std::string why = whyUnreadable(install.settingsPath, result, kLargestSettingsFile);
-    settingsWarnings.push_back(
-        format("%s could not be read (%s): the defaults are shown, and %s", settingsFileName(*this), why,
-               isNotAFile(*this)              ? "a change is saved once a file takes its place."
-               : settingsFile->unreadable() ? "it is read again once it can be."
-                                            : "a change keeps that file beside the new one."));
+    settingsWarnings.push_back(format("%s could not be read (%s): the defaults are shown, and %s",
+                                      settingsFileName(*this), why,
+                                      isNotAFile(*this)            ? "a change is saved once a file takes its place."
+                                      : settingsFile->unreadable() ? "it is read again once it can be."
+                                                                   : "a change keeps that file beside the new one."));
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 

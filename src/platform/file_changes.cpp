@@ -227,8 +227,8 @@ std::error_code keepBeside(const Path& path, Path& keptAs) {
     const Failure copied = writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
     if (copied.code) return copied.code;
     const std::error_code code = takeWhileHeld(
-        FileStep::Rename, kept.path,
-        [&] { return native::rename(copied.temporary, kept.path, kept.ifPresent); }, &path);
+        FileStep::Rename, kept.path, [&] { return native::rename(copied.temporary, kept.path, kept.ifPresent); },
+        &path);
     if (code) {
         removeFile(copied.temporary);
         return code;

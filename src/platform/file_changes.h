@@ -40,8 +40,9 @@ struct FileReplacement {
 // Replaces a file as writeFileAtomic does. With `setAsideOld`, what was at the path is also kept under the name that
 // setAsideBadFile would give it, and the path is never free meanwhile: the old file first gets that name as a second
 // name of its own (or a flushed copy of it takes the name, where the disk has no second names or every name is
-// taken), and only then does the new file take the path, in one rename over the old one. A write that fails, as on a full disk, leaves the path as it
-// was; should the new file then not take the path, the old one is still there, and its copy goes.
+// taken), and only then does the new file take the path, in one rename over the old one. A write that fails, as on a
+// full disk, leaves the path as it was; should the new file then not take the path, the old one is still there, and its
+// copy goes.
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld = false);
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "platform/file_changes.h"
 #include "platform/file_lock.h"
@@ -138,23 +139,13 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
             .clashes = labelled(format, std::move(merged.clashes), ourUnits, *theirUnits)};
 }
 
-KeptFileDone save(const KeptFile::Ask& ask) {
+// What a save writes over the file as it looks now, or the news of why it writes nothing yet.
+std::variant<Plan, KeptFileNews> planFor(const KeptFile::Ask& ask, const FileLook& look) {
     const KeptFileFormat& format = *ask.format;
-    KeptFileDone done{.saving = true};
-    if (format.makesFolder) createFolders(ask.path.parent_path());  // the lock is taken beside the file; or fails below
-    const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
-    if (lock.outcome() == FileLock::Outcome::Busy) {
-        done.look = ask.seen;
-        done.busy = true;
-        return done;
-    }
-    done.look = lookAtFile(ask.path);
-    const FileLook look = done.look;
     using Kind = KeptFileNews::Kind;
     // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
     if (look.kind == PathKind::Folder) {
-        done.news = KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
-        return done;
+        return KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
     }
     Plan plan{.text = ask.ours,
               .keep = ask.tooLarge                   ? KeptBecause::Unusable
@@ -163,24 +154,39 @@ KeptFileDone save(const KeptFile::Ask& ask) {
     const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
     // A file that has just gone may be written again in a moment, as sync tools save: it is gone only once it has
     // stayed so, and the save then writes it again.
-    if (changedOutside && !hasSettled(ask, look)) {
-        done.news = KeptFileNews{.kind = Kind::Waiting};
+    if (changedOutside && !hasSettled(ask, look)) return KeptFileNews{.kind = Kind::Waiting};
+    if (!changedOutside || look.kind == PathKind::Missing) return plan;
+    std::string theirs;
+    const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
+    if (result != ReadResult::Ok && ask.unreadable) {
+        return KeptFileNews{.kind = Kind::NotSaved,
+                            .reason = whyUnreadable(ask.path, result, format.largest),
+                            .held = isOpenInAnotherProgram(ask.path),
+                            .unread = true};
+    }
+    if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
+    if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known)) plan = planOver(ask, std::move(theirs));
+    return plan;
+}
+
+KeptFileDone save(const KeptFile::Ask& ask) {
+    KeptFileDone done{.saving = true};
+    // The lock is taken beside the file; or fails below.
+    if (ask.format->makesFolder) createFolders(ask.path.parent_path());
+    const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
+    if (lock.outcome() == FileLock::Outcome::Busy) {
+        done.look = ask.seen;
+        done.busy = true;
         return done;
     }
-    if (changedOutside && look.kind != PathKind::Missing) {
-        std::string theirs;
-        const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
-        if (result != ReadResult::Ok && ask.unreadable) {
-            done.news = KeptFileNews{.kind = Kind::NotSaved,
-                                     .reason = whyUnreadable(ask.path, result, format.largest),
-                                     .held = isOpenInAnotherProgram(ask.path),
-                                     .unread = true};
-            return done;
-        }
-        if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
-        if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known))
-            plan = planOver(ask, std::move(theirs));
+    done.look = lookAtFile(ask.path);
+    std::variant<Plan, KeptFileNews> planned = planFor(ask, done.look);
+    if (KeptFileNews* stop = std::get_if<KeptFileNews>(&planned)) {
+        done.news = std::move(*stop);
+        return done;
     }
+    Plan plan = std::get<Plan>(std::move(planned));
+    using Kind = KeptFileNews::Kind;
     KeptFileNews news{.kind = Kind::Saved};
     if (!plan.written) {
         FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);

@@ -114,9 +114,10 @@ void TeleLayoutStore::load(const Path& path, ExtendedSettings& settings) {
     keptAs.clear();
     dirty = false;
     const std::string beside = missingButBeside(*file);
-    leftBeside = beside.empty() ? "" : format("%s and may hold your layouts: the default layouts are shown. To use "
-                                              "that file, quit the launcher and rename it to %s.",
-                                              beside, kFileName);
+    leftBeside = beside.empty() ? ""
+                                : format("%s and may hold your layouts: the default layouts are shown. To use "
+                                         "that file, quit the launcher and rename it to %s.",
+                                         beside, kFileName);
 }
 
 void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now, double delay) {
