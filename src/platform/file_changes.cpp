@@ -433,7 +433,7 @@ std::vector<Path> keepWhatWasLeft(const Path& path) {
     const std::string file = pathToUtf8(path.filename());
     const FileTime now = FileTime::clock::now();
     const Path folder = path.parent_path();
-    const HoldsNotWaitedFor once;
+    // Each move is tried once, as a leftover's removal is: one that another program holds stays where it is.
     for (const FolderEntry& entry : listFolder(folder)) {
         const std::optional<OwnName> left = writeLeftover(entry.name);
         if (!left || left->stem != file || entry.kind != PathKind::File || entry.isLink) continue;
