@@ -99,7 +99,7 @@ public:
     // A change of the window's is not in the file yet.
     bool settingsUnsaved() const;
     // Hands the window's change to the file's store, which saves it off the frame.
-    void handSettingsChange();
+    void handSettingsChange(double delay = 0);
     // Takes what the store found, and lets it look at the file or save; never waits.
     void pollSettingsFile(double now);
     void tellSettingsNews(const KeptFileNews& news);

@@ -100,8 +100,8 @@ void App::tellRosterNews(const KeptFileNews& news) {
 void App::pollOtherFiles(double now) {
     if (keepsLayoutsFile()) {
         TeleState& state = *teleState_;
-        // Saved a moment after the last change, as the settings are.
-        if (state.dirty && now - settingsChangedAt > kSaveDelay) state.handChange(settings, now);
+        // The store's at once, and saved a moment after the last change, as the settings are.
+        if (state.dirty) state.handChange(settings, now, std::max(0.0, settingsChangedAt + kSaveDelay - now));
         // A box under the pointer stays where it is until it is let go.
         const bool dragging =
             std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; });

@@ -69,6 +69,11 @@ void App::startUp(const LaunchOptions& launchOptions) {
     findInstall();
     findGame();
     raceLabPage.roster.load(install.root);
+    if (const std::string beside = missingButBeside(*raceLabPage.roster.file); !beside.empty()) {
+        raceLabPage.pageMessage = {.message = beside +
+                                              " and may hold your drivers: the built-in drivers are shown. To "
+                                              "use that file, quit the launcher and rename it to drivers.json."};
+    }
 
     if (options.demo) applyDemoDevices(settings);
 

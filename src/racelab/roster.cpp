@@ -184,8 +184,10 @@ void RaceLabRoster::arrive(std::string text) {
 std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
-        case Kind::Unreadable: return std::nullopt;  // shown as it was, and read again at the next look
-        case Kind::Gone: arrive(""); return std::nullopt;
+        // Shown as it was, and read again at the next look; one that is gone stays shown, and the next save writes
+        // it again.
+        case Kind::Unreadable:
+        case Kind::Gone: return std::nullopt;
         case Kind::Read: arrive(*news.text); return std::nullopt;
         case Kind::Waiting:
             saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "

@@ -52,7 +52,8 @@ TEST(Frame, TheStatusLineStandsInForTheSettingsLine) {
 TEST(Frame, ASettingsPathTooLongForTheFooterIsShownWholeUnderThePointer) {
     TempFolder folder;
     const Path settings = folder / "a folder whose name is long enough to fill half of the footer on its own" /
-                          "and another one that is just as long as the first, or longer" / "zrv-start.env";
+                          "and another one that is just as long as the first, or longer" /
+                          "and a third one, so that the footer's whole width cannot hold them" / "zrv-start.env";
     UiDriver launcher{std::move(folder), {.settings = settings}};
     const std::string whole = "Settings: " + relativePathUtf8(settings, launcher->install.root);
     EXPECT_THAT(launcher.frame().text(), AllOf(HasSubstr("..."), Not(HasSubstr(whole))));
