@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/start_report.h"
 #include "devices/webcams.h"
 #include "disc/extra_cars_pack.h"
 #include "display/screen_choices.h"
@@ -65,6 +66,18 @@ void startProbe(App& app) {
     });
 }
 
+// The program's export names are read as its probe reads it, beside the frames.
+void startGpuLook(App& app) {
+    LaunchState& launch = app.launch;
+    if (launch.gpuLook.pending()) {
+        launch.gpuLookOutdated = true;
+        return;
+    }
+    launch.gpuLookOutdated = false;
+    launch.gpuLook.start([program = app.install.programFound ? app.install.programPath : Path()](
+                             const std::stop_token&) { return reportGpuPreference(program); });
+}
+
 }  // namespace
 
 void App::findInstall() {
@@ -91,10 +104,7 @@ void App::followChangedSettings(const Settings& before) {
     const Path programBefore = install.programPath;
     followSettings();
     const bool programChanged = install.programPath != programBefore;
-    if (programChanged) {
-        refreshProgram();
-        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
-    }
+    if (programChanged) refreshProgram();
     startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
     refreshSave(false);
     refreshSaveDay(false);
@@ -111,6 +121,7 @@ void App::followChangedSettings(const Settings& before) {
 
 void App::refreshProgram() {
     startProbe(*this);
+    if (options.readsDiscData() && options.opensWindow()) startGpuLook(*this);
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
@@ -128,6 +139,17 @@ void App::pollProgramProbe(bool wait) {
         }
         takeProbe(*this, std::move(*probe));
     }
+    LaunchState& looks = launch;
+    while (std::optional<GpuPreferenceReport> report =
+               wait ? looks.gpuLook.takeWithin(std::chrono::hours{1}) : looks.gpuLook.take()) {
+        if (looks.gpuLookOutdated) {
+            startGpuLook(*this);
+            continue;
+        }
+        gpuReport = std::move(*report);
+        looks.gpuReportRead = true;
+    }
+    addHeldStartReport(*this, false);
 }
 
 const std::string& App::lookAtProgramStamp() {

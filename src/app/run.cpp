@@ -56,6 +56,7 @@ int App::run(const LaunchOptions& launchOptions) {
     startUp(launchOptions);
     const std::optional<int> finished = runModeWithoutWindow();
     const int exitCode = finished ? *finished : runInWindow();
+    addHeldStartReport(*this, true);
     finishCardWork();
     writeReport();
     return exitCode;
@@ -130,7 +131,6 @@ void App::loadForWindow() {
     docsPage.recompSummary = recompSummary(docsPage.howDoc);
 
     if (options.readsDiscData()) {
-        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
         startNames();
         startCatalogue();
     }
@@ -143,7 +143,7 @@ void App::loadForWindow() {
 
     startDevices();
 
-    addStartReport(*this, shaderCompiled);
+    holdStartReport(*this, shaderCompiled);
 }
 
 // Textures, fonts and the shader must go while their window is still there.
