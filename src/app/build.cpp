@@ -234,6 +234,7 @@ void App::takeBuildLook(const BuildLook& look) {
     }
     const std::uint64_t now = tickMilliseconds();
     readBuildProgress(build, look.log, now);
+    ++build.logReadings;
     if (!build.startedElsewhere) {
         if (build.exitCode) endBuild(build.exitCode, look);
         return;
@@ -242,9 +243,10 @@ void App::takeBuildLook(const BuildLook& look) {
         if (!look.followedRuns) endBuild(std::nullopt, look);
         return;
     }
-    // Waiting for the kit of a launcher that is starting it.
+    // Waiting for the kit of a launcher that is starting it, whose time counts from the kit's start, not the note's.
     if (look.holder && !look.holder->ofLauncher) {
         build.record = *look.holder;
+        build.startTick = build.stepTick = jobStartTick(build.record, now, wallMilliseconds());
         return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
     }
     if (look.holder == build.record) return;
