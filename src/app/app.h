@@ -170,7 +170,7 @@ public:
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
-    // one reads the note at once, as start-up does; pollBuild looks off the frame.
+    // one reads the note at once, for a mode without a window; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
@@ -242,7 +242,7 @@ public:
     // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
     // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
-    void refreshExtraCarsInSaves();
+    void refreshExtraCarsInSaves();  // reads the two cards' saves again, with the next scan of the cards
 
     // ---- The save that the Saves page has open, and changes to a save
     // Opens it on the page and starts the look that reads it, beside the frames.

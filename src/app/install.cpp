@@ -192,7 +192,6 @@ void App::takeExtraCarsLook(ExtraCarsLook look) {
     zrvsave::useExtraCarsPack(std::move(look.pack));
 
     if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
-    for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
     refreshExtraCarsInSaves();
 }
 

@@ -74,9 +74,10 @@ void App::startUp(const LaunchOptions& launchOptions) {
     if (options.demo) applyDemoDevices(settings);
 
     refreshProgram();
-    lookForRunningBuild();
-    // The modes without a frame loop report on what the looks find; the window does not wait for them.
+    // The modes without a frame loop report on what the looks find; the window does not wait for them, and the Play
+    // page looks for a build that another launcher started beside the frames.
     if (testMode) {
+        lookForRunningBuild();
         pollProgramProbe(true);
         pollDiscLook(true);
     }
