@@ -242,7 +242,7 @@ public:
     // How many days have passed in slot 1's save, for the Cheats page: looked at beside the frames once a second while
     // the page asks, and read again only when the card or the scan has changed, or when forced.
     void refreshSaveDay(bool force);
-    void refreshExtraCarsInSaves();  // reads the two cards' saves again, with the next scan of the cards
+    void refreshExtraCarsInSaves();
 
     // ---- The save that the Saves page has open, and changes to a save
     // Opens it on the page and starts the look that reads it, beside the frames.

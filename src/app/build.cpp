@@ -29,6 +29,7 @@ std::uint64_t wallMilliseconds() {
 InstallPaths installAfterBuild(InstallPaths install, const Path& launcherFolder, const Path& root,
                                const Path& settings) {
     locateInstall(install, launcherFolder, root, settings);
+    readCoreElf(install);
     useProgram(install, install.root / "ZRV.exe");
     return install;
 }

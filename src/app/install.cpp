@@ -83,6 +83,13 @@ void startGpuLook(App& app) {
 void App::findInstall() {
     locateInstall(install, exePath().parent_path(), options.root, options.settings);
     buildKitThere_ = !buildKitDir().empty();
+    // A look that began at an earlier start of the install is taken, and dropped, by the poll first.
+    if (!launch.coreElfLook.pending()) {
+        launch.coreElfLook.start([found = install](const std::stop_token&) mutable {
+            readCoreElf(found);
+            return found;
+        });
+    }
 }
 
 void App::findGame() {
@@ -92,10 +99,7 @@ void App::findGame() {
 
 void App::followSettings() {
     locateProgram(install, options.exe, utf8ToPath(settings.exe));
-    if (!isPresent(utf8ToPath(settings.discImage))) {
-        // Not a change of the settings: it goes along with the next save.
-        if (const Path image = findDiscImage(install.root); !image.empty()) settings.discImage = pathToUtf8(image);
-    }
+    discData.findImage = true;  // when the settings name none that is there
     checkDiscImage();
     scanCards();
 }
@@ -140,6 +144,15 @@ void App::pollProgramProbe(bool wait) {
         takeProbe(*this, std::move(*probe));
     }
     LaunchState& looks = launch;
+    while (std::optional<InstallPaths> found =
+               wait ? looks.coreElfLook.takeWithin(std::chrono::hours{1}) : looks.coreElfLook.take()) {
+        if (found->coreElfPath == install.coreElfPath && !install.coreElfRead) {
+            install.coreElfRead = true;
+            install.coreElfSize = found->coreElfSize;
+            install.coreElfCrc = found->coreElfCrc;
+            install.coreElfProblem = std::move(found->coreElfProblem);
+        }
+    }
     while (std::optional<GpuPreferenceReport> report =
                wait ? looks.gpuLook.takeWithin(std::chrono::hours{1}) : looks.gpuLook.take()) {
         if (looks.gpuLookOutdated) {
@@ -192,7 +205,9 @@ void App::takeExtraCarsLook(ExtraCarsLook look) {
     zrvsave::useExtraCarsPack(std::move(look.pack));
 
     if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
-    refreshExtraCarsInSaves();
+    // The two cards' saves are read again by the next scan of the cards, beside the frames.
+    for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
+    scanCards();
 }
 
 }  // namespace zrvstock

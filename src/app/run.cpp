@@ -69,7 +69,16 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
     findInstall();
     findGame();
-    raceLabPage.roster.load(install.root);
+    // A mode without a window shows the drivers as read; the window reads them beside its first frames.
+    if (testMode) {
+        raceLabPage.roster.load(install.root);
+    } else {
+        raceLabPage.rosterLoad.start([root = install.root](const std::stop_token&) {
+            RaceLabRoster roster;
+            roster.load(root);
+            return roster;
+        });
+    }
 
     if (options.demo) applyDemoDevices(settings);
 

@@ -171,10 +171,9 @@ void App::refreshSaveDay(bool force) {
     if (testMode) slot1Day = saveDayLooks_.takeWithin(kWithoutWindow).value_or(slot1Day);
 }
 
-// The next scan of the cards reads them, beside the frames.
 void App::refreshExtraCarsInSaves() {
-    for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
-    scanCards();
+    const CardPlaces places = currentCardPlaces();
+    for (std::size_t i = 0; i < extraCarSlots.size(); ++i) refreshExtraCarSlot(extraCarSlots[i], places.slots[i]);
 }
 
 }  // namespace zrvstock

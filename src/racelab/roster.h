@@ -40,6 +40,7 @@ struct RaceLabRoster {
     std::shared_ptr<KeptFile> file;  // drivers.json's store, once the roster is loaded
     std::string saveProblem;         // why the change made here is not in the file yet; empty once it is
 
+    bool loaded() const { return file != nullptr; }
     bool renaming() const { return renameIndex >= 0; }
     void beginRename(int index);
     void endRename();

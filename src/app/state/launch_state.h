@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launch/gpu_report.h"
+#include "launch/install.h"
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
 #include "platform/network.h"
@@ -58,6 +59,8 @@ struct LaunchState {
 
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
+
+    BackgroundTask<InstallPaths> coreElfLook;  // the size and checksum of the install's game files
 
     // Which graphics adapter the game gets: the program's export names are read beside the frames, as its probe is.
     BackgroundTask<GpuPreferenceReport> gpuLook;
