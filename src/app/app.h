@@ -170,7 +170,7 @@ public:
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
-    // one reads the note at once, as start-up does; pollBuild looks off the frame.
+    // one reads the note at once, for a mode without a window; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.

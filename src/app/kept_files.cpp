@@ -112,6 +112,12 @@ void App::pollOtherFiles(double now) {
     // A test mode's roster changes only in memory, and its file is read once. While a rename is open the file is not
     // looked at: what it brings would be shown only once the rename ends.
     RaceLabRoster& roster = raceLabPage.roster;
+    if (std::optional<RaceLabRoster> read = raceLabPage.rosterLoad.take()) {
+        roster = std::move(*read);
+        if (std::string notice = roster.besideNotice(); !notice.empty()) {
+            raceLabPage.pageMessage = {.message = std::move(notice)};
+        }
+    }
     if (roster.file) {
         if (std::optional<KeptFileNews> news = roster.file->poll(now, !testMode && !roster.renaming())) {
             tellRosterNews(*news);

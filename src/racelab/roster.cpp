@@ -165,6 +165,13 @@ void RaceLabRoster::load(const Path& root) {
     show(file->known());
 }
 
+std::string RaceLabRoster::besideNotice() const {
+    const std::string beside = file ? missingButBeside(*file) : "";
+    if (beside.empty()) return "";
+    return beside + " and may hold your drivers: the built-in drivers are shown. To use that file, quit the launcher "
+                    "and rename it to drivers.json.";
+}
+
 void RaceLabRoster::handChange(double now) {
     if (file) file->change(raceLabDriversJson(drivers, std::time(nullptr)), now, 0);
 }

@@ -52,7 +52,7 @@ void drawCarRows(Ui& ui, RaceLabState& state, bool enabled, Rectangle row) {
 // The file is written beside the frames; the page tells what became of it once it is.
 void drawSendButtons(Ui& ui, RaceLabState& state, const RaceLabContext& context, float x, float y) {
     if (ui.button("rl-send", {x, y, 200, 36}, "Send to ZRV", ButtonKind::Primary,
-                  !context.gameBusy && !state.sends.pending())) {
+                  !context.gameBusy && !state.sends.pending() && state.roster.loaded())) {
         state.sends.start([send = raceLabSend(state.aiCars, state.roster.drivers, context.root, std::time(nullptr),
                                               context.settings->aiDriverNames)](const std::stop_token&) {
             return writeRaceLabSend(send);

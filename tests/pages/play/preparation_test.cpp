@@ -435,7 +435,7 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
 TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     using namespace std::chrono_literals;
     putFile(log(), "");
-    JobRecord starter = kitOfAnotherLauncher(0);
+    JobRecord starter = kitOfAnotherLauncher(60);  // that launcher has run for a minute; its kit starts now
     starter.ofLauncher = true;
     writeJobRecord(buildJobRecordPath(root()), starter);
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
@@ -447,7 +447,9 @@ TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
 
     kitOfAnotherLauncher(0);
     putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
-    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
+    // Its time counts from the kit's start, not from that of the launcher that held the place.
+    EXPECT_THAT(launcher.wait(0.5).settle().text(),
+                AllOf(HasSubstr("Step 4 of 5: Linking"), HasSubstr(" s so far"), Not(HasSubstr("1 min"))));
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
 
     endTheKitOfAnotherLauncher("stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
@@ -465,7 +467,9 @@ TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
     EXPECT_THAT(run({.omitsProgram = true}, 1),
                 IsSupersetOf({"result: stopped: The build kit finished without making ZRV.exe.",
                               "after: ZRV program missing; game files missing; Play page Build ZRV"}));
-    EXPECT_THAT(run({}, 0),
+    const std::vector<std::string> built = run({}, 0);
+    EXPECT_THAT(built, Not(Contains(StartsWith("step 0 ")))) << "no step is reported before the log has been read";
+    EXPECT_THAT(built,
                 IsSupersetOf(std::vector<std::string>{
                     "before: ZRV program missing", "step 3 of 3: Installing (0 s in)", "result: built in 0 s",
                     "after: ZRV program found " + pathToUtf8(in("ZRV.exe")) + "; game files found; Play page PLAY"}));
