@@ -24,5 +24,8 @@ std::error_code passFileGate(FileStep step, const Path& path);
 // For a gate that stands for a slow disk: the step that it is asked about takes `delay` longer, once the gate has let
 // other steps through again, so that only the thread that takes the step waits, as on a disk.
 void delayThisStep(std::chrono::milliseconds delay);
+// The same for a gate that stands for a disk that answers once something has happened: the step waits until `over`
+// says so, polling it now and then.
+void holdThisStep(std::function<bool()> over);
 
 }  // namespace zrvstock

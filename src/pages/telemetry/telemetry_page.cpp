@@ -138,10 +138,7 @@ void App::drawTelemetryPage() {
                   "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
     Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
     TeleState* loaded = loadedTeleState();
-    if (!loaded) {
-        ui.text("Reading telemetry-layout.json...", area.x, area.y, 14, ui::colour::kTextSecondary);
-        return;
-    }
+    if (!loaded) return ui::readingCard(ui, area, ui::Icon::Monitor, "Reading telemetry-layout.json...");
     TeleState& state = *loaded;
     if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,
                      14.5f)) {

@@ -75,6 +75,7 @@ void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
     target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
     slowestFrame_ =
         std::max(slowestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    if (eachFrame) eachFrame(*this);
 }
 
 UiDriver& UiDriver::frame() { return frame(held); }
