@@ -18,6 +18,10 @@ constexpr std::string_view kFootnote =
     "pages, and Races here. AI car 1 is the first car in the race that isn't yours, and so on. ZRV's own AI still "
     "drives every car; the drivers' styles (Drivers) don't change how it drives yet.";
 
+void drawFootnote(Ui& ui, float x, float y, float width) {
+    ui.textWrapped(kFootnote, x, y, width, 12, fade(colour::kTextDim, 0.95f));
+}
+
 const RaceLabDriverChoices& driverChoices(RaceLabState& state) {
     RaceLabDriverChoices& choices = state.driverChoices;
     const RaceLabRoster& roster = state.roster;
@@ -78,8 +82,7 @@ void drawAiCarsCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, 
     // The picks start from what ZRV has, so until zrv-drivers.txt is first read there are neither.
     if (state.aiCarsLoads.looking()) {
         readingLine(ui, x, card.y + 56, width, "Reading zrv-drivers.txt...", 14);
-        ui.textWrapped(kFootnote, x, bottomOf(card) - 80, width, 12, fade(colour::kTextDim, 0.95f));
-        return;
+        return drawFootnote(ui, x, bottomOf(card) - 80, width);
     }
     drawCarRows(ui, state, !context.gameBusy, within(card, {12, 48, card.width - 24, 52}));
 
@@ -95,7 +98,7 @@ void drawAiCarsCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, 
     if (const auto& [message, ok] = state.pageMessage; !message.empty()) {
         y += ui.textWrapped(message, x, y, width, 13, ok ? colour::kOk : colour::kError) + 8;
     }
-    ui.textWrapped(kFootnote, x, std::max(bottomOf(card) - 80, y), width, 12, fade(colour::kTextDim, 0.95f));
+    drawFootnote(ui, x, std::max(bottomOf(card) - 80, y), width);
 }
 
 }  // namespace zrvstock
