@@ -66,6 +66,11 @@ void App::drawFrame(int width, int height, const FrameInput& input) {
 
 void App::drawPage() {
     const bool showsSaveDetails = savesPage.progressView && !savesPage.showsOpenedSave();
+    // An opened save and the save details are views of their own on the Saves page, each with a reading of its own.
+    const bool showsOpenedSave = page == Page::Saves && savesPage.showsOpenedSave();
+    ui.showView(showsOpenedSave                           ? kPageCount
+                : page == Page::Saves && showsSaveDetails ? kPageCount + 1
+                                                          : static_cast<int>(page));
     switch (page) {
         case Page::Play: return drawPlayPage();
         case Page::Display: return drawDisplayPage();

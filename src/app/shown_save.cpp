@@ -160,7 +160,8 @@ void App::refreshSaveDay(bool force) {
         saveDayLooks_.ask();
         saveDayForced_ = true;
     }
-    if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
+    // Whether the slot holds a save is the scan's to tell: a look before the first scan would find none.
+    if (cardsLooking() || !saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
     saveDayLooks_.startWhenDue(clockSeconds(), kSaveDayPeriod,
                                [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
                                 forced = std::exchange(saveDayForced_, false)](char, const std::stop_token&) {

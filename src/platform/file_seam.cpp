@@ -13,6 +13,7 @@ namespace {
 std::recursive_mutex gateLock;  // recursive: a gate may look at files itself
 FileGate currentGate;
 thread_local std::chrono::milliseconds stepDelay{0};
+thread_local std::function<bool()> stepHold;
 thread_local bool noting = false;
 thread_local std::vector<std::string> noted;
 
@@ -31,10 +32,16 @@ std::error_code passFileGate(FileStep step, const Path& path) {
         if (currentGate) error = currentGate(step, path);
     }
     if (stepDelay.count() > 0) std::this_thread::sleep_for(std::exchange(stepDelay, std::chrono::milliseconds{0}));
+    if (stepHold) {
+        const std::function<bool()> over = std::exchange(stepHold, {});
+        while (!over()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
     return error;
 }
 
 void delayThisStep(std::chrono::milliseconds delay) { stepDelay = delay; }
+
+void holdThisStep(std::function<bool()> over) { stepHold = std::move(over); }
 
 void noteThisThreadsSteps(bool on) { noting = on; }
 

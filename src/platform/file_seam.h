@@ -27,6 +27,9 @@ std::error_code passFileGate(FileStep step, const Path& path);
 // For a gate that stands for a slow disk: the step that it is asked about takes `delay` longer, once the gate has let
 // other steps through again, so that only the thread that takes the step waits, as on a disk.
 void delayThisStep(std::chrono::milliseconds delay);
+// The same for a gate that stands for a disk that answers once something has happened: the step waits until `over`
+// says so, polling it now and then.
+void holdThisStep(std::function<bool()> over);
 
 // The steps that one thread takes, noted while it asks for them: the window's thread notes those of its frames, of
 // which there are to be none, whatever the gate does and however fast the machine is. Every step that the gate is asked

@@ -68,13 +68,16 @@ TEST(SlowDisk, NoClickOnTheSavesPageWaitsForIt) {
     }
 }
 
-// Until the look beside the frames has read the save, the page says so.
+// Until the look beside the frames has read the save, the page says so, once the view's first two frames, in which a
+// reading of an idle disk lands, have passed.
 TEST(SlowDisk, AnOpenedSaveIsShownOnceItIsRead) {
     UiDriver launcher{sampleInstall()};
     launcher.open(Page::Saves);
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, "mc0");
         launcher.clickAt(ui::centreOf(launcher.widget("open-save-1").rect)).frame();
+        EXPECT_THAT(launcher.text(), AllOf(Not(HasSubstr("Reading the save...")), Not(HasSubstr("Cr. 186,450"))));
+        launcher.frame();
         EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Reading the save..."), Not(HasSubstr("Cr. 186,450"))));
     }
     EXPECT_THAT(launcher.settle().text(), AllOf(HasSubstr("ZRV loads this save"), HasSubstr("Cr. 186,450")));

@@ -77,6 +77,7 @@ void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
                           target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
                       }),
                       std::back_inserter(fileStepsInFrames_));
+    if (eachFrame) eachFrame(*this);
 }
 
 UiDriver& UiDriver::frame() { return frame(held); }

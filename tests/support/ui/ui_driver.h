@@ -91,6 +91,9 @@ public:
     // Once the saves that the frames started have ended.
     std::string settingsFile() { return textOf(settle()->install.settingsPath); }
 
+    // Called after each frame that the App draws, those of start-up and of waits too, with the frame's record.
+    std::function<void(const UiDriver&)> eachFrame;
+
     TempFolder install;
     FakeMachine machine;
     ManualClock clock;
