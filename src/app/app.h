@@ -99,7 +99,7 @@ public:
     // A change of the window's is not in the file yet.
     bool settingsUnsaved() const;
     // Hands the window's change to the file's store, which saves it off the frame.
-    void handSettingsChange();
+    void handSettingsChange(double delay = 0);
     // Takes what the store found, and lets it look at the file or save; never waits.
     void pollSettingsFile(double now);
     void tellSettingsNews(const KeptFileNews& news);
@@ -170,7 +170,7 @@ public:
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
-    // one reads the note at once, as start-up does; pollBuild looks off the frame.
+    // one reads the note at once, for a mode without a window; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
@@ -271,7 +271,8 @@ public:
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
     // look that follows a new game program is made unseen.
     void checkPendingGarageChange(bool shown = true);
-    // Makes whole a card that a restore cut off left, removes what dead launchers' restores and changes left, and then
+    // Makes whole a card that a restore cut off left, removes what dead launchers' restores, changes and backups left
+    // (their staging folders, and the files that their writes made first on the cards and in the backups), and then
     // settles the note of a change that was cut off: as checkPendingGarageChange, off the frame and unseen.
     void settleCutOffWork();
 

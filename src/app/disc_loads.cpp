@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "platform/files.h"
 #include "util/product.h"
 #include "util/unicode.h"
 
@@ -46,8 +47,12 @@ void forget(DiscTask<Load>& task) {
     task.key.clear();
 }
 
-DiscLook lookAtDisc(const std::string& path) {
-    DiscLook look{.check = checkDisc(path, product::kRetailDiscSize)};
+DiscLook lookAtDisc(std::string path, const Path& root, bool findImage) {
+    DiscLook look;
+    if (findImage && !isPresent(utf8ToPath(path))) {
+        if (const Path image = findDiscImage(root); !image.empty()) path = look.found = pathToUtf8(image);
+    }
+    look.check = checkDisc(path, product::kRetailDiscSize);
     if (!look.check.exists) {
         look.designError = kNoDesign;
     } else {
@@ -63,19 +68,22 @@ void App::checkDiscImage() {
     // Until the look at another image is in, nothing is known of it; the same image keeps what was known.
     if (settings.discImage != disc.path) disc = {.path = settings.discImage, .checking = true};
     if (data.lookTask.pending()) return;  // its poll starts another when it looked at another image
-    data.lookTask.start([path = settings.discImage](const std::stop_token&) {
-        return Stamped<DiscLook, std::string>{path, lookAtDisc(path)};
+    data.lookTask.start([path = settings.discImage, root = install.root,
+                         findImage = std::exchange(data.findImage, false)](const std::stop_token&) {
+        return Stamped<DiscLook, DiscLookRead>{{path}, lookAtDisc(path, root, findImage)};
     });
 }
 
 void App::pollDiscLook(bool wait) {
     DiscDataState& data = discData;
-    while (std::optional<Stamped<DiscLook, std::string>> found = takeFinished(data.lookTask, wait)) {
-        std::optional<DiscLook> look = dropStale(std::move(found), settings.discImage);
+    while (std::optional<Stamped<DiscLook, DiscLookRead>> found = takeFinished(data.lookTask, wait)) {
+        std::optional<DiscLook> look = dropStale(std::move(found), DiscLookRead{settings.discImage, data.findImage});
         if (!look) {
             checkDiscImage();
             continue;
         }
+        // Not a change of the settings: it goes along with the next save.
+        if (!look->found.empty()) settings.discImage = look->found;
         disc = std::move(look->check);
         devicesPage.design = std::move(look->design);
         devicesPage.designError = std::move(look->designError);

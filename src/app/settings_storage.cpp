@@ -82,12 +82,22 @@ std::vector<std::string> warningsOfText(std::string_view text) {
     return warnings;
 }
 
+// A device or a pipe at the file's path can never be read as the settings.
+bool isNotAFile(const App& app) { return inspectPath(app.install.settingsPath).kind == PathKind::Other; }
+
 // Why a save did not land, for the footer and the closing dialog.
 std::string notSavedReason(const App& app, const KeptFileNews& news) {
+    if (news.unread && isNotAFile(app)) {
+        return format("%s is a device or a pipe, not a file, so it is left as it is: put a file in its place to save "
+                      "the change made here.",
+                      settingsFileName(app));
+    }
     if (news.unread) {
-        return format("%s could not be read (%s), so it is left as it is: the change made here is saved once it can be "
-                      "read.",
-                      settingsFileName(app), news.reason);
+        // The mode that only saves has quit by the time the file can be read.
+        return format("%s could not be read (%s), so it is left as it is: %s", settingsFileName(app), news.reason,
+                      !app.options.saveSettings ? "the change made here is saved once it can be read."
+                      : news.held ? "run the launcher with --save-settings again once that program has let go of it."
+                                  : "run the launcher with --save-settings again once it can be read.");
     }
     // A save that failed is tried again every few seconds, so a hold ends in a save by itself.
     std::string error =
@@ -114,11 +124,21 @@ void App::loadSettings() {
     settingsDirty = false;
     settingsSaveFailed = false;
     if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
+    // A file that is missing beside what may hold its values, as a save that was cut off leaves it, is no fresh
+    // install: the defaults shown are said to be such.
+    if (const std::string beside = missingButBeside(*settingsFile); !beside.empty()) {
+        settingsWarnings.push_back(beside + " and may hold your settings: the defaults are shown. To use that file, " +
+                                   "quit the launcher and rename it to " + settingsFileName(*this) + ".");
+        setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
+    }
     if (!settingsUnreadable) return;
     settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
-    settingsWarnings.push_back(settingsFileName(*this) + " could not be read: the defaults are shown, and " +
-                               (settingsFile->unreadable() ? "it is read again once it can be."
-                                                           : "a change keeps that file beside the new one."));
+    const std::string why = whyUnreadable(install.settingsPath, result, kLargestSettingsFile);
+    settingsWarnings.push_back(format("%s could not be read (%s): the defaults are shown, and %s",
+                                      settingsFileName(*this), why,
+                                      isNotAFile(*this)            ? "a change is saved once a file takes its place."
+                                      : settingsFile->unreadable() ? "it is read again once it can be."
+                                                                   : "a change keeps that file beside the new one."));
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 
@@ -147,10 +167,10 @@ void App::reloadSettings(const std::string& text, bool merged) {
 
 bool App::settingsUnsaved() const { return settingsDirty || (settingsFile && settingsFile->unsaved()); }
 
-void App::handSettingsChange() {
+void App::handSettingsChange(double delay) {
     if (!settingsDirty || !settingsFile || (testMode && !options.saveSettings)) return;
     settingsDirty = false;
-    settingsFile->change(writeSettingsText(settings, product::kVersion), clockSeconds(), 0);
+    settingsFile->change(writeSettingsText(settings, product::kVersion), clockSeconds(), delay);
 }
 
 void App::pollSettingsFile(double now) {

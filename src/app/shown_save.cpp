@@ -161,7 +161,8 @@ void App::refreshSaveDay(bool force) {
         cheatsPage.dayLooks.ask();
         cheatsPage.dayForced = true;
     }
-    if (!cheatsPage.dayLooks.due(clockSeconds(), kSaveDayPeriod)) return;
+    // Whether the slot holds a save is the scan's to tell: a look before the first scan would find none.
+    if (cardsLooking() || !cheatsPage.dayLooks.due(clockSeconds(), kSaveDayPeriod)) return;
     cheatsPage.dayLooks.startWhenDue(clockSeconds(), kSaveDayPeriod,
                                      [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
                                       forced = std::exchange(cheatsPage.dayForced, false),

@@ -11,6 +11,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -210,10 +211,30 @@ CardSaveEntry imageSave(const CardVolume& card, const CardImageDirEntry& folder)
 
 }  // namespace
 
+namespace {
+
+std::optional<OwnName> saveFileLeftover(std::string_view name) {
+    std::optional<OwnName> left = writeLeftover(name);
+    const auto isSaveFile = [&](std::string_view file) { return equalsNoCase(left->stem, file); };
+    return left && std::ranges::any_of(kZrvSaveFiles, isSaveFile) ? left : std::nullopt;
+}
+
+}  // namespace
+
 bool isSaveFileLeftover(const FolderEntry& entry) {
-    const std::optional<OwnName> left = writeLeftover(entry.name);
-    return entry.kind == PathKind::File && !entry.isLink && left &&
-           std::ranges::any_of(kZrvSaveFiles, [&](std::string_view file) { return equalsNoCase(left->stem, file); });
+    return entry.kind == PathKind::File && !entry.isLink && saveFileLeftover(entry.name);
+}
+
+void clearSaveFileLeftovers(const Path& cardFolder) { clearLeftovers(cardFolder / kZrvSaveFolder, saveFileLeftover); }
+
+void clearCardFileLeftovers(const Path& cardFile) {
+    // A restore writes where the card file really is.
+    const Path real = resolvedPath(cardFile);
+    const std::string file = pathToUtf8(real.filename());
+    clearLeftovers(real.parent_path(), [&file](std::string_view name) {
+        std::optional<OwnName> left = writeLeftover(name);
+        return left && equalsNoCase(left->stem, file) ? left : std::nullopt;
+    });
 }
 
 FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMemory* memory) {

@@ -56,6 +56,7 @@ Path resolvedPath(const Path& path) {
     Path absolute = absolutePath(path);
     Path rest;
     for (Path known = absolute; !known.empty(); known = known.parent_path()) {
+        noteFileStep(FileStep::Inspect, known);
         if (Path resolved = native::finalPath(known); !resolved.empty())
             return rest.empty() ? resolved : resolved / rest;
         if (!known.has_filename() || known == known.parent_path()) break;
@@ -161,6 +162,7 @@ InputFile::~InputFile() {
 
 bool InputFile::read(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
     if (!isOpen()) return false;
+    noteFileStep(FileStep::Read, {});
     for (std::size_t count = 0; !buffer.empty(); offset += count, buffer = buffer.subspan(count)) {
         if (native::read(handle_, offset, buffer, count) || count == 0) return false;
     }

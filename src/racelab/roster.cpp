@@ -165,6 +165,13 @@ void RaceLabRoster::load(const Path& root) {
     show(file->known());
 }
 
+std::string RaceLabRoster::besideNotice() const {
+    const std::string beside = file ? missingButBeside(*file) : "";
+    if (beside.empty()) return "";
+    return beside + " and may hold your drivers: the built-in drivers are shown. To use that file, quit the launcher "
+                    "and rename it to drivers.json.";
+}
+
 void RaceLabRoster::handChange(double now) {
     if (file) file->change(raceLabDriversJson(drivers, std::time(nullptr)), now, 0);
 }
@@ -184,8 +191,10 @@ void RaceLabRoster::arrive(std::string text) {
 std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
-        case Kind::Unreadable: return std::nullopt;  // shown as it was, and read again at the next look
-        case Kind::Gone: arrive(""); return std::nullopt;
+        // Shown as it was, and read again at the next look; one that is gone stays shown, and the next save writes
+        // it again.
+        case Kind::Unreadable:
+        case Kind::Gone: return std::nullopt;
         case Kind::Read: arrive(*news.text); return std::nullopt;
         case Kind::Waiting:
             saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "

@@ -113,15 +113,20 @@ void TeleLayoutStore::load(const Path& path, ExtendedSettings& settings) {
     if (file->unreadable()) file->showInstead(teleLayoutsJson(layouts));
     keptAs.clear();
     dirty = false;
+    const std::string beside = missingButBeside(*file);
+    leftBeside = beside.empty() ? ""
+                                : format("%s and may hold your layouts: the default layouts are shown. To use "
+                                         "that file, quit the launcher and rename it to %s.",
+                                         beside, kFileName);
 }
 
-void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now) {
+void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now, double delay) {
     if (!file) return;
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
     const bool wanted = inUse && !file->unsaved() && file->missing();
     if (!dirty && !wanted) return;
     dirty = false;
-    file->change(teleLayoutsJson(layouts), now, 0);
+    file->change(teleLayoutsJson(layouts), now, delay);
 }
 
 bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings) {
@@ -153,6 +158,7 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
             return told;
         }
         case Kind::Read: {
+            leftBeside.clear();
             TeleLayouts read = defaultTeleLayouts();
             read.bgBlack = settings.telemetryBlack;
             const bool usable = parseTeleLayouts(*news.text, read);
@@ -195,6 +201,7 @@ bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now, std
 
 std::string TeleLayoutStore::fileNotice() const {
     if (!saveProblem.empty()) return saveProblem;  // until a save lands
+    if (!leftBeside.empty()) return leftBeside;
     if (!keptAs.empty() && keptBecause == KeptBecause::BothChanged) {
         return format("%s was changed outside the launcher on %s, which was changed here too. Both are kept: these "
                       "layouts in %s, and the file as it was changed as %s beside it.",

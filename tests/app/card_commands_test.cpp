@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/file_changes.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
 
@@ -36,6 +37,25 @@ TEST_F(CardCommands, BackUpAndRestoreThroughTheDialog) {
     EXPECT_THAT(app.statusText, StartsWith("Backed up the card as it was to "));
     EXPECT_EQ(snapshotOf(card), original);
     EXPECT_EQ(app.cardScan.backups.size(), 2u);
+}
+
+// The dialog tells what the restore does to the card as the last scan found it: a card that is not there is made.
+TEST_F(CardCommands, TheRestoreDialogTellsWhatBecomesOfTheCard) {
+    app.backupCard(1);
+    launcher.settle();
+    ASSERT_EQ(app.cardScan.backups.size(), 1u) << app.statusText;
+    app.savesPage.modalPath = app.cardScan.backups[0].path;
+    app.savesPage.modalSlot = 1;
+    app.modal = Modal::RestoreCard;
+    EXPECT_THAT(launcher.frame().text(), testing::HasSubstr("is backed up first and then moved to backups\\replaced"));
+
+    removeTree(card);
+    app.scanCards();
+    launcher.settle();
+    const std::string shown = launcher.frame().text();
+    EXPECT_THAT(shown, testing::HasSubstr("The card is made from the files in "));
+    EXPECT_THAT(shown, testing::HasSubstr("nothing to back up or move aside"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("backed up first")));
 }
 
 TEST_F(CardCommands, FailuresAndRefusalsShowInTheirColours) {

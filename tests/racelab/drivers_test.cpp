@@ -192,6 +192,32 @@ TEST_F(Roster, WhatTheFileBringsDuringARenameIsShownOnceItEnds) {
     EXPECT_TRUE(isMissing(kept));
 }
 
+// A file removed and written back, as a sync tool saves it: the user's drivers stay shown meanwhile, and a rename made
+// in the gap goes over the file's own edit.
+TEST_F(Roster, AFileThatIsGoneForAWhileKeepsItsDriversShown) {
+    RaceLabDrivers mine = {{.id = "a", .name = "Ada"}, {.id = "b", .name = "Bo"}};
+    putFile(file, raceLabDriversJson(mine, kNow));
+    load();
+    removeFile(file);
+    goOn(4);
+    EXPECT_EQ(roster.drivers, mine);
+    putFile(file, raceLabDriversJson(mine, kNow));
+    goOn(4);
+
+    removeFile(file);
+    goOn(1);
+    ASSERT_TRUE(rename(0, "Ada II"));
+    roster.handChange(clockSeconds());
+    goOn(1);
+    mine[1].name = "Bo II";
+    putFile(file, raceLabDriversJson(mine, kNow));
+    goOn(5);
+    mine[0].name = "Ada II";
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), mine);
+    EXPECT_EQ(roster.drivers, mine);
+    EXPECT_TRUE(isMissing(kept));
+}
+
 TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
     load();
     goOn(1);
@@ -215,9 +241,10 @@ TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
     putFile(file, ownRoster);
     goOn(5);
     EXPECT_EQ(roster.drivers.at(0).name, "Mine");
+    // A file that is gone is gone for now: its drivers stay shown.
     removeFile(file);
-    goOn(2);
-    EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
+    goOn(5);
+    EXPECT_EQ(roster.drivers.at(0).name, "Mine");
 }
 
 TEST_F(Roster, ASaveThatFailsSaysWhyAndTheNextOneThatLandsSaysSo) {

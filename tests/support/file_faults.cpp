@@ -1,12 +1,19 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
-#include <array>
 
 #include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
+
+std::vector<std::string> fileStepsOnThisThread(const std::function<void()>& work) {
+    takeThisThreadsSteps();
+    noteThisThreadsSteps(true);
+    work();
+    noteThisThreadsSteps(false);
+    return takeThisThreadsSteps();
+}
 
 ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart) {
     return ScopedFileGate{
@@ -43,12 +50,10 @@ bool FaultSweep::next() {
 }
 
 std::error_code FaultSweep::admit(FileStep step, const Path& path) {
-    constexpr std::array kStepNames{"inspect", "list",   "read",   "create",        "write",
-                                    "flush",   "rename", "remove", "create folder", "set time"};
     if (struck()) return kind_ == FaultKind::StopDead ? kInjectedError : std::error_code{};
     if ((steps_ == Steps::Changes && !changesFiles(step)) || ++stepsSeen_ < round_) return {};
-    where_ = format("%s at step %d: %s %s", kind_ == FaultKind::Fail ? "failed" : "stopped", round_,
-                    kStepNames.at(static_cast<std::size_t>(step)), pathToUtf8(path));
+    where_ = format("%s at step %d: %s %s", kind_ == FaultKind::Fail ? "failed" : "stopped", round_, fileStepName(step),
+                    pathToUtf8(path));
     return kInjectedError;
 }
 

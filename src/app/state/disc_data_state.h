@@ -39,9 +39,17 @@ struct DiscTask {
 // What a look at the disc image finds: whether it is there and what it is, and the shirt design on it. Both read the
 // image, which may lie on a share that stops answering, so they run on a thread of their own.
 struct DiscLook {
+    std::string found;  // an image in the install's disc folders, when the settings name none that is there
     DiscCheck check;
     ShirtDesign design;
     std::string designError;  // why there is none
+};
+
+// What a look at the disc image read: the image, and no search of the install asked for since it started.
+struct DiscLookRead {
+    std::string image;
+    bool findAsked = false;
+    bool operator==(const DiscLookRead&) const = default;
 };
 
 // A look at the extra-cars pack, which reads and checks it only when it is another than the one in use.
@@ -66,7 +74,8 @@ struct DiscDataState {
     std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
     BackgroundTask<ExtraCarsLook> extraCarsLook;
 
-    BackgroundTask<Stamped<DiscLook, std::string>> lookTask;  // with the image that it looked at
+    BackgroundTask<Stamped<DiscLook, DiscLookRead>> lookTask;
+    bool findImage = false;  // the next look finds one in the install when the settings name none that is there
 
     DiscTask<NamesLoad> namesTask;
     DiscTask<CatalogueLoad> catalogueTask;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "launch/build_kit.h"
+#include "launch/gpu_report.h"
+#include "launch/install.h"
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
 #include "platform/job_record.h"
@@ -79,6 +81,20 @@ struct LaunchState {
 
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
+
+    BackgroundTask<InstallPaths> coreElfLook;  // the size and checksum of the install's game files
+
+    // Which graphics adapter the game gets: the program's export names are read beside the frames, as its probe is.
+    BackgroundTask<GpuPreferenceReport> gpuLook;
+    bool gpuLookOutdated = false;  // it began before another program was found
+    bool gpuReportRead = false;    // the App's report is one that a look made
+
+    // The start's report lines wait for what the program's file tells, in the place where they belong.
+    struct HeldStartReport {
+        std::size_t at = 0;  // of the report's lines
+        bool shaderCompiled = false;
+    };
+    std::optional<HeldStartReport> startReport;
 };
 
 }  // namespace zrvstock

@@ -10,7 +10,6 @@
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
-#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -50,21 +49,19 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     using namespace std::chrono_literals;
     app().settings.vibration = false;
     app().markSettingsChanged();
-    constexpr auto kSlowStep = 500ms;  // far beyond a frame's time, even in a build with the sanitizers
-    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, kSlowStep, "zrv-start.env");
-    launcher.takeSlowestFrame();
+    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, 500ms, "zrv-start.env");
+    launcher.takeFileStepsInFrames();
     const StandInRecord game = play();
-    // The frame that starts the game takes as long as the system takes to start a program, which under Wine is more
-    // than a frame's time; no frame takes one of the file's slow steps.
-    EXPECT_LT(launcher.takeSlowestFrame(), std::chrono::duration<double>(kSlowStep).count() * 0.75);
+    // No frame takes one of the file's slow steps.
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), Each(Not(HasSubstr("zrv-start.env"))));
     EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
     EXPECT_THAT(textOf(in("zrv-start.env")), HasSubstr("HVR_VIBRATION=0"));
     expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);
 }
 
-// What a press of Play brought about, and the slowest frame meanwhile.
+// What a press of Play brought about, and the file steps that the frames took meanwhile.
 struct Pressed {
-    double slowestFrame = 0;
+    std::vector<std::string> fileStepsInFrames;
     std::string status;
     std::optional<std::string> pack;
     std::optional<std::string> map;
@@ -95,9 +92,9 @@ TEST_F(Play, APressWaitsForNoFileInAFrame) {
 
         Pressed pressed;
         seam([&] {
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             launcher.click("play");
-            pressed.slowestFrame = launcher.takeSlowestFrame();
+            pressed.fileStepsInFrames = launcher.takeFileStepsInFrames();
             pressed.status = app.statusText;
         });
         // Each install has a folder of its own.
@@ -133,7 +130,7 @@ TEST_F(Play, APressWaitsForNoFileInAFrame) {
     for (const auto& [what, seam] : seams) {
         SCOPED_TRACE(what);
         const Pressed seen = press(seam);
-        EXPECT_LE(seen.slowestFrame, kLongestFrame);
+        EXPECT_THAT(seen.fileStepsInFrames, testing::IsEmpty());
         EXPECT_EQ(seen.status, plain.status);
         EXPECT_EQ(seen.pack, plain.pack);
         EXPECT_EQ(seen.map, plain.map);
@@ -346,9 +343,9 @@ TEST_F(Play, TheExtraCarsPackIsReadWithoutAFrameWaitingForIt) {
     putFile(app().extraCarsPackPath(), "not a pack");
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::Inspect}, 200ms, "reza.zrvx");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         for (int frame = 0; frame < 150; ++frame) launcher.frame();  // a look comes once in 120 frames
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_EQ(launcher.settle()->discData.extraCarsError, "not a ZRV extra-cars pack");
 }
