@@ -17,9 +17,9 @@ namespace zrvstock {
 #ifdef __GLIBC__
 // The C library gives each new thread that allocates a heap of its own, up to eight for each core. What a task
 // allocates there and the frame frees later leaves each of those heaps a little fuller, so that the program grows
-// with every thread that ever ran a task. All threads share one heap instead, as under Windows, which is set before
-// any thread starts.
-[[maybe_unused]] const int oneHeapSet = mallopt(M_ARENA_MAX, 1);
+// with every thread that ever ran a task. The window's thread keeps the first heap and all other threads share a
+// second, as set before any thread starts.
+[[maybe_unused]] const int sharedHeapSet = mallopt(M_ARENA_MAX, 2);
 #endif
 
 namespace detail {
