@@ -202,9 +202,7 @@ TEST(HeldFiles, ARestoreNamesWhatKeepsTheCardInPlace) {
                 error,
                 AnyOf(StartsWith("nothing was changed: the card folder is in use (another program has " + what +
                                  " open)"),
-                      AllOf(StartsWith(
-                                "nothing was changed: the card as it is could not be backed up before it is replaced "
-                                "(cannot list "),
+                      AllOf(StartsWith("nothing was changed: the card could not be backed up first (cannot list "),
                             HasSubstr("BAKVRA-40215GAMEDATA: another program has it open)"))));
             EXPECT_EQ(textOf(garage), "");
         }
