@@ -99,6 +99,21 @@ TEST_F(Play, APressJustAfterAnEditByHandWaitsForItAndStartsTheGameWithIt) {
         app.game.kill();
         launcher.waitUntil([&] { return !app.gameRunning; });
     }
+
+    // A file that another program goes on writing is waited for only so long.
+    const Path file = app().install.settingsPath;
+    app().markSettingsChanged();
+    launcher.wait(0.5).settle();
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    std::string written = textOf(file);
+    for (int step = 0; step < 400 && app().launch.playStep != PlayStep::None; ++step) {
+        if (step % 10 == 0) putFile(file, written += "# still writing\r\n");
+        launcher.settle().wait(0.05);
+    }
+    EXPECT_EQ(app().launch.playStep, PlayStep::None);
+    EXPECT_FALSE(app().gameRunning);
+    expectStatus(StartsWith("ZRV was not started: zrv-start.env is still being changed outside the launcher"),
+                 ThemeSlot::Error);
 }
 
 // What a press of Play brought about, and the slowest frame meanwhile.
