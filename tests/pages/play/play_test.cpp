@@ -104,9 +104,10 @@ TEST_F(Play, APressJustAfterAnEditByHandWaitsForItAndStartsTheGameWithIt) {
     const Path file = app().install.settingsPath;
     app().markSettingsChanged();
     launcher.wait(0.5).settle();
-    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
     std::string written = textOf(file);
-    for (int step = 0; step < 400 && app().launch.playStep != PlayStep::None; ++step) {
+    putFile(file, written += "# still writing\r\n");
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    for (int step = 1; step < 400 && app().launch.playStep != PlayStep::None; ++step) {
         if (step % 10 == 0) putFile(file, written += "# still writing\r\n");
         launcher.settle().wait(0.05);
     }
