@@ -87,12 +87,12 @@ std::string notSavedReason(const App& app, const KeptFileNews& news) {
     }
     // That mode has quit by the time that the file could be saved.
     std::string error =
-        news.unread ? format("%s could not be read (%s), so it is left as it is: run the launcher with --save-settings "
-                             "again once %s.",
-                             settingsFileName(app), news.reason,
-                             news.held ? "that program has let go of it" : "it can be read")
-                    : format("cannot write %s: %s: close it, and run the launcher with --save-settings again.",
-                             settingsFileName(app), news.reason);
+        news.unread
+            ? format("%s could not be read (%s), so it is left as it is: run the launcher with --save-settings "
+                     "again once %s.",
+                     settingsFileName(app), news.reason, news.held ? "that program has let go of it" : "it can be read")
+            : format("cannot write %s: %s: close it, and run the launcher with --save-settings again.",
+                     settingsFileName(app), news.reason);
     if (!news.keptAs.empty()) {
         error += format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
     }
