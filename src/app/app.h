@@ -83,6 +83,9 @@ public:
     void releaseWindowResources();
 
     void setStatus(std::string text, ui::ThemeSlot slot);
+    // For news that comes by itself, such as a save that landed: a success or progress notice leaves a failure that
+    // the user has not acted on since, and a warning of the last few seconds, in the footer.
+    void tellNews(std::string text, ui::ThemeSlot slot);
     void addReportLine(std::string line);
     void drawPageTitle(std::string_view title, std::string_view subtitle);
 
@@ -368,7 +371,7 @@ public:
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
-    int settingsSaveTroubles = 0;     // saves that failed or were put off, for Play, which waits for its own
+    int settingsSaveFailures = 0;     // saves that failed, for Play, which waits for its own
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
     bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
@@ -426,6 +429,7 @@ public:
     std::string statusText;
     ui::ThemeSlot statusSlot = ui::ThemeSlot::Background;
     double statusTime = 0;
+    double userActedAt = -1;  // the last press of a button or a key in the window
 
     DisplayState displayPage;
     DevicesState devicesPage;

@@ -1,6 +1,7 @@
 // One frame of the window: sidebar, page, footer, and whatever lies over them.
 #include "app/app.h"
 #include "app/hover_text.h"
+#include "platform/clock.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -44,6 +45,7 @@ void drawWholeTextAbove(Ui& ui, std::string_view text, Vector2 at, float size, C
 void App::drawFrame(int width, int height, const FrameInput& input) {
     ui.beginFrame(width, height, input);
     ui.fillRect(ui.window(), colour::kBackground);
+    if (input.leftPressed || input.rightPressed || input.keysPressed.any()) userActedAt = clockSeconds();
 
     ui.inputBlocked = modal != Modal::None || displayPage.previewOpen;
     drawSidebar();

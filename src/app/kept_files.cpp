@@ -38,8 +38,8 @@ void App::followTelemetryLayouts(const KeptFileNews& news) {
     if (state.fileUnusable) {
         if (page != Page::Telemetry) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);  // the page tells it
     } else if (news.kind == Kind::Read) {
-        setStatus("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
-                  ui::ThemeSlot::Ok);
+        tellNews("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
+                 ui::ThemeSlot::Ok);
     }
 }
 

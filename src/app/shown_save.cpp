@@ -123,7 +123,7 @@ void App::takeSaveLook(ShownSaveSeen seen) {
 
 void App::showSave(const zrvsave::SaveData& save) {
     const GameNames* names = discData.names.get();
-    shownSaveUnreadAt = save.error.starts_with("cannot read ") ? clockSeconds() : -1;
+    shownSaveUnreadAt = save.unreadForNow() ? clockSeconds() : -1;
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
     refreshPendingChange(true);

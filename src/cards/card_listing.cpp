@@ -69,6 +69,9 @@ class CardWalk {
 public:
     explicit CardWalk(FileTime now) : now_{now} {}
 
+    // Why the card's own folder could not be listed, once the walk has tried.
+    const std::string& unlisted() const { return unlisted_; }
+
     WalkedFolder walk(const Path& path, std::string name, const PathInfo& info, const WalkedFolder* last,
                       int depth) const {
         WalkedFolder folder{
@@ -90,7 +93,10 @@ private:
         folder.newest.reset();
         folder.folders.clear();
         const bool inSave = depth == 1 && folder.name == kZrvSaveFolder;
-        for (FolderEntry& entry : listFolder(path)) {
+        std::error_code reason;
+        std::optional<std::vector<FolderEntry>> entries = tryListFolder(path, &reason);
+        if (!entries && depth == 0) unlisted_ = whyUnlisted(path, reason);
+        for (FolderEntry& entry : entries.value_or(std::vector<FolderEntry>{})) {
             ++folder.entries;
             if (entry.name == kIconSys) iconSys = entry;
             if (entry.kind == PathKind::Folder) {
@@ -144,6 +150,7 @@ private:
     }
 
     FileTime now_;
+    mutable std::string unlisted_;
 };
 
 CardSaveEntry folderSave(const WalkedFolder& folder) {
@@ -250,7 +257,14 @@ FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMe
         return listing;
     }
 
-    WalkedFolder root = CardWalk{FileTime::clock::now()}.walk(folder, "", info, last.root ? &*last.root : nullptr, 0);
+    const CardWalk cardWalk{FileTime::clock::now()};
+    WalkedFolder root = cardWalk.walk(folder, "", info, last.root ? &*last.root : nullptr, 0);
+    // What could not be listed is not known to be empty: the next scan lists it again.
+    listing.unlisted = cardWalk.unlisted();
+    if (!listing.unlisted.empty()) {
+        if (memory) *memory = {.card = folder};
+        return listing;
+    }
     const FolderTotals totals = totalsOf(root);
     listing.size = totals.size;
     listing.files = totals.files;

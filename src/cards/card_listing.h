@@ -53,6 +53,7 @@ struct FolderCardListing : CardSaves {
     int slot = 0;
     Path path;
     bool exists = false;
+    std::string unlisted;  // why the folder, which is there, could not be listed; what it holds is then not known
     std::uint64_t size = 0;
     std::uint64_t files = 0;
 };

@@ -378,7 +378,8 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
     if (old.kind != PathKind::File && mayHoldData(cardFolder, old)) {
         Path backup;
         if (!backupCardFolder(cardFolder, slot, backupsFolder, version, kBeforeRestoreSuffix, backup, error)) {
-            return nothingChanged(format("the backup of the card as it is failed (%s)", error), error);
+            return nothingChanged(
+                format("the card could not be backed up first (%s); restore again once it can be", error), error);
         }
         message += format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
     }

@@ -88,6 +88,11 @@ std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::e
     return entries;
 }
 
+std::string whyUnlisted(const Path& folder, std::error_code reason) {
+    if (native::isHeld(reason) || native::isOpenElsewhere(folder)) return std::string(kOpenElsewhere);
+    return reason ? reason.message() : "it broke off part-way";
+}
+
 std::vector<FolderEntry> listFolder(const Path& folder) {
     return tryListFolder(folder).value_or(std::vector<FolderEntry>{});
 }
@@ -137,7 +142,7 @@ std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t lim
     // Only opening the file tells the system's reason, so it is opened once more. One that broke off while it was
     // being read opens now and has none. Windows tells a device from a file only once it is open.
     const std::error_code reason = InputFile{path}.openError();
-    if (native::isHeld(reason)) return "another program has it open";
+    if (native::isHeld(reason)) return std::string(kOpenElsewhere);
     if (reason == native::notAFile()) return kNotAFile;
     return reason ? reason.message() : "it broke off part-way";
 }

@@ -1,5 +1,6 @@
 #include "telemetry/layout_store.h"
 
+#include "platform/kept_file_news.h"
 #include "settings/telemetry_values.h"
 #include "telemetry/layout_json.h"
 #include "util/format.h"
@@ -133,23 +134,8 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
         case Kind::Unreadable: return false;  // read again at the next look
-        case Kind::Waiting:
-            saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "
-                                 "file has been left alone for a few seconds.",
-                                 kFileName);
-            return true;
-        case Kind::NotSaved:
-            saveProblem = news.unread
-                              ? format("Could not save the telemetry layouts: %s could not be read (%s), so it "
-                                       "is left as it is: the change made here is saved once it can be read.",
-                                       kFileName, news.reason)
-                              : format("Could not save the telemetry layouts: cannot write %s: %s%s", kFileName,
-                                       news.reason, news.held ? ": close it, and the launcher saves again." : ".");
-            if (!news.keptAs.empty()) {
-                saveProblem +=
-                    format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
-            }
-            return true;
+        case Kind::Waiting: saveProblem = saveWaitsText(kFileName); return true;
+        case Kind::NotSaved: saveProblem = notSavedText(news, "the telemetry layouts", kFileName); return true;
         case Kind::Gone: {
             // The layouts shown stay, and the next save writes them when the game will want them.
             const bool told = fileUnusable;
@@ -178,8 +164,7 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
     fileUnusable = false;
     fileProblem.clear();
     keptAs = news.keptAs.empty() ? "" : pathToUtf8(news.keptAs.filename());
-    keptBecause = news.keptBecause;
-    keptClashes = join(news.clashes, ", ");
+    keptNotice = keptBesideText(news, kFileName);
     // The file's own changes and the window's are both in it now.
     if (news.text && !dirty) {
         TeleLayouts merged = defaultTeleLayouts();
@@ -202,15 +187,7 @@ bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now, std
 std::string TeleLayoutStore::fileNotice() const {
     if (!saveProblem.empty()) return saveProblem;  // until a save lands
     if (!leftBeside.empty()) return leftBeside;
-    if (!keptAs.empty() && keptBecause == KeptBecause::BothChanged) {
-        return format("%s was changed outside the launcher on %s, which was changed here too. Both are kept: these "
-                      "layouts in %s, and the file as it was changed as %s beside it.",
-                      kFileName, keptClashes, kFileName, keptAs);
-    }
-    if (!keptAs.empty()) {
-        return format("The %s that was there, which these layouts did not show, is kept as %s beside it.", kFileName,
-                      keptAs);
-    }
+    if (!keptAs.empty()) return keptNotice;
     if (fileProblem.empty()) return "";
     return format("%s is not used: %s. These are the default layouts; a change keeps that file beside the new one.",
                   kFileName, fileProblem);

@@ -26,10 +26,9 @@ struct TeleLayoutStore {
     bool fileUnusable = false;  // a file is there that could not be used; it is kept beside a save, never lost
     std::string fileProblem;    // what is wrong with that file, while it is there
     std::string keptAs;         // the name under which a file was set aside
-    KeptBecause keptBecause = KeptBecause::Nothing;
-    std::string keptClashes;  // the boxes that both changed, when that is why
-    std::string saveProblem;  // why the last save did not land; empty once one has
-    std::string leftBeside;   // the file was missing at the start beside what may hold it, until one is read
+    std::string keptNotice;     // why it was, and where it is
+    std::string saveProblem;    // why the last save did not land; empty once one has
+    std::string leftBeside;     // the file was missing at the start beside what may hold it, until one is read
     std::shared_ptr<KeptFile> file;
 
     // The file's background becomes the settings'; without a usable file, it is the other way round.

@@ -71,6 +71,37 @@ TEST_F(CardCommands, FailuresAndRefusalsShowInTheirColours) {
     EXPECT_TRUE(app.cardScan.slotCardFiles[1].ok);
 }
 
+// News that comes by itself leaves a failure in the footer until the user acts, and a warning for a few seconds.
+TEST_F(CardCommands, NewsThatComesByItselfLeavesAFailureAndAYoungWarningInTheFooter) {
+    putFile(launcher.install / "backups/broken.zip", "not a zip file");
+    app.restoreCard(launcher.install / "backups/broken.zip", 1);
+    launcher.settle();
+    ASSERT_EQ(app.statusSlot, ThemeSlot::Error);
+    const std::string failure = app.statusText;
+    EXPECT_THAT(failure, StartsWith("Restore failed: "));
+    app.markSettingsChanged();  // the settings' first save, which says where it wrote them
+    launcher.wait(0.5).settle();
+    ASSERT_TRUE(isFile(app.install.settingsPath));
+    EXPECT_EQ(app.statusText, failure);
+    launcher.wait(30).settle();
+    app.tellNews("news", ThemeSlot::Ok);
+    EXPECT_EQ(app.statusText, failure);
+
+    launcher.clickAt({700, 780});  // the user acts
+    app.tellNews("news", ThemeSlot::Ok);
+    EXPECT_EQ(app.statusText, "news");
+
+    app.setStatus("a warning", ThemeSlot::Warning);
+    launcher.wait(4);
+    app.tellNews("news", ThemeSlot::Ok);
+    EXPECT_EQ(app.statusText, "a warning");
+    app.tellNews("another warning", ThemeSlot::Warning);
+    EXPECT_EQ(app.statusText, "another warning");
+    launcher.wait(5.5);
+    app.tellNews("news", ThemeSlot::Ok);
+    EXPECT_EQ(app.statusText, "news");
+}
+
 TEST_F(CardCommands, TouchNothingWhileTheGameRunsOrInATestMode) {
     app.backupCard(1);
     launcher.settle();

@@ -222,7 +222,8 @@ TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
     // Held to the end, the note is another launcher's, as it was when the look waited in the frame.
     launcher.settle();
     EXPECT_EQ(launcher->modal, Modal::None);
-    EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a change to a save right now");
+    EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a Garage change right now, so the note of an "
+                                    "earlier change is looked at once it has finished");
     EXPECT_TRUE(isPresent(note));
 }
 

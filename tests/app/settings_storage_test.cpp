@@ -115,9 +115,8 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
     for (int frame = 0; frame < 20; ++frame) launcher.frame();
     EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());  // the save and its waits run off the frame
     launcher.settle();
-    EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
-                                                "program has zrv-start.env open: close it, and the launcher saves "
-                                                "again."));
+    EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: another program has zrv-start.env "
+                                                "open. Close it there, and the launcher saves again."));
     EXPECT_GT(renames, 1);  // the save waited a moment's hold out
 
     held = false;
@@ -183,7 +182,7 @@ TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOverAndIsReadOnceItCanB
 
         EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText,
                     AllOf(HasSubstr("Could not save the settings: zrv-start.env could not be read ("),
-                          HasSubstr("so it is left as it is: the change made here is saved once it can be read.")));
+                          HasSubstr("so it is left as it is. The change made here is saved once it can be read.")));
         EXPECT_EQ(launcher.settingsFile(), kUsersFile);
     }
     // Once it can be read, the change goes over what it holds.
@@ -606,11 +605,19 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
         FileStep step;  // that fails, with the error
         std::error_code error;
         std::string_view folder;  // or a folder that is in the way
-        std::string_view reason;
+        std::string_view told;    // after "Could not save the settings: "
     } cases[] = {
-        {"full", FileStep::Write, kDiskFull, "", "the disk is full"},
-        {"denied", FileStep::Create, kDenied, "", "the launcher may not write there (permission denied)"},
-        {"folder", FileStep::Inspect, {}, "zrv-start.env", "a folder of that name is in the way"},
+        {"full", FileStep::Write, kDiskFull, "",
+         "the disk is full, so zrv-start.env could not be written. Make room on it, and the launcher saves again."},
+        {"denied", FileStep::Create, kDenied, "",
+         "cannot write zrv-start.env: the launcher may not write there (permission denied). The launcher tries again "
+         "every few seconds."},
+        {"folder",
+         FileStep::Inspect,
+         {},
+         "zrv-start.env",
+         "cannot write zrv-start.env: a folder of that name is in the way. The launcher tries again every few "
+         "seconds."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -627,8 +634,7 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
             }};
             changeASetting(launcher).wait(0.5).settle();
         }
-        EXPECT_EQ(launcher->statusText,
-                  "Could not save the settings: cannot write zrv-start.env: " + std::string(c.reason) + ".");
+        EXPECT_EQ(launcher->statusText, "Could not save the settings: " + std::string(c.told));
     }
 }
 
@@ -641,7 +647,8 @@ TEST(SettingsStorage, ALinkToAFolderInTheFilesPlaceIsRefusedAsTheFolderIsAndKept
     UiDriver launcher{std::move(root)};
     changeASetting(launcher).wait(0.5).settle();
     EXPECT_EQ(launcher->statusText,
-              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way.");
+              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way. The "
+              "launcher tries again every few seconds.");
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not"), Not(HasSubstr("Settings saved"))));
     EXPECT_TRUE(std::filesystem::is_symlink(launcher.install / "zrv-start.env"));
     EXPECT_TRUE(std::filesystem::is_empty(launcher.install / "elsewhere"));

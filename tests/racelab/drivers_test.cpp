@@ -132,8 +132,8 @@ TEST_F(Roster, AFileThatMakesNoSenseIsKeptBeforeTheFirstSave) {
         EXPECT_EQ(saved.has_value(), setAside);
         if (saved) {
             EXPECT_EQ(saved->outcome.message,
-                      "The drivers.json that was there, which this list did not show, is kept as drivers.json.bad "
-                      "beside it.");
+                      "drivers.json could not be used before this save, so the file as it was is kept as "
+                      "drivers.json.bad beside it.");
             EXPECT_TRUE(saved->inStatus && saved->kept);
         }
     }
@@ -248,15 +248,13 @@ TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
 }
 
 TEST_F(Roster, ASaveThatFailsSaysWhyAndTheNextOneThatLandsSaysSo) {
-    const std::string drivers = pathToUtf8(file);
     const std::pair<std::error_code, std::string> refusals[] = {
-        {kDiskFull, format("Couldn't save the drivers: the disk is full, so %s could not be written.", drivers)},
-        {kDenied, format("Couldn't save the drivers: cannot write %s: the launcher may not write there (permission "
-                         "denied).",
-                         drivers)},
-        {kHeld, format("Couldn't save the drivers: cannot write %s: another program has drivers.json open: close it, "
-                       "and the launcher saves again.",
-                       drivers)},
+        {kDiskFull, "Could not save the drivers: the disk is full, so drivers.json could not be written. Make room on "
+                    "it, and the launcher saves again."},
+        {kDenied, "Could not save the drivers: cannot write drivers.json: the launcher may not write there (permission "
+                  "denied). The launcher tries again every few seconds."},
+        {kHeld, "Could not save the drivers: another program has drivers.json open. Close it there, and the launcher "
+                "saves again."},
     };
     for (const auto& [error, message] : refusals) {
         SCOPED_TRACE(error.message());
@@ -326,8 +324,7 @@ TEST_F(Roster, ADriverChangedOnBothSidesIsNamedWithTheCopy) {
     ASSERT_TRUE(told.back());
     EXPECT_EQ(told.back()->outcome.message,
               "drivers.json was changed outside the launcher on the driver Céline II, which was changed here too. "
-              "Both are kept: this list in drivers.json, and the file as it was changed as drivers.json.bad beside "
-              "it.");
+              "Both are kept, that file as drivers.json.bad.");
 }
 
 TEST_F(Roster, PicksFollowARenameButEmptyOnesStayEmpty) {

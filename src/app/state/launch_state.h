@@ -12,6 +12,7 @@
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
 #include "platform/job_record.h"
+#include "platform/kept_file.h"
 #include "platform/network.h"
 #include "platform/path_looks.h"
 #include "platform/process.h"
@@ -55,11 +56,15 @@ struct LaunchState {
 
     bool pretendBuildKit = false;  // for test shots: the kit counts as present
 
-    // Play was pressed. The game starts once the settings' save has landed, or has failed or been put off since.
+    // Play was pressed. The game starts once the settings' save has landed, or has failed since. A save that waits
+    // for an edit made outside to settle is waited for, from `savingSince` on, for a while.
     PlayStep playStep = PlayStep::None;
     BackgroundTask<bool> programLook;  // whether the program is there
     BackgroundTask<PlayStarted> playStart;
-    int saveTroublesBeforePlay = 0;
+    int saveFailuresBeforePlay = 0;
+    std::optional<KeptFileNews> saveFailure;  // the last save of the settings that failed
+    double savingSince = 0;
+    bool saveWaitsForEdit = false;
 
     PathLooks gameLogLook;      // for the Play page's "Open the log"
     PathLooks programFileLook;  // for the stamp of the game program

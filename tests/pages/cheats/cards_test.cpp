@@ -70,7 +70,8 @@ TEST_F(CheatCards, TickedCardsAreSavedInTheirOrderUntilOneFails) {
         launcher.click("cheat-pictures");
     }
     expectStatus("Could not save " + pathToUtf8(folder() / "ZRV cheat card - 10M credits.png") +
-                     ": the folder cannot be looked at, or every name up to (999) is taken.",
+                     ": the launcher cannot tell whether ZRV cheat card - 10M credits.png is there, as the folder "
+                     "cannot be looked at: check that it may read that folder.",
                  ThemeSlot::Error);
     EXPECT_THAT(snapshotOf(folder()), ElementsAre(Key("ZRV cheat card - Gold one test.png")));
 

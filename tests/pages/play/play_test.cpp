@@ -59,6 +59,61 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);
 }
 
+// An edit of the settings file in an editor is taken once it has been left alone for a few seconds. Play pressed
+// meanwhile waits for it, and starts the game with the edit in the file: the save that waits has not failed.
+TEST_F(Play, APressJustAfterAnEditByHandWaitsForItAndStartsTheGameWithIt) {
+    for (const double pressedAfter : {0.2, 1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(pressedAfter);
+        UiDriver launcher{smallInstall()};
+        App& app = launcher.app();
+        const Path file = app.install.settingsPath;
+        app.markSettingsChanged();
+        launcher.wait(0.5).settle();
+        ASSERT_THAT(textOf(file), HasSubstr("HVR_VIBRATION=1"));
+
+        // As `sed -i` writes it: a new file renamed over the old one.
+        const Path sibling = Path(file) += ".sed";
+        putFile(sibling, replaceAll(textOf(file), "HVR_VIBRATION=1", "HVR_VIBRATION=0"));
+        std::filesystem::rename(sibling, file);
+        for (double waited = 0; waited < pressedAfter; waited += 0.1) launcher.settle().wait(0.1);
+        launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+
+        std::vector<std::string> told;
+        for (int frame = 0; frame < 600 && app.launch.playStep != PlayStep::None; ++frame) {
+            launcher.settle().wait(0.05);
+            if (told.empty() || told.back() != app.statusText) told.push_back(app.statusText);
+        }
+        ASSERT_EQ(app.launch.playStep, PlayStep::None) << join(told, "\n");
+        EXPECT_THAT(told, Each(Not(HasSubstr("not started")))) << join(told, "\n");
+        if (pressedAfter < 2.5) {
+            EXPECT_THAT(told, Contains("Waiting for your edit of zrv-start.env to settle..."));
+        }
+        ASSERT_TRUE(app.gameRunning) << app.statusText;
+        const StandInRecord game = takeStandInRecord(launcher.install.path());
+        EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
+        EXPECT_THAT(textOf(file), HasSubstr("HVR_VIBRATION=0"));
+        EXPECT_THAT(app.statusText, StartsWith("ZRV started."));
+        app.game.kill();
+        launcher.waitUntil([&] { return !app.gameRunning; });
+    }
+
+    // A file that another program goes on writing is waited for only so long.
+    const Path file = app().install.settingsPath;
+    app().markSettingsChanged();
+    launcher.wait(0.5).settle();
+    std::string written = textOf(file);
+    putFile(file, written += "# still writing\r\n");
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    for (int step = 1; step < 400 && app().launch.playStep != PlayStep::None; ++step) {
+        if (step % 10 == 0) putFile(file, written += "# still writing\r\n");
+        launcher.settle().wait(0.05);
+    }
+    EXPECT_EQ(app().launch.playStep, PlayStep::None);
+    EXPECT_FALSE(app().gameRunning);
+    expectStatus(StartsWith("ZRV was not started: zrv-start.env is still being changed outside the launcher"),
+                 ThemeSlot::Error);
+}
+
 // What a press of Play brought about, and the file steps that the frames took meanwhile.
 struct Pressed {
     std::vector<std::string> fileStepsInFrames;
@@ -169,7 +224,8 @@ TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
     putFile(in("ZRV.exe"), "not a program");
     expectRefusal(StartsWith("could not start "), ThemeSlot::Error);
     const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
-    expectRefusal(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"),
+    expectRefusal(AllOf(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"),
+                        HasSubstr(kInjectedNumber)),
                   ThemeSlot::Error);
     app().disc.exists = false;
     expectRefusal("Choose the Zorvane disc image first.", ThemeSlot::Error);

@@ -179,7 +179,7 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
     {
         const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
         launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).wait(3.1).settle();
-        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Couldn't save the drivers: "), HasSubstr("Kenta Varlow II"),
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Could not save the drivers: "), HasSubstr("Kenta Varlow II"),
                                            Not(HasSubstr("Shared with"))));
     }
     // The add's save, or the failed one's retry that was under way, lands beside the frames.
@@ -198,7 +198,7 @@ TEST_F(RaceLabPage, ADriverAddedWhileTheFileIsHeldIsSavedOnceItIsFreeAndClosingN
     launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame();
     EXPECT_FALSE(launcher->mayClose());
     EXPECT_THAT(launcher.frame().settle().frame().text(),
-                AllOf(HasSubstr("The last change is not saved"), HasSubstr("Couldn't save the drivers: "),
+                AllOf(HasSubstr("The last change is not saved"), HasSubstr("Could not save the drivers: "),
                       HasSubstr("another program has drivers.json open")));
     held = false;
     launcher.wait(3.1).settle();
@@ -234,7 +234,7 @@ TEST_F(RaceLabPage, AnotherProgramsDriversAreMergedWithTheChangeMadeHere) {
     readAgain();
     EXPECT_THAT(launcher->statusText,
                 AllOf(HasSubstr("drivers.json was changed outside the launcher on the driver Signe Halvorsk II"),
-                      HasSubstr("as drivers.json.bad beside it")));
+                      HasSubstr("Both are kept, that file as drivers.json.bad.")));
     EXPECT_EQ(savedDrivers().at(1).name, "Signe Halvorsk II");
     EXPECT_EQ(savedDrivers().back().name, "Theirs");
     EXPECT_EQ(parseRaceLabDrivers(textOf(kept)), renamed);

@@ -92,7 +92,8 @@ TEST(SlowDisk, AnOpenedSaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
             return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
         }};
         launcher.click("open-save-1").settle();
-        EXPECT_THAT(launcher.text(), HasSubstr("The garage file cannot be read"));
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Another program has garage open; try again once it is closed."),
+                                           Not(HasSubstr("ZRV will not load this save"))));
     }
     launcher.wait(3.5).settle();
     EXPECT_THAT(launcher.settle().text(), HasSubstr("Cr. 186,450"));

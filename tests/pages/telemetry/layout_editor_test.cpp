@@ -74,8 +74,8 @@ TEST_F(LayoutEditor, AFileThatIsNotUsedIsToldFromTheStartAndWhereItIsKeptAfterAC
     openTab("Layouts").click("tele-item-gear");
     savedLayouts();
     EXPECT_THAT(launcher.text(),
-                testing::AllOf(HasSubstr("The telemetry-layout.json that was there, which these layouts did "
-                                         "not show, is kept as telemetry-layout.json.bad beside it."),
+                testing::AllOf(HasSubstr("telemetry-layout.json could not be used before this save, so the file "
+                                         "as it was is kept as telemetry-layout.json.bad beside it."),
                                Not(HasSubstr("is not used"))));
     EXPECT_TRUE(isFile(launcher.install / "telemetry-layout.json.bad"));
 }
