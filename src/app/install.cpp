@@ -75,6 +75,12 @@ void App::findInstall() {
 void App::findGame() {
     loadSettings();
     followSettings();
+    // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
+    // there. A folder that holds no install is not made one, and an unattended mode saves only when asked to.
+    if (!settingsOnDisk && !settingsUnreadable && !install.rootMissing && !testMode) {
+        settingsDirty = true;
+        handSettingsChange();
+    }
 }
 
 void App::followSettings() {

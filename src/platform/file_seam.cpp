@@ -10,6 +10,7 @@ namespace {
 std::recursive_mutex gateLock;  // recursive: a gate may look at files itself
 FileGate currentGate;
 thread_local std::chrono::milliseconds stepDelay{0};
+thread_local std::function<void()> stepHold;
 
 }  // namespace
 
@@ -25,9 +26,12 @@ std::error_code passFileGate(FileStep step, const Path& path) {
         if (currentGate) error = currentGate(step, path);
     }
     if (stepDelay.count() > 0) std::this_thread::sleep_for(std::exchange(stepDelay, std::chrono::milliseconds{0}));
+    if (stepHold) std::exchange(stepHold, {})();
     return error;
 }
 
 void delayThisStep(std::chrono::milliseconds delay) { stepDelay = delay; }
+
+void holdThisStep(std::function<void()> wait) { stepHold = std::move(wait); }
 
 }  // namespace zrvstock

@@ -24,5 +24,8 @@ std::error_code passFileGate(FileStep step, const Path& path);
 // For a gate that stands for a slow disk: the step that it is asked about takes `delay` longer, once the gate has let
 // other steps through again, so that only the thread that takes the step waits, as on a disk.
 void delayThisStep(std::chrono::milliseconds delay);
+// For a gate that stands for a step which takes as long as a test wants: `wait` runs on the thread that takes the step,
+// as a delay does, and the step goes on once it returns.
+void holdThisStep(std::function<void()> wait);
 
 }  // namespace zrvstock

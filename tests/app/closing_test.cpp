@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "platform/background_task.h"
+#include "platform/files.h"
 #include "support/file_faults.h"
+#include "support/pe_builder.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
 #include "support/ui/ui_driver.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -90,6 +93,136 @@ TEST(Closing, NamesAChangeThatIsStillBeingWrittenWhenItsTimeIsUpAndEndsOnceItLan
     }
     launcher->finishFrameLoop();
     EXPECT_THAT(textOf(launcher.install / "zrv-start.env"), HasSubstr("ZRV_RADAR_CARS=55"));
+}
+
+// The Cheats page of a small install, with a card of a code on view, whose folder is the game's USB stick.
+struct CheatCardOnView {
+    static TempFolder smallInstall() {
+        TempFolder folder;
+        putFile(folder / "ZRV.exe", programWithout({}));
+        putFile(folder / "game/CORE.elf", "the game");
+        return folder;
+    }
+
+    CheatCardOnView() { launcher.open(Page::Cheats).click("cheat-code-event"); }
+
+    Path folder() const { return launcher->photosFolder() / "ZRV"; }
+    Path card() const { return folder() / "ZRV cheat card - Win a race.png"; }
+    // Pressed as a user does, without waiting for the save that it starts.
+    void pressSave() { launcher.clickAt(ui::centreOf(launcher.widget("cheat-save").rect)); }
+
+    bool cardIsWhole() const {
+        const ui::OwnedImage picture = ui::OwnedImage::load(card());
+        return picture.width() == 1920 && picture.height() == 1080;
+    }
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> found;
+        for (const FolderEntry& entry : listFolder(folder())) {
+            if (entry.name.ends_with(".tmp")) found.push_back(entry.name);
+        }
+        return found;
+    }
+    bool says(std::string_view told) const { return launcher.text().find(told) != std::string::npos; }
+
+    UiDriver launcher{smallInstall()};
+};
+
+constexpr std::string_view kCardBeingWritten =
+    "The cheat card is still being written to ZRV cheat card - Win a race.png; the launcher closes once it is.";
+
+// A card on a stick that takes its time to flush: closing waits for it, names it once its time is up, and ends once
+// the card has landed whole.
+TEST(Closing, ACheatCardBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWhole) {
+    CheatCardOnView cheats;
+    UiDriver& launcher = cheats.launcher;
+    HeldStep flush{FileStep::Flush, "ZRV cheat card"};
+    cheats.pressSave();
+    launcher.waitUntil([&] { return flush.reached(); });
+    EXPECT_FALSE(launcher->mayClose());
+    EXPECT_FALSE(launcher.wait(1.4)->closeIsDecided());
+    EXPECT_FALSE(cheats.says(kCardBeingWritten)) << "not before closing's time is up";
+    launcher.wait(0.2);
+    EXPECT_TRUE(cheats.says(kCardBeingWritten));
+    EXPECT_FALSE(launcher->closeIsDecided());
+
+    flush.release();
+    launcher.waitUntil([&] { return launcher->closeIsDecided(); });
+    launcher->finishFrameLoop();
+    EXPECT_TRUE(cheats.cardIsWhole());
+    EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+}
+
+// "Quit without it" drops a write that has not begun to put its file in place, and lets one that has end, naming it,
+// for a while.
+TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenames) {
+    const std::string beingPutInPlace =
+        "ZRV cheat card - Win a race.png is being put in its place; the launcher quits once it is.";
+    struct Case {
+        const char* what;
+        FileStep held;
+        std::string pathPart;
+        bool landed;
+    };
+    const Case cases[] = {{"held at its flush", FileStep::Flush, "ZRV cheat card", false},
+                          {"held at its rename", FileStep::Rename, "ZRV cheat card - Win a race.png", true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        const Path card = cheats.card();
+        HeldStep step{each.held, each.pathPart};
+        cheats.pressSave();
+        launcher.waitUntil([&] { return step.reached(); });
+        EXPECT_FALSE(launcher->mayClose());
+        launcher.wait(1.6).click("unsaved-quit");
+        if (each.landed) {
+            EXPECT_FALSE(launcher->closeIsDecided()) << "a rename is let end";
+            EXPECT_TRUE(cheats.says(beingPutInPlace));
+            EXPECT_TRUE(launcher.wait(8.1)->closeIsDecided()) << "but not for ever";
+        } else {
+            EXPECT_TRUE(launcher->closeIsDecided());
+            EXPECT_FALSE(isPresent(card));
+            // The system lets a file that is being written be removed.
+            if (!kOnWindows) {
+                EXPECT_THAT(cheats.leftovers(), testing::IsEmpty()) << "before the write lets go of it";
+            }
+        }
+        step.release();
+        launcher.waitUntil([] { return backgroundTasksRunning() == 0; });
+        EXPECT_EQ(isPresent(card), each.landed);
+        if (each.landed) {
+            EXPECT_TRUE(cheats.cardIsWhole());
+        }
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
+}
+
+// Play is pressed and the window closes while the start reads the chosen sound pack: no game starts behind it.
+TEST(Closing, APlayUnderWayWhenTheWindowClosesStartsNoGame) {
+    TempFolder install;
+    addSampleProgram(install.path());
+    putFile(install / "disc/game.iso", "a disc image");
+    writeStandInScript(install.path(), {});
+    UiDriver launcher{std::move(install)};
+    App& app = launcher.app();
+    const Path pack = app.soundPacksFolder() / "v8";
+    putFile(pack / "pack.json", R"({"format": 1, "layers": [{"load": "on"}]})");
+    app.programFeatures.soundPacks = true;
+    app.settings.soundPackMode = SoundPackMode::EveryCar;
+    app.settings.soundPackAll = pathToUtf8(pack);
+    app.markSettingsChanged();
+    launcher.wait(0.5).settle();
+
+    HeldStep read{FileStep::Read, "pack.json"};
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    launcher.waitUntil([&] { return read.reached(); });
+    ASSERT_EQ(app.launch.playStep, PlayStep::Starting);
+    EXPECT_TRUE(app.mayClose());
+    read.release();
+    launcher.waitUntil([&] { return !app.launch.playStart.pending(); });
+    EXPECT_FALSE(app.gameRunning);
+    EXPECT_EQ(app.game.handle, nullptr);
+    app.game.kill();  // should one have started after all
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST(SettingsStorage, AChangeIsSavedAMomentLaterBesideWhatWasRead) {
                 AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
 }
 
+// The game reads its settings from the file, so a fresh install gets it at once, nothing clicked, with the disc image
+// that the launcher found.
+TEST(SettingsStorage, AFreshInstallIsGivenItsFileAtOnce) {
+    UiDriver launcher{sampleInstall()};
+    const Path file = launcher.install / "zrv-start.env";
+    ASSERT_TRUE(isFile(file));
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_DISC_IMAGE=" + launcher->settings.discImage));
+    EXPECT_FALSE(launcher->settings.discImage.empty());
+    EXPECT_EQ(launcher->statusText, "Saved the settings in a new file: " + pathToUtf8(file));
+    EXPECT_TRUE(launcher->settingsOnDisk) << "which the sidebar shows green";
+    // With what the launcher works out from the save on the card, such as the cars to compare.
+    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Settings saved"));
+}
+
 TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
     UiDriver launcher{installWithSettings()};
     {
