@@ -76,8 +76,8 @@ void App::findGame() {
     loadSettings();
     followSettings();
     // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
-    // there. A folder that holds no install is not made one, and an unattended mode saves only when asked to.
-    if (!settingsOnDisk && !settingsUnreadable && !install.rootMissing && !testMode) {
+    // there. A folder without the game program is no install, and an unattended mode saves only when asked to.
+    if (!settingsOnDisk && !settingsUnreadable && install.programFound && !testMode) {
         settingsDirty = true;
         handSettingsChange();
     }
