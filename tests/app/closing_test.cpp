@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/background_task.h"
@@ -127,29 +128,52 @@ struct CheatCardOnView {
     UiDriver launcher{smallInstall()};
 };
 
-constexpr std::string_view kCardBeingWritten =
-    "The cheat card is still being written to ZRV cheat card - Win a race.png; the launcher closes once it is.";
+// A card, or the sheet, on a stick that takes its time to flush: closing waits for it, names it once its time is up,
+// and ends once the file has landed whole.
+TEST(Closing, ACheatCardOrSheetBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWhole) {
+    struct Case {
+        const char* file;
+        std::string told;
+        std::function<void(UiDriver&)> press;
+        std::function<bool(const Path&)> isWhole;
+    };
+    const Case cases[] = {
+        {"ZRV cheat card - Win a race.png",
+         "The cheat card is still being written to ZRV cheat card - Win a race.png; the launcher closes once it is.",
+         [](UiDriver& launcher) { launcher.clickAt(ui::centreOf(launcher.widget("cheat-save").rect)); },
+         [](const Path& file) { return ui::OwnedImage::load(file).width() == 1920; }},
+        {"ZRV cheat sheet.pdf",
+         "The cheat sheet is still being written to ZRV cheat sheet.pdf; the launcher closes once it is.",
+         [](UiDriver& launcher) {
+             launcher->settings.cheats.ticked = {"event", "credits"};
+             launcher.click("cheat-print");
+             launcher.clickAt(ui::centreOf(launcher.widget("cheat-pdf").rect));
+         },
+         [](const Path& file) {
+             const std::string pdf = textOf(file);
+             return pdf.starts_with("%PDF-") && trim(pdf).ends_with("%%EOF");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        HeldStep flush{FileStep::Flush, each.file};
+        each.press(launcher);
+        launcher.waitUntil([&] { return flush.reached(); });
+        EXPECT_FALSE(launcher->mayClose());
+        EXPECT_FALSE(launcher.wait(1.4)->closeIsDecided());
+        EXPECT_FALSE(cheats.says(each.told)) << "not before closing's time is up";
+        launcher.wait(0.2);
+        EXPECT_TRUE(cheats.says(each.told));
+        EXPECT_FALSE(launcher->closeIsDecided());
 
-// A card on a stick that takes its time to flush: closing waits for it, names it once its time is up, and ends once
-// the card has landed whole.
-TEST(Closing, ACheatCardBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWhole) {
-    CheatCardOnView cheats;
-    UiDriver& launcher = cheats.launcher;
-    HeldStep flush{FileStep::Flush, "ZRV cheat card"};
-    cheats.pressSave();
-    launcher.waitUntil([&] { return flush.reached(); });
-    EXPECT_FALSE(launcher->mayClose());
-    EXPECT_FALSE(launcher.wait(1.4)->closeIsDecided());
-    EXPECT_FALSE(cheats.says(kCardBeingWritten)) << "not before closing's time is up";
-    launcher.wait(0.2);
-    EXPECT_TRUE(cheats.says(kCardBeingWritten));
-    EXPECT_FALSE(launcher->closeIsDecided());
-
-    flush.release();
-    launcher.waitUntil([&] { return launcher->closeIsDecided(); });
-    launcher->finishFrameLoop();
-    EXPECT_TRUE(cheats.cardIsWhole());
-    EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+        flush.release();
+        launcher.waitUntil([&] { return launcher->closeIsDecided(); });
+        launcher->finishFrameLoop();
+        EXPECT_TRUE(each.isWhole(cheats.folder() / each.file));
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
 }
 
 // "Quit without it" drops a write that has not begun to put its file in place, and lets one that has end, naming it,
