@@ -206,7 +206,8 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
         } else {
             EXPECT_TRUE(launcher->closeIsDecided());
             EXPECT_FALSE(isPresent(card));
-            // The system lets a file that is being written be removed.
+            // Windows removes a file that is open only once the last handle to it has gone, with the process at the
+            // latest; it is listed until then.
             if (!kOnWindows) {
                 EXPECT_THAT(cheats.leftovers(), testing::IsEmpty()) << "before the write lets go of it";
             }
