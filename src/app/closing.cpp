@@ -84,6 +84,7 @@ bool App::mayClose() {
 }
 
 bool App::closeIsDecided() const {
+    if (!closingState_.gameStarts->begun()) return false;  // a game that the system is starting is let start
     // A write that has begun to put its file in place is let end, for a while; every other one was dropped.
     if (quitWithoutSaving) {
         return filesBeingPutInPlace().empty() || clockSeconds() - closingState_.quitAt >= kRenamesWaited;
@@ -108,7 +109,9 @@ std::chrono::milliseconds App::closingTimeLeft() {
 }
 
 void App::followClosing() {
-    if (!closingAsked_ || modal == Modal::UnsavedSettings) return;
+    if (!closingAsked_) return;
+    closingState_.gameStarts->beginClosing(closingTimeIsUp());
+    if (modal == Modal::UnsavedSettings) return;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
 }
 

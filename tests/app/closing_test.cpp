@@ -250,5 +250,40 @@ TEST(Closing, APlayUnderWayWhenTheWindowClosesStartsNoGame) {
     app.game.kill();  // should one have started after all
 }
 
+// The window closes while the system is starting the game in a development tree, whose start makes the folder of its
+// log first: closing begins once that start has ended, or, should it take longer than closing's time, begins anyway,
+// and the start then ends the game that it started.
+TEST(Closing, BeginsBetweenTwoStartsOrEndsAGameStartedAfterItsTime) {
+    for (const bool overdue : {false, true}) {
+        SCOPED_TRACE(overdue ? "overdue" : "in time");
+        TempFolder install;
+        addSampleProgram(install.path());
+        const Path program = install / "recomp/out/zrv-msvc/kirxRuntime/ZRV.exe";
+        createFolders(program.parent_path());
+        movePath(install / "ZRV.exe", program);
+        putFile(install / "disc/game.iso", "a disc image");
+        writeStandInScript(install.path(), {});
+        UiDriver launcher{std::move(install)};
+        App& app = launcher.app();
+
+        HeldStep logs{FileStep::CreateFolder, "logs"};
+        launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+        launcher.waitUntil([&] { return logs.reached(); });
+        EXPECT_FALSE(app.mayClose()) << "while the system starts the game";
+        EXPECT_FALSE(launcher.frame()->closeIsDecided());
+        if (overdue) {
+            EXPECT_TRUE(launcher.wait(1.6)->closeIsDecided());
+        }
+        logs.release();
+        launcher.waitUntil([&] { return !app.launch.playStart.pending() && app.closeIsDecided(); });
+        EXPECT_EQ(app.gameRunning, !overdue) << "a game that started before closing began runs";
+        if (app.gameRunning) {
+            takeStandInRecord(launcher.install.path());
+            app.game.kill();
+            awaitExit(app.game);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zrvtest

@@ -24,7 +24,7 @@ public:
         return false;
     }
 
-    // False while a start is under way, and closing tries again at the next frame; with `anyway` it begins all the
+    // False while a start is under way, and closing tries again at the next frames; with `anyway` it begins all the
     // same.
     bool beginClosing(bool anyway) {
         const std::unique_lock lock{lock_, std::try_to_lock};
@@ -32,6 +32,7 @@ public:
         closing_ = true;
         return true;
     }
+    bool begun() const { return closing_; }
     void endClosing() { closing_ = false; }  // the window stays open after all
 
 private:
