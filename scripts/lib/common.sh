@@ -32,3 +32,24 @@ build_preset() {
     fi
     CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 cmake --build "$ROOT/build/$preset" -j "$JOBS" ${1:+--target "$@"} -- -k 0 >&2
 }
+
+# The tests of what runs on threads of its own, for the thread sanitizer: the background tasks and the files, the locks
+# and the scans of the cards, the card work, the kept files, the saves of the settings and the pages' looks.
+declare -A THREAD_TESTS=(
+    [platform_test]='BackgroundTask.*:FileChanges.*:DurableWrite.*:Files.*:Child.*'
+    [cards_test]='FileLock.*:Cards.*:Backup*'
+    [app_test]='CardWork.*:CutOffChange.*:CardCommands.*:KeptFiles.*:SettingsStorage.*:FileLookedAt.*:SlowDisk.*:DiscLoads*:ShownSave.*:Closing.*'
+)
+
+# Runs them side by side; a race that the sanitizer sees fails its program. What it may ignore, races in the system's
+# own libraries only, is in tests/thread_sanitizer.supp.
+run_thread_tests() {
+    local program failed=0
+    export TSAN_OPTIONS="suppressions=$ROOT/tests/thread_sanitizer.supp halt_on_error=1 second_deadlock_stack=1"
+    for program in "${!THREAD_TESTS[@]}"; do
+        (cd "$ROOT/build/threads/tests" && "./$program" --gtest_brief=1 --gtest_filter="${THREAD_TESTS[$program]}" \
+            >"$program.log" 2>&1 && say "$program passed" || { tail -n 200 "$program.log" >&2; exit 1; }) &
+    done
+    for program in "${!THREAD_TESTS[@]}"; do wait -n || failed=1; done
+    ((!failed)) || die "the thread sanitizer's tests failed"
+}

@@ -13,6 +13,15 @@ void App::setStatus(std::string text, ui::ThemeSlot slot) {
     statusTime = clockSeconds();
 }
 
+void App::tellNews(std::string text, ui::ThemeSlot slot) {
+    constexpr double kWarningStays = 5;  // seconds, time enough to read one
+    const bool good = slot == ui::ThemeSlot::Ok || slot == ui::ThemeSlot::TextSecondary;
+    const bool failureStays = statusSlot == ui::ThemeSlot::Error && userActedAt <= statusTime;
+    const bool warningStays = statusSlot == ui::ThemeSlot::Warning && clockSeconds() - statusTime < kWarningStays;
+    if (good && !statusText.empty() && (failureStays || warningStays)) return;
+    setStatus(std::move(text), slot);
+}
+
 void App::addReportLine(std::string line) { reportLines.push_back(std::move(line)); }
 
 void App::markSettingsChanged() {

@@ -85,6 +85,9 @@ public:
     void releaseWindowResources();
 
     void setStatus(std::string text, ui::ThemeSlot slot);
+    // For news that comes by itself, such as a save that landed: a success or progress notice leaves a failure that
+    // the user has not acted on since, and a warning of the last few seconds, in the footer.
+    void tellNews(std::string text, ui::ThemeSlot slot);
     void addReportLine(std::string line);
     void drawPageTitle(std::string_view title, std::string_view subtitle);
 
@@ -101,7 +104,7 @@ public:
     // A change of the window's is not in the file yet.
     bool settingsUnsaved() const;
     // Hands the window's change to the file's store, which saves it off the frame.
-    void handSettingsChange();
+    void handSettingsChange(double delay = 0);
     // Takes what the store found, and lets it look at the file or save; never waits.
     void pollSettingsFile(double now);
     void tellSettingsNews(const KeptFileNews& news);
@@ -172,7 +175,7 @@ public:
     // Follows the build's progress, and while the Play page shows, looks for a kit that another launcher started.
     void pollBuild();
     // Follows a kit that runs in this install though another launcher started it, one that may have died since. This
-    // one reads the note at once, as start-up does; pollBuild looks off the frame.
+    // one reads the note at once, for a mode without a window; pollBuild looks off the frame.
     void lookForRunningBuild();
 
     // ---- Controllers, wheel and camera. Null and kNoSlot mean that the chosen one is not connected.
@@ -273,7 +276,8 @@ public:
     // Settles the note of a change that was cut off, or opens the dialog that offers its backup. Off the frame; the
     // look that follows a new game program is made unseen.
     void checkPendingGarageChange(bool shown = true);
-    // Makes whole a card that a restore cut off left, removes what dead launchers' restores and changes left, and then
+    // Makes whole a card that a restore cut off left, removes what dead launchers' restores, changes and backups left
+    // (their staging folders, and the files that their writes made first on the cards and in the backups), and then
     // settles the note of a change that was cut off: as checkPendingGarageChange, off the frame and unseen.
     void settleCutOffWork();
 
@@ -369,7 +373,7 @@ public:
     bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
     bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
     std::string settingsSaveProblem;  // why the last save did not land; empty once one has
-    int settingsSaveTroubles = 0;     // saves that failed or were put off, for Play, which waits for its own
+    int settingsSaveFailures = 0;     // saves that failed, for Play, which waits for its own
     bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
     bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
     double settingsChangedAt = 0;
@@ -426,6 +430,7 @@ public:
     std::string statusText;
     ui::ThemeSlot statusSlot = ui::ThemeSlot::Background;
     double statusTime = 0;
+    double userActedAt = -1;  // the last press of a button or a key in the window
 
     DisplayState displayPage;
     DevicesState devicesPage;

@@ -29,6 +29,7 @@ std::uint64_t wallMilliseconds() {
 InstallPaths installAfterBuild(InstallPaths install, const Path& launcherFolder, const Path& root,
                                const Path& settings) {
     locateInstall(install, launcherFolder, root, settings);
+    readCoreElf(install);
     useProgram(install, install.root / "ZRV.exe");
     return install;
 }
@@ -234,6 +235,7 @@ void App::takeBuildLook(const BuildLook& look) {
     }
     const std::uint64_t now = tickMilliseconds();
     readBuildProgress(build, look.log, now);
+    ++build.logReadings;
     if (!build.startedElsewhere) {
         if (build.exitCode) endBuild(build.exitCode, look);
         return;
@@ -242,9 +244,10 @@ void App::takeBuildLook(const BuildLook& look) {
         if (!look.followedRuns) endBuild(std::nullopt, look);
         return;
     }
-    // Waiting for the kit of a launcher that is starting it.
+    // Waiting for the kit of a launcher that is starting it, whose time counts from the kit's start, not the note's.
     if (look.holder && !look.holder->ofLauncher) {
         build.record = *look.holder;
+        build.startTick = build.stepTick = jobStartTick(build.record, now, wallMilliseconds());
         return setStatus(kBuiltElsewhere, ThemeSlot::Warning);
     }
     if (look.holder == build.record) return;

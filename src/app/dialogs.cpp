@@ -12,13 +12,32 @@ using namespace ui;
 
 namespace {
 
-std::string replacementText(const CardSlot& slot, const Path& backup) {
-    const std::string backupName = pathToUtf8(backup.filename());
-    if (!slot.usesCardFile) return "The card's files are replaced with the ones in " + backupName + ".";
-    return "The card file " + pathToUtf8(slot.cardFile.filename()) + " is replaced with " + backupName + ".";
+// As the last scan found it: a card that it has not looked at yet counts as there.
+bool isCardMissing(const CardSlot& slot, const CardScan& scan) {
+    const std::size_t index = slot.number < 2 ? 0 : 1;
+    if (slot.usesCardFile) {
+        const CardImageListing& file = scan.slotCardFiles[index];
+        return file.path == slot.cardFile && !file.exists;
+    }
+    const FolderCardListing& folder = scan.slotFolderCards[index];
+    return folder.path == slot.folder && !folder.exists;
 }
 
-std::string safetyText(const CardSlot& slot, const CardScan& scan) {
+std::string replacementText(const CardSlot& slot, const Path& backup, bool missing) {
+    const std::string backupName = pathToUtf8(backup.filename());
+    if (!slot.usesCardFile) {
+        return (missing ? "The card is made from the files in " : "The card's files are replaced with the ones in ") +
+               backupName + ".";
+    }
+    return "The card file " + pathToUtf8(slot.cardFile.filename()) +
+           (missing ? " is made from " : " is replaced with ") + backupName + ".";
+}
+
+std::string safetyText(const CardSlot& slot, const CardScan& scan, bool missing) {
+    if (missing) {
+        return slot.usesCardFile ? "There is no card file yet, so there is nothing to copy first."
+                                 : "There is no card in this slot yet, so there is nothing to back up or move aside.";
+    }
     const CardSaves& card = savesOnSlot(scan, slot);
     std::string text = "The card as it is now";
     if (card.hasZrvSave) text += " (ZRV save from " + card.zrvSave.when + ")";
@@ -39,8 +58,10 @@ void drawRestoreDialog(App& app) {
 
     const Rectangle body = inset(box, 28, 76);
     float y = body.y;
-    y += ui.textWrapped(replacementText(slot, state.modalPath), body.x, y, body.width, 14) + 10;
-    y += ui.textWrapped(safetyText(slot, app.cardScan), body.x, y, body.width, 13.5f, colour::kTextSecondary) + 8;
+    const bool missing = isCardMissing(slot, app.cardScan);
+    y += ui.textWrapped(replacementText(slot, state.modalPath, missing), body.x, y, body.width, 14) + 10;
+    y += ui.textWrapped(safetyText(slot, app.cardScan, missing), body.x, y, body.width, 13.5f, colour::kTextSecondary) +
+         8;
     ui.textWrapped("ZRV must be closed while the card changes.", body.x, y, body.width, 13,
                    busy ? colour::kError : colour::kTextDim);
 

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "disc/car_catalogue.h"
 #include "disc/game_names.h"
+#include "platform/files.h"
 #include "util/product.h"
 #include "util/unicode.h"
 
@@ -47,8 +48,12 @@ void forget(DiscTask<Load>& task) {
     task.outdated = task.running.pending();
 }
 
-DiscLook lookAtDisc(const std::string& path) {
-    DiscLook look{.check = checkDisc(path, product::kRetailDiscSize)};
+DiscLook lookAtDisc(std::string path, const Path& root, bool findImage) {
+    DiscLook look;
+    if (findImage && !isPresent(utf8ToPath(path))) {
+        if (const Path image = findDiscImage(root); !image.empty()) path = look.found = pathToUtf8(image);
+    }
+    look.check = checkDisc(path, product::kRetailDiscSize);
     if (!look.check.exists) {
         look.designError = kNoDesign;
     } else {
@@ -64,12 +69,15 @@ void App::checkDiscImage() {
     // Until the look at another image is in, nothing is known of it; the same image keeps what was known.
     if (settings.discImage != disc.path) disc = {.path = settings.discImage, .checking = true};
     if (data.lookTask.pending()) {
-        data.lookOutdated = data.lookOutdated || settings.discImage != data.lookPath;
+        data.lookOutdated = data.lookOutdated || data.findImage || settings.discImage != data.lookPath;
         return;
     }
     data.lookPath = settings.discImage;
     data.lookOutdated = false;
-    data.lookTask.start([path = settings.discImage](const std::stop_token&) { return lookAtDisc(path); });
+    data.lookTask.start([path = settings.discImage, root = install.root,
+                         findImage = std::exchange(data.findImage, false)](const std::stop_token&) {
+        return lookAtDisc(path, root, findImage);
+    });
 }
 
 void App::pollDiscLook(bool wait) {
@@ -79,6 +87,8 @@ void App::pollDiscLook(bool wait) {
             checkDiscImage();
             continue;
         }
+        // Not a change of the settings: it goes along with the next save.
+        if (!look->found.empty()) settings.discImage = look->found;
         disc = std::move(look->check);
         devicesPage.design = std::move(look->design);
         devicesPage.designError = std::move(look->designError);

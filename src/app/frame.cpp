@@ -1,6 +1,7 @@
 // One frame of the window: sidebar, page, footer, and whatever lies over them.
 #include "app/app.h"
 #include "app/hover_text.h"
+#include "platform/clock.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kWholeLineWidth = 760;
 constexpr float kWholeLinePadding = 12;
+constexpr float kFooterGap = 16;  // between the footer's line and its badges
 
 struct FooterLine {
     std::string_view text;
@@ -43,6 +45,7 @@ void drawWholeTextAbove(Ui& ui, std::string_view text, Vector2 at, float size, C
 void App::drawFrame(int width, int height, const FrameInput& input) {
     ui.beginFrame(width, height, input);
     ui.fillRect(ui.window(), colour::kBackground);
+    if (input.leftPressed || input.rightPressed || input.keysPressed.any()) userActedAt = clockSeconds();
 
     ui.inputBlocked = modal != Modal::None || displayPage.previewOpen;
     drawSidebar();
@@ -65,6 +68,11 @@ void App::drawFrame(int width, int height, const FrameInput& input) {
 
 void App::drawPage() {
     const bool showsSaveDetails = savesPage.progressView && !savesPage.showsOpenedSave();
+    // An opened save and the save details are views of their own on the Saves page, each with a reading of its own.
+    const bool showsOpenedSave = page == Page::Saves && savesPage.showsOpenedSave();
+    ui.showView(showsOpenedSave                           ? kPageCount
+                : page == Page::Saves && showsSaveDetails ? kPageCount + 1
+                                                          : static_cast<int>(page));
     switch (page) {
         case Page::Play: return drawPlayPage();
         case Page::Display: return drawDisplayPage();
@@ -90,7 +98,15 @@ void App::drawPageTitle(std::string_view title, std::string_view subtitle) {
 
 void App::drawFooter() {
     const float y = ui.logicalHeight - 32;
-    const float width = ui.logicalWidth - 564;
+    float right = ui.logicalWidth - kPageMargin;
+    const auto addBadge = [&](std::string_view label, Color tone) {
+        right -= ui.badge(right - ui.badgeWidth(label), y - 3, label, fade(tone, 0.18f), tone) + 8;
+    };
+    if (testMode) addBadge("Test mode: hidden window", colour::kWarning);
+    if (gameDevices.demo) addBadge("Demo devices", colour::kAccent);
+
+    // The line takes what the badges leave of the footer.
+    const float width = right - kFooterGap - kPageLeft;
     if (!statusText.empty()) {
         drawFooterLine(ui, {statusText, 13, theme(statusSlot), Cut::End}, {kPageLeft, y}, width);
     } else {
@@ -98,13 +114,6 @@ void App::drawFooter() {
             "Settings: " + relativePathUtf8(install.settingsPath, install.root) + "  (ZRV.exe reads it at start)";
         drawFooterLine(ui, {line, 12.5f, colour::kTextDim, Cut::Middle}, {kPageLeft, y}, width);
     }
-
-    float right = ui.logicalWidth - kPageMargin;
-    const auto addBadge = [&](std::string_view label, Color tone) {
-        right -= ui.badge(right - ui.badgeWidth(label), y - 3, label, fade(tone, 0.18f), tone) + 8;
-    };
-    if (testMode) addBadge("Test mode: hidden window", colour::kWarning);
-    if (gameDevices.demo) addBadge("Demo devices", colour::kAccent);
 }
 
 }  // namespace zrvstock

@@ -1,4 +1,5 @@
 // The interactive loop, and the work that goes on beside the drawing.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -96,7 +97,8 @@ void App::pollBackgroundWork() {
     if (!cardWorkRunning() && lastPendingNoteLook_.due(now, kPendingNotePeriod)) refreshPendingChange(false);
     // The files that the user may also change by hand, or with another launcher: the frame only hands over the
     // window's changes and shows what their stores say.
-    if (settingsDirty && now - settingsChangedAt > kSettingsSaveDelay) handSettingsChange();
+    // A change is the store's at once, so that a re-read merges it; the store saves it a moment after the last one.
+    if (settingsDirty) handSettingsChange(std::max(0.0, settingsChangedAt + kSettingsSaveDelay - now));
     pollSettingsFile(now);
     followPlay();
     pollOtherFiles(now);

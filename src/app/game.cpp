@@ -8,6 +8,7 @@
 #include "launch/multi_monitor.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/kept_file_news.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -33,10 +34,24 @@ std::string whatIsMissing(const InstallPaths& install, const DiscCheck& disc, bo
 constexpr const char* kCardWorkRuns =
     "The launcher is working on a memory card: wait until it has finished, then press Play.";
 
-std::string unsavedSettingsText(const InstallPaths& install) {
-    return "ZRV was not started: the settings could not be saved to " +
-           relativePathUtf8(install.settingsPath, install.root) +
-           ", and ZRV reads them from there. Check that the file is not read-only or open in another program.";
+// How long Play waits for an edit of the settings file made outside to settle: longer than the store waits for a file
+// that was written once, as an editor saves it.
+constexpr double kEditSettles = 10;
+
+// `failure` is the save's that failed; none for one that still waited for an edit to settle.
+std::string unsavedSettingsText(const InstallPaths& install, const std::optional<KeptFileNews>& failure) {
+    const std::string file = relativePathUtf8(install.settingsPath, install.root);
+    if (!failure) {
+        return format("ZRV was not started: %s is still being changed outside the launcher, and ZRV reads the settings "
+                      "from there. Press Play again once it has been left alone for a few seconds.",
+                      file);
+    }
+    const char* next = "Press Play again once that is mended.";
+    if (failure->held) next = "Close it there, and press Play again.";
+    if (failure->diskFull) next = "Make room on the disk, and press Play again.";
+    if (failure->unread) next = "Press Play again once it can be read.";
+    return format("ZRV was not started: the settings could not be saved to %s, and ZRV reads them from there (%s). %s",
+                  file, notSavedWords(*failure, file).happened, next);
 }
 
 void reportSecondaryWindows(App& app, const PlayStarted& started) {
@@ -178,8 +193,13 @@ void App::followProgramLook() {
     if (const std::string missing = whatIsMissing(install, disc, programThere); !missing.empty())
         return setStatus(missing, ThemeSlot::Error);
 
-    if (!settingsFile)
-        return install.isPackage ? setStatus(unsavedSettingsText(install), ThemeSlot::Error) : launchGame();
+    if (!settingsFile) {
+        return install.isPackage
+                   ? setStatus(
+                         unsavedSettingsText(install, KeptFileNews{.reason = "the launcher keeps no settings file"}),
+                         ThemeSlot::Error)
+                   : launchGame();
+    }
 
     // ZRV reads the settings file as it starts, so the file must hold what the window shows first: the save runs off
     // the frame, as every save does, and ZRV starts once it has landed. What the game reads is written whether or not
@@ -187,16 +207,24 @@ void App::followProgramLook() {
     settingsDirty = true;
     handSettingsChange();
     launch.playStep = PlayStep::Saving;
-    launch.saveTroublesBeforePlay = settingsSaveTroubles;
+    launch.saveFailuresBeforePlay = settingsSaveFailures;
+    launch.saveFailure.reset();
+    launch.saveWaitsForEdit = false;
+    launch.savingSince = clockSeconds();
     setStatus("Saving the settings before ZRV starts...", ThemeSlot::TextSecondary);
     pollSettingsFile(clockSeconds());  // starts the save at once, unless a look at the file runs
 }
 
+// A save that waits for an edit made outside to settle has not failed: Play waits with it, for a while.
 void App::followSaveBeforePlay() {
     const bool saved = !settingsFile->unsaved();
-    if (!saved && settingsSaveTroubles == launch.saveTroublesBeforePlay) return;  // under way, or about to be tried
+    const bool failed = settingsSaveFailures != launch.saveFailuresBeforePlay;
+    const bool waitedLong = launch.saveWaitsForEdit && clockSeconds() - launch.savingSince > kEditSettles;
+    if (!saved && !failed && !waitedLong) return;  // under way, about to be tried, or waiting for the edit
     launch.playStep = PlayStep::None;
-    if (!saved && install.isPackage) return setStatus(unsavedSettingsText(install), ThemeSlot::Error);
+    if (!saved && install.isPackage) {
+        return setStatus(unsavedSettingsText(install, failed ? launch.saveFailure : std::nullopt), ThemeSlot::Error);
+    }
     launchGame();
 }
 

@@ -4,8 +4,10 @@
 
 #include "app/app.h"
 #include "cards/backup.h"
+#include "cards/card_listing.h"
 #include "cards/card_lock.h"
 #include "disc/game_names.h"
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/running_programs.h"
 #include "save/change/change_files.h"
@@ -56,21 +58,26 @@ CardJobResult settleNote(const Path& backupsFolder) {
     return found;
 }
 
+// Also removes what launchers that died left of their writes on the cards and in the backups folder.
 std::string settleCutOffRestores(const CardPlaces& places) {
     std::string told;
     for (const int slot : {1, 2}) {
         const CardSlot& card = places.slot(slot);
+        if (!card.cardFile.empty()) clearCardFileLeftovers(card.cardFile);
         if (card.usesCardFile || !isFolder(card.folder.parent_path())) continue;
-        // A restore that another launcher makes right now is its own to finish.
+        // Work that another launcher does on a card right now is its own to finish.
         const FileLock lock = lockCard(card.folder, std::chrono::milliseconds{0});
         if (!lock.held()) continue;
         const std::string settled = settleCutOffRestore(card.folder, slot, places.backupsFolder);
         if (!settled.empty()) told += (told.empty() ? "" : " ") + settled;
+        clearSaveFileLeftovers(card.folder);
     }
     if (const FileLock note = lockPendingGarageChange(places.backupsFolder, std::chrono::milliseconds{0});
         note.held()) {
         sweepGarageStagingLeftovers(places.backupsFolder);
     }
+    // The backups, the notes and the log: a leftover of a launcher that runs is its writer's, and stays.
+    clearLeftovers(places.backupsFolder, writeLeftover);
     return told;
 }
 

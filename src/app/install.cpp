@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/start_report.h"
 #include "devices/webcams.h"
 #include "disc/extra_cars_pack.h"
 #include "display/screen_choices.h"
@@ -65,11 +66,30 @@ void startProbe(App& app) {
     });
 }
 
+// The program's export names are read as its probe reads it, beside the frames.
+void startGpuLook(App& app) {
+    LaunchState& launch = app.launch;
+    if (launch.gpuLook.pending()) {
+        launch.gpuLookOutdated = true;
+        return;
+    }
+    launch.gpuLookOutdated = false;
+    launch.gpuLook.start([program = app.install.programFound ? app.install.programPath : Path()](
+                             const std::stop_token&) { return reportGpuPreference(program); });
+}
+
 }  // namespace
 
 void App::findInstall() {
     locateInstall(install, exePath().parent_path(), options.root, options.settings);
     buildKitThere_ = !buildKitDir().empty();
+    // A look that began at an earlier start of the install is taken, and dropped, by the poll first.
+    if (!launch.coreElfLook.pending()) {
+        launch.coreElfLook.start([found = install](const std::stop_token&) mutable {
+            readCoreElf(found);
+            return found;
+        });
+    }
 }
 
 void App::findGame() {
@@ -85,10 +105,7 @@ void App::findGame() {
 
 void App::followSettings() {
     locateProgram(install, options.exe, utf8ToPath(settings.exe));
-    if (!isPresent(utf8ToPath(settings.discImage))) {
-        // Not a change of the settings: it goes along with the next save.
-        if (const Path image = findDiscImage(install.root); !image.empty()) settings.discImage = pathToUtf8(image);
-    }
+    discData.findImage = true;  // when the settings name none that is there
     checkDiscImage();
     scanCards();
 }
@@ -97,10 +114,7 @@ void App::followChangedSettings(const Settings& before) {
     const Path programBefore = install.programPath;
     followSettings();
     const bool programChanged = install.programPath != programBefore;
-    if (programChanged) {
-        refreshProgram();
-        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
-    }
+    if (programChanged) refreshProgram();
     startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
     refreshSave(false);
     refreshSaveDay(false);
@@ -117,6 +131,7 @@ void App::followChangedSettings(const Settings& before) {
 
 void App::refreshProgram() {
     startProbe(*this);
+    if (options.readsDiscData() && options.opensWindow()) startGpuLook(*this);
     settings.soundPackMapPath = soundPackMapPathIn(soundPacksFolder());
     launch.lanAddresses = listLanAddresses(options.demo);
     launch.lanListed = true;
@@ -134,6 +149,26 @@ void App::pollProgramProbe(bool wait) {
         }
         takeProbe(*this, std::move(*probe));
     }
+    LaunchState& looks = launch;
+    while (std::optional<InstallPaths> found =
+               wait ? looks.coreElfLook.takeWithin(std::chrono::hours{1}) : looks.coreElfLook.take()) {
+        if (found->coreElfPath == install.coreElfPath && !install.coreElfRead) {
+            install.coreElfRead = true;
+            install.coreElfSize = found->coreElfSize;
+            install.coreElfCrc = found->coreElfCrc;
+            install.coreElfProblem = std::move(found->coreElfProblem);
+        }
+    }
+    while (std::optional<GpuPreferenceReport> report =
+               wait ? looks.gpuLook.takeWithin(std::chrono::hours{1}) : looks.gpuLook.take()) {
+        if (looks.gpuLookOutdated) {
+            startGpuLook(*this);
+            continue;
+        }
+        gpuReport = std::move(*report);
+        looks.gpuReportRead = true;
+    }
+    addHeldStartReport(*this, false);
 }
 
 const std::string& App::lookAtProgramStamp() {
@@ -176,8 +211,9 @@ void App::takeExtraCarsLook(ExtraCarsLook look) {
     zrvsave::useExtraCarsPack(std::move(look.pack));
 
     if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
+    // The two cards' saves are read again by the next scan of the cards, beside the frames.
     for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
-    refreshExtraCarsInSaves();
+    scanCards();
 }
 
 }  // namespace zrvstock

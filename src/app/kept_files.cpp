@@ -38,8 +38,8 @@ void App::followTelemetryLayouts(const KeptFileNews& news) {
     if (state.fileUnusable) {
         if (page != Page::Telemetry) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);  // the page tells it
     } else if (news.kind == Kind::Read) {
-        setStatus("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
-                  ui::ThemeSlot::Ok);
+        tellNews("telemetry-layout.json was changed outside the launcher: its layouts are shown now.",
+                 ui::ThemeSlot::Ok);
     }
 }
 
@@ -100,8 +100,8 @@ void App::tellRosterNews(const KeptFileNews& news) {
 void App::pollOtherFiles(double now) {
     if (keepsLayoutsFile()) {
         TeleState& state = *teleState_;
-        // Saved a moment after the last change, as the settings are.
-        if (state.dirty && now - settingsChangedAt > kSaveDelay) state.handChange(settings, now);
+        // The store's at once, and saved a moment after the last change, as the settings are.
+        if (state.dirty) state.handChange(settings, now, std::max(0.0, settingsChangedAt + kSaveDelay - now));
         // A box under the pointer stays where it is until it is let go.
         const bool dragging =
             std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; });
@@ -112,6 +112,12 @@ void App::pollOtherFiles(double now) {
     // A test mode's roster changes only in memory, and its file is read once. While a rename is open the file is not
     // looked at: what it brings would be shown only once the rename ends.
     RaceLabRoster& roster = raceLabPage.roster;
+    if (std::optional<RaceLabRoster> read = raceLabPage.rosterLoad.take()) {
+        roster = std::move(*read);
+        if (std::string notice = roster.besideNotice(); !notice.empty()) {
+            raceLabPage.pageMessage = {.message = std::move(notice)};
+        }
+    }
     if (roster.file) {
         if (std::optional<KeptFileNews> news = roster.file->poll(now, !testMode && !roster.renaming())) {
             tellRosterNews(*news);

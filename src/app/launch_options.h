@@ -38,6 +38,7 @@ struct LaunchOptions {
     }
     // Two of the modes show no page, and so need nothing from the disc.
     bool readsDiscData() const { return scanlineShot.empty() && !saveSettings; }
+    bool opensWindow() const { return !dryRun && editTest.empty() && !buildTest && !saveSettings; }
 };
 
 struct CommandLine {

@@ -70,7 +70,7 @@ App::OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const st
     seen.key = saveSourceKey(lookFor.source, names.get(), nullptr);
     if (readAnyway || seen.key != shownKey) {
         const zrvsave::SaveData save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
-        seen.unread = save.error.starts_with("cannot read ");
+        seen.unread = save.unreadForNow();
         seen.view = buildSaveView(save, names.get());
     }
     seen.target = findChangeTarget(lookFor.places, lookFor.source);

@@ -56,6 +56,7 @@ int App::run(const LaunchOptions& launchOptions) {
     startUp(launchOptions);
     const std::optional<int> finished = runModeWithoutWindow();
     const int exitCode = finished ? *finished : runInWindow();
+    addHeldStartReport(*this, true);
     finishCardWork();
     writeReport();
     return exitCode;
@@ -68,14 +69,27 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
     findInstall();
     findGame();
-    raceLabPage.roster.load(install.root);
+    // A mode without a window shows the drivers as read; the window reads them beside its first frames.
+    if (testMode) {
+        raceLabPage.roster.load(install.root);
+        if (std::string notice = raceLabPage.roster.besideNotice(); !notice.empty()) {
+            raceLabPage.pageMessage = {.message = std::move(notice)};
+        }
+    } else {
+        raceLabPage.rosterLoad.start([root = install.root](const std::stop_token&) {
+            RaceLabRoster roster;
+            roster.load(root);
+            return roster;
+        });
+    }
 
     if (options.demo) applyDemoDevices(settings);
 
     refreshProgram();
-    lookForRunningBuild();
-    // The modes without a frame loop report on what the looks find; the window does not wait for them.
+    // The modes without a frame loop report on what the looks find; the window does not wait for them, and the Play
+    // page looks for a build that another launcher started beside the frames.
     if (testMode) {
+        lookForRunningBuild();
         pollProgramProbe(true);
         pollDiscLook(true);
     }
@@ -130,7 +144,6 @@ void App::loadForWindow() {
     docsPage.recompSummary = recompSummary(docsPage.howDoc);
 
     if (options.readsDiscData()) {
-        gpuReport = reportGpuPreference(install.programFound ? install.programPath : Path());
         startNames();
         startCatalogue();
     }
@@ -143,7 +156,7 @@ void App::loadForWindow() {
 
     startDevices();
 
-    addStartReport(*this, shaderCompiled);
+    holdStartReport(*this, shaderCompiled);
 }
 
 // Textures, fonts and the shader must go while their window is still there.

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "platform/kept_file.h"
+#include "platform/kept_file_news.h"
 #include "settings/settings_file.h"
 #include "util/product.h"
 #include "util/text.h"
@@ -30,42 +31,31 @@ std::string warningsLine(const App& app) {
 }
 
 // A save that fails is tried again on its own; each try that fails for the same reason leaves the footer alone.
-void tellSaveFailed(App& app, const std::string& error) {
-    std::string told = kSaveFailed + error;
+void tellSaveFailed(App& app, std::string told) {
     if (!app.settingsSaveFailed || told != app.settingsSaveProblem) app.setStatus(told, ui::ThemeSlot::Error);
     app.settingsSaveFailed = true;
     app.settingsSaveProblem = std::move(told);
 }
 
 // A writer that has emptied the file and not yet written it again would lose its bytes to the file that a save
-// replaces, so the save waits, looking again shortly, until the file has settled. It then keeps both.
+// replaces, so the save waits, looking again shortly, until the file has settled. It then keeps both. Play waits for
+// it too, and says so in its place.
 void putOffTheSave(App& app) {
     if (app.options.saveSettings) {  // which quits at once
-        return tellSaveFailed(app, format("another program is changing %s: run the launcher with --save-settings "
-                                          "again in a few seconds.",
-                                          settingsFileName(app)));
+        return tellSaveFailed(app, kSaveFailed + format("another program is changing %s: run the launcher with "
+                                                        "--save-settings again in a few seconds.",
+                                                        settingsFileName(app)));
     }
-    std::string reason = format("%s is being changed outside the launcher: the change made here is saved once that "
-                                "file has been left alone for a few seconds.",
-                                settingsFileName(app));
-    if (reason != app.settingsSaveProblem) app.setStatus(reason, ui::ThemeSlot::TextSecondary);
+    std::string reason = app.launch.playStep == PlayStep::Saving
+                             ? format("Waiting for your edit of %s to settle...", settingsFileName(app))
+                             : saveWaitsText(settingsFileName(app));
+    if (reason != app.settingsSaveProblem) app.tellNews(reason, ui::ThemeSlot::TextSecondary);
     app.settingsSaveProblem = std::move(reason);
 }
 
 std::string keptCopyLine(const App& app, const KeptFileNews& news) {
+    if (news.keptBecause != KeptBecause::LosesPart) return keptBesideText(news, settingsFileName(app));
     const std::string kept = pathToUtf8(news.keptAs.filename());
-    switch (news.keptBecause) {
-        case KeptBecause::BothChanged:
-            // Short enough for the footer to name the copy.
-            return format("%s was changed outside the launcher on %s, which was changed here too. Both are kept, that "
-                          "file as %s.",
-                          settingsFileName(app), join(news.clashes, ", "), kept);
-        case KeptBecause::Unreadable:
-        case KeptBecause::Unusable:
-            return format("%s could not be read before this save, so the file as it was is kept as %s beside it.",
-                          settingsFileName(app), kept);
-        default: break;
-    }
     if (app.settingsWarnings.empty()) {
         return format("The settings file as it was, with lines that the launcher does not write (such as comments of "
                       "your own), is kept as %s beside it.",
@@ -82,24 +72,31 @@ std::vector<std::string> warningsOfText(std::string_view text) {
     return warnings;
 }
 
+// A device or a pipe at the file's path can never be read as the settings.
+bool isNotAFile(const App& app) { return inspectPath(app.install.settingsPath).kind == PathKind::Other; }
+
 // Why a save did not land, for the footer and the closing dialog.
 std::string notSavedReason(const App& app, const KeptFileNews& news) {
-    if (news.unread) {
-        return format("%s could not be read (%s), so it is left as it is: the change made here is saved once it can be "
-                      "read.",
-                      settingsFileName(app), news.reason);
+    if (news.unread && isNotAFile(app)) {
+        return kSaveFailed + format("%s is a device or a pipe, not a file, so it is left as it is: put a file in its "
+                                    "place to save the change made here.",
+                                    settingsFileName(app));
     }
-    // A save that failed is tried again every few seconds, so a hold ends in a save by itself.
+    if (!app.options.saveSettings || (!news.unread && !news.held)) {
+        return notSavedText(news, "the settings", settingsFileName(app));
+    }
+    // That mode has quit by the time that the file could be saved.
     std::string error =
-        format("cannot write %s: %s%s", settingsFileName(app), news.reason,
-               !news.held                 ? "."
-               : app.options.saveSettings ? ": close it, and run the launcher with --save-settings again."
-                                          : ": close it, and the launcher saves again.");
-    // The old file could not be put back in its place.
+        news.unread ? format("%s could not be read (%s), so it is left as it is: run the launcher with --save-settings "
+                             "again once %s.",
+                             settingsFileName(app), news.reason,
+                             news.held ? "that program has let go of it" : "it can be read")
+                    : format("cannot write %s: %s: close it, and run the launcher with --save-settings again.",
+                             settingsFileName(app), news.reason);
     if (!news.keptAs.empty()) {
         error += format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
     }
-    return error;
+    return kSaveFailed + error;
 }
 
 }  // namespace
@@ -114,11 +111,21 @@ void App::loadSettings() {
     settingsDirty = false;
     settingsSaveFailed = false;
     if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
+    // A file that is missing beside what may hold its values, as a save that was cut off leaves it, is no fresh
+    // install: the defaults shown are said to be such.
+    if (const std::string beside = missingButBeside(*settingsFile); !beside.empty()) {
+        settingsWarnings.push_back(beside + " and may hold your settings: the defaults are shown. To use that file, " +
+                                   "quit the launcher and rename it to " + settingsFileName(*this) + ".");
+        setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
+    }
     if (!settingsUnreadable) return;
     settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
-    settingsWarnings.push_back(settingsFileName(*this) + " could not be read: the defaults are shown, and " +
-                               (settingsFile->unreadable() ? "it is read again once it can be."
-                                                           : "a change keeps that file beside the new one."));
+    const std::string why = whyUnreadable(install.settingsPath, result, kLargestSettingsFile);
+    settingsWarnings.push_back(format("%s could not be read (%s): the defaults are shown, and %s",
+                                      settingsFileName(*this), why,
+                                      isNotAFile(*this)            ? "a change is saved once a file takes its place."
+                                      : settingsFile->unreadable() ? "it is read again once it can be."
+                                                                   : "a change keeps that file beside the new one."));
     setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
 }
 
@@ -142,15 +149,15 @@ void App::reloadSettings(const std::string& text, bool merged) {
     std::string told =
         format("%s was changed outside the launcher: its settings are shown now.", settingsFileName(*this));
     if (!settingsWarnings.empty()) told += " " + warningsLine(*this);
-    setStatus(std::move(told), settingsWarnings.empty() ? ui::ThemeSlot::Ok : ui::ThemeSlot::Warning);
+    tellNews(std::move(told), settingsWarnings.empty() ? ui::ThemeSlot::Ok : ui::ThemeSlot::Warning);
 }
 
 bool App::settingsUnsaved() const { return settingsDirty || (settingsFile && settingsFile->unsaved()); }
 
-void App::handSettingsChange() {
+void App::handSettingsChange(double delay) {
     if (!settingsDirty || !settingsFile || (testMode && !options.saveSettings)) return;
     settingsDirty = false;
-    settingsFile->change(writeSettingsText(settings, product::kVersion), clockSeconds(), 0);
+    settingsFile->change(writeSettingsText(settings, product::kVersion), clockSeconds(), delay);
 }
 
 void App::pollSettingsFile(double now) {
@@ -165,12 +172,13 @@ void App::tellSettingsNews(const KeptFileNews& news) {
         case Kind::Gone: return;  // the next save writes it again
         case Kind::Unreadable:
             // It is read again at every look until it can be, and no save takes its place unseen meanwhile.
-            return setStatus(
-                format("%s could not be read (%s): the settings shown stay, and it is read again once it can be.",
-                       settingsFileName(*this), news.reason),
-                ui::ThemeSlot::Warning);
-        case Kind::Waiting: ++settingsSaveTroubles; return putOffTheSave(*this);
-        case Kind::NotSaved: ++settingsSaveTroubles; return tellSaveFailed(*this, notSavedReason(*this, news));
+            return setStatus(unreadableText(settingsFileName(*this), news.reason, "the settings shown stay"),
+                             ui::ThemeSlot::Warning);
+        case Kind::Waiting: launch.saveWaitsForEdit = true; return putOffTheSave(*this);
+        case Kind::NotSaved:
+            ++settingsSaveFailures;
+            launch.saveFailure = news;
+            return tellSaveFailed(*this, notSavedReason(*this, news));
         case Kind::Saved: break;
     }
     const bool firstSave = !settingsOnDisk;
@@ -182,7 +190,7 @@ void App::tellSettingsNews(const KeptFileNews& news) {
     // The file's own changes and the window's are both in it now.
     if (news.text) reloadSettings(*news.text, true);
     if (firstSave) {
-        setStatus("Saved the settings in a new file: " + pathToUtf8(install.settingsPath), ui::ThemeSlot::Ok);
+        tellNews("Saved the settings in a new file: " + pathToUtf8(install.settingsPath), ui::ThemeSlot::Ok);
     }
     if (!news.keptAs.empty()) {
         setStatus(keptCopyLine(*this, news), ui::ThemeSlot::Warning);

@@ -123,7 +123,7 @@ void App::takeSaveLook(ShownSaveSeen seen) {
 
 void App::showSave(const zrvsave::SaveData& save) {
     const GameNames* names = discData.names.get();
-    shownSaveUnreadAt = save.error.starts_with("cannot read ") ? clockSeconds() : -1;
+    shownSaveUnreadAt = save.unreadForNow() ? clockSeconds() : -1;
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
     refreshPendingChange(true);
@@ -160,7 +160,8 @@ void App::refreshSaveDay(bool force) {
         saveDayLooks_.ask();
         saveDayForced_ = true;
     }
-    if (!saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
+    // Whether the slot holds a save is the scan's to tell: a look before the first scan would find none.
+    if (cardsLooking() || !saveDayLooks_.due(clockSeconds(), kSaveDayPeriod)) return;
     saveDayLooks_.startWhenDue(clockSeconds(), kSaveDayPeriod,
                                [ask = saveDayAsk(currentCardPlaces().slot(1), cardScan), last = slot1Day,
                                 forced = std::exchange(saveDayForced_, false)](char, const std::stop_token&) {

@@ -5,6 +5,9 @@ namespace zrvstock {
 
 class App;
 
-void addStartReport(App& app, bool shaderCompiled);
+// The lines wait for the look at the game program, in the place where they belong: they are added once it is in, or
+// `finally`, when the program ends, as far as it is known.
+void holdStartReport(App& app, bool shaderCompiled);
+void addHeldStartReport(App& app, bool finally);
 
 }  // namespace zrvstock

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "cards/card_places.h"
@@ -83,30 +84,12 @@ std::string notWritten(const Path& path, std::error_code code) {
     return format("cannot write %s: %s", pathToUtf8(path), whyNotWritten(path, FileReplacement{code}));
 }
 
-enum class Claim { Written, Taken, Failed };
-
-// Writes the backup under this name unless something else has it, or takes it meanwhile.
-Claim claimName(const Path& path, ByteSpan bytes, std::string& error) {
-    if (const PathKind kind = inspectPath(path).kind; kind != PathKind::Missing) {
-        if (kind != PathKind::Unknown) return Claim::Taken;
-        error = cannotTell(path);
-        return Claim::Failed;
-    }
-
-    Path sibling = path;
-    sibling += ".tmp";
-    if (const std::error_code code = writeNewFile(sibling, bytes)) {
-        // Another launcher writes under this name right now, or one stopped while it did.
-        if (isPresent(sibling)) return Claim::Taken;
-        error = notWritten(path, code);
-        return Claim::Failed;
-    }
-    const std::error_code code = movePath(sibling, path);
-    if (!code) return Claim::Written;
-    removeFile(sibling);
-    if (isPresent(path)) return Claim::Taken;
-    error = notWritten(path, code);
-    return Claim::Failed;
+// A backup's bytes are written first under a name of this writer's own, "<name>.<process>-<count>.tmp", which tells
+// which process left it should that one die, and then renamed to a name that is still free: a rename never goes over a
+// file, so of two launchers that back up in the same second, each takes a name of its own.
+std::optional<OwnName> backupClaim(std::string_view name) {
+    std::optional<OwnName> left = writeLeftover(name);
+    return left && isBackupName(left->stem) ? left : std::nullopt;
 }
 
 }  // namespace
@@ -175,16 +158,37 @@ bool writeNewBackup(const Path& backupsFolder, int slot, std::string_view ending
                        whyNotWritten(backupsFolder, FileReplacement{notMade}));
         return false;
     }
+    // What backups that were cut off left goes first: a card file's is as large as the card.
+    clearLeftovers(backupsFolder, backupClaim);
     const Path base = backupsFolder / format("ZRV-%s-%s", cardFolderName(slot), fileStampNow());
+    Path written;  // this backup's bytes, under this writer's own name until one is free
+    const auto fail = [&](const Path& path, std::string text) {
+        if (!written.empty()) removeFile(written);
+        if (!path.empty()) backupPath = path;
+        error = std::move(text);
+        return false;
+    };
     for (int number = 1; number <= kLastNumber; ++number) {
         const Path path = numberedPath(base, number, ending);
-        const Claim claim = claimName(path, bytes, error);
-        if (claim == Claim::Taken) continue;
-        backupPath = path;
-        return claim == Claim::Written;
+        if (const PathKind kind = inspectPath(path).kind; kind != PathKind::Missing) {
+            if (kind == PathKind::Unknown) return fail(path, cannotTell(path));
+            continue;
+        }
+        if (written.empty()) {
+            if (const std::error_code code = writeOwnFile(Path{path} += ".", ".tmp", bytes, written)) {
+                written.clear();
+                return fail(path, notWritten(path, code));
+            }
+        }
+        const std::error_code code = movePath(written, path);
+        if (!code) {
+            backupPath = path;
+            return true;
+        }
+        if (!isPresent(path)) return fail(path, notWritten(path, code));
+        // Another launcher took this name meanwhile.
     }
-    error = noFreeName(base, ending);
-    return false;
+    return fail({}, noFreeName(base, ending));
 }
 
 }  // namespace zrvstock

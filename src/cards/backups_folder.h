@@ -44,9 +44,11 @@ Path unusedPath(const Path& base, std::string_view ending, std::string& error);
 std::string backupsFolderProblem(const Path& backupsFolder);
 
 // Writes the bytes as a backup made now, under the first free one of "ZRV-mc0-2026-10-04_1912-48" and `ending` and
-// its numbered names. A name is taken by creating "<name>.tmp", which must not exist yet, and renaming it to the name
-// only if that is still free, so a backup never replaces another: of two launchers that back up in the same second,
-// each takes a name of its own. `backupPath` is set once a name is chosen, even when the write then fails.
+// its numbered names. The bytes are written first under an own name of this writer (see ownName), "<name>.<process>-
+// <count>.tmp", and renamed to the name only if that is still free, so a backup never replaces another: of two
+// launchers that back up in the same second, each takes a name of its own. Before it writes, it clears what backups
+// that were cut off left (see clearLeftovers). `backupPath` is set once a name is chosen, even when the write then
+// fails.
 bool writeNewBackup(const Path& backupsFolder, int slot, std::string_view ending, ByteSpan bytes, Path& backupPath,
                     std::string& error);
 

@@ -45,7 +45,8 @@ bool restoreCardImage(const Path& backupFile, const Path& cardFile, int slot, co
         }
         message = format("Backed up the card as it was to %s. ", pathToUtf8(copy.filename()));
     }
-    if (!writeFileAtomic(cardFile, card, error)) return false;
+    // Written where the card file really is: a link to it stays a link, and the card it leads to gets the bytes.
+    if (!writeFileAtomic(resolvedPath(cardFile), card, error)) return false;
     message += format("Restored %s from %s.", pathToUtf8(cardFile.filename()), pathToUtf8(backupFile.filename()));
     return true;
 }

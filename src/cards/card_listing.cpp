@@ -11,6 +11,7 @@
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -68,6 +69,9 @@ class CardWalk {
 public:
     explicit CardWalk(FileTime now) : now_{now} {}
 
+    // Why the card's own folder could not be listed, once the walk has tried.
+    const std::string& unlisted() const { return unlisted_; }
+
     WalkedFolder walk(const Path& path, std::string name, const PathInfo& info, const WalkedFolder* last,
                       int depth) const {
         WalkedFolder folder{
@@ -89,7 +93,10 @@ private:
         folder.newest.reset();
         folder.folders.clear();
         const bool inSave = depth == 1 && folder.name == kZrvSaveFolder;
-        for (FolderEntry& entry : listFolder(path)) {
+        std::error_code reason;
+        std::optional<std::vector<FolderEntry>> entries = tryListFolder(path, &reason);
+        if (!entries && depth == 0) unlisted_ = whyUnlisted(path, reason);
+        for (FolderEntry& entry : entries.value_or(std::vector<FolderEntry>{})) {
             ++folder.entries;
             if (entry.name == kIconSys) iconSys = entry;
             if (entry.kind == PathKind::Folder) {
@@ -143,6 +150,7 @@ private:
     }
 
     FileTime now_;
+    mutable std::string unlisted_;
 };
 
 CardSaveEntry folderSave(const WalkedFolder& folder) {
@@ -210,10 +218,30 @@ CardSaveEntry imageSave(const CardVolume& card, const CardImageDirEntry& folder)
 
 }  // namespace
 
+namespace {
+
+std::optional<OwnName> saveFileLeftover(std::string_view name) {
+    std::optional<OwnName> left = writeLeftover(name);
+    const auto isSaveFile = [&](std::string_view file) { return equalsNoCase(left->stem, file); };
+    return left && std::ranges::any_of(kZrvSaveFiles, isSaveFile) ? left : std::nullopt;
+}
+
+}  // namespace
+
 bool isSaveFileLeftover(const FolderEntry& entry) {
-    const std::optional<OwnName> left = writeLeftover(entry.name);
-    return entry.kind == PathKind::File && !entry.isLink && left &&
-           std::ranges::any_of(kZrvSaveFiles, [&](std::string_view file) { return equalsNoCase(left->stem, file); });
+    return entry.kind == PathKind::File && !entry.isLink && saveFileLeftover(entry.name);
+}
+
+void clearSaveFileLeftovers(const Path& cardFolder) { clearLeftovers(cardFolder / kZrvSaveFolder, saveFileLeftover); }
+
+void clearCardFileLeftovers(const Path& cardFile) {
+    // A restore writes where the card file really is.
+    const Path real = resolvedPath(cardFile);
+    const std::string file = pathToUtf8(real.filename());
+    clearLeftovers(real.parent_path(), [&file](std::string_view name) {
+        std::optional<OwnName> left = writeLeftover(name);
+        return left && equalsNoCase(left->stem, file) ? left : std::nullopt;
+    });
 }
 
 FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMemory* memory) {
@@ -229,7 +257,14 @@ FolderCardListing listFolderCardSaves(const Path& folder, int slot, FolderCardMe
         return listing;
     }
 
-    WalkedFolder root = CardWalk{FileTime::clock::now()}.walk(folder, "", info, last.root ? &*last.root : nullptr, 0);
+    const CardWalk cardWalk{FileTime::clock::now()};
+    WalkedFolder root = cardWalk.walk(folder, "", info, last.root ? &*last.root : nullptr, 0);
+    // What could not be listed is not known to be empty: the next scan lists it again.
+    listing.unlisted = cardWalk.unlisted();
+    if (!listing.unlisted.empty()) {
+        if (memory) *memory = {.card = folder};
+        return listing;
+    }
     const FolderTotals totals = totalsOf(root);
     listing.size = totals.size;
     listing.files = totals.files;

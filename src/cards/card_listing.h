@@ -23,6 +23,12 @@ inline constexpr std::array kZrvSaveFiles{kZrvSaveFolder.data(), "garage", "icon
 // It is no part of the card: a Garage change removes it, and the card's size, its count of files and its backups leave
 // it out. The game's files and the user's own are none of these, and neither is anything in another folder.
 bool isSaveFileLeftover(const FolderEntry& entry);
+// Where nothing holds the card, and so no writer of the save may be under way: removes from the game's save folder on
+// the folder card what writes of its files that were cut off left, by the rule of clearLeftovers, so that one of a
+// process that still runs, or of the game's own while it may, stays.
+void clearSaveFileLeftovers(const Path& cardFolder);
+// The same for what writes of a card file that were cut off left beside it.
+void clearCardFileLeftovers(const Path& cardFile);
 
 // One save folder of a card.
 struct CardSaveEntry {
@@ -47,6 +53,7 @@ struct FolderCardListing : CardSaves {
     int slot = 0;
     Path path;
     bool exists = false;
+    std::string unlisted;  // why the folder, which is there, could not be listed; what it holds is then not known
     std::uint64_t size = 0;
     std::uint64_t files = 0;
 };

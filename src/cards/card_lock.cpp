@@ -3,6 +3,7 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/format.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -20,21 +21,33 @@ bool isNotAllowed(std::error_code error) {
            error == std::errc::read_only_file_system;
 }
 
-std::string cardLockRefusal(const FileLock& lock, std::string_view card) {
+std::string lockHolderText(const FileLock& lock, const LockedThing& thing) {
+    if (lock.holder().kind == LockHolder::Kind::Program) {
+        return format("another program has %s open", pathToUtf8(lock.path().filename()));
+    }
+    return format("another launcher is %s right now", thing.work);
+}
+
+std::string lockRefusal(const FileLock& lock, const LockedThing& thing) {
     if (lock.held()) return {};
     if (lock.outcome() == FileLock::Outcome::Busy && lock.holder().kind == LockHolder::Kind::Program) {
-        return format("Another program has %s open, the file with which launchers keep off %s while one works on it, "
-                      "so nothing was changed. Try again once that program has closed it.",
-                      pathToUtf8(lock.path().filename()), card);
+        return format("%s, the file with which launchers keep off %s while one works on it, so nothing was changed. "
+                      "Try again once that program has closed it.",
+                      asSentence(lockHolderText(lock, thing)), thing.name);
     }
     if (lock.outcome() == FileLock::Outcome::Busy) {
-        return format("Another launcher is changing, backing up or restoring %s right now, so nothing was changed. "
-                      "Try again in a moment.",
-                      card);
+        return format("%s, so nothing was changed. Try again in a moment.", asSentence(lockHolderText(lock, thing)));
     }
-    if (isNotAllowed(lock.error()) && !isFolder(lock.path())) return format("Nothing was changed: %s.", kReadOnlyCard);
-    return format("Nothing was changed: the launcher could not keep other launchers off %s (%s: %s).", card,
+    if (isNotAllowed(lock.error()) && !isFolder(lock.path())) {
+        return format("Nothing was changed: %s may not be changed (read-only).", thing.folder);
+    }
+    return format("Nothing was changed: the launcher could not keep other launchers off %s (%s: %s).", thing.name,
                   pathToUtf8(lock.path()), lock.error().message());
+}
+
+std::string cardLockRefusal(const FileLock& lock, std::string_view card) {
+    const std::string work = format("changing, backing up or restoring %s", card);
+    return lockRefusal(lock, {.name = card, .work = work});
 }
 
 }  // namespace zrvstock

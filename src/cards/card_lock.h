@@ -21,8 +21,18 @@ Path cardLockPath(const Path& card);
 // Creates the folder that holds the card where it is missing, so that a card that is not there yet is locked too.
 FileLock lockCard(const Path& card, std::chrono::milliseconds wait = kCardLockWait);
 
-// Why `lock` was not taken, as one sentence that says that nothing was changed; `card` names it ("this memory card",
-// "memory card slot 1"). Empty while it is held.
+// What a lock keeps other launchers off, for the words of a refusal.
+struct LockedThing {
+    std::string_view name;  // "this memory card", "the note of Garage changes"
+    std::string_view work;  // what another launcher that holds it does: "making a Garage change"
+    std::string_view folder = "the memory card's folder";  // where its lock lies
+};
+// Who holds `lock`, which this launcher could not take: "another program has mc0.lock open", "another launcher is
+// making a Garage change right now".
+std::string lockHolderText(const FileLock& lock, const LockedThing& thing);
+// Why `lock` was not taken, as one sentence that says that nothing was changed and what to do. Empty while it is held.
+std::string lockRefusal(const FileLock& lock, const LockedThing& thing);
+// The same for the lock of a card, which `card` names ("this memory card", "memory card slot 1").
 std::string cardLockRefusal(const FileLock& lock, std::string_view card);
 
 // What the user is told when the card's folder, or the folder that holds it, may not be changed.

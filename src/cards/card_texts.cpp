@@ -25,6 +25,11 @@ CardStatus cardFileStatus(const CardImageListing& card) {
 
 CardStatus folderCardStatus(const FolderCardListing& card) {
     if (!card.exists) return {Absent, "Folder card · made at ZRV's first save"};
+    if (!card.unlisted.empty()) {
+        return {Unusable, format("Folder card · what it holds cannot be told: %s. It is looked at again every few "
+                                 "seconds",
+                                 card.unlisted)};
+    }
     if (card.files == 0) return {Absent, "Folder card · empty"};
     return {Ready, format("Folder card · %s of 8 MB · %zu files", formatBytes(card.size), card.files),
             static_cast<float>(card.size) / kFolderCardBytes};
@@ -40,6 +45,10 @@ CardStatus cardStatus(const CardScan& scan, const CardSlot& slot) {
     // The game takes only a card file in slot 2. A folder that lies there all the same can be read and backed up.
     status.text = status.kind == Ready ? status.text + " · ZRV does not use it" : "No card in this slot";
     return status;
+}
+
+std::string unlistedCardReason(const CardScan& scan, const CardSlot& slot) {
+    return slot.usesCardFile ? "" : scan.slotFolderCards[indexOf(slot)].unlisted;
 }
 
 const CardSaves& savesOnSlot(const CardScan& scan, const CardSlot& slot) {

@@ -17,6 +17,9 @@ struct CardStatus {
 
 CardStatus cardStatus(const CardScan& scan, const CardSlot& slot);
 
+// Why what the slot's folder card holds is not known, as the scan could not list it; empty when it is known.
+std::string unlistedCardReason(const CardScan& scan, const CardSlot& slot);
+
 // The listing of whichever kind of card the slot is set to.
 const CardSaves& savesOnSlot(const CardScan& scan, const CardSlot& slot);
 

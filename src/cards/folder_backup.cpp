@@ -41,8 +41,7 @@ public:
         std::error_code reason;
         const auto items = tryListFolder(folder, &reason);
         if (!items) {
-            error = format("cannot list %s: %s", pathToUtf8(folder),
-                           isOpenInAnotherProgram(folder) ? "another program has it open" : reason.message());
+            error = format("cannot list %s: %s", pathToUtf8(folder), whyUnlisted(folder, reason));
             return false;
         }
         return std::ranges::all_of(*items, [&](const FolderEntry& item) { return add(item, prefix, error); });

@@ -71,6 +71,17 @@ bool nothingChanged(std::string reason, std::string& error) {
     return false;
 }
 
+// Where the card folder really is, when it is a link, a junction or another way to a folder that lies elsewhere; empty
+// when it lies where its path says. A restore moves the card folder, and a move takes a link's target with it on some
+// systems and the link alone on others: either way the card would no longer be where the link leads.
+Path linkTarget(const Path& cardFolder, const PathInfo& info) {
+    if (info.kind == PathKind::Missing) return {};
+    const Path real = resolvedPath(cardFolder);
+    const bool inPlace = real.parent_path() == resolvedPath(cardFolder.parent_path()) &&
+                         equalsNoCase(pathToUtf8(real.filename()), pathToUtf8(cardFolder.filename()));
+    return inPlace && !info.isLink ? Path{} : real;
+}
+
 // Windows opens a device for these in any folder, whatever extension follows.
 bool isDeviceName(std::string_view part) {
     constexpr std::array<std::string_view, 6> kDevices{"con", "prn", "aux", "nul", "conin$", "conout$"};
@@ -190,7 +201,11 @@ bool moveOldCardAside(const Swap& swap, std::string& error) {
 // The note goes before the first move and stays until the card folder is whole again, so that a launcher cut off
 // between the two moves leaves what the next one needs to make it whole.
 bool swapFolders(const Swap& swap, const Path& note, std::string& error) {
-    if (!swap.kept.empty() && !moveOldCardAside(swap, error)) return false;
+    // A restore refused before it moved anything has nothing for a later start to finish.
+    if (!swap.kept.empty() && !moveOldCardAside(swap, error)) {
+        removeFile(note);
+        return false;
+    }
     const std::error_code reason = movePath(swap.staging, swap.card);
     if (!reason) {
         removeFile(note);
@@ -223,6 +238,15 @@ namespace {
 
 std::string folderText(const Path& folder) { return pathToUtf8(absolutePath(folder)); }
 
+// What comes of a folder that could not be moved into the card's place: another program's hold goes, and the next start
+// moves it; any other reason stays, and only the user can.
+std::string nextTry(const Path& folder, const Path& card) {
+    if (const Path held = openElsewhereBelow(folder); !held.empty()) {
+        return format("Another program has %s open: the launcher tries again when it starts.", pathToUtf8(held));
+    }
+    return format("Move %s to %s by hand while ZRV is closed.", folderText(folder), folderText(card));
+}
+
 // What became of a restore that was cut off, and whether its note has done its work.
 struct Settled {
     std::string told;
@@ -240,8 +264,8 @@ Settled finishCutOffRestore(const RestoreNote& note) {
     const auto putBack = [&](const std::string& why) -> Settled {
         if (const std::error_code reason = movePath(swap.kept, swap.card)) {
             return {format("%s was cut off%s, and the card folder %s is missing: the previous card is in %s, and it "
-                           "could not be put back (%s). The launcher tries again when it starts.",
-                           restoreOf, why, cardText, keptText, reason.message()),
+                           "could not be put back (%s). %s",
+                           restoreOf, why, cardText, keptText, reason.message(), nextTry(swap.kept, swap.card)),
                     false};
         }
         return {format("%s was cut off%s, so the launcher put the previous card back from %s into %s.", restoreOf, why,
@@ -257,8 +281,8 @@ Settled finishCutOffRestore(const RestoreNote& note) {
         const std::string why = format(" and could not be finished (%s); the restored files are in %s",
                                        reason.message(), folderText(swap.staging));
         if (kept) return putBack(why);
-        return {format("%s was cut off%s, and the card folder %s is missing. The launcher tries again when it starts.",
-                       restoreOf, why, cardText),
+        return {format("%s was cut off%s, and the card folder %s is missing. %s", restoreOf, why, cardText,
+                       nextTry(swap.staging, swap.card)),
                 false};
     }
     if (!card && kept) return putBack(" after it had moved the card aside");
@@ -281,7 +305,8 @@ Settled finishCutOffRestore(const RestoreNote& note) {
         return {format("%s had finished: %s holds the restored card%s.", restoreOf, cardText,
                        kept ? ", and the previous card is kept in " + keptText : "")};
     }
-    return {format("%s was cut off: %s is as it was.", restoreOf, cardText)};
+    // Nothing of this restore is left: it was refused or undone, and only its note stayed.
+    return {format("%s did not change the card: %s is as it was.", restoreOf, cardText)};
 }
 
 // A restore that died leaves its staging folder beside the card: once no note names it, nothing needs it, and the
@@ -296,7 +321,7 @@ void sweepRestoreLeftovers(const Path& cardFolder, const Path& named, std::strin
         if (!named.empty() && absolutePath(entry.path) == absolutePath(named)) continue;
         if (!removeTree(entry.path)) {
             told += std::string{told.empty() ? "" : " "} + "Removed " + folderText(entry.path) +
-                    ", left by a Restore that was cut off.";
+                    ", left by an earlier Restore.";
         }
     }
 }
@@ -335,6 +360,13 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
                        std::string_view version, std::string& message, std::string& error) {
     std::vector<ZipEntry> card;
     if (!readCardEntries(zipPath, slot, card, error)) return false;
+    if (const Path real = linkTarget(cardFolder, inspectPath(cardFolder)); !real.empty()) {
+        return nothingChanged(format("%s is a link to %s, and a Restore would move that card away from there: restore "
+                                     "it through the install that keeps it, or copy the backup's files into it while "
+                                     "ZRV is closed",
+                                     folderText(cardFolder), pathToUtf8(real)),
+                              error);
+    }
     const std::string stamp = fileStampNow();
     message.clear();
     // An earlier restore of this card that was cut off comes first: what it left is the card that this one replaces.
@@ -346,7 +378,8 @@ bool restoreCardFolder(const Path& zipPath, const Path& cardFolder, int slot, co
     if (old.kind != PathKind::File && mayHoldData(cardFolder, old)) {
         Path backup;
         if (!backupCardFolder(cardFolder, slot, backupsFolder, version, kBeforeRestoreSuffix, backup, error)) {
-            return nothingChanged(format("the backup of the card as it is failed (%s)", error), error);
+            return nothingChanged(
+                format("the card could not be backed up first (%s); restore again once it can be", error), error);
         }
         message += format("Backed up the card as it was to %s. ", pathToUtf8(backup.filename()));
     }

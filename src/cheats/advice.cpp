@@ -13,6 +13,7 @@ StartLine dayLine(const Situation& situation) {
     const std::int64_t day = situation.dayCount + 1;
     if (waitIsOver(situation.dayCount)) return {true, format("Day 367 or later: your save is at Day %lld", day)};
     if (situation.switches.noday) return {true, "Day 367 or later: skipped by the switch above"};
+    if (!situation.dayRead) return {false, "Day 367 or later on ZRV's Days counter"};
     if (situation.dayCount == kNoDayCount) {
         return {false, "Day 367 or later on ZRV's Days counter (a new game starts at Day 1)"};
     }

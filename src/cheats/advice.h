@@ -14,6 +14,7 @@ struct Situation {
     CheatSettings switches;  // the effective ones
     zrvstock::GameFeatures features;
     std::int64_t dayCount = kNoDayCount;
+    bool dayRead = true;                     // false until the save's Day is first looked at
     bool player2Off = false;                 // on the Controllers page
     std::optional<std::string> controller2;  // the name of the controller that plays as player 2
 

@@ -23,15 +23,29 @@ std::string cheatCardFileName(const zrvcheats::Code& code, const CheatSettings& 
                   isFixedMission(code, switches) ? "Mission Hall (our fix)" : code.shortTitle);
 }
 
-Path uniqueFilePath(const Path& folder, std::string_view name) {
+Path uniqueFilePath(const Path& folder, std::string_view name, std::string* whyNone) {
     constexpr int kLastNumber = 999;
     const std::string_view stem = name.substr(0, name.rfind('.'));
     const std::string_view extension = name.substr(stem.size());
+    const auto numbered = [&](int number) {
+        return number == 1 ? std::string(name) : format("%s (%d)%s", stem, number, extension);
+    };
     for (int number = 1; number <= kLastNumber; ++number) {
-        Path path = folder / utf8ToPath(number == 1 ? std::string(name) : format("%s (%d)%s", stem, number, extension));
+        Path path = folder / utf8ToPath(numbered(number));
         const PathKind kind = inspectPath(path).kind;
         if (kind == PathKind::Missing) return path;
-        if (kind == PathKind::Unknown) break;
+        if (kind == PathKind::Unknown) {
+            if (whyNone) {
+                *whyNone = format("the launcher cannot tell whether %s is there, as the folder cannot be looked at: "
+                                  "check that it may read that folder",
+                                  pathToUtf8(path.filename()));
+            }
+            return {};
+        }
+    }
+    if (whyNone) {
+        *whyNone =
+            format("every name from %s to %s is taken: move some of them elsewhere", name, numbered(kLastNumber));
     }
     return {};
 }

@@ -24,6 +24,7 @@ std::string programFact(const InstallPaths& install, const PathInfo& look) {
 
 std::string coreElfFact(const InstallPaths& install, std::optional<std::uint32_t> buildCrc) {
     if (!install.coreElfFound) return kNotFound;
+    if (!install.coreElfRead) return "not read yet";
     if (!install.coreElfProblem.empty()) return "cannot be read (" + install.coreElfProblem + ")";
     return format("%s · CRC-32 %08x%s", formatBytes(install.coreElfSize), install.coreElfCrc,
                   install.coreElfCrc == buildCrc ? " (the build's)" : "");

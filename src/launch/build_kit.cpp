@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/files.h"
 #include "util/dates.h"
@@ -52,15 +53,18 @@ Path buildJobRecordPath(const Path& root) { return root / kBuildKitFolder / "bui
 
 BuildState buildStartedElsewhere(const JobRecord& record, const Path& logPath, std::uint64_t now,
                                  std::uint64_t wallNow) {
-    // The kit may have started long before this launcher's tick count began; the tick of its start then lies before
-    // 0, and wraps. Only differences of ticks are ever taken, which wrap back.
-    const std::uint64_t age = wallNow > record.startTime ? wallNow - record.startTime : 0;
     return {.building = true,
-            .startTick = now - age,
+            .startTick = jobStartTick(record, now, wallNow),
             .stepTick = now,
             .logPath = logPath,
             .record = record,
             .startedElsewhere = true};
+}
+
+std::uint64_t jobStartTick(const JobRecord& record, std::uint64_t now, std::uint64_t wallNow) {
+    // The process may have started long before this launcher's tick count began; the tick of its start then lies before
+    // 0, and wraps. Only differences of ticks are ever taken, which wrap back.
+    return now - (wallNow > record.startTime ? wallNow - record.startTime : 0);
 }
 
 std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeconds) {
@@ -126,15 +130,23 @@ std::string buildErrorText(std::string_view log) {
 
 std::vector<std::string> buildLastPrinted(std::string_view log) {
     if (restOfLastLine(log, "error: ")) return {};
-    std::string_view tail = log.substr(log.size() - std::min(log.size(), kLastWordsBytes));
+    const std::size_t from = log.size() - std::min(log.size(), kLastWordsBytes);
+    std::string_view tail = log.substr(from);
+    bool cutInALine = from > 0 && log[from - 1] != '\n';
     if (const std::size_t step = tail.rfind("\n@step "); step != std::string_view::npos) {
         tail = tail.substr(std::min(tail.size(), tail.find('\n', step + 1)));
+        cutInALine = false;
     }
-    // The protocol's own lines are for the launcher, not for people.
+    // The protocol's own lines are for the launcher, not for people. A line that the tail begins inside of begins
+    // with its next word, after a mark of the cut.
     std::vector<std::string> lines;
     for (const std::string& line : split(tail, '\n')) {
-        if (std::string words = trim(line); !words.empty() && !words.starts_with('@'))
-            lines.push_back(std::move(words));
+        std::string words = trim(line);
+        if (std::exchange(cutInALine, false) && !words.empty()) {
+            const std::size_t blank = words.find(' ');
+            words = "... " + (blank == std::string::npos ? words : trim(words.substr(blank)));
+        }
+        if (!words.empty() && !words.starts_with('@')) lines.push_back(std::move(words));
     }
     return lines;
 }

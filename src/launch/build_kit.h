@@ -32,6 +32,7 @@ struct BuildState {
     std::uint64_t stepTick = 0;  // when the current step was first seen
     std::uint64_t endTick = 0;
     std::uint64_t lastReadTick = 0;
+    int logReadings = 0;  // that have come in
     Path logPath;
     // The note of the running kit beside its log, which tells a launcher started later that the kit still runs.
     JobRecord record;
@@ -97,6 +98,8 @@ Path buildJobRecordPath(const Path& root);
 // tick count and `wallNow` milliseconds since 1970.
 BuildState buildStartedElsewhere(const JobRecord& record, const Path& logPath, std::uint64_t now,
                                  std::uint64_t wallNow);
+// The tick count at which the process of the note started.
+std::uint64_t jobStartTick(const JobRecord& record, std::uint64_t now, std::uint64_t wallNow);
 
 // When, in local time, a kit that another launcher started began, and where its output goes.
 std::string startedElsewhereNote(std::int64_t startSeconds, std::int64_t nowSeconds);

@@ -55,6 +55,14 @@ void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path
 
     install.rootMissing = isMissing(install.root);
     install.coreElfFound = isFile(install.coreElfPath);
+    install.coreElfRead = false;
+}
+
+void readCoreElf(InstallPaths& install) {
+    install.coreElfRead = true;
+    install.coreElfSize = 0;
+    install.coreElfCrc = 0;
+    install.coreElfProblem.clear();
     Bytes code;
     const ReadResult read = readWholeFile(install.coreElfPath, code, kLargestCoreElf);
     if (read == ReadResult::Ok) {

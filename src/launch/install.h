@@ -22,6 +22,7 @@ struct InstallPaths {
     bool rootMissing = false;  // nothing is there by the root's name
     bool coreElfFound = false;
     bool programFound = false;
+    bool coreElfRead = false;  // its size and checksum are known, or why not
     std::uint64_t coreElfSize = 0;
     std::uint32_t coreElfCrc = 0;
     std::string coreElfProblem;  // why a CORE.elf that is there has no size and checksum
@@ -47,6 +48,9 @@ struct DiscCheck {
 
 // Fills in the root, the game files and the settings path. `root` and `settings` are the user's choices, if any.
 void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings);
+
+// The size and checksum of game\CORE.elf. It reads up to 64 MB: beside the frames.
+void readCoreElf(InstallPaths& install);
 
 // Picks the game program: the one asked for, the one stored in the settings, or one from its usual places.
 void locateProgram(InstallPaths& install, const Path& requested, const Path& stored);

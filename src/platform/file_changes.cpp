@@ -213,13 +213,13 @@ Failure replaceDurably(const Path& path, ByteSpan bytes) {
     return written;
 }
 
-// Moves the file to the first free one of its set-aside names, or else over the oldest of them. `keptAs` stays empty
-// when there is no file.
-std::error_code setAside(const Path& path, Path& keptAs) {
-    const PathKind kind = inspectPath(path).kind;
-    if (kind == PathKind::Missing) return {};
-    // A folder in the file's place, with all that it holds, is not the file, and stays where it is.
-    if (kind == PathKind::Folder) return std::make_error_code(std::errc::is_a_directory);
+// The first free one of the file's set-aside names, or else the oldest of them, which then makes room.
+struct SetAsideName {
+    Path path;
+    IfPresent ifPresent = IfPresent::Fail;
+};
+
+SetAsideName setAsideName(const Path& path) {
     Path free;
     Path oldest;
     FileTime oldestTime = FileTime::max();
@@ -234,12 +234,64 @@ std::error_code setAside(const Path& path, Path& keptAs) {
         }
     }
     // The oldest copy goes only as the file takes its name, in one rename: a file that cannot be moved costs none.
-    const IfPresent ifPresent = free.empty() ? IfPresent::Replace : IfPresent::Fail;
-    if (free.empty()) free = oldest;
+    return free.empty() ? SetAsideName{oldest, IfPresent::Replace} : SetAsideName{free, IfPresent::Fail};
+}
+
+// What is at the path, when it may be set aside: nothing to set aside (false), or an error when it may not be.
+std::optional<std::error_code> mayBeSetAside(const Path& path) {
+    const PathKind kind = inspectPath(path).kind;
+    if (kind == PathKind::Missing) return std::nullopt;
+    // A folder in the file's place, with all that it holds, is not the file, and stays where it is.
+    if (kind == PathKind::Folder) return std::make_error_code(std::errc::is_a_directory);
+    return std::error_code{};
+}
+
+// Moves the file to one of its set-aside names. `keptAs` stays empty when there is no file.
+std::error_code setAside(const Path& path, Path& keptAs) {
+    const std::optional<std::error_code> may = mayBeSetAside(path);
+    if (!may || *may) return may.value_or(std::error_code{});
+    const SetAsideName kept = setAsideName(path);
     const std::error_code code = takeWhileHeld(
-        FileStep::Rename, free, [&] { return native::rename(path, free, ifPresent); }, &path);
-    if (!code) keptAs = free;
+        FileStep::Rename, kept.path, [&] { return native::rename(path, kept.path, kept.ifPresent); }, &path);
+    if (!code) keptAs = kept.path;
     return code;
+}
+
+// A copy of the old file, as large as a file of the user's that is read whole may be.
+constexpr std::uint64_t kLargestCopy = 256 << 20;
+
+// Keeps the old file under one of its set-aside names while it stays at the path, so that the path is never free: as
+// a second name of the same file where the disk has them and the name is free, or else as a flushed copy under an own
+// name, which then takes the set-aside name in a rename. The copy is a file of its own, so that another program's
+// hold on the old one does not keep it from moving. `keptAs` stays empty when there is no file.
+std::error_code keepBeside(const Path& path, Path& keptAs) {
+    const std::optional<std::error_code> may = mayBeSetAside(path);
+    if (!may || *may) return may.value_or(std::error_code{});
+    const SetAsideName kept = setAsideName(path);
+    std::error_code linked;
+    if (kept.ifPresent == IfPresent::Fail) {
+        linked = take(FileStep::Create, kept.path, [&] { return native::link(path, kept.path); });
+        if (!linked) {
+            keptAs = kept.path;
+            return {};
+        }
+    }
+    Bytes bytes;
+    if (readWaitingOutHolds(path, bytes, kLargestCopy) != ReadResult::Ok) {
+        const std::error_code reason = InputFile{path}.openError();
+        return reason ? reason : linked ? linked : std::make_error_code(std::errc::io_error);
+    }
+    const Failure copied = writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
+    if (copied.code) return copied.code;
+    const std::error_code code = takeWhileHeld(
+        FileStep::Rename, kept.path, [&] { return native::rename(copied.temporary, kept.path, kept.ifPresent); },
+        &path);
+    if (code) {
+        removeFile(copied.temporary);
+        return code;
+    }
+    keptAs = kept.path;
+    return {};
 }
 
 std::string setAsideError(const Path& path, std::error_code code) {
@@ -259,18 +311,19 @@ FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) 
         return {failure.code, "the launcher closed before it wrote " + pathToUtf8(path)};
     }
     FileReplacement done;
+    // The old file is kept beside before the new one takes the path, and stays at the path until then.
     if (setAsideOld) {
-        if (const std::error_code code = setAside(path, done.setAside)) {
+        if (const std::error_code code = keepBeside(path, done.setAside)) {
             removeFile(temporary);
             return {code, setAsideError(path, code), {}, heldByAnotherProgram(path, code)};
         }
     }
-    // Once the old file has moved, a file that another program writes meanwhile is not replaced either.
-    const IfPresent ifPresent = setAsideOld ? IfPresent::Fail : IfPresent::Replace;
-    const auto code = takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, ifPresent); });
+    const auto code =
+        takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, IfPresent::Replace); });
     if (!code) return done;
     removeFile(temporary);
-    if (!done.setAside.empty() && !movePath(done.setAside, path)) done.setAside.clear();  // back in its place
+    // The old file is still in its place: its copy is not needed.
+    if (!done.setAside.empty() && !removeFile(done.setAside)) done.setAside.clear();
     const bool held = heldByAnotherProgram(path, code);
     return {code, replaceError(path, code, held), done.setAside, held};
 }
@@ -464,6 +517,32 @@ bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs) {
     }
     if (keptAs) *keptAs = kept;
     return true;
+}
+
+std::vector<Path> keepWhatWasLeft(const Path& path) {
+    const std::string file = pathToUtf8(path.filename());
+    const FileTime now = FileTime::clock::now();
+    const Path folder = path.parent_path();
+    // Each move is tried once, as a leftover's removal is: one that another program holds stays where it is.
+    for (const FolderEntry& entry : listFolder(folder)) {
+        const std::optional<OwnName> left = writeLeftover(entry.name);
+        if (!left || left->stem != file || entry.kind != PathKind::File || entry.isLink) continue;
+        if (now - entry.writeTime < kLeftoverAge && (left->process == 0 || processRuns(left->process))) continue;
+        const SetAsideName kept = setAsideName(path);
+        take(FileStep::Rename, kept.path, [&] { return native::rename(entry.path, kept.path, kept.ifPresent); });
+    }
+    std::vector<std::pair<FileTime, Path>> copies;
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.kind != PathKind::File || !entry.name.starts_with(file + ".bad")) continue;
+        std::int64_t number = 1;
+        const std::string_view rest = std::string_view{entry.name}.substr(file.size() + 4);
+        if (!rest.empty() && (!parseInt(rest, number) || number < 2 || number > kMostSetAsideCopies)) continue;
+        copies.emplace_back(entry.writeTime, entry.path);
+    }
+    std::ranges::sort(copies, std::greater{});
+    std::vector<Path> found;
+    for (auto& [time, copy] : copies) found.push_back(std::move(copy));
+    return found;
 }
 
 std::error_code createFolders(const Path& folder) {

@@ -38,9 +38,12 @@ struct FileReplacement {
 
     explicit operator bool() const { return !failure; }
 };
-// Replaces a file as writeFileAtomic does. With `setAsideOld`, what was at the path is kept as setAsideBadFile keeps
-// it. The new file is written before the old one moves, so a write that fails, as on a full disk, leaves the path as
-// it was; should the new file then not take the path, the old one is put back.
+// Replaces a file as writeFileAtomic does. With `setAsideOld`, what was at the path is also kept under the name that
+// setAsideBadFile would give it, and the path is never free meanwhile: the old file first gets that name as a second
+// name of its own (or a flushed copy of it takes the name, where the disk has no second names or every name is
+// taken), and only then does the new file take the path, in one rename over the old one. A write that fails, as on a
+// full disk, leaves the path as it was; should the new file then not take the path, the old one is still there, and its
+// copy goes.
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld = false);
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
 
@@ -131,6 +134,11 @@ std::error_code movePath(const Path& from, const Path& to);
 // the copy, and stays empty when there was nothing to set aside. A folder in the file's place is never moved.
 inline constexpr int kMostSetAsideCopies = 10;
 bool setAsideBadFile(const Path& path, std::string& error, Path* keptAs = nullptr);
+
+// What is beside a missing file that may hold what it held: its set-aside copies and what cut-off writes of it left
+// (of a process that no longer runs, or older than any writer takes), newest first. Each of the latter is first moved
+// to a set-aside name, so that the next write of the file does not clear it away as a leftover.
+std::vector<Path> keepWhatWasLeft(const Path& path);
 
 // Creates the folder only where nothing is, in one step, so that of two that create it at once one fails.
 std::error_code createNewFolder(const Path& folder);

@@ -56,6 +56,7 @@ Path resolvedPath(const Path& path) {
     Path absolute = absolutePath(path);
     Path rest;
     for (Path known = absolute; !known.empty(); known = known.parent_path()) {
+        noteFileStep(FileStep::Inspect, known);
         if (Path resolved = native::finalPath(known); !resolved.empty())
             return rest.empty() ? resolved : resolved / rest;
         if (!known.has_filename() || known == known.parent_path()) break;
@@ -85,6 +86,11 @@ std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::e
     if (error) return std::nullopt;
     std::ranges::sort(entries, {}, &FolderEntry::name);
     return entries;
+}
+
+std::string whyUnlisted(const Path& folder, std::error_code reason) {
+    if (native::isHeld(reason) || native::isOpenElsewhere(folder)) return std::string(kOpenElsewhere);
+    return reason ? reason.message() : "it broke off part-way";
 }
 
 std::vector<FolderEntry> listFolder(const Path& folder) {
@@ -136,7 +142,7 @@ std::string whyUnreadable(const Path& path, ReadResult result, std::uint64_t lim
     // Only opening the file tells the system's reason, so it is opened once more. One that broke off while it was
     // being read opens now and has none. Windows tells a device from a file only once it is open.
     const std::error_code reason = InputFile{path}.openError();
-    if (native::isHeld(reason)) return "another program has it open";
+    if (native::isHeld(reason)) return std::string(kOpenElsewhere);
     if (reason == native::notAFile()) return kNotAFile;
     return reason ? reason.message() : "it broke off part-way";
 }
@@ -161,6 +167,7 @@ InputFile::~InputFile() {
 
 bool InputFile::read(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
     if (!isOpen()) return false;
+    noteFileStep(FileStep::Read, {});
     for (std::size_t count = 0; !buffer.empty(); offset += count, buffer = buffer.subspan(count)) {
         if (native::read(handle_, offset, buffer, count) || count == 0) return false;
     }

@@ -85,6 +85,10 @@ struct FolderEntry : PathInfo {
 
 // Sorted by name. Nothing when the folder is missing or could not be read to its end.
 std::optional<std::vector<FolderEntry>> tryListFolder(const Path& folder, std::error_code* reason = nullptr);
+// What whyUnlisted and whyUnreadable say of a file or a folder that another program holds open.
+inline constexpr std::string_view kOpenElsewhere = "another program has it open";
+// Why such a listing failed, for the user: "another program has it open", the system's reason and the like.
+std::string whyUnlisted(const Path& folder, std::error_code reason);
 // For listings in which such a folder may as well be empty.
 std::vector<FolderEntry> listFolder(const Path& folder);
 

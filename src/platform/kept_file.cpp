@@ -3,9 +3,12 @@
 #include <chrono>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "platform/file_changes.h"
 #include "platform/file_lock.h"
+#include "util/format.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -90,12 +93,13 @@ KeptFileDone lookAt(const KeptFile::Ask& ask) {
     KeptFileDone done{.look = lookAtFile(ask.path)};
     const FileLook look = done.look;
     if (!ask.unreadable && sameLook(look, ask.knownLook)) return done;
+    if (!hasSettled(ask, look)) return done;
+    // A file removed and written again, as sync tools and some editors save, is only gone for now: what it held when
+    // it was last read stays what the window's changes are told from.
     if (look.kind == PathKind::Missing) {
-        done.known = "";
         done.news = KeptFileNews{.kind = KeptFileNews::Kind::Gone};
         return done;
     }
-    if (!hasSettled(ask, look)) return done;
     std::string text;
     const ReadResult result = readWholeFile(ask.path, text, ask.format->largest);
     done.look = lookAtFile(ask.path);
@@ -135,10 +139,40 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
             .clashes = labelled(format, std::move(merged.clashes), ourUnits, *theirUnits)};
 }
 
-KeptFileDone save(const KeptFile::Ask& ask) {
+// What a save writes over the file as it looks now, or the news of why it writes nothing yet.
+std::variant<Plan, KeptFileNews> planFor(const KeptFile::Ask& ask, const FileLook& look) {
     const KeptFileFormat& format = *ask.format;
+    using Kind = KeptFileNews::Kind;
+    // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
+    if (look.kind == PathKind::Folder) {
+        return KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
+    }
+    Plan plan{.text = ask.ours,
+              .keep = ask.tooLarge                   ? KeptBecause::Unusable
+                      : losesPart(format, ask.known) ? KeptBecause::LosesPart
+                                                     : KeptBecause::Nothing};
+    const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
+    // A file that has just gone may be written again in a moment, as sync tools save: it is gone only once it has
+    // stayed so, and the save then writes it again.
+    if (changedOutside && !hasSettled(ask, look)) return KeptFileNews{.kind = Kind::Waiting};
+    if (!changedOutside || look.kind == PathKind::Missing) return plan;
+    std::string theirs;
+    const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
+    if (result != ReadResult::Ok && ask.unreadable) {
+        return KeptFileNews{.kind = Kind::NotSaved,
+                            .reason = whyUnreadable(ask.path, result, format.largest),
+                            .held = isOpenInAnotherProgram(ask.path),
+                            .unread = true};
+    }
+    if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
+    if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known)) plan = planOver(ask, std::move(theirs));
+    return plan;
+}
+
+KeptFileDone save(const KeptFile::Ask& ask) {
     KeptFileDone done{.saving = true};
-    if (format.makesFolder) createFolders(ask.path.parent_path());  // the lock is taken beside the file; or fails below
+    // The lock is taken beside the file; or fails below.
+    if (ask.format->makesFolder) createFolders(ask.path.parent_path());
     const FileLock lock = FileLock::take(Path(ask.path) += ".lock", kLockWait);
     if (lock.outcome() == FileLock::Outcome::Busy) {
         done.look = ask.seen;
@@ -146,33 +180,13 @@ KeptFileDone save(const KeptFile::Ask& ask) {
         return done;
     }
     done.look = lookAtFile(ask.path);
-    const FileLook look = done.look;
-    using Kind = KeptFileNews::Kind;
-    // A folder in the file's place, or a link to one, is in the way of the save: neither is ever replaced.
-    if (look.kind == PathKind::Folder) {
-        done.news = KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
+    std::variant<Plan, KeptFileNews> planned = planFor(ask, done.look);
+    if (KeptFileNews* stop = std::get_if<KeptFileNews>(&planned)) {
+        done.news = std::move(*stop);
         return done;
     }
-    Plan plan{.text = ask.ours,
-              .keep = ask.tooLarge                   ? KeptBecause::Unusable
-                      : losesPart(format, ask.known) ? KeptBecause::LosesPart
-                                                     : KeptBecause::Nothing};
-    if ((ask.unreadable || !sameLook(look, ask.knownLook)) && look.kind != PathKind::Missing) {
-        if (!hasSettled(ask, look)) {
-            done.news = KeptFileNews{.kind = Kind::Waiting};
-            return done;
-        }
-        std::string theirs;
-        const ReadResult result = readWholeFile(ask.path, theirs, format.largest);
-        if (result != ReadResult::Ok && ask.unreadable) {
-            done.news = KeptFileNews{
-                .kind = Kind::NotSaved, .reason = whyUnreadable(ask.path, result, format.largest), .unread = true};
-            return done;
-        }
-        if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
-        if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known))
-            plan = planOver(ask, std::move(theirs));
-    }
+    Plan plan = std::get<Plan>(std::move(planned));
+    using Kind = KeptFileNews::Kind;
     KeptFileNews news{.kind = Kind::Saved};
     if (!plan.written) {
         FileReplacement replaced = replaceFile(ask.path, plan.text, plan.keep != KeptBecause::Nothing);
@@ -220,6 +234,16 @@ MergedUnits mergeUnits(const FileUnits& base, const FileUnits& theirs, const Fil
     return merged;
 }
 
+std::string missingButBeside(const KeptFile& file) {
+    const std::vector<Path>& left = file.leftBeside();
+    if (left.empty()) return "";
+    const std::size_t older = left.size() - 1;
+    return format("%s is missing, but %s is beside it%s", file.name(), pathToUtf8(left.front().filename()),
+                  older == 0   ? ""
+                  : older == 1 ? " (with 1 older copy)"
+                               : format(" (with %zu older copies)", older));
+}
+
 KeptFile::KeptFile(Path path, std::shared_ptr<const KeptFileFormat> format)
     : path_(std::move(path)), format_(std::move(format)) {}
 
@@ -234,6 +258,7 @@ ReadResult KeptFile::load() {
     tooLarge_ = result == ReadResult::TooLarge;
     known_ = result == ReadResult::Ok ? std::move(text) : "";
     knownLook_ = unreadable_ ? FileLook{} : look;
+    leftBeside_ = result == ReadResult::Missing ? keepWhatWasLeft(path_) : std::vector<Path>{};
     // What start-up found is taken as it is, however recently it was written.
     seen_ = look;
     seenSince_ = -kSettlesAfter;
@@ -317,7 +342,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
             toldUnreadable_ = true;
             return news;
         }
-        known_ = std::move(*done.known);
+        if (done.known) known_ = std::move(*done.known);
         knownLook_ = done.look;
         unreadable_ = false;
         tooLarge_ = false;

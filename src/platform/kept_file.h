@@ -8,7 +8,8 @@
 // - Merging. What the file held when it was last read or written here tells the window's own changes from those made
 //   outside, unit by unit (a key of the settings, a box of a layout, a driver of the roster): a save writes the
 //   window's changes over what the file holds now. The file as it was is kept beside the new one only when both
-//   changed the same unit, or when it cannot be used.
+//   changed the same unit, or when it cannot be used. A file that is gone is gone for now: what it last held stays
+//   what the window's changes are told from, so that one written back, as sync tools save, is merged as any edit.
 // - Saving. A save runs off the frame, looks and replaces under a short lock among launchers, waits out a moment's
 //   hold, and is tried again every few seconds until it lands. What is not saved is told, and closing asks about it.
 #pragma once
@@ -66,7 +67,7 @@ struct KeptFileNews {
     enum class Kind {
         Read,        // changed outside and settled: `text` is what the file holds now, for the window to show
         Unreadable,  // changed outside, settled, and cannot be read: `reason`; it is read again at every look
-        Gone,        // no longer there; the next save writes it again
+        Gone,        // no longer there, and settled so; what it held stays the base, and the next save writes it again
         Saved,       // the window's change is in the file; `text`, when set, is what the window must show now
         Waiting,     // another program is changing the file: the change is saved once that has settled
         NotSaved,    // `reason`, `held`; tried again every few seconds
@@ -111,6 +112,9 @@ public:
     const std::string& known() const { return known_; }
     // The file was not there at the last look.
     bool missing() const { return !unreadable_ && knownLook_.kind == PathKind::Missing; }
+    // What load() found beside the file when it was missing and may hold what it held, newest first (see
+    // keepWhatWasLeft).
+    const std::vector<Path>& leftBeside() const { return leftBeside_; }
     // The file is there and could not be read: it is read again at every look until it can be, and no save takes its
     // place meanwhile.
     bool unreadable() const { return unreadable_; }
@@ -152,6 +156,7 @@ private:
     std::string unreadableReason_;
     bool toldUnreadable_ = false;
     bool tooLarge_ = false;
+    std::vector<Path> leftBeside_;
     std::optional<std::string> wanted_;  // the window's text, while it is not in the file
     std::string asked_;                  // the text that the save under way writes
     bool failing_ = false;
@@ -163,5 +168,9 @@ private:
 
     BackgroundTask<KeptFileDone> task_;
 };
+
+// For a file that load() found missing with copies beside it: "zrv-start.env is missing, but zrv-start.env.bad is
+// beside it" (with how many older ones there are); empty when there are none.
+std::string missingButBeside(const KeptFile& file);
 
 }  // namespace zrvstock

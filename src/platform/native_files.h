@@ -32,6 +32,9 @@ std::error_code flush(FileHandle file);
 
 // The new name is on the disk when this returns.
 std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent);
+// Gives the file `from` a second name, `to`, which must be free: both then lead to the same file. Not every disk
+// allows it (FAT, some shares).
+std::error_code link(const Path& from, const Path& to);
 // A file, a link or an empty folder.
 std::error_code remove(const Path& path);
 std::error_code createFolder(const Path& path);

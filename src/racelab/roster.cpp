@@ -4,6 +4,7 @@
 #include <ctime>
 #include <map>
 
+#include "platform/kept_file_news.h"
 #include "racelab/folders.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -44,37 +45,6 @@ std::string rosterText(const FileUnits& units) {
 std::string unitLabel(const FileUnit& unit) {
     const std::optional<RaceLabDriver> driver = driverOf(unit);
     return driver ? format("the driver %s", shownDriverName(*driver)) : unit.name;
-}
-
-std::string notSavedProblem(const KeptFile& file, const KeptFileNews& news) {
-    if (news.unread) {
-        return format("Couldn't save the drivers: %s could not be read (%s), so it is left as it is: the change made "
-                      "here is saved once it can be read.",
-                      kFileName, news.reason);
-    }
-    const std::string path = pathToUtf8(file.path());
-    std::string problem = "Couldn't save the drivers: ";
-    if (news.diskFull) {
-        problem += format("the disk is full, so %s could not be written.", path);
-    } else {
-        problem += format("cannot write %s: %s%s", path, news.reason,
-                          news.held ? ": close it, and the launcher saves again." : ".");
-    }
-    if (!news.keptAs.empty()) {
-        problem +=
-            format(" The %s that was there is kept as %s beside it.", kFileName, pathToUtf8(news.keptAs.filename()));
-    }
-    return problem;
-}
-
-std::string keptNotice(const KeptFileNews& news) {
-    const std::string kept = pathToUtf8(news.keptAs.filename());
-    if (news.keptBecause == KeptBecause::BothChanged) {
-        return format("%s was changed outside the launcher on %s, which %s changed here too. Both are kept: this list "
-                      "in %s, and the file as it was changed as %s beside it.",
-                      kFileName, join(news.clashes, ", "), news.clashes.size() == 1 ? "was" : "were", kFileName, kept);
-    }
-    return format("The %s that was there, which this list did not show, is kept as %s beside it.", kFileName, kept);
 }
 
 }  // namespace
@@ -165,6 +135,13 @@ void RaceLabRoster::load(const Path& root) {
     show(file->known());
 }
 
+std::string RaceLabRoster::besideNotice() const {
+    const std::string beside = file ? missingButBeside(*file) : "";
+    if (beside.empty()) return "";
+    return beside + " and may hold your drivers: the built-in drivers are shown. To use that file, quit the launcher "
+                    "and rename it to drivers.json.";
+}
+
 void RaceLabRoster::handChange(double now) {
     if (file) file->change(raceLabDriversJson(drivers, std::time(nullptr)), now, 0);
 }
@@ -184,17 +161,17 @@ void RaceLabRoster::arrive(std::string text) {
 std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
-        case Kind::Unreadable: return std::nullopt;  // shown as it was, and read again at the next look
-        case Kind::Gone: arrive(""); return std::nullopt;
+        // Shown as it was, and read again at the next look; one that is gone stays shown, and the next save writes
+        // it again.
+        case Kind::Unreadable:
+        case Kind::Gone: return std::nullopt;
         case Kind::Read: arrive(*news.text); return std::nullopt;
         case Kind::Waiting:
-            saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "
-                                 "file has been left alone for a few seconds.",
-                                 kFileName);
+            saveProblem = saveWaitsText(kFileName);
             driversFromFile = false;
             return std::nullopt;
         case Kind::NotSaved:
-            saveProblem = notSavedProblem(*file, news);
+            saveProblem = notSavedText(news, "the drivers", kFileName);
             failed_ = true;
             driversFromFile = false;
             return RosterTold{.outcome = {.message = saveProblem}};
@@ -212,7 +189,7 @@ std::optional<RosterTold> RaceLabRoster::take(const KeptFileNews& news) {
     }
     const bool kept = !news.keptAs.empty();
     std::string message = afterFailure ? "Your drivers are saved now." : "";
-    if (kept) message += (message.empty() ? "" : " ") + keptNotice(news);
+    if (kept) message += (message.empty() ? "" : " ") + keptBesideText(news, kFileName);
     if (message.empty()) return std::nullopt;
     return RosterTold{.outcome = {.message = message, .ok = true}, .inStatus = true, .kept = kept};
 }

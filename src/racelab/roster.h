@@ -40,6 +40,7 @@ struct RaceLabRoster {
     std::shared_ptr<KeptFile> file;  // drivers.json's store, once the roster is loaded
     std::string saveProblem;         // why the change made here is not in the file yet; empty once it is
 
+    bool loaded() const { return file != nullptr; }
     bool renaming() const { return renameIndex >= 0; }
     void beginRename(int index);
     void endRename();
@@ -54,6 +55,8 @@ struct RaceLabRoster {
 
     // Reads drivers.json on this thread, as at start-up, and shows its drivers, or the built-in ones.
     void load(const Path& root);
+    // What to tell when drivers.json was missing at the load but copies of it lay beside it; empty otherwise.
+    std::string besideNotice() const;
     // Hands the roster to the file's store, which saves it off the frame.
     void handChange(double now);
     bool unsaved() const { return file && file->unsaved(); }

@@ -17,12 +17,15 @@ std::string programText(const InstallPaths& install) {
     return install.programFound ? "found " + pathToUtf8(install.programPath) : "missing";
 }
 
+// The log is read beside the polls: a step is reported once a reading of it has come in, and before the kit's first
+// progress line there is none.
 void followBuild(App& app) {
     const BuildState& build = app.build;
-    for (int reportedStep = -1; build.building; reportedStep = build.step) {
+    for (int reportedStep = 0; build.building;) {
         std::this_thread::sleep_for(kPollPause);
         app.pollBuild();
-        if (build.step == reportedStep) continue;
+        if (build.logReadings == 0 || build.step == reportedStep) continue;
+        reportedStep = build.step;
         app.addReportLine(format("step %d of %d: %s (%s in)", build.step, build.stepCount, build.stepLabel,
                                  durationText(tickMilliseconds() - build.startTick)));
     }

@@ -93,10 +93,11 @@ struct ReaderMessage {
 };
 
 struct SaveData {
-    // When `loaded` is false only these four mean anything.
+    // When `loaded` is false only these five mean anything.
     bool loaded = false;
     bool unsupported = false;  // written by the game in a form this launcher cannot decode; says nothing of damage
     std::string error;
+    std::string heldFile;  // the save's file that another program holds open, so that it could not be read now
     std::string source;
 
     std::uint32_t gameDataCopies = 1;
@@ -127,6 +128,8 @@ struct SaveData {
 
     bool passesLoadChecks() const;
     bool needsRepair() const;
+    // Not read for a reason that may pass, as a file that another program held: worth reading again soon.
+    bool unreadForNow() const { return !loaded && (!heldFile.empty() || error.starts_with("cannot read ")); }
     int garageCarCount() const;
     const std::string& playerName() const { return saveName; }
     // Today as "2005-04-02"; none for a day outside the years 0 to 9999.

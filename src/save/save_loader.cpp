@@ -26,6 +26,11 @@ SaveData readAndDecode(const CardFiles& card, const std::string& folder) {
         std::string error;
         if (card.readFile(folder, name, bytes, error)) {
             files[name] = std::move(bytes);
+        } else if (error.ends_with(zrvstock::kOpenElsewhere)) {
+            // Neither missing nor broken: it is read once that program has let go of it.
+            SaveData save = notLoaded(heldSaveFileText(name));
+            save.heldFile = name;
+            return save;
         } else if (name == kGameDataFileName) {
             // A file that is there but locked must not be reported as a card without a save.
             return notLoaded(card.hasFile(folder, name) ? error : "no ZRV save data: " + error);
@@ -40,6 +45,10 @@ SaveData readAndDecode(const CardFiles& card, const std::string& folder) {
 }
 
 }  // namespace
+
+std::string heldSaveFileText(std::string_view name) {
+    return format("another program has %s open; try again once it is closed", name);
+}
 
 SaveData decodeSave(SaveFiles files) {
     const Bytes& gameData = files[kGameDataFileName];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "save/save_data.h"
 #include "util/types.h"
@@ -20,6 +21,9 @@ SaveData loadCardImageSave(const Path& cardFile, const SpecDb* specDb = nullptr)
 
 // Whichever of the three fits what lies at `source`.
 SaveData loadSaveAt(const Path& source, const SpecDb* specDb = nullptr);
+
+// What the user is told of a save's file that another program holds open, on a page and of a change alike.
+std::string heldSaveFileText(std::string_view name);
 
 // These two always give the progress part.
 SaveData loadFullSave(const CardFiles& card, const std::string& folder);

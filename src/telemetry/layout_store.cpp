@@ -1,5 +1,6 @@
 #include "telemetry/layout_store.h"
 
+#include "platform/kept_file_news.h"
 #include "settings/telemetry_values.h"
 #include "telemetry/layout_json.h"
 #include "util/format.h"
@@ -113,38 +114,28 @@ void TeleLayoutStore::load(const Path& path, ExtendedSettings& settings) {
     if (file->unreadable()) file->showInstead(teleLayoutsJson(layouts));
     keptAs.clear();
     dirty = false;
+    const std::string beside = missingButBeside(*file);
+    leftBeside = beside.empty() ? ""
+                                : format("%s and may hold your layouts: the default layouts are shown. To use "
+                                         "that file, quit the launcher and rename it to %s.",
+                                         beside, kFileName);
 }
 
-void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now) {
+void TeleLayoutStore::handChange(const ExtendedSettings& settings, double now, double delay) {
     if (!file) return;
     const bool inUse = hasTelemetryWindow(settings) || settings.lanPages;
     const bool wanted = inUse && !file->unsaved() && file->missing();
     if (!dirty && !wanted) return;
     dirty = false;
-    file->change(teleLayoutsJson(layouts), now, 0);
+    file->change(teleLayoutsJson(layouts), now, delay);
 }
 
 bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings) {
     using Kind = KeptFileNews::Kind;
     switch (news.kind) {
         case Kind::Unreadable: return false;  // read again at the next look
-        case Kind::Waiting:
-            saveProblem = format("%s is being changed outside the launcher: the change made here is saved once that "
-                                 "file has been left alone for a few seconds.",
-                                 kFileName);
-            return true;
-        case Kind::NotSaved:
-            saveProblem = news.unread
-                              ? format("Could not save the telemetry layouts: %s could not be read (%s), so it "
-                                       "is left as it is: the change made here is saved once it can be read.",
-                                       kFileName, news.reason)
-                              : format("Could not save the telemetry layouts: cannot write %s: %s%s", kFileName,
-                                       news.reason, news.held ? ": close it, and the launcher saves again." : ".");
-            if (!news.keptAs.empty()) {
-                saveProblem +=
-                    format(" The file as it was is kept as %s beside it.", pathToUtf8(news.keptAs.filename()));
-            }
-            return true;
+        case Kind::Waiting: saveProblem = saveWaitsText(kFileName); return true;
+        case Kind::NotSaved: saveProblem = notSavedText(news, "the telemetry layouts", kFileName); return true;
         case Kind::Gone: {
             // The layouts shown stay, and the next save writes them when the game will want them.
             const bool told = fileUnusable;
@@ -153,6 +144,7 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
             return told;
         }
         case Kind::Read: {
+            leftBeside.clear();
             TeleLayouts read = defaultTeleLayouts();
             read.bgBlack = settings.telemetryBlack;
             const bool usable = parseTeleLayouts(*news.text, read);
@@ -172,8 +164,7 @@ bool TeleLayoutStore::take(const KeptFileNews& news, ExtendedSettings& settings)
     fileUnusable = false;
     fileProblem.clear();
     keptAs = news.keptAs.empty() ? "" : pathToUtf8(news.keptAs.filename());
-    keptBecause = news.keptBecause;
-    keptClashes = join(news.clashes, ", ");
+    keptNotice = keptBesideText(news, kFileName);
     // The file's own changes and the window's are both in it now.
     if (news.text && !dirty) {
         TeleLayouts merged = defaultTeleLayouts();
@@ -195,15 +186,8 @@ bool TeleLayoutStore::saveHere(const ExtendedSettings& settings, double now, std
 
 std::string TeleLayoutStore::fileNotice() const {
     if (!saveProblem.empty()) return saveProblem;  // until a save lands
-    if (!keptAs.empty() && keptBecause == KeptBecause::BothChanged) {
-        return format("%s was changed outside the launcher on %s, which was changed here too. Both are kept: these "
-                      "layouts in %s, and the file as it was changed as %s beside it.",
-                      kFileName, keptClashes, kFileName, keptAs);
-    }
-    if (!keptAs.empty()) {
-        return format("The %s that was there, which these layouts did not show, is kept as %s beside it.", kFileName,
-                      keptAs);
-    }
+    if (!leftBeside.empty()) return leftBeside;
+    if (!keptAs.empty()) return keptNotice;
     if (fileProblem.empty()) return "";
     return format("%s is not used: %s. These are the default layouts; a change keeps that file beside the new one.",
                   kFileName, fileProblem);

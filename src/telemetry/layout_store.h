@@ -26,9 +26,9 @@ struct TeleLayoutStore {
     bool fileUnusable = false;  // a file is there that could not be used; it is kept beside a save, never lost
     std::string fileProblem;    // what is wrong with that file, while it is there
     std::string keptAs;         // the name under which a file was set aside
-    KeptBecause keptBecause = KeptBecause::Nothing;
-    std::string keptClashes;  // the boxes that both changed, when that is why
+    std::string keptNotice;   // why it was, and where it is
     std::string saveProblem;  // why the last save did not land; empty once one has
+    std::string leftBeside;   // the file was missing at the start beside what may hold it, until one is read
     std::shared_ptr<KeptFile> file;
 
     // The file's background becomes the settings'; without a usable file, it is the other way round.
@@ -36,7 +36,7 @@ struct TeleLayoutStore {
 
     // Hands the layouts to the file's store when they have changed, or when the game will want the file and it is
     // missing. The store saves them off the frame.
-    void handChange(const ExtendedSettings& settings, double now);
+    void handChange(const ExtendedSettings& settings, double now, double delay = 0);
     bool unsaved() const { return dirty || (file && file->unsaved()); }
 
     // Takes what the store found: the file read again, or what became of a save. True when the layouts shown or what

@@ -18,6 +18,7 @@ public:
     void set(int button, bool on = true) {
         if (button >= 0 && button < Count) bits_[static_cast<std::size_t>(button)] = on;
     }
+    bool any() const { return bits_.any(); }
 
 private:
     std::bitset<Count> bits_;

@@ -65,6 +65,21 @@ float drawNotBuiltYet(Ui& ui, float x, float y, float width, std::string_view wh
     return ui.textWrapped(notice, x, y, width, 12, fade(kTextDim, 0.95f));
 }
 
+void readingCard(Ui& ui, Rectangle area, Icon symbol, std::string_view text) {
+    if (!tellsReading(ui)) return;
+    constexpr float kIconSize = 34;
+    constexpr float kTextSize = 16.5f;
+    ui.card(area);
+    const Vector2 middle = centreOf(area);
+    const float top = middle.y - (kIconSize + 12 + lineHeight(kTextSize)) / 2;
+    ui.icon(symbol, {middle.x - kIconSize / 2, top, kIconSize, kIconSize}, kTextDim);
+    ui.text(text, middle.x, top + kIconSize + 12, kTextSize, kText, FontStyle::Semibold, Align::Centre);
+}
+
+void readingLine(Ui& ui, float x, float y, float width, std::string_view text, float size) {
+    if (tellsReading(ui)) ui.textFitted(text, x, y, width, size, kTextSecondary);
+}
+
 bool tabStrip(Ui& ui, std::string_view id, float x, float y, float width, const Labels& labels, int& selected,
               float size) {
     const float height = lineHeight(size) + 16;

@@ -42,6 +42,16 @@ void thresholdBar(Ui& ui, Rectangle rect, float fraction, float low, float high)
 void drawTitleCard(Ui& ui, Rectangle rect, std::string_view title, std::string_view body,
                    Color titleColour = colour::kText);
 
+// What a page shows of something that it reads beside the frames until the first reading is in: the same on every
+// page, and never what an empty or broken file would show. The first frames of a visit show nothing there: a reading of
+// an idle disk lands within them, and the page then comes whole at once, without a flicker.
+inline constexpr int kQuietFrames = 2;
+inline bool tellsReading(const Ui& ui) { return ui.framesOfView > kQuietFrames; }
+// A card over `area`, with `text` ("Reading the save...") in its middle.
+void readingCard(Ui& ui, Rectangle area, Icon symbol, std::string_view text);
+// The same on one line, where what is read is a line or a figure.
+void readingLine(Ui& ui, float x, float y, float width, std::string_view text, float size = 13);
+
 // A dialog's box with its shadow, in the middle of the window. Returns the box.
 Rectangle drawDialogFrame(Ui& ui, float width, float height, float radius = 14);
 

@@ -88,6 +88,11 @@ public:
 
     void beginFrame(int widthInPixels, int heightInPixels, const FrameInput& frameInput);
     void endFrame();  // draws a shortened text shown whole, then the open drop-down list, above everything else
+    // Which view (a page) the frame draws, so that a page can tell its first frames by `framesOfView`.
+    void showView(int view) {
+        framesOfView = view == shownView_ ? framesOfView + 1 : 1;
+        shownView_ = view;
+    }
 
     void findFonts();
     void unloadFonts();  // before the window closes
@@ -248,6 +253,7 @@ public:
     int screenHeight = 800;
 
     FrameInput input;
+    int framesOfView = 0;        // the frames in a row that have shown the view drawn now, this one too
     bool inputBlocked = false;   // set while drawing what lies behind a dialog
     bool clickConsumed = false;  // this frame's left press is taken
     bool wheelConsumed = false;  // a scroll area under the mouse has scrolled by this frame's wheel
@@ -289,6 +295,7 @@ private:
     };
 
     std::unique_ptr<FontCache> fonts_;
+    int shownView_ = -1;
     std::optional<WholeText> wholeText_;  // to be drawn at the end of the frame
     std::string scrollAreaId_;
     float dragGrab_ = 0;  // where on the scrollbar's thumb the drag began

@@ -15,6 +15,11 @@ std::string trim(std::string_view text) {
     return std::string{text};
 }
 
+std::string asSentence(std::string clause) {
+    if (!clause.empty()) clause[0] = toUpper(clause[0]);
+    return clause;
+}
+
 std::string toLower(std::string_view text) {
     std::string lowered{text};
     for (char& c : lowered) c = toLower(c);

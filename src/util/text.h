@@ -24,6 +24,8 @@ constexpr bool contains(std::string_view text, std::string_view part) {
 std::string trim(std::string_view text);
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
+// A clause as a sentence of its own: its first letter in upper case.
+std::string asSentence(std::string clause);
 bool equalsNoCase(std::string_view a, std::string_view b);
 bool containsNoCase(std::string_view text, std::string_view part);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

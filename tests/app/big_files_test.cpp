@@ -36,6 +36,7 @@ TEST(BigFiles, AreNamedPastTheirBoundsWithoutBeingRead) {
          [&](const Path&) {
              InstallPaths install;
              locateInstall(install, root.path(), root.path(), {});
+             readCoreElf(install);
              return coreElfFact(install, std::nullopt);
          },
          "cannot be read (it is larger than 64 MB)"},

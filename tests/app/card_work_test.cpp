@@ -3,12 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "cards/backup.h"
+#include "cards/card_places.h"
 #include "platform/background_task.h"
+#include "platform/environment.h"
+#include "platform/file_changes.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -16,7 +22,6 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/unicode.h"
@@ -27,10 +32,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-// A wait for a lock or a hold lasts seconds; a frame, kLongestFrame at most.
+// A wait for a lock or a hold lasts seconds, and no frame takes part in it.
 constexpr std::string_view kLockWait = "Waiting for another launcher to finish with this memory card ...";
 
 // Another launcher at work on the card game/mc0 of an install, in a process of its own, until it lets go.
@@ -81,14 +87,13 @@ UiDriver& withSettingsSaved(UiDriver& launcher) {
     return launcher.settle();
 }
 
-// Draws frames until the work is done, and gives the slowest of them; the frame that then takes the result reads the
-// cards again, as every rescan does, and is not among them.
-double slowestFrameWhileItWorks(UiDriver& launcher) {
+// Draws frames until the work is done, and gives the file steps that they took.
+std::vector<std::string> fileStepsInFramesWhileItWorks(UiDriver& launcher) {
     while (backgroundTasksRunning() > 0) {
         std::this_thread::sleep_for(5ms);
         launcher.frame();
     }
-    return launcher.takeSlowestFrame();
+    return launcher.takeFileStepsInFrames();
 }
 
 UiDriver& waitToShow(UiDriver& launcher, std::string_view text) {
@@ -141,16 +146,16 @@ TEST(CardWork, WaitsForAnotherLaunchersLockOffTheFrameAndEndsAsWithoutIt) {
         UiDriver launcher{sampleInstall()};
         operation.prepare(withSettingsSaved(launcher));
         CardHolder holder{launcher.install.path()};
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
 
         clickAndGoOn(launcher, operation.button);
-        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited for the card";
+        ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty()) << "the click waited for the card";
         waitToShow(launcher, kLockWait);
         EXPECT_THAT(shown(launcher), HasSubstr("0 s of at most 3 s"));
         EXPECT_THAT(shown(launcher.wait(2.0)), HasSubstr("2 s of at most 3 s"));
 
         holder.letGo();
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
         operation.expectDone(launcher.settle());
     }
 }
@@ -161,15 +166,15 @@ TEST(CardWork, WaitsForAnotherProgramsHoldOffTheFrameAndEndsAsWithoutIt) {
         UiDriver launcher{sampleInstall()};
         operation.prepare(withSettingsSaved(launcher));
         launcher.clock.letRun();  // a hold is waited out by the program's clock
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
 
         const ScopedFileGate held = holdFiles(1500ms, operation.heldPart);
         clickAndGoOn(launcher, operation.button);
-        ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame) << "the click waited out the hold";
+        ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty()) << "the click waited out the hold";
         waitToShow(launcher, " open: waiting for it to let go ...");
         EXPECT_THAT(shown(launcher), AllOf(HasSubstr("Another program has "), HasSubstr(" of at most 2 s")));
 
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
         operation.expectDone(launcher.settle());
     }
 }
@@ -194,16 +199,16 @@ TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
     withSettingsSaved(launcher.click("cut-off-later")).open(Page::Saves);
     FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
     ASSERT_TRUE(otherLaunchers.held());
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
 
     clickAndGoOn(launcher, "cut-off-show");
-    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
     waitToShow(launcher, kLockWait);
     EXPECT_THAT(shown(launcher.wait(1.0)),
                 AllOf(HasSubstr("Looking at the Garage change that was cut off"), HasSubstr("1 s of at most 3 s")));
 
     otherLaunchers.release();
-    EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+    EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
     EXPECT_EQ(launcher.settle()->modal, Modal::GarageCutOff);
 }
 
@@ -211,15 +216,14 @@ TEST_F(CutOffChange, TheBannersLookWaitsForTheNoteOffTheFrame) {
 TEST_F(CutOffChange, TheProgramsRefreshLooksUnseenAndOffTheFrame) {
     launcher.click("cut-off-later");
     FileLock otherLaunchers = lockPendingGarageChange(backups, 0ms);
-    const auto started = std::chrono::steady_clock::now();
-    launcher->refreshProgram();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
+    EXPECT_THAT(fileStepsOnThisThread([&] { launcher->refreshProgram(); }), IsEmpty());
     EXPECT_THAT(shown(launcher.wait(1.0)), Not(HasSubstr("Looking at")));
 
     // Held to the end, the note is another launcher's, as it was when the look waited in the frame.
     launcher.settle();
     EXPECT_EQ(launcher->modal, Modal::None);
-    EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a change to a save right now");
+    EXPECT_EQ(launcher->statusText, "Garage: another launcher is making a Garage change right now, so the note of an "
+                                    "earlier change is looked at once it has finished");
     EXPECT_TRUE(isPresent(note));
 }
 
@@ -230,10 +234,9 @@ TEST(CardWork, TheProgramsRefreshSettlesACutOffRestoreOffTheFrame) {
     {
         const ScopedFileGate slow =
             slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "restore-pending");
-        const auto started = std::chrono::steady_clock::now();
-        launcher->refreshProgram();
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kLongestFrame);
-        EXPECT_LT(slowestFrameWhileItWorks(launcher), kLongestFrame);
+        launcher.takeFileStepsInFrames();
+        EXPECT_THAT(fileStepsOnThisThread([&] { launcher->refreshProgram(); }), IsEmpty());
+        EXPECT_THAT(fileStepsInFramesWhileItWorks(launcher), IsEmpty());
     }
     EXPECT_EQ(launcher.settle()->statusText,
               "The note " + pathToUtf8(note) +
@@ -297,7 +300,7 @@ TEST(CardWork, NoFrameReadsACardThatAnswersSlowlyAndEachStepEndsAsWithoutTheDela
             SCOPED_TRACE(std::string{step.name} + (slow ? ", slowed" : ", as quick as ever"));
             UiDriver launcher{sampleInstall()};
             step.prepare(withSettingsSaved(launcher));
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             {
                 const ScopedFileGate slowed = slowSteps({FileStep::Read}, slow ? 200ms : 0ms, "GAMEDATA");
                 clickAndGoOn(launcher, step.button);
@@ -305,7 +308,7 @@ TEST(CardWork, NoFrameReadsACardThatAnswersSlowlyAndEachStepEndsAsWithoutTheDela
                     std::this_thread::sleep_for(5ms);
                     launcher.frame();
                 }
-                EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+                EXPECT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
                 step.expectDone(launcher);
             }
             launcher.settle();
@@ -373,13 +376,119 @@ TEST(CardWork, AChangeAsksWhetherZrvRunsJustBeforeItsCommit) {
     }
 }
 
+// Where work on a card writes: the install's own folder, and all that its game folder and backups folder hold.
+std::vector<Path> filesWhereCardWorkWrites(const Path& install) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(install)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    for (const char* folder : {"game", "backups"}) {
+        if (!std::filesystem::exists(install / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(install / folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> temporaryFiles(const Path& install) {
+    std::vector<std::string> names;
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        if (pathToUtf8(file.filename()).ends_with(".tmp")) names.push_back(pathToUtf8(file));
+    }
+    return names;
+}
+
+// The test's own process cannot die at a step, so what it left is named as a launcher that died would have named it:
+// with the number of a process that no longer runs.
+void leftByALauncherThatDied(const Path& install) {
+    const std::string ours = format(".%u-", currentProcessId());
+    for (const Path& file : filesWhereCardWorkWrites(install)) {
+        const std::string name = pathToUtf8(file.filename());
+        const std::size_t at = name.rfind(ours);
+        if (!name.ends_with(".tmp") || at == std::string::npos) continue;
+        std::filesystem::rename(
+            file, file.parent_path() / utf8ToPath(name.substr(0, at) + ".4000000000-" + name.substr(at + ours.size())));
+    }
+}
+
+struct CutOffWork {
+    const char* name;
+    std::function<void(UiDriver&)> prepare;  // what comes before the work that is cut off
+    std::function<void(UiDriver&)> work;     // on this thread, as the work on a card does on its own
+};
+
+CardPlaces placesOf(UiDriver& launcher) { return launcher->currentCardPlaces(); }
+
+void restoreTheFirstBackup(UiDriver& launcher, int slot) {
+    const CardPlaces places = placesOf(launcher);
+    const CardSlot& card = places.slot(slot);
+    const Path backup = launcher->cardScan.backups.at(0).path;
+    std::string message;
+    std::string error;
+    if (card.usesCardFile) {
+        restoreCardImage(backup, card.cardFile, slot, places.backupsFolder, message, error);
+    } else {
+        restoreCardFolder(backup, card.folder, slot, places.backupsFolder, "1.5.0", message, error);
+    }
+}
+
+const CutOffWork kCutOffWork[]{
+    {"a restore of the folder card",
+     [](UiDriver& launcher) {
+         launcher->backupCard(1);
+         putFile(launcher.install / "game/mc0/LATER/data", "played on");
+     },
+     [](UiDriver& launcher) { restoreTheFirstBackup(launcher, 1); }},
+    {"a Garage change", askForAnOilChange, [](UiDriver& launcher) { launcher->commitGarageChange(0); }},
+    {"a restore of the card file",
+     [](UiDriver& launcher) {
+         launcher->settings.card2 = {true, std::string{kSampleCardFile}};
+         launcher->markSettingsChanged();
+         withSettingsSaved(launcher)->backupCard(2);
+     },
+     [](UiDriver& launcher) { restoreTheFirstBackup(launcher, 2); }},
+};
+
+void copyFolder(const Path& from, const Path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// A launcher that dies at any step of a restore or a Garage change leaves what it wrote first; the next start removes
+// all of it, wherever it lies in the install.
+TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
+    for (const CutOffWork& work : kCutOffWork) {
+        UiDriver launcher{sampleInstall()};
+        work.prepare(withSettingsSaved(launcher));
+        launcher.settle();
+        const TempFolder before;
+        createFolders(launcher->backupsFolder());
+        for (const char* folder : {"game", "backups"}) copyFolder(launcher.install / folder, before / folder);
+        int leftSome = 0;
+        for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
+            for (const char* folder : {"game", "backups"}) copyFolder(before / folder, launcher.install / folder);
+            sweep.run([&] { work.work(launcher); });
+            SCOPED_TRACE(std::string{work.name} + ", " + sweep.where());
+            leftSome += temporaryFiles(launcher.install.path()).empty() ? 0 : 1;
+
+            // What every start does once it knows the game program.
+            leftByALauncherThatDied(launcher.install.path());
+            launcher->settleCutOffWork();
+            launcher.settle();
+            EXPECT_THAT(temporaryFiles(launcher.install.path()), testing::IsEmpty());
+        }
+        EXPECT_GT(leftSome, 0) << work.name << ": the sweep cut off a write";
+    }
+}
+
 TEST(CardWork, ClosingAndPlayWaitForAChangeThatWaits) {
     UiDriver launcher{sampleInstall()};
     kOperations[0].prepare(withSettingsSaved(launcher));
     CardHolder holder{launcher.install.path()};
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     clickAndGoOn(launcher, "change-go");
-    ASSERT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+    ASSERT_THAT(launcher.takeFileStepsInFrames(), IsEmpty());
     waitToShow(launcher, kLockWait);
 
     launcher->startGame();

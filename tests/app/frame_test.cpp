@@ -6,7 +6,6 @@
 
 #include "platform/background_task.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
 
@@ -53,7 +52,8 @@ TEST(Frame, TheStatusLineStandsInForTheSettingsLine) {
 TEST(Frame, ASettingsPathTooLongForTheFooterIsShownWholeUnderThePointer) {
     TempFolder folder;
     const Path settings = folder / "a folder whose name is long enough to fill half of the footer on its own" /
-                          "and another one that is just as long as the first, or longer" / "zrv-start.env";
+                          "and another one that is just as long as the first, or longer" /
+                          "and a third one, so that the footer's whole width cannot hold them" / "zrv-start.env";
     UiDriver launcher{std::move(folder), {.settings = settings}};
     const std::string whole = "Settings: " + relativePathUtf8(settings, launcher->install.root);
     EXPECT_THAT(launcher.frame().text(), AllOf(HasSubstr("..."), Not(HasSubstr(whole))));
@@ -101,9 +101,9 @@ TEST(Frame, LooksForAnotherZrvBesideTheFrames) {
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running ? "another runs" : "it has ended");
         launcher.machine.runningPrograms.assign(running ? 1 : 0, "ZRV.exe");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.wait(2.1).frame();
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
         EXPECT_EQ(launcher.settle().text().find("Another ZRV is already running.") != std::string::npos, running);
     }
 }

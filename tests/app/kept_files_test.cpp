@@ -250,20 +250,70 @@ TEST_P(KeptFiles, AWriteTimeFarFromNowDoesNotMakeAFileSettled) {
     }
 }
 
+// Whether the save keeps the old file beside the new one or not, the file is in its place at every step.
 TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
     const std::string was = file();
-    for (FaultSweep sweep{FaultKind::StopDead, FaultSweep::Steps::Changes}; sweep.next();) {
-        putFile(path(), was);
-        KeptFile file{path(), kind().format};
-        file.load();
-        file.change(withUnit(kind(), was, kind().first, 2), clockSeconds());
-        sweep.run([&] { return file.saveHere(clockSeconds()); });
-        const std::string now = this->file();
-        EXPECT_TRUE(now == was || holds(kind().first, 2)) << sweep.where();
-        if (now == was) {
-            EXPECT_TRUE(file.unsaved()) << sweep.where();
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "the old file kept beside" : "a plain save");
+        // A file larger than its kind allows is kept beside the save that replaces it.
+        auto format = std::make_shared<KeptFileFormat>(*kind().format);
+        if (keeps) format->largest = was.size() - 1;
+        int renames = 0;
+        int keepSteps = 0;
+        for (FaultSweep sweep{FaultKind::StopDead, FaultSweep::Steps::Changes}; sweep.next();) {
+            putFile(path(), was);
+            for (const std::string& copy : copies()) removeFile(folder / copy);
+            KeptFile file{path(), format};
+            file.load();
+            file.change(withUnit(kind(), was, kind().first, 2), clockSeconds());
+            sweep.run([&] { return file.saveHere(clockSeconds()); });
+            renames += sweep.where().find(": rename ") != std::string::npos;
+            keepSteps += sweep.where().ends_with(kind().name + ".bad");
+            ASSERT_TRUE(isFile(path())) << sweep.where();
+            const std::string now = this->file();
+            EXPECT_TRUE(now == was || holds(kind().first, 2)) << sweep.where();
+            if (now == was) {
+                EXPECT_TRUE(file.unsaved()) << sweep.where();
+            }
+            for (const std::string& copy : copies()) EXPECT_EQ(textOf(folder / copy), was) << sweep.where();
+            if (keeps && !sweep.struck()) {
+                EXPECT_EQ(copies().size(), 1U);
+            }
         }
+        EXPECT_EQ(renames, 1) << "a stop at the rename that takes the path";
+        EXPECT_EQ(keepSteps, keeps ? 1 : 0) << "and at the step that keeps the copy";
     }
+}
+
+// Sync tools, git and some editors save by removing the file and writing it anew. Meanwhile what the file last held
+// stays what the window's changes are told from: a change made in the gap and the file's own edit are both kept, and
+// neither is a clash.
+TEST_P(KeptFiles, AFileRemovedAndWrittenBackIsMergedAsAnyEdit) {
+    Window window{kind(), path()};
+    goOn(clock, {&window}, 1.5);
+    const std::string was = file();
+    removeFile(path());
+    goOn(clock, {&window}, 1);
+    window.change(kind().first, 2);
+    goOn(clock, {&window}, 1);
+    EXPECT_TRUE(isMissing(path())) << "nothing is written while the file may be on its way back";
+    putFile(path(), withUnit(kind(), was, kind().second, 7));
+    goOn(clock, {&window}, 5);
+    EXPECT_TRUE(holds(kind().first, 2));
+    EXPECT_TRUE(holds(kind().second, 7));
+    EXPECT_EQ(unitOf(kind(), window.shown, kind().second), kind().value(kind().second, 7)) << "shown too";
+    EXPECT_FALSE(window.file.unsaved());
+    EXPECT_THAT(copies(), IsEmpty());
+    for (const KeptFileNews& news : window.told) EXPECT_THAT(news.clashes, IsEmpty());
+
+    // One that stays gone is written again, whole, by the next change.
+    removeFile(path());
+    goOn(clock, {&window}, 4);
+    window.change(kind().first, 3);
+    goOn(clock, {&window}, 1);
+    EXPECT_TRUE(holds(kind().first, 3));
+    EXPECT_TRUE(holds(kind().second, 7));
+    EXPECT_THAT(copies(), IsEmpty());
 }
 
 TEST_P(KeptFiles, TwoWritersAtOnceBothLand) {

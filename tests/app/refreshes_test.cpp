@@ -14,7 +14,6 @@
 #include "support/pe_builder.h"
 #include "support/race_lab_files.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -65,23 +64,23 @@ void onDisk(bool slow, std::string_view part, const std::function<void()>& work)
     work();
 }
 
-// What the page shows once the change is seen, and how long its slowest frame took meanwhile.
-std::pair<std::string, double> afterChange(const PageCase& page, FileTime time, bool slow) {
+// What the page shows once the change is seen, and the file steps that its frames took meanwhile.
+std::pair<std::string, std::vector<std::string>> afterChange(const PageCase& page, FileTime time, bool slow) {
     UiDriver launcher{installFor(page, time)};
     launcher.open(page.page);
     if (!page.tab.empty()) launcher.choose("racelab-tabs", page.tab);
     page.choose(launcher);
     launcher.settle();
-    double slowest = 0;
+    std::vector<std::string> steps;
     onDisk(slow, page.slowed, [&] {
         page.change(launcher.install.path());
         ageEverything(launcher.install.path(), time);
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         drawFor(launcher, page.page == Page::Saves ? 5.5 : 3.5);  // longer than the page's period
-        slowest = launcher.takeSlowestFrame();
+        steps = launcher.takeFileStepsInFrames();
         launcher.settle();
     });
-    return {replaceAll(launcher.text(), pathToUtf8(launcher.install.path()), "<install>"), slowest};
+    return {replaceAll(launcher.text(), pathToUtf8(launcher.install.path()), "<install>"), steps};
 }
 
 class SlowDisk : public testing::TestWithParam<PageCase> {};
@@ -89,10 +88,10 @@ class SlowDisk : public testing::TestWithParam<PageCase> {};
 TEST_P(SlowDisk, StopsNoFrameAndShowsWhatAQuickOneShows) {
     const PageCase& page = GetParam();
     const FileTime time = FileTime::clock::now() - std::chrono::hours{2};
-    const auto [quickly, quickSlowest] = afterChange(page, time, false);
+    const auto [quickly, quickSteps] = afterChange(page, time, false);
     EXPECT_THAT(quickly, HasSubstr(page.shows));
-    const auto [slowly, slowest] = afterChange(page, time, true);
-    EXPECT_LT(slowest, kLongestFrame);
+    const auto [slowly, stepsInFrames] = afterChange(page, time, true);
+    EXPECT_THAT(stepsInFrames, testing::IsEmpty());
     EXPECT_EQ(slowly, quickly);
 }
 

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -9,8 +12,8 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
+#include "telemetry/layout_json.h"
 #include "util/text.h"
 #include "util/unicode.h"
 
@@ -121,14 +124,13 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
         if (renames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds{300});
         return held ? kHeld : std::error_code{};
     }};
-    launcher.open(Page::Sound).takeSlowestFrame();
+    launcher.open(Page::Sound).takeFileStepsInFrames();
     changeASetting(launcher).wait(0.5);
     for (int frame = 0; frame < 20; ++frame) launcher.frame();
-    EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);  // the save and its waits run off the frame
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());  // the save and its waits run off the frame
     launcher.settle();
-    EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: cannot write zrv-start.env: another "
-                                                "program has zrv-start.env open: close it, and the launcher saves "
-                                                "again."));
+    EXPECT_THAT(launcher->statusText, HasSubstr("Could not save the settings: another program has zrv-start.env "
+                                                "open. Close it there, and the launcher saves again."));
     EXPECT_GT(renames, 1);  // the save waited a moment's hold out
 
     held = false;
@@ -194,7 +196,7 @@ TEST(SettingsStorage, AFileThatCouldNotBeReadIsNeverSavedOverAndIsReadOnceItCanB
 
         EXPECT_THAT(changeASetting(launcher).wait(0.5).settle()->statusText,
                     AllOf(HasSubstr("Could not save the settings: zrv-start.env could not be read ("),
-                          HasSubstr("so it is left as it is: the change made here is saved once it can be read.")));
+                          HasSubstr("so it is left as it is. The change made here is saved once it can be read.")));
         EXPECT_EQ(launcher.settingsFile(), kUsersFile);
     }
     // Once it can be read, the change goes over what it holds.
@@ -257,11 +259,16 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
                 EXPECT_THAT(copies, testing::IsEmpty()) << sweep.where();
                 EXPECT_TRUE(app.settingsUnsaved()) << sweep.where();
             } else {
-                // The new file is on the disk before the old one moves: only a stop as it takes the name leaves
-                // neither in place, and the old one is then the copy.
-                const bool takingTheName = sweep.where().ends_with("rename " + pathToUtf8(file));
-                ASSERT_TRUE(isPresent(file) || (takingTheName && copies.size() == 1)) << sweep.where();
-                EXPECT_EQ(textOf(isPresent(file) ? file : folder / copies[0]), kHandWritten) << sweep.where();
+                // The old file stays in its place until the new one takes it: a stop at any step, a rename that
+                // keeps the copy or the one that takes the name, leaves it there, and the next start shows it.
+                ASSERT_TRUE(isPresent(file)) << sweep.where();
+                EXPECT_EQ(textOf(file), kHandWritten) << sweep.where();
+                for (const std::string& copy : copies) EXPECT_EQ(textOf(folder / copy), kHandWritten) << sweep.where();
+                EXPECT_TRUE(app.settingsUnsaved()) << sweep.where();
+                App next;
+                next.install = app.install;
+                next.loadSettings();
+                EXPECT_EQ(next.statusText, kPictureFilterWarning) << sweep.where();
             }
         }
     }
@@ -350,6 +357,69 @@ std::string withFilterAndPlainScale(std::string text) {
     text = replaceAll(text, "ZRV_PICTURE_FILTER=bilinear", "ZRV_PICTURE_FILTER=lanczos");
     const std::size_t scale = text.find("HVR_GS_GL_SCALE=");
     return text.replace(scale, text.find('\r', scale) - scale, "HVR_GS_GL_SCALE=1");
+}
+
+// As `sed -i` sets one key's value.
+void setValue(const Path& file, std::string_view key, std::string_view value) {
+    std::string text = textOf(file);
+    const std::size_t start = text.find("\n" + std::string(key) + "=") + key.size() + 2;
+    putFile(file, text.replace(start, text.find('\r', start) - start, value));
+}
+
+// A change made in the window is the store's at once: a re-read that lands a moment after it, however the moment
+// falls against the looks of each second, merges it and never undoes it.
+TEST(SettingsStorage, AClickAtAnyMomentAfterAHandEditIsSavedWithTheEdit) {
+    for (const bool layouts : {false, true}) {
+        SCOPED_TRACE(layouts ? "telemetry-layout.json" : "zrv-start.env");
+        UiDriver launcher{sampleInstall()};
+        const Path layoutsFile = launcher.install / "telemetry-layout.json";
+        putFile(layoutsFile, teleLayoutsJson(defaultTeleLayouts()));
+        TeleState& state = launcher->teleState();
+        launcher.open(Page::Sound).click("bass-1").wait(0.5).settle();
+        const Path file = layouts ? layoutsFile : launcher->install.settingsPath;
+        // The edit moves one box, and the click another.
+        const auto boxAt = [&](std::size_t box) { return state.layouts[TeleView::Monitor].at(box).x; };
+        for (int tenths = 0; tenths <= 50; ++tenths) {
+            SCOPED_TRACE(format("clicked %.1f s after the edit", tenths / 10.0));
+            const int edit = 10 + tenths % 2;
+            if (layouts) {
+                TeleLayouts theirs = defaultTeleLayouts();
+                ASSERT_TRUE(parseTeleLayouts(textOf(file), theirs));
+                theirs[TeleView::Monitor].at(1).x = static_cast<float>(edit);
+                putFile(file, teleLayoutsJson(theirs));
+            } else {
+                setValue(file, "ZRV_RADAR_CARS", std::to_string(edit));
+            }
+            for (int step = 0; step < tenths; ++step) launcher.wait(0.1).settle();
+            const int click = tenths % 2 ? 1 : 3;
+            if (layouts) {
+                state.layouts[TeleView::Monitor].at(0).x = static_cast<float>(click);
+                state.dirty = true;
+                launcher->markSettingsChanged();
+            } else {
+                launcher.click(format("bass-%d", click));
+            }
+            // Until the edit has settled and been read, and nothing waits to be saved.
+            const auto unsaved = [&] { return launcher->settingsUnsaved() || state.unsaved(); };
+            for (int step = tenths; step < 45 || (unsaved() && step < 120); ++step) launcher.wait(0.1).settle();
+            ASSERT_FALSE(unsaved());
+            if (layouts) {
+                TeleLayouts saved = defaultTeleLayouts();
+                ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
+                EXPECT_EQ(saved[TeleView::Monitor].at(0).x, click);
+                EXPECT_EQ(saved[TeleView::Monitor].at(1).x, edit);
+                EXPECT_EQ(boxAt(0), click) << "shown";
+            } else {
+                const std::string saved = textOf(file);
+                EXPECT_NE(saved.find(format("\nZRV_RADAR_CARS=%d\r", edit)), std::string::npos) << "the edit";
+                EXPECT_NE(saved.find(click == 1 ? "\nZRV_ENGINE_BASS=low\r" : "\nZRV_ENGINE_BASS=high\r"),
+                          std::string::npos)
+                    << "the click";
+                EXPECT_TRUE(launcher.widget(format("bass-%d", click)).selected) << "shown";
+            }
+            ASSERT_FALSE(isPresent(Path{file} += ".bad"));
+        }
+    }
 }
 
 TEST(SettingsStorage, AFileCaughtHalfWrittenIsReadOnlyOnceItHasSettledAndNotSavedOver) {
@@ -549,11 +619,19 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
         FileStep step;  // that fails, with the error
         std::error_code error;
         std::string_view folder;  // or a folder that is in the way
-        std::string_view reason;
+        std::string_view told;    // after "Could not save the settings: "
     } cases[] = {
-        {"full", FileStep::Write, kDiskFull, "", "the disk is full"},
-        {"denied", FileStep::Create, kDenied, "", "the launcher may not write there (permission denied)"},
-        {"folder", FileStep::Inspect, {}, "zrv-start.env", "a folder of that name is in the way"},
+        {"full", FileStep::Write, kDiskFull, "",
+         "the disk is full, so zrv-start.env could not be written. Make room on it, and the launcher saves again."},
+        {"denied", FileStep::Create, kDenied, "",
+         "cannot write zrv-start.env: the launcher may not write there (permission denied). The launcher tries again "
+         "every few seconds."},
+        {"folder",
+         FileStep::Inspect,
+         {},
+         "zrv-start.env",
+         "cannot write zrv-start.env: a folder of that name is in the way. The launcher tries again every few "
+         "seconds."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,8 +648,7 @@ TEST(SettingsStorage, AFailedSaveNamesTheFileAndTheSystemsReason) {
             }};
             changeASetting(launcher).wait(0.5).settle();
         }
-        EXPECT_EQ(launcher->statusText,
-                  "Could not save the settings: cannot write zrv-start.env: " + std::string(c.reason) + ".");
+        EXPECT_EQ(launcher->statusText, "Could not save the settings: " + std::string(c.told));
     }
 }
 
@@ -584,7 +661,8 @@ TEST(SettingsStorage, ALinkToAFolderInTheFilesPlaceIsRefusedAsTheFolderIsAndKept
     UiDriver launcher{std::move(root)};
     changeASetting(launcher).wait(0.5).settle();
     EXPECT_EQ(launcher->statusText,
-              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way.");
+              "Could not save the settings: cannot write zrv-start.env: a folder of that name is in the way. The "
+              "launcher tries again every few seconds.");
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings not"), Not(HasSubstr("Settings saved"))));
     EXPECT_TRUE(std::filesystem::is_symlink(launcher.install / "zrv-start.env"));
     EXPECT_TRUE(std::filesystem::is_empty(launcher.install / "elsewhere"));
@@ -635,6 +713,63 @@ TEST(SettingsStorage, TheWarningsStayInTheSidebarUntilTheFileIsSavedWithoutThem)
     changeASetting(launcher).wait(0.5).settle();
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Settings: 1 warning"))));
     EXPECT_FALSE(launcher.has("settings-state"));
+}
+
+// A settings file missing beside a copy of it, or beside what a save that was cut off left, is no fresh install: the
+// start says so and names the newest, and the next save keeps them.
+TEST(SettingsStorage, AStartThatFindsOnlyCopiesOfTheFileSaysSoAndTheyAreKept) {
+    TempFolder root = sampleInstall();
+    removeFile(root / "zrv-start.env");
+    putFile(root / "zrv-start.env.bad", kUsersFile);
+    setWriteTime(root / "zrv-start.env.bad", FileTime::clock::now() - std::chrono::hours{1});
+    putFile(root / "zrv-start.env.4194000-1.tmp", "ZRV_RADAR_RANGE=70\r\n");  // of a process that no longer runs
+    UiDriver launcher{std::move(root)};
+    const std::string told =
+        "zrv-start.env is missing, but zrv-start.env.bad2 is beside it (with 1 older copy) and may hold your settings: "
+        "the defaults are shown. To use that file, quit the launcher and rename it to zrv-start.env.";
+    EXPECT_EQ(launcher->statusText, told);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(told));
+    changeASetting(launcher).wait(0.5).settle();
+    EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad2"), "ZRV_RADAR_RANGE=70\r\n");
+    EXPECT_EQ(textOf(launcher.install / "zrv-start.env.bad"), kUsersFile);
+}
+
+#ifndef _WIN32
+// A pipe can never be read as the settings: the start names why at once, and a change is never saved over it.
+TEST(SettingsStorage, APipeInTheFilesPlaceIsNamedAtOnce) {
+    TempFolder root = sampleInstall();
+    removeFile(root / "zrv-start.env");
+    ASSERT_EQ(::mkfifo((root / "zrv-start.env").c_str(), 0600), 0);
+    UiDriver launcher{std::move(root)};
+    const std::string atStart = "zrv-start.env could not be read (it is a device or a pipe, not a file): the defaults "
+                                "are shown, and a change is saved once a file takes its place.";
+    EXPECT_EQ(launcher->statusText, atStart);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(atStart));
+    const std::string afterAChange = "Could not save the settings: zrv-start.env is a device or a pipe, not a file, so "
+                                     "it is left as it is: put a file in its place to save the change made here.";
+    EXPECT_EQ(changeASetting(launcher).wait(0.5).settle()->statusText, afterAChange);
+    EXPECT_THAT(launcher.frame().text(), HasSubstr(afterAChange)) << "whole in the footer at 1280 wide";
+    EXPECT_EQ(inspectPath(launcher.install / "zrv-start.env").kind, PathKind::Other);
+}
+#endif
+
+// The mode that only saves has quit before the file can be read: it says to run it again.
+TEST(SettingsStorage, SaveSettingsOnAFileThatCannotBeReadSaysToRunItAgain) {
+    const TempFolder folder = installWithSettings();
+    App app;
+    app.install.root = folder.path();
+    app.install.settingsPath = folder / "zrv-start.env";
+    app.testMode = true;
+    app.options.saveSettings = true;
+    const ScopedFileGate fault = failSteps({FileStep::Read}, "zrv-start.env");
+    app.loadSettings();
+    EXPECT_FALSE(app.saveSettings());
+    EXPECT_THAT(app.statusText,
+                AllOf(HasSubstr("so it is left as it is: run the launcher with --save-settings again once it can be "
+                                "read."),
+                      Not(HasSubstr("saved once"))));
+    EXPECT_EQ(textOf(folder / "zrv-start.env"), kUsersFile);
 }
 
 TEST(SettingsStorage, AnUnattendedModeSavesOnlyWhenAskedTo) {

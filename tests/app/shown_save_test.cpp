@@ -109,7 +109,7 @@ TEST_F(ShownSave, ASaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
         }};
         lookAtTheSave();
         EXPECT_FALSE(app.garageView.ok);
-        EXPECT_EQ(app.garageView.message, "The garage file cannot be read");
+        EXPECT_EQ(app.garageView.message, "The save is open in another program");
     }
     lookAtTheSave();
     EXPECT_FALSE(app.garageView.ok) << "read again at once, at every look";

@@ -1,14 +1,15 @@
 // Every page, while each look at a file, each listing and each read takes 200 ms, as on a share that answers slowly,
-// and while every rename and removal is refused, as another program's hold refuses them: no frame waits for a file,
-// and what the page shows once the work is done is what it shows without the delays.
+// and while every rename and removal is refused, as another program's hold refuses them: no frame takes a step on a
+// file, and what the page shows once the work is done is what it shows without the delays.
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 
 namespace zrvtest {
@@ -21,17 +22,14 @@ struct PageView {
     Page page;
     const char* tabs = nullptr;
     int tab = 0;
-    // The page renders a preview of the game's picture when it first shows, which a software renderer takes longer
-    // than a frame for, with or without files: it is shown once before the visit, which then draws it as it was.
-    bool preview = false;
     const char* button = nullptr;  // one of the page's that opens a view of it, as a save from a card
 };
 
-// The slowest frame while the seam acted, and what the page showed once it no longer did and the work that was put
-// off, such as a save that a hold refused, was done: with the install's folder written as "<root>", and the times of
-// day as "hh:mm".
+// The file steps that the frames took while the seam acted, and what the page showed once it no longer did and the work
+// that was put off, such as a save that a hold refused, was done: with the install's folder written as "<root>", and
+// the times of day as "hh:mm".
 struct Visit {
-    double slowestFrame = 0;
+    std::vector<std::string> fileStepsInFrames;
     std::string shown;
 };
 
@@ -42,16 +40,15 @@ void plainly(const std::function<void()>& work) { work(); }
 
 Visit visitWith(const PageView& view, const Seam& seam) {
     UiDriver launcher{sampleInstall(), {.demo = true}};
-    if (view.preview) launcher.open(view.page).open(Page::Play);
     launcher->setStatus("", ui::ThemeSlot::Ok);  // what start-up told, such as the first save of the settings
     Visit seen;
     seam([&] {
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.open(view.page);
         if (view.tabs) launcher.click(view.tabs, view.tab);
         if (view.button) launcher.click(view.button);
         for (int step = 0; step < 14; ++step) launcher.wait(0.5);  // each of the page's timed looks comes round
-        seen.slowestFrame = launcher.takeSlowestFrame();
+        seen.fileStepsInFrames = launcher.takeFileStepsInFrames();
         launcher.settle();
     });
     for (int retry = 0; retry < 2; ++retry) launcher.wait(3.5).settle();
@@ -83,15 +80,15 @@ TEST_P(EveryPage, WaitsForNoFileInAFrame) {
     for (const auto& [what, seam] : seams) {
         SCOPED_TRACE(what);
         const Visit seen = visitWith(GetParam(), seam);
-        EXPECT_LE(seen.slowestFrame, kLongestFrame);
+        EXPECT_THAT(seen.fileStepsInFrames, testing::IsEmpty());
         EXPECT_EQ(seen.shown, plain.shown);
     }
 }
 
 constexpr PageView kViews[] = {
     {"Play", Page::Play},
-    {"DisplayPicture", Page::Display, "display-tabs", 0, true},
-    {"DisplayTexturePacks", Page::Display, "display-tabs", 4, true},
+    {"DisplayPicture", Page::Display, "display-tabs", 0},
+    {"DisplayTexturePacks", Page::Display, "display-tabs", 4},
     {"SoundBass", Page::Sound, "sound-tabs", 0},
     {"SoundPacks", Page::Sound, "sound-tabs", 1},
     {"MultiScreen", Page::MultiScreen},
@@ -101,8 +98,8 @@ constexpr PageView kViews[] = {
     {"Telemetry", Page::Telemetry},
     {"Cheats", Page::Cheats},
     {"Saves", Page::Saves},
-    {"OpenedSave", Page::Saves, nullptr, 0, false, "open-save-1"},
-    {"SaveDetails", Page::Saves, nullptr, 0, false, "save-details"},
+    {"OpenedSave", Page::Saves, nullptr, 0, "open-save-1"},
+    {"SaveDetails", Page::Saves, nullptr, 0, "save-details"},
     {"Garage", Page::Garage},
     {"Network", Page::Network},
     {"About", Page::About},
@@ -131,7 +128,7 @@ TEST_P(SlowFile, IsLookedAtAndReadBesideTheFrames) {
         const ScopedFileGate slow = slowed(file.pathPart);
         work();
     });
-    EXPECT_LE(seen.slowestFrame, kLongestFrame);
+    EXPECT_THAT(seen.fileStepsInFrames, testing::IsEmpty());
     EXPECT_EQ(seen.shown, plain.shown);
 }
 
@@ -141,7 +138,7 @@ constexpr FileOfAPage kFiles[] = {
     {"BuildKit", {"Play", Page::Play}, "zrvsetup"},
     {"SaveOfTheCheatsPage", {"Cheats", Page::Cheats}, "mc0"},
     {"ShownSaveOfTheGarage", {"Garage", Page::Garage}, "mc0"},
-    {"SaveOpenedOnTheSavesPage", {"OpenedSave", Page::Saves, nullptr, 0, false, "open-save-1"}, "mc0"},
+    {"SaveOpenedOnTheSavesPage", {"OpenedSave", Page::Saves, nullptr, 0, "open-save-1"}, "mc0"},
     {"RacePictures", {"RaceHud", Page::RaceHud}, "hud-pictures"},
     {"DriversOfTheTimingTower", {"RaceHud", Page::RaceHud}, "zrv-drivers.txt"},
     {"TelemetryLayouts", {"Telemetry", Page::Telemetry}, "telemetry-layout"},

@@ -9,6 +9,9 @@
 namespace zrvtest {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 class BackupFaults : public testing::TestWithParam<FaultKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Sweep, BackupFaults, testing::Values(FaultKind::Fail, FaultKind::StopDead),
@@ -70,6 +73,11 @@ TEST_P(BackupFaults, FolderRestore) {
         } else {
             EXPECT_EQ(card, kOldCard);
             EXPECT_TRUE(sweep.struck() && !attempt.text.empty());
+            // A restore that failed and said so, rather than being cut off, leaves nothing that the next start
+            // calls cut off.
+            if (GetParam() == FaultKind::Fail) {
+                EXPECT_THAT(settleCutOffRestore(bench.folder, 1, bench.backups), Not(HasSubstr("cut off")));
+            }
         }
         // Nothing that a failed restore unpacked stays beside the card, unless it could not be removed and is named.
         for (const FolderEntry& beside : listFolder(bench.folder.parent_path())) {
@@ -130,7 +138,7 @@ TEST(BackupCutOff, ALeftoverStagingGoesOnceNothingNamesIt) {
         const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
         EXPECT_TRUE(attempt.done) << attempt.text;
         EXPECT_THAT(attempt.text, testing::StartsWith("Removed " + pathToUtf8(absolutePath(leftover)) +
-                                                      ", left by a Restore that was cut off. Backed up the card"));
+                                                      ", left by an earlier Restore. Backed up the card"));
         EXPECT_TRUE(isMissing(leftover));
         EXPECT_TRUE(isFolder(other)) << "only a staging folder of the card";
     }

@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "backup_fixture.h"
 #include "cards/card_format.h"
 #include "cards/card_listing.h"
@@ -102,7 +106,8 @@ TEST(Backup, DoesNotCountUntilItReadsBack) {
     EXPECT_EQ(bench.backUpFile().text, "the copy does not read back the same");
 }
 
-// Another launcher on the same install takes the name, or starts to write under it, while this one writes.
+// Another launcher on the same install takes the name while this one writes, or an earlier launcher starts to write
+// under it ("<name>.tmp"), which it renames only to a name that is still free.
 TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
     for (const std::string_view planted : {"", ".tmp"}) {
         for (const bool cardFile : {false, true}) {
@@ -112,19 +117,22 @@ TEST(Backup, NeverReplacesOneThatAnotherLauncherMakesMeanwhile) {
             putFile(bench.file, "card");
             Path theirs;
             const ScopedFileGate takesTheName{[&](FileStep step, const Path& path) {
-                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty())
+                const std::string name = nameOf(path);
+                const std::optional<OwnName> ours = writeLeftover(name);
+                if (step != FileStep::Create || path.parent_path() != bench.backups || !theirs.empty() || !ours)
                     return std::error_code{};
-                std::string name = nameOf(path);
-                if (name.ends_with(".tmp")) name.resize(name.size() - 4);
-                theirs = putFile(bench.backups / (name + std::string{planted}), "their backup");
+                EXPECT_EQ(ours->process, currentProcessId()) << "a backup that is cut off leaves a name that tells";
+                theirs = putFile(bench.backups / (std::string{ours->stem} + std::string{planted}), "their backup");
                 return std::error_code{};
             }};
             const Attempt attempt = cardFile ? bench.backUpFile() : bench.backUpFolder();
             ASSERT_TRUE(attempt.done) << attempt.text;
             EXPECT_EQ(textOf(theirs), "their backup");
+            const std::string numbered = planted.empty() ? "-9" : "";
             EXPECT_EQ(shapeOf(nameOf(attempt.backup)),
-                      cardFile ? "ZRV-mc9-9999-99-99_9999-99-9.ps9" : "ZRV-mc9-9999-99-99_9999-99-9.zip");
+                      "ZRV-mc9-9999-99-99_9999-99" + numbered + (cardFile ? ".ps9" : ".zip"));
             EXPECT_EQ(listBackups(bench.backups).size(), planted.empty() ? 2u : 1u);
+            EXPECT_EQ(listFolder(bench.backups).size(), 2u) << "nothing else is left";
         }
     }
 }
@@ -322,6 +330,73 @@ TEST(FolderRestore, SaysWhereTheFoldersAreWhenAMoveFails) {
     EXPECT_EQ(snapshotOf(kept), kOldCard);
     EXPECT_TRUE(isMissing(bench.folder));
     EXPECT_THAT(listFolder(bench.folder.parent_path()), IsEmpty());
+
+    // Nor can the next start put it back, for a reason that no hold explains: it says where the card is and what the
+    // user can do, and promises no try that cannot succeed.
+    const std::string told = settleCutOffRestore(bench.folder, 1, bench.backups);
+    EXPECT_THAT(told, testing::HasSubstr("Move " + pathToUtf8(absolutePath(kept)) + " to " +
+                                         pathToUtf8(absolutePath(bench.folder)) + " by hand while ZRV is closed."));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("tries again")));
+}
+
+// A link at `link` to the folder or file `target`, as the system makes one; the reason when it cannot.
+std::error_code makeLink(const Path& target, const Path& link) {
+    std::filesystem::create_directories(link.parent_path());
+    std::error_code error;
+#ifdef _WIN32
+    const DWORD kind = std::filesystem::is_directory(target) ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    if (!CreateSymbolicLinkW(link.c_str(), target.c_str(), kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        error = {static_cast<int>(GetLastError()), std::system_category()};
+    }
+#else
+    if (std::filesystem::is_directory(target)) {
+        std::filesystem::create_directory_symlink(target, link, error);
+    } else {
+        std::filesystem::create_symlink(target, link, error);
+    }
+#endif
+    // Some systems report success and make nothing that leads anywhere.
+    if (!error && !inspectPath(link).isLink) error = std::make_error_code(std::errc::function_not_supported);
+    return error;
+}
+
+// A card folder that is a link leads to a card that lies elsewhere, perhaps another install's. A restore moves the
+// card folder, which would take that card away from where the link leads, so it is refused before anything moves.
+TEST(FolderRestore, RefusesACardFolderThatIsALink) {
+    const CardBench other;  // the install whose card it is
+    other.fill(kOldCard);
+    const CardBench bench;
+    if (const std::error_code linked = makeLink(other.folder, bench.folder)) {
+        GTEST_SKIP() << "no link can be made here: " << linked.message();
+    }
+
+    const Attempt attempt = bench.restore(bench.zip(kNewCardEntries));
+    EXPECT_FALSE(attempt.done);
+    EXPECT_THAT(attempt.text, StartsWith("nothing was changed: " + pathToUtf8(absolutePath(bench.folder)) +
+                                         " is a link to " + pathToUtf8(resolvedPath(other.folder)) + ", and "));
+    EXPECT_TRUE(inspectPath(bench.folder).isLink);
+    EXPECT_EQ(snapshotOf(bench.folder), kOldCard);
+    EXPECT_EQ(snapshotOf(other.folder), kOldCard);
+    EXPECT_TRUE(isMissing(bench.backups)) << "no backup, kept folder or note";
+    EXPECT_EQ(listFolder(bench.folder.parent_path()).size(), 1u);
+    EXPECT_EQ(listFolder(other.folder.parent_path()).size(), 1u);
+}
+
+// A card file that is a link gets the backup's bytes where it leads, and stays a link.
+TEST(CardFileRestore, WritesThroughALinkToTheCardFile) {
+    const CardBench bench;
+    const Path real = putFile(bench.root / "elsewhere" / "real.ps2", "years of play");
+    if (const std::error_code linked = makeLink(real, bench.file)) {
+        GTEST_SKIP() << "no link can be made here: " << linked.message();
+    }
+
+    const Bytes card(kCardImageBytes, 2);
+    const Attempt attempt = bench.restore(putFile(bench.root / "given.ps2", card));
+    ASSERT_TRUE(attempt.done) << attempt.text;
+    EXPECT_TRUE(inspectPath(bench.file).isLink);
+    EXPECT_TRUE(bytesOf(real) == card);
+    EXPECT_EQ(textOf(listBackups(bench.backups).at(0).path), "years of play");
+    EXPECT_EQ(listFolder(real.parent_path()).size(), 1u);
 }
 
 TEST(CardFileRestore, CopiesTheCardItReplaces) {

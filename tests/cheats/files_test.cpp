@@ -18,13 +18,16 @@ TEST(CheatFiles, AFreeNameIsOneKnownNotToExist) {
     putFile(folder / "a.png", "");
     putFile(folder / "a (2).png", "");
     EXPECT_EQ(uniqueFilePath(folder.path(), "a.png"), folder / "a (3).png");
+    std::string why;
     {
         const auto gate = failSteps({FileStep::Inspect}, "a (2).png");
-        EXPECT_EQ(uniqueFilePath(folder.path(), "a.png"), Path());
+        EXPECT_EQ(uniqueFilePath(folder.path(), "a.png", &why), Path());
+        EXPECT_THAT(why, StartsWith("the launcher cannot tell whether a (2).png is there"));
     }
     for (int number = 3; number < 999; ++number) putFile(folder / format("a (%d).png", number), "");
     EXPECT_EQ(putFile(uniqueFilePath(folder.path(), "a.png"), ""), folder / "a (999).png");
-    EXPECT_EQ(uniqueFilePath(folder.path(), "a.png"), Path());
+    EXPECT_EQ(uniqueFilePath(folder.path(), "a.png", &why), Path());
+    EXPECT_EQ(why, "every name from a.png to a (999).png is taken: move some of them elsewhere");
 }
 
 TEST(CheatFiles, TheGameListsShortNamesInAndBelowItsPhotosFolder) {

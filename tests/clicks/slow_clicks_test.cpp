@@ -1,7 +1,7 @@
 // Every control that a page offers, pressed once, while each look at a file, each listing and each read takes 200 ms,
 // as on a share that answers slowly, and while every rename and removal is refused, as another program's hold refuses
-// them: no frame waits for a file, whatever the press set going. The controls of a dialog that a press opens are
-// pressed too, each in a dialog opened afresh.
+// them: no frame takes a step of its own on a file, whatever the press set going, and so none waits for one. The
+// controls of a dialog that a press opens are pressed too, each in a dialog opened afresh.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 
@@ -91,7 +90,7 @@ constexpr Unpressed kUnpressed[] = {
     {"racelab-browser", "starts the Race Lab program and the browser"},
 };
 
-// Presses that wait for a file in their frame on purpose: each opens the system's dialog, which holds the window until
+// Presses that take a file step in their frame on purpose: each opens the system's dialog, which holds the window until
 // the user answers it, and looks first at the folder that the dialog starts in.
 struct KnownWait {
     const char* view;
@@ -187,16 +186,13 @@ std::string shapeOf(const std::vector<DrawnWidget>& widgets) {
 
 struct Seam {
     const char* name;
-    // A hold is waited out by the program's clock, which runs in real time here, as in the window: a frame that
-    // waited for a hold takes as long as the wait.
+    // A hold is waited out by the program's clock, which runs in real time here, as in the window.
     bool clockRuns;
     // How long a press is watched; work on a memory card is watched to its end, whose result a frame takes.
     std::chrono::milliseconds watched;
     // Runs the work with the file seam made to act in its way.
     std::function<void(const std::function<void()>& work)> acting;
 };
-
-const Seam kPlainly{"plainly", false, 0ms, [](const std::function<void()>& work) { work(); }};
 
 const Seam kSeams[] = {
     // A look or a read that the press set going has come round by then, once.
@@ -227,21 +223,21 @@ public:
         return presses;
     }
 
-    // The slowest frame from the press on; nothing when the control is not drawn. A press that leaves a dialog open
-    // adds the dialog's controls to `opened`.
-    std::optional<double> slowestFrameOf(const Press& press, std::vector<Press>* opened = nullptr) {
+    // The file steps that the frames took from the press on; nothing when the control is not drawn. A press that leaves
+    // a dialog open adds the dialog's controls to `opened`.
+    std::optional<std::vector<std::string>> fileStepsOf(const Press& press, std::vector<Press>* opened = nullptr) {
         if (!launcher_ || !press.before.empty() || shapeOf(launcher_->app().ui.record.widgets) != shape_) fresh();
         UiDriver& launcher = *launcher_;
         for (const Control& step : press.before) {
             if (!act(step)) return std::nullopt;
             launcher.settle();
         }
-        std::optional<double> slowest;
+        std::optional<std::vector<std::string>> steps;
         seam_.acting([&] {
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             if (!act(press.control)) return;
             watch();
-            slowest = launcher.takeSlowestFrame();
+            steps = launcher.takeFileStepsInFrames();
         });
         // What the press set going may go on beside the next press, which is drawn on a page as fresh as this one was.
         if (launcher->modal != Modal::None) {
@@ -254,11 +250,8 @@ public:
         } else if (shapeOf(launcher->ui.record.widgets) != shape_) {
             reopen();
         }
-        return slowest;
+        return steps;
     }
-
-    // A launcher stands in the program's clock and its machine for as long as it lives: only one lives at a time.
-    void end() { launcher_.reset(); }
 
 private:
     bool act(const Control& control) {
@@ -330,12 +323,6 @@ private:
 
 class EveryPress : public testing::TestWithParam<View> {};
 
-// The slowest frame of one press on the view drawn afresh, with the seam as given.
-double slowestFrameOnce(const View& view, const Seam& seam, const Press& press) {
-    Sweep sweep{view, seam};
-    return sweep.slowestFrameOf(press).value_or(0);
-}
-
 TEST_P(EveryPress, WaitsForNoFileInAFrame) {
     const View& view = GetParam();
     for (const Seam& seam : kSeams) {
@@ -344,29 +331,13 @@ TEST_P(EveryPress, WaitsForNoFileInAFrame) {
         std::vector<Press> presses = sweep.presses();
         for (std::size_t next = 0; next < presses.size(); ++next) {
             const Press press = presses[next];
-            const std::optional<double> slowest = sweep.slowestFrameOf(press, &presses);
-            ASSERT_TRUE(slowest) << press.name() << " is not drawn on the view drawn afresh";
-            // A frame that draws much, such as a preview in a software renderer, may take long without any file, and
-            // two or three times as long on a busy machine: what the seam adds beyond that is what it waited for a
-            // file. Such a frame shows a wait of seconds, a frame that draws little one of a single slowed step.
-            // Such a frame is slowed now and then by the machine alone, where a wait for a file comes again.
-            double own = 0;
-            bool waits = false;
-            if (*slowest > kLongestFrame) {
-                sweep.end();
-                own = slowestFrameOnce(view, kPlainly, press);
-                waits = *slowest - own > std::max(kLongestFrame, 2 * own);
-            }
-            if (waits && own > kLongestFrame) {
-                const double again = slowestFrameOnce(view, seam, press);
-                own = slowestFrameOnce(view, kPlainly, press);
-                waits = again - own > std::max(kLongestFrame, 2 * own);
-            }
-            if (waits)
-                std::printf("%s %s %s waits: %.3f s (%.3f s without the seam)\n", seam.name, view.name,
-                            press.name().c_str(), *slowest, own);
+            const std::optional<std::vector<std::string>> steps = sweep.fileStepsOf(press, &presses);
+            ASSERT_TRUE(steps) << press.name() << " is not drawn on the view drawn afresh";
+            if (!steps->empty())
+                std::printf("%s %s %s takes %zu file steps in its frames, the first: %s\n", seam.name, view.name,
+                            press.name().c_str(), steps->size(), steps->front().c_str());
             if (!isKnownWait(view.name, press.name())) {
-                EXPECT_FALSE(waits) << press.name() << ": " << *slowest << " s";
+                EXPECT_THAT(*steps, testing::IsEmpty()) << press.name();
             }
         }
     }

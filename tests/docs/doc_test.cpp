@@ -86,7 +86,7 @@ TEST(EmbeddedDoc, SpeaksOfThisEditionOnly) {
 }
 
 TEST(InstallFacts, ClaimNoCheckThatWasNotMade) {
-    const InstallPaths install{.coreElfFound = true, .coreElfSize = 2048, .coreElfCrc = 0xABC};
+    const InstallPaths install{.coreElfFound = true, .coreElfRead = true, .coreElfSize = 2048, .coreElfCrc = 0xABC};
     EXPECT_EQ(coreElfFact(install, 0xABC), "2 KB · CRC-32 00000abc (the build's)");
     EXPECT_EQ(coreElfFact(install, 0xABD), "2 KB · CRC-32 00000abc");
     EXPECT_EQ(coreElfFact(install, std::nullopt), "2 KB · CRC-32 00000abc");

@@ -58,7 +58,10 @@ TEST(BuildKit, TheErrorIsTheLastErrorLineOrHowFarTheKitGot) {
         std::vector<std::string> lastPrinted;
     } withoutAReason[] = {
         {"", "before its first step.", {}},
-        {"a" + std::string(399, 'b') + "\n", "before its first step.", {std::string(399, 'b')}},
+        {"a" + std::string(399, 'b') + "\n", "before its first step.", {"... " + std::string(399, 'b')}},
+        {std::string(380, '-') + "compiled unit_38; compiled unit_39; compiled unit_40\nKilled\n",
+         "before its first step.",
+         {"... unit_38; compiled unit_39; compiled unit_40", "Killed"}},
         {"stand-in build kit\n@step 1 3: Reading the disc\n@step 2 3: Compiling\n",
          "during step 2 of 3: Compiling.",
          {}},

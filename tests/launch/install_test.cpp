@@ -27,6 +27,7 @@ TEST_F(Install, TheRootIsAtMostSixFoldersUpUnlessTheBuildKitIsAtHand) {
     putFile(folder / "game/CORE.elf", "123456789");
     EXPECT_EQ(rootSeenFrom("1/2/3/4/5/6"), folder.path());
     EXPECT_TRUE(install.coreElfFound);
+    readCoreElf(install);
     EXPECT_EQ(install.coreElfSize, 9U);
     EXPECT_EQ(install.coreElfCrc, 0xCBF43926);
     EXPECT_EQ(install.settingsPath, folder / "zrv-start.env");

@@ -11,6 +11,7 @@
 #include "support/sparse_file.h"
 #include "support/test_files.h"
 #include "util/bytes.h"
+#include "util/format.h"
 
 namespace zrvtest {
 namespace {
@@ -147,6 +148,46 @@ TEST_F(Probe, ReadsExportedNames) {
         EXPECT_FALSE(read(bytes));
         EXPECT_EQ(error, reason);
     }
+}
+
+// A program of the most names that are read, and one whose names lie far apart, as a crafted one may put them: each is
+// read in a handful of reads, never one for each name.
+TEST_F(Probe, ReadsManyExportedNamesInAFewReads) {
+    constexpr std::size_t kNames = 100'000;
+    PeBuilder many;
+    for (std::size_t i = 0; i < kNames - 1; ++i) many.exports.push_back(format("export_%06zu", i));
+    many.exports.emplace_back("NvOptimusEnablement");
+    const Bytes manyBytes = many.build();
+    std::vector<std::string> names;
+    std::string error;
+    FileReads reads;
+    EXPECT_TRUE(readPeExportNames(file(manyBytes), names, error, reads));
+    EXPECT_EQ(names.size(), kNames);
+    EXPECT_EQ(names[12'345], "export_012345");
+    EXPECT_EQ(names.back(), "NvOptimusEnablement");
+    EXPECT_LE(reads.count, 8);
+    EXPECT_LE(reads.bytes, manyBytes.size());
+
+    // Each of 40 names at the start of an 8 KiB block of its own, further apart than one read spans.
+    constexpr std::size_t kFarNames = 40;
+    constexpr std::size_t kBlock = 8192;
+    std::string blocks;
+    for (std::size_t i = 0; i < kFarNames; ++i) blocks += "far" + std::string(kBlock - 3, '\0');
+    PeBuilder far{.sections = {{".data", blocks}}, .exports = std::vector<std::string>(kFarNames, "near")};
+    Bytes farBytes = far.build();
+    const std::size_t tableAt = farBytes.size() - (40 + kFarNames * (4 + 5)) + 40;
+    for (std::size_t i = 0; i < kFarNames; ++i) ByteWriter{farBytes}.at(tableAt + 4 * i).u32(0x1000 + i * kBlock);
+    reads = {};
+    EXPECT_FALSE(readPeExportNames(file(farBytes), names, error, reads));
+    EXPECT_EQ(error, "the export names are spread over too much of the file");
+    EXPECT_LE(reads.count, 8);
+
+    // Fewer of them are read, each in a read of its own, and only the name that stands at each address.
+    for (std::size_t i = 8; i < kFarNames; ++i) ByteWriter{farBytes}.at(tableAt + 4 * i).u32(0x1000);
+    reads = {};
+    EXPECT_TRUE(readPeExportNames(file(farBytes), names, error, reads));
+    EXPECT_THAT(names, Each(Eq("far")));
+    EXPECT_LE(reads.count, 6 + 8);
 }
 
 TEST_F(Probe, TellsWhichAdapterTheGameGets) {

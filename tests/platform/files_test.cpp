@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <filesystem>
+
 #include "platform/compress.h"
 #include "platform/environment.h"
 #include "platform/file_changes.h"
@@ -463,6 +465,68 @@ TEST(FileChanges, SettingAsideWithEveryNameTakenLosesACopyOnlyToTheNewOne) {
     after.erase("a");
     after["a.bad3"] = toBytes("a");
     EXPECT_EQ(snapshotOf(folder.path()), after);
+}
+
+// A replacement that keeps the old file beside the new one: the path holds the old file or the new one wherever the
+// replacement fails or stops, and before each of its steps, whether the disk gives the old file a second name or only
+// a copy of it.
+TEST(FileChanges, AReplacementThatKeepsTheOldFileNeverLeavesThePathFree) {
+    const auto oldAndCopies = [](const TempFolder& folder) {
+        putFile(folder / "a.bad", "older");
+        return putFile(folder / "a", "old");
+    };
+    for (const FaultKind kind : {FaultKind::Fail, FaultKind::StopDead}) {
+        for (FaultSweep sweep{kind}; sweep.next();) {
+            const TempFolder folder;
+            const Path file = oldAndCopies(folder);
+            const FileReplacement replaced = sweep.run([&] { return replaceFile(file, "new", true); });
+            const std::string now = textOf(file);
+            ASSERT_TRUE(now == "old" || now == "new") << sweep.where();
+            EXPECT_EQ(static_cast<bool>(replaced), now == "new") << sweep.where();
+            if (replaced) {
+                EXPECT_EQ(textOf(replaced.setAside), "old") << sweep.where();
+            }
+            EXPECT_EQ(textOf(folder / "a.bad"), "older") << sweep.where();
+        }
+    }
+    for (const bool secondNames : {true, false}) {
+        SCOPED_TRACE(secondNames ? "second names" : "copies");
+        const TempFolder folder;
+        const Path file = oldAndCopies(folder);
+        int creates = 0;
+        const ScopedFileGate watch{[&](FileStep step, const Path& at) {
+            // Past the seam, which this gate stands in.
+            EXPECT_TRUE(std::filesystem::is_regular_file(file))
+                << "before step " << static_cast<int>(step) << " on " << pathToUtf8(at);
+            // The new file is created first, then the old one's second name, which such a disk refuses.
+            return !secondNames && step == FileStep::Create && ++creates == 2 ? kDenied : std::error_code{};
+        }};
+        const FileReplacement replaced = replaceFile(file, "new", true);
+        ASSERT_TRUE(replaced) << replaced.error;
+        EXPECT_EQ(textOf(file), "new");
+        EXPECT_EQ(replaced.setAside, folder / "a.bad2");
+        EXPECT_EQ(textOf(folder / "a.bad2"), "old");
+        EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+    }
+}
+
+// A start that finds a file missing is told what may hold it: its copies, and what a write that was cut off left,
+// which is kept under a copy's name so that the next write does not clear it away. A live writer's file stays its own.
+TEST(FileChanges, WhatIsLeftBesideAMissingFileIsKept) {
+    const TempFolder folder;
+    const Path file = folder / "a";
+    putFile(folder / "a.bad", "copy");
+    setWriteTime(folder / "a.bad", FileTime::clock::now() - std::chrono::hours{1});
+    FakeMachine machine;
+    putFile(folder / "a.7-1.tmp", "cut off");
+    const Path live = ownName(folder / "a.", ".tmp");
+    putFile(live, "being written");
+    putFile(folder / "b.7-1.tmp", "another file's");
+    EXPECT_EQ(keepWhatWasLeft(file), (std::vector<Path>{folder / "a.bad2", folder / "a.bad"}));
+    EXPECT_EQ(textOf(folder / "a.bad2"), "cut off");
+    EXPECT_TRUE(isFile(live));
+    EXPECT_TRUE(isFile(folder / "b.7-1.tmp"));
+    EXPECT_TRUE(keepWhatWasLeft(folder / "c").empty());
 }
 
 TEST(Compression, IsReadByZlib) {

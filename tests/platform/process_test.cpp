@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <thread>
 
@@ -98,6 +102,29 @@ TEST_F(Child, WritesBothStreamsToAFreshLog) {
         EXPECT_EQ(replaceAll(textOf(spec.logFile), "\r", ""), "stand-in output\nstand-in errors\n");
     }
 }
+
+#ifdef _WIN32
+// Children start on several threads at once. One that starts while the launcher holds another child's log open, ready
+// to be inherited, inherits its own log alone.
+TEST_F(Child, InheritsItsOwnLogAndNoOtherHandle) {
+    const Path other = folder / "other.log";
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    const HANDLE otherLog = CreateFileW(other.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(otherLog, INVALID_HANDLE_VALUE);
+    spec.logFile = folder / "own.log";
+    start({.exitCode = 5});
+    CloseHandle(otherLog);
+    // Once the launcher has let go, only a handle that the child inherited keeps the log from being opened alone.
+    const HANDLE alone =
+        CreateFileW(other.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(alone, INVALID_HANDLE_VALUE) << "the child holds the other child's log";
+    if (alone != INVALID_HANDLE_VALUE) CloseHandle(alone);
+    child.closeWindows();
+    EXPECT_EQ(awaitExit(child), 5);
+    EXPECT_THAT(textOf(spec.logFile), HasSubstr("stand-in output"));
+}
+#endif
 
 TEST_F(Child, StartsEvenWhenItsLogCannotBeMade) {
     spec.logFile = putFile(folder / "a file", "") / "out.log";

@@ -132,8 +132,8 @@ TEST_F(Roster, AFileThatMakesNoSenseIsKeptBeforeTheFirstSave) {
         EXPECT_EQ(saved.has_value(), setAside);
         if (saved) {
             EXPECT_EQ(saved->outcome.message,
-                      "The drivers.json that was there, which this list did not show, is kept as drivers.json.bad "
-                      "beside it.");
+                      "drivers.json could not be used before this save, so the file as it was is kept as "
+                      "drivers.json.bad beside it.");
             EXPECT_TRUE(saved->inStatus && saved->kept);
         }
     }
@@ -192,6 +192,32 @@ TEST_F(Roster, WhatTheFileBringsDuringARenameIsShownOnceItEnds) {
     EXPECT_TRUE(isMissing(kept));
 }
 
+// A file removed and written back, as a sync tool saves it: the user's drivers stay shown meanwhile, and a rename made
+// in the gap goes over the file's own edit.
+TEST_F(Roster, AFileThatIsGoneForAWhileKeepsItsDriversShown) {
+    RaceLabDrivers mine = {{.id = "a", .name = "Ada"}, {.id = "b", .name = "Bo"}};
+    putFile(file, raceLabDriversJson(mine, kNow));
+    load();
+    removeFile(file);
+    goOn(4);
+    EXPECT_EQ(roster.drivers, mine);
+    putFile(file, raceLabDriversJson(mine, kNow));
+    goOn(4);
+
+    removeFile(file);
+    goOn(1);
+    ASSERT_TRUE(rename(0, "Ada II"));
+    roster.handChange(clockSeconds());
+    goOn(1);
+    mine[1].name = "Bo II";
+    putFile(file, raceLabDriversJson(mine, kNow));
+    goOn(5);
+    mine[0].name = "Ada II";
+    EXPECT_EQ(parseRaceLabDrivers(textOf(file)), mine);
+    EXPECT_EQ(roster.drivers, mine);
+    EXPECT_TRUE(isMissing(kept));
+}
+
 TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
     load();
     goOn(1);
@@ -215,21 +241,20 @@ TEST_F(Roster, AReadWaitsForTheRenameToEnd) {
     putFile(file, ownRoster);
     goOn(5);
     EXPECT_EQ(roster.drivers.at(0).name, "Mine");
+    // A file that is gone is gone for now: its drivers stay shown.
     removeFile(file);
-    goOn(2);
-    EXPECT_EQ(roster.drivers, builtInRaceLabDrivers());
+    goOn(5);
+    EXPECT_EQ(roster.drivers.at(0).name, "Mine");
 }
 
 TEST_F(Roster, ASaveThatFailsSaysWhyAndTheNextOneThatLandsSaysSo) {
-    const std::string drivers = pathToUtf8(file);
     const std::pair<std::error_code, std::string> refusals[] = {
-        {kDiskFull, format("Couldn't save the drivers: the disk is full, so %s could not be written.", drivers)},
-        {kDenied, format("Couldn't save the drivers: cannot write %s: the launcher may not write there (permission "
-                         "denied).",
-                         drivers)},
-        {kHeld, format("Couldn't save the drivers: cannot write %s: another program has drivers.json open: close it, "
-                       "and the launcher saves again.",
-                       drivers)},
+        {kDiskFull, "Could not save the drivers: the disk is full, so drivers.json could not be written. Make room on "
+                    "it, and the launcher saves again."},
+        {kDenied, "Could not save the drivers: cannot write drivers.json: the launcher may not write there (permission "
+                  "denied). The launcher tries again every few seconds."},
+        {kHeld, "Could not save the drivers: another program has drivers.json open. Close it there, and the launcher "
+                "saves again."},
     };
     for (const auto& [error, message] : refusals) {
         SCOPED_TRACE(error.message());
@@ -299,8 +324,7 @@ TEST_F(Roster, ADriverChangedOnBothSidesIsNamedWithTheCopy) {
     ASSERT_TRUE(told.back());
     EXPECT_EQ(told.back()->outcome.message,
               "drivers.json was changed outside the launcher on the driver Céline II, which was changed here too. "
-              "Both are kept: this list in drivers.json, and the file as it was changed as drivers.json.bad beside "
-              "it.");
+              "Both are kept, that file as drivers.json.bad.");
 }
 
 TEST_F(Roster, PicksFollowARenameButEmptyOnesStayEmpty) {

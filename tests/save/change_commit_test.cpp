@@ -7,6 +7,7 @@
 #include "save/change/change_files.h"
 #include "save/change/pending_change.h"
 #include "save/change_fixture.h"
+#include "save/summary/save_view.h"
 #include "support/file_faults.h"
 #include "support/manual_clock.h"
 #include "support/zlib_reference.h"
@@ -21,6 +22,7 @@ using enum GarageChangeKind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 using namespace std::chrono_literals;
@@ -220,6 +222,32 @@ TEST(ChangeCommit, NoticesFilesThatChangeUnderIt) {
         EXPECT_TRUE(card.files().at("garage") == before.at("garage")) << c.message;
         EXPECT_EQ(isFile(pendingGarageChangePath(card.location.backupsFolder)), contains(c.message, "undone"));
     }
+}
+
+// A file that another program has open, as a sync tool or an editor may hold one, is neither a change of the save nor
+// damage to it: the change and the save's view both name the hold, and the change goes through once it has ended.
+TEST(ChangeCommit, AFileThatAnotherProgramHoldsIsNamedAsHeld) {
+    const TestCard card;
+    const std::string shown = fileFingerprints(card.location.saveFolder);
+    const std::string held = "another program has garage open; try again once it is closed";
+    {
+        const ScopedFileGate hold{[](FileStep step, const Path& path) {
+            return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
+        }};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const GarageChangeResult result = card.commit(GarageChange::rename("Kim"), shown);
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.message, "Nothing was changed: " + held + ".");
+        }
+        EXPECT_EQ(card.plan(GarageChange::rename("Kim")).message, "Nothing was changed: " + held + ".");
+        const SaveView view = buildSaveView(card.load(), nullptr);
+        EXPECT_EQ(view.verdict, std::nullopt);
+        EXPECT_THAT(view.issues, ElementsAre(FieldsAre(SaveIssueKind::Note, "The save is open in another program",
+                                                       "Another program has garage open; try again once it is "
+                                                       "closed.")));
+    }
+    EXPECT_EQ(fileFingerprints(card.location.saveFolder), shown);
+    EXPECT_TRUE(card.commit(GarageChange::rename("Kim"), shown).ok);
 }
 
 TEST(ChangeCommit, ARollbackRemovesAFileThatTheChangeCreated) {

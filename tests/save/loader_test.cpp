@@ -70,7 +70,9 @@ TEST(SaveLoader, SaysWhyASaveWasNotRead) {
         const ScopedFileGate held{[](FileStep step, const Path& path) {
             return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
         }};
-        EXPECT_EQ(loadSaveFolder(locked).error, "cannot read the garage file: another program has it open");
+        const SaveData read = loadSaveFolder(locked);
+        EXPECT_EQ(read.error, "another program has garage open; try again once it is closed");
+        EXPECT_EQ(read.heldFile, "garage");
     }
     const auto gate = failSteps({FileStep::Read});
     EXPECT_EQ(loadSaveFolder(locked).error, "cannot read BAKVRA-40215GAMEDATA: " + kInjectedError.message());

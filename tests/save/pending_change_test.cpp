@@ -96,9 +96,9 @@ TEST(PendingChange, IsLeftAloneWhileAnotherKeepsItsLockAndSaysWho) {
 #ifndef _WIN32
         if (held >= 0) ::close(held);
 #endif
-        EXPECT_EQ(message, launcher ? "another launcher is making a change to a save right now"
-                                    : "another program has garage-change-pending.lock open, so the note of an earlier "
-                                      "change waits until it has closed it");
+        EXPECT_EQ(message, std::string(launcher ? "another launcher is making a Garage change right now"
+                                                : "another program has garage-change-pending.lock open") +
+                               ", so the note of an earlier change is looked at once it has finished");
         EXPECT_TRUE(isFile(note));
     }
 }

@@ -1,8 +1,6 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
-#include <array>
-#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -10,6 +8,14 @@
 #include "util/unicode.h"
 
 namespace zrvtest {
+
+std::vector<std::string> fileStepsOnThisThread(const std::function<void()>& work) {
+    takeThisThreadsSteps();
+    noteThisThreadsSteps(true);
+    work();
+    noteThisThreadsSteps(false);
+    return takeThisThreadsSteps();
+}
 
 ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart) {
     return ScopedFileGate{
@@ -39,7 +45,6 @@ ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pat
 
 struct HeldStep::Shared {
     std::mutex lock;
-    std::condition_variable changed;
     bool taken = false;  // a thread came to the step
     bool released = false;
 };
@@ -50,10 +55,9 @@ HeldStep::HeldStep(FileStep held, std::string pathPart)
           if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
           const std::lock_guard lock{shared->lock};
           if (std::exchange(shared->taken, true)) return std::error_code{};
-          shared->changed.notify_all();
           holdThisStep([shared] {
-              std::unique_lock wait{shared->lock};
-              shared->changed.wait(wait, [&] { return shared->released; });
+              const std::lock_guard released{shared->lock};
+              return shared->released;
           });
           return std::error_code{};
       }} {}
@@ -68,7 +72,6 @@ bool HeldStep::reached() const {
 void HeldStep::release() {
     const std::lock_guard lock{shared_->lock};
     shared_->released = true;
-    shared_->changed.notify_all();
 }
 
 bool FaultSweep::next() {
@@ -80,12 +83,10 @@ bool FaultSweep::next() {
 }
 
 std::error_code FaultSweep::admit(FileStep step, const Path& path) {
-    constexpr std::array kStepNames{"inspect", "list",   "read",   "create",        "write",
-                                    "flush",   "rename", "remove", "create folder", "set time"};
     if (struck()) return kind_ == FaultKind::StopDead ? kInjectedError : std::error_code{};
     if ((steps_ == Steps::Changes && !changesFiles(step)) || ++stepsSeen_ < round_) return {};
-    where_ = format("%s at step %d: %s %s", kind_ == FaultKind::Fail ? "failed" : "stopped", round_,
-                    kStepNames.at(static_cast<std::size_t>(step)), pathToUtf8(path));
+    where_ = format("%s at step %d: %s %s", kind_ == FaultKind::Fail ? "failed" : "stopped", round_, fileStepName(step),
+                    pathToUtf8(path));
     return kInjectedError;
 }
 

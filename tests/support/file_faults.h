@@ -3,10 +3,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_seam.h"
 #include "support/test_paths.h"
@@ -37,6 +39,10 @@ public:
     ScopedFileGate& operator=(const ScopedFileGate&) = delete;
     ~ScopedFileGate() { setFileGate({}); }
 };
+
+// The file steps that `work` takes on this thread, each as its kind and its path, as the window's thread notes those
+// of its frames.
+std::vector<std::string> fileStepsOnThisThread(const std::function<void()>& work);
 
 // Counts the reads of one file, and fails each of them with kInjectedError while `held` is set.
 class CountedReads {

@@ -193,8 +193,8 @@ TEST_F(LayoutStore, AFileThatIsNotUsedIsToldWithWhatIsWrongAndThenWhereItIsKept)
         EXPECT_EQ(store.layouts, defaultTeleLayouts());
         store.dirty = true;
         ASSERT_TRUE(save()) << error;
-        EXPECT_EQ(store.fileNotice(), "The telemetry-layout.json that was there, which these layouts did not show, is "
-                                      "kept as telemetry-layout.json.bad beside it.");
+        EXPECT_EQ(store.fileNotice(), "telemetry-layout.json could not be used before this save, so the file as it was "
+                                      "is kept as telemetry-layout.json.bad beside it.");
         EXPECT_EQ(textOf(folder / "telemetry-layout.json.bad"), text);
         std::filesystem::remove(folder / "telemetry-layout.json.bad");
     }
@@ -251,9 +251,8 @@ TEST_F(LayoutStore, TwoLaunchersChangesAreBothSavedAndABoxThatBothMovedIsKept) {
     ASSERT_TRUE(parseTeleLayouts(textOf(file), saved));
     EXPECT_EQ(saved[TeleView::Monitor][0].x, 20);
     EXPECT_EQ(store.fileNotice(), "telemetry-layout.json was changed outside the launcher on the Timing tower of the "
-                                  "monitor's layout, which was changed here too. Both are kept: these layouts in "
-                                  "telemetry-layout.json, and the file as it was changed as telemetry-layout.json.bad "
-                                  "beside it.");
+                                  "monitor's layout, which was changed here too. Both are kept, that file as "
+                                  "telemetry-layout.json.bad.");
 }
 
 // What another program wrote is shown while nothing here waits to be saved, once it has settled.

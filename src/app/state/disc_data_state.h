@@ -38,6 +38,7 @@ struct DiscTask {
 // What a look at the disc image finds: whether it is there and what it is, and the shirt design on it. Both read the
 // image, which may lie on a share that stops answering, so they run on a thread of their own.
 struct DiscLook {
+    std::string found;  // an image in the install's disc folders, when the settings name none that is there
     DiscCheck check;
     ShirtDesign design;
     std::string designError;  // why there is none
@@ -68,6 +69,7 @@ struct DiscDataState {
     BackgroundTask<DiscLook> lookTask;
     std::string lookPath;       // of the look that `lookTask` runs
     bool lookOutdated = false;  // the settings name another image since it began
+    bool findImage = false;     // the next look finds one in the install when the settings name none that is there
 
     DiscTask<NamesLoad> namesTask;
     DiscTask<CatalogueLoad> catalogueTask;

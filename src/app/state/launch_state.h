@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "launch/gpu_report.h"
+#include "launch/install.h"
 #include "launch/secondary_games.h"
 #include "platform/background_task.h"
+#include "platform/kept_file.h"
 #include "platform/network.h"
 #include "platform/process.h"
 #include "soundpacks/chosen_packs.h"
@@ -49,14 +52,32 @@ struct LaunchState {
 
     bool pretendBuildKit = false;  // for test shots: the kit counts as present
 
-    // Play was pressed. The game starts once the settings' save has landed, or has failed or been put off since.
+    // Play was pressed. The game starts once the settings' save has landed, or has failed since. A save that waits
+    // for an edit made outside to settle is waited for, from `savingSince` on, for a while.
     PlayStep playStep = PlayStep::None;
     BackgroundTask<bool> programLook;  // whether the program is there
     BackgroundTask<PlayStarted> playStart;
-    int saveTroublesBeforePlay = 0;
+    int saveFailuresBeforePlay = 0;
+    std::optional<KeptFileNews> saveFailure;  // the last save of the settings that failed
+    double savingSince = 0;
+    bool saveWaitsForEdit = false;
 
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
+
+    BackgroundTask<InstallPaths> coreElfLook;  // the size and checksum of the install's game files
+
+    // Which graphics adapter the game gets: the program's export names are read beside the frames, as its probe is.
+    BackgroundTask<GpuPreferenceReport> gpuLook;
+    bool gpuLookOutdated = false;  // it began before another program was found
+    bool gpuReportRead = false;    // the App's report is one that a look made
+
+    // The start's report lines wait for what the program's file tells, in the place where they belong.
+    struct HeldStartReport {
+        std::size_t at = 0;  // of the report's lines
+        bool shaderCompiled = false;
+    };
+    std::optional<HeldStartReport> startReport;
 };
 
 }  // namespace zrvstock

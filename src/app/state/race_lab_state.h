@@ -32,6 +32,7 @@ struct RaceLabState {
     ui::IntervalTimer lastLoad;
 
     RaceLabRoster roster;
+    BackgroundTask<RaceLabRoster> rosterLoad;  // drivers.json's first reading, beside the frames
     RaceLabAiCars aiCars;
     BackgroundRefresh<AiCarsFound, SentDriversFile> aiCarsLoads;
     RaceLabDriverChoices driverChoices;

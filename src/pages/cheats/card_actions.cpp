@@ -60,8 +60,6 @@ void refreshPreview(App& app) {
     state.cheatSheetPreview = OwnedTexture::fromImage(page, TEXTURE_FILTER_TRILINEAR);
 }
 
-constexpr std::string_view kNoFreeName = "the folder cannot be looked at, or every name up to (999) is taken";
-
 CheatFilesSaved notSaved(const Path& path, std::string_view why) {
     return {.status = format("Could not save %s: %s.", pathToUtf8(path), why), .tone = ThemeSlot::Error};
 }
@@ -76,8 +74,8 @@ CheatFilesSaved writeCards(const std::vector<CardToSave>& cards, const Path& fol
     CheatFilesSaved saved;
     Path last;
     for (const CardToSave& card : cards) {
-        const Path path = uniqueFilePath(folder, card.name);
-        std::string why{kNoFreeName};
+        std::string why;
+        const Path path = uniqueFilePath(folder, card.name, &why);
         if (path.empty() || !writePng(card.picture, path, &why)) {
             const Path wanted = path.empty() ? folder / utf8ToPath(card.name) : path;
             CheatFilesSaved failed = notSaved(wanted, why);
@@ -136,8 +134,9 @@ struct SheetToSave {
 
 // Beside the frames: the sheet into `path`, or, without one, under a free name in `folder`.
 CheatFilesSaved writeSheet(const SheetToSave& sheet, Path path, const Path& folder, const Path& root) {
-    if (path.empty()) path = uniqueFilePath(folder, cheatSheetFileName());
-    if (path.empty()) return notSaved(folder / utf8ToPath(cheatSheetFileName()), kNoFreeName);
+    std::string why;
+    if (path.empty()) path = uniqueFilePath(folder, cheatSheetFileName(), &why);
+    if (path.empty()) return notSaved(folder / utf8ToPath(cheatSheetFileName()), why);
     createFolders(path.parent_path());  // a failure shows in the write
     if (const FileReplacement written = replaceFile(path, sheet.pdf); !written) {
         return notSaved(path, whyNotWritten(path, written));

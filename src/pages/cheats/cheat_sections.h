@@ -23,6 +23,7 @@ struct CheatsView {
 
 struct SaveFacts {
     bool onCardFile = false;
+    bool read = true;  // false until the save and the scan of the card are first in
     bool unreadable = false;
 };
 

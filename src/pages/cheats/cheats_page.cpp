@@ -21,10 +21,14 @@ std::optional<std::string> player2ControllerName(const App& app) {
     return app.listControllers()[static_cast<std::size_t>(slot)].name;
 }
 
+// Whether the card holds a save is the scan's to tell, and the look at the save's Day follows it.
+bool dayRead(const App& app) { return !app.slot1Day.key.empty() && !app.cardsLooking(); }
+
 zrvcheats::Situation situationOf(const App& app) {
     return {.switches = zrvcheats::effectiveSwitches(app.settings.cheats, app.gameFeatures),
             .features = app.gameFeatures,
             .dayCount = app.slot1Day.state == SaveDayState::Read ? app.slot1Day.dayIndex : zrvcheats::kNoDayCount,
+            .dayRead = dayRead(app),
             .player2Off = app.settings.player2.mode == Player2Mode::Off,
             .controller2 = player2ControllerName(app)};
 }
@@ -65,7 +69,9 @@ void App::drawCheatsPage() {
     const zrvcheats::Situation situation = situationOf(*this);
     const CheatsView view{ui, editSettings(), situation};
     const float width = ui.logicalWidth - kPageMargin - kPageLeft;
-    const SaveFacts save{.onCardFile = slotUsesCardFile(1), .unreadable = slot1Day.state == SaveDayState::Unreadable};
+    const SaveFacts save{.onCardFile = slotUsesCardFile(1),
+                         .read = dayRead(*this),
+                         .unreadable = slot1Day.state == SaveDayState::Unreadable};
     const CheatsHeader header = drawCheatsHeader(view, save, {kPageLeft, kHeaderTop}, width);
     if (header.backupLinkClicked) openMemoryCards(*this);
 

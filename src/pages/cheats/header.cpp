@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "pages/cheats/cheat_sections.h"
+#include "ui/page_widgets.h"
 #include "util/format.h"
 
 namespace zrvstock {
@@ -28,7 +29,9 @@ void drawDay(Ui& ui, std::int64_t dayCount, Rectangle column) {
 void drawSaveColumn(Ui& ui, SaveFacts save, std::int64_t dayCount, Rectangle column) {
     ui.text(save.onCardFile ? "Your ZRV save (memory card slot 1, card file)" : "Your ZRV save (memory card slot 1)",
             column.x, column.y + 14, 12.5f, colour::kTextSecondary);
-    if (dayCount != zrvcheats::kNoDayCount) {
+    if (!save.read) {
+        readingLine(ui, column.x, column.y + 36, column.width, "Reading the save...", 14);
+    } else if (dayCount != zrvcheats::kNoDayCount) {
         drawDay(ui, dayCount, column);
     } else if (save.unreadable) {
         ui.text("Day ?", column.x, column.y + 32, 24, colour::kText, FontStyle::Bold);

@@ -74,7 +74,7 @@ void drawLauncherCard(App& app, Rectangle card, float roominess) {
               {"Built", std::string{product::kBuildTime}},
               {"Source", std::string{product::kBuildMark}},
               {"Libraries", "raylib " RAYLIB_VERSION " with GLFW; DirectInput 8"},
-              {"Graphics", gameGpuLabel(app.gpuReport)},
+              {"Graphics", app.launch.gpuReportRead ? gameGpuLabel(app.gpuReport) : "not read yet"},
               {"Picture preview", app.displayPage.shader.loaded() ? "the preview shader (compiled)"
                                                                   : "plain picture (the shader did not compile)"}},
              card, labelWidth, roominess);

@@ -163,6 +163,8 @@ void App::drawGaragePage() {
                  {"My garage", "Compare cars", "Car Dealers", "ZR Mode prizes"}, garagePage.tab, 14.5f)) {
         garagePage.statsChooserOpen = false;
     }
+    // Until the save is first read, its garage is not that of an empty or unreadable save.
+    if (shownSaveKey.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
     drawPlayer(ui, garageView, rightOf(area));
 
     GarageFrame frame{.state = garagePage,

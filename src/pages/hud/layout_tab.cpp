@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "ui/keyboard.h"
+#include "ui/page_widgets.h"
 #include "util/unicode.h"
 
 namespace zrvstock {
@@ -17,6 +18,7 @@ using namespace ui;
 constexpr float kColumnWidth = 330;
 constexpr float kRowsUnderPicture = 108;
 constexpr Color kLabelColour = fade(colour::kWhite, 0.8F);
+constexpr std::string_view kNoRacePicture = "No race picture yet: ZRV saves one 20 seconds into each race.";
 
 bool hasOwnPicture(const HudTab& tab) { return !tab.settings->hudPicture.empty(); }
 
@@ -84,11 +86,12 @@ void drawPictureNotes(const HudTab& tab, Rectangle picture) {
     if (isBoxOn(*tab.settings, HudBox::Map)) add(tab.state.graphics.courseMap.unusable);
 
     std::vector<NoteBand> bands;
-    if (!textures.hudPictureTexture) {
-        const std::string_view missing = textures.reading ? "Reading the picture..."
-                                         : textures.unreadable.empty()
-                                             ? "No race picture yet: ZRV saves one 20 seconds into each race."
-                                             : std::string_view(textures.unreadable);
+    // The pictures are listed, then read: until both are in, there is no telling whether there is one.
+    const bool reading = tab.state.pictureScans.looking() || textures.reading;
+    if (!textures.hudPictureTexture && (!reading || tellsReading(tab.ui))) {
+        const std::string_view missing = reading                       ? "Reading the picture..."
+                                         : textures.unreadable.empty() ? kNoRacePicture
+                                                                       : std::string_view(textures.unreadable);
         bands.push_back(layOutNote(tab.ui, missing, picture, false));
     }
     if (!wrong.empty()) bands.push_back(layOutNote(tab.ui, wrong, picture, true));

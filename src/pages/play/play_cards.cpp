@@ -125,7 +125,9 @@ bool drawDiscCard(Ui& ui, Rectangle card, const InstallPaths& install, const Dis
     playStatusRow(ui, moved(area, 0, 166), install.programFound, "Program",
                   install.programFound ? pathToUtf8(install.programPath.filename()) : "not found");
     playStatusRow(ui, moved(area, 0, 190), install.coreElfFound, "Game files",
-                  install.coreElfFound ? "game\\CORE.elf, " + formatBytes(install.coreElfSize) : "missing");
+                  !install.coreElfFound ? "missing"
+                  : install.coreElfRead ? "game\\CORE.elf, " + formatBytes(install.coreElfSize)
+                                        : std::string("game\\CORE.elf"));
     return browse;
 }
 

@@ -129,6 +129,10 @@ FooterPresses drawFooter(Ui& ui, const RaceLabRoster& roster, bool enabled, Rect
 bool drawRosterCard(Ui& ui, RaceLabState& state, const RaceLabContext& context, Rectangle card) {
     RaceLabRoster& roster = state.roster;
     ui.card(card, "Drivers");
+    if (!roster.loaded()) {  // its file is still being read, and nothing may change them yet
+        ui.text("Reading drivers.json...", card.x + 18, card.y + 48, 13, colour::kTextSecondary);
+        return false;
+    }
     if (roster.renaming() && !context.testMode) editText(ui, roster.renameText, kDriverNameFullAt);
 
     // The buttons come first so that the list, when it is scrolled to its end, already holds an added driver.

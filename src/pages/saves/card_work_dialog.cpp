@@ -46,8 +46,9 @@ void App::drawCardWorkDialog() {
     if (!wait && !cardWork.closeAsked && clockSeconds() - cardWork.startedAt < kShownAfter) return;
 
     const std::string what = wait ? waitText(*wait) : "The launcher is working on the card; this takes a moment.";
-    const std::string more =
-        wait ? secondsText(*wait) + ". The window goes on answering meanwhile." : "The window goes on answering.";
+    // The work runs beside the frames, so the window is not stuck meanwhile.
+    constexpr std::string_view kMeanwhile = "The launcher is not stuck: this closes by itself once the work is done.";
+    const std::string more = wait ? secondsText(*wait) + ". " + std::string(kMeanwhile) : std::string(kMeanwhile);
     constexpr std::string_view kClosing =
         "The launcher closes once this has finished: it never cuts off its work on a memory card.";
     float height = 76 + ui.wrappedHeight(what, kTextWidth, 14) + 10 + ui.wrappedHeight(more, kTextWidth, 13) + 28;

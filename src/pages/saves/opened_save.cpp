@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "pages/saves/save_sections.h"
+#include "ui/page_widgets.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -70,10 +71,7 @@ void drawOpenedSave(App& app) {
         showMemoryCards(app);
     }
 
-    if (!opened.read()) {
-        ui.card(area);
-        return drawEmptyState(ui, area, Icon::MemoryCard, "Reading the save...", "");
-    }
+    if (!opened.read()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
     if (!opened.view.ok) return drawUnreadSave(app, opened.view, area);
     const auto [summary, cars] = splitColumns(area, std::floor(area.width * 0.57f), 20);
     Flow::scrolled(ui, kOpenedSaveScroll, summary, [&](Flow& flow) { addSummary(flow, app, opened.view); });

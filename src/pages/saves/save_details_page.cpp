@@ -56,6 +56,9 @@ const char* scrollAreaOf(SaveDetailsTab tab) {
 
 void drawWithoutSave(App& app, Rectangle area) {
     const CardSlot slot = app.currentCardPlaces().slot(app.settings.garageCard);
+    // Whether the card holds a save at all is the scan's to tell.
+    if (app.testSaveCopy.empty() && app.cardsLooking())
+        return readingCard(app.ui, area, Icon::MemoryCard, kReadingTheSave);
     if (!app.testSaveCopy.empty() || savesOnSlot(app.cardScan, slot).hasZrvSave) {
         return drawUnreadSave(app, app.gameProgress.view, area);
     }
@@ -74,6 +77,7 @@ void App::drawSaveDetailsPage() {
                     ButtonKind::Link)) {
         showMemoryCards(*this);
     }
+    if (shownSaveKey.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
     if (!gameProgress.ok) return drawWithoutSave(*this, area);
 
     Flow::scrolled(ui, scrollAreaOf(tab), area, [&](Flow& flow) {

@@ -26,6 +26,9 @@ void showMemoryCards(App& app);
 
 // ---- One save
 
+// What a page that shows a save says until it is first read.
+inline constexpr std::string_view kReadingTheSave = "Reading the save...";
+
 void drawOpenedSave(App& app);
 
 // Whose save it is, whether the game loads it, and its issues, with the buttons that change it.

@@ -68,6 +68,16 @@ void drawSavePanel(App& app, const CardSlot& slot, const CardSaves& saves, Recta
     const Rectangle symbol = within(panel, {14, 17, 28, 28});
     const float x = panel.x + 54;
     const float textWidth = panel.width - 64;
+    if (const std::string unlisted = unlistedCardReason(app.cardScan, slot); !unlisted.empty()) {
+        ui.strokeRounded(panel, 10, 1, colour::kBorder);
+        ui.icon(Icon::WarningSign, symbol, colour::kWarning);
+        ui.text("Whether it holds a ZRV save cannot be told yet", x, panel.y + 13, 15, colour::kTextSecondary,
+                FontStyle::Semibold);
+        ui.textFitted(unlisted == kOpenElsewhere ? "Its save shows here once the other program has let go of the card."
+                                                 : "Its save shows here once the card can be looked at.",
+                      x, panel.y + 34, textWidth, 13, colour::kTextDim);
+        return;
+    }
     if (!saves.hasZrvSave) {
         ui.strokeRounded(panel, 10, 1, colour::kBorder);
         ui.icon(Icon::MemoryCard, symbol, colour::kTextDim);

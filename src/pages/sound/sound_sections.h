@@ -23,6 +23,7 @@ void drawYourPacksCard(ui::Ui& ui, SoundState& state, const SoundPackInfo* chose
 
 struct SoundCars {
     std::vector<SoundCarRow> rows;
+    bool saveRead = false;  // false until the save on view is first read
     bool garageRead = false;
 };
 

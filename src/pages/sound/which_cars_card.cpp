@@ -105,7 +105,9 @@ float drawCarList(Ui& ui, const WhichCars& view, Rectangle column, float y) {
         if (overlap(row, list)) drawCarRow(ui, view, car, row);
         row.y += kCarRowHeight;
     }
-    if (cars.rows.empty()) {
+    if (cars.rows.empty() && !cars.saveRead) {
+        readingLine(ui, column.x, top + 4, column.width, "Reading the save...", 12.5f);
+    } else if (cars.rows.empty()) {
         ui.textWrapped(cars.garageRead ? "Your garage has no cars yet."
                                        : format("Your garage is read from memory card slot %d's save: none found.",
                                                 view.settings->garageCard),

@@ -72,6 +72,25 @@ void drawBoxes(Ui& ui, const TeleBoxes& boxes, int picked, Rectangle canvas) {
     }
 }
 
+// Below the canvas and its hint where there is room, as beside a monitor's; else beside it, as beside an upright
+// phone's. So it never moves the canvas, its boxes or the panel's check boxes while it shows.
+void drawNoticeBeside(const TeleFrame& frame, Rectangle work, Rectangle canvas, float hintBottom) {
+    constexpr float kGap = 14;
+    constexpr float kNarrowest = 150;
+    Ui& ui = frame.ui;
+    const std::string_view text = frame.fileNotice;
+    const Rectangle below{work.x, hintBottom + kGap, work.width, bottomOf(work) - hintBottom - kGap};
+    const float belowHeight = fileNoticeHeight(ui, text, below.width);
+    const Rectangle beside{rightOf(canvas) + kGap + 6, canvas.y, rightOf(work) - rightOf(canvas) - kGap - 6,
+                           canvas.height};
+    if (belowHeight > below.height && beside.width >= kNarrowest) {
+        const float besideHeight = fileNoticeHeight(ui, text, beside.width);
+        if (besideHeight <= beside.height)
+            return drawFileNotice(ui, text, {beside.x, beside.y, beside.width, besideHeight});
+    }
+    drawFileNotice(ui, text, {below.x, below.y, below.width, belowHeight});
+}
+
 }  // namespace
 
 void drawTelemetryEditor(const TeleFrame& frame, Rectangle area) {
@@ -86,9 +105,12 @@ void drawTelemetryEditor(const TeleFrame& frame, Rectangle area) {
     drawCanvas(ui, canvas, state.layouts.bgBlack);
     editBoxes(frame, canvas);
     drawBoxes(ui, state.shownBoxes(), state.shownEdit().picked, canvas);
+    constexpr float kHintSize = 12.5f;
+    const float hintTop = bottomOf(canvas) + 12;
     ui.textFitted(
         "Drag a box to move it, its corner to resize it. Arrows move the picked box, Shift + arrows resize it.", work.x,
-        bottomOf(canvas) + 12, work.width, 12.5f, colour::kTextDim);
+        hintTop, work.width, kHintSize, colour::kTextDim);
+    if (!frame.fileNotice.empty()) drawNoticeBeside(frame, work, canvas, hintTop + lineHeight(kHintSize));
 
     drawTelemetryBoxPanel(frame, panel);
 }

@@ -32,14 +32,12 @@ void refreshPhoneAddress(const App& app, TeleState& state) {
     }
 }
 
-// A tinted strip above the tabs, as tall as its text needs. Returns what is left below it.
+constexpr float kNoticeTextSize = 13;
+
+// A strip above the tab, which it moves down. Returns what is left below it.
 Rectangle withFileNotice(ui::Ui& ui, std::string_view text, Rectangle area) {
-    constexpr float kSize = 13;
-    const float textWidth = area.width - 50;
-    const auto [strip, rest] = ui::splitRows(area, ui.wrappedHeight(text, textWidth, kSize) + 20, 12);
-    ui.panel(strip, 8, ui::fade(ui::colour::kWarning, 0.1f), ui::fade(ui::colour::kWarning, 0.4f));
-    ui.icon(ui::Icon::WarningSign, {strip.x + 12, strip.y + 11, 16, 16}, ui::colour::kWarning);
-    ui.textWrapped(text, strip.x + 38, strip.y + 10, textWidth, kSize);
+    const auto [strip, rest] = ui::splitRows(area, fileNoticeHeight(ui, text, area.width), 12);
+    drawFileNotice(ui, text, strip);
     return rest;
 }
 
@@ -63,6 +61,16 @@ std::string showTelemetryWindow(App& app, TeleState& state, const DisplayMonitor
 }
 
 }  // namespace
+
+float fileNoticeHeight(ui::Ui& ui, std::string_view text, float width) {
+    return ui.wrappedHeight(text, width - 50, kNoticeTextSize) + 20;
+}
+
+void drawFileNotice(ui::Ui& ui, std::string_view text, Rectangle strip) {
+    ui.panel(strip, 8, ui::fade(ui::colour::kWarning, 0.1f), ui::fade(ui::colour::kWarning, 0.4f));
+    ui.icon(ui::Icon::WarningSign, {strip.x + 12, strip.y + 11, 16, 16}, ui::colour::kWarning);
+    ui.textWrapped(text, strip.x + 38, strip.y + 10, strip.width - 50, kNoticeTextSize);
+}
 
 TeleState& App::teleState() {
     if (!teleState_ && teleLoad_.pending()) takeTeleState(teleLoad_.takeWithin(kWithoutWindow));
@@ -138,16 +146,15 @@ void App::drawTelemetryPage() {
                   "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
     Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
     TeleState* loaded = loadedTeleState();
-    if (!loaded) {
-        ui.text("Reading telemetry-layout.json...", area.x, area.y, 14, ui::colour::kTextSecondary);
-        return;
-    }
+    if (!loaded) return ui::readingCard(ui, area, ui::Icon::Monitor, "Reading telemetry-layout.json...");
     TeleState& state = *loaded;
     if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,
                      14.5f)) {
         ui.closePopup();
     }
-    if (const std::string notice = state.fileNotice(); !notice.empty()) area = withFileNotice(ui, notice, area);
+    // The Layouts tab finds the notice a place of its own, where it moves no box and no check box.
+    const std::string notice = state.fileNotice();
+    if (!notice.empty() && state.tab != TeleTab::Layouts) area = withFileNotice(ui, notice, area);
 
     refreshMonitors(*this, state);
     const TeleFrame frame{.ui = ui,
@@ -155,7 +162,8 @@ void App::drawTelemetryPage() {
                           .settings = editSettings(),
                           .plan = planMonitors(state.monitors, monitors, settings),
                           .busy = isGameBusy(),
-                          .testMode = testMode};
+                          .testMode = testMode,
+                          .fileNotice = notice};
     switch (state.tab) {
         case TeleTab::Monitor:
             if (drawTelemetryMonitorTab(frame, area)) {

@@ -18,6 +18,7 @@ struct TeleFrame {
     MonitorPlan plan;
     bool busy = false;  // the game runs and has read its settings, so they are locked
     bool testMode = false;
+    std::string_view fileNotice;  // what became of the layouts' file, when there is news of it
 
     // The layouts are written along with the settings.
     void markLayoutsChanged() const {
@@ -30,6 +31,10 @@ struct TeleFrame {
 bool drawTelemetryMonitorTab(const TeleFrame& frame, Rectangle area);
 void drawTelemetryPhoneTab(const TeleFrame& frame, Rectangle area);
 void drawTelemetryEditor(const TeleFrame& frame, Rectangle area);
+
+// A tinted strip that tells what became of the layouts' file: the height that it needs at `width`, and the strip.
+float fileNoticeHeight(ui::Ui& ui, std::string_view text, float width);
+void drawFileNotice(ui::Ui& ui, std::string_view text, Rectangle strip);
 
 // Returns the monitor that was clicked, or null.
 const PlannedMonitor* drawMonitorMap(ui::Ui& ui, const MonitorPlan& plan, Rectangle area, bool enabled);

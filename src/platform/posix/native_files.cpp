@@ -117,6 +117,12 @@ std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent) {
     return errorIf(result != 0);
 }
 
+std::error_code link(const Path& from, const Path& to) {
+    const int result = ::link(from.c_str(), to.c_str());
+    if (result == 0) flushFolderOf(to);
+    return errorIf(result != 0);
+}
+
 std::error_code remove(const Path& path) { return errorIf(std::remove(path.c_str()) != 0); }
 
 std::error_code createFolder(const Path& path) { return errorIf(::mkdir(path.c_str(), 0777) != 0); }

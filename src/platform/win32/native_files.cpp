@@ -161,6 +161,10 @@ std::error_code rename(const Path& from, const Path& to, IfPresent ifPresent) {
     return errorIf(!MoveFileExW(from.c_str(), to.c_str(), flags));
 }
 
+std::error_code link(const Path& from, const Path& to) {
+    return errorIf(!CreateHardLinkW(to.c_str(), from.c_str(), nullptr));
+}
+
 std::error_code remove(const Path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return errorIf(true);

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/handles.h"
 #include "platform/win32/visible_windows.h"
@@ -72,25 +75,65 @@ win32::OwnedHandle jobFor(HANDLE process) {
     return job && AssignProcessToJobObject(job.get(), process) ? std::move(job) : nullptr;
 }
 
+// The handles that one child inherits, and no others. A log's handle must be inheritable to be inherited at all, and
+// children start on several threads at once: without this list, a child started on one thread would inherit every
+// inheritable handle that the launcher holds at that moment, such as the log of a child that another thread starts.
+class InheritedHandles {
+public:
+    explicit InheritedHandles(HANDLE handle) : handle_{handle} {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handle_, sizeof handle_, nullptr,
+                                       nullptr)) {
+            DeleteProcThreadAttributeList(list);
+            return;
+        }
+        list_ = list;
+    }
+    InheritedHandles(const InheritedHandles&) = delete;
+    InheritedHandles& operator=(const InheritedHandles&) = delete;
+    ~InheritedHandles() {
+        if (list_) DeleteProcThreadAttributeList(list_);
+    }
+
+    // Null when no list could be made: the child then inherits nothing.
+    LPPROC_THREAD_ATTRIBUTE_LIST list() const { return list_; }
+
+private:
+    HANDLE handle_;
+    std::vector<std::byte> storage_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 }  // namespace
 
 std::shared_ptr<SystemProcess> startSystemProcess(const LaunchSpec& spec, std::string& error) {
     std::wstring environment = joinEnvironment(spec.environmentBlock());
     std::wstring commandLine = utf8ToWide(spec.commandLine());
 
-    const win32::OwnedHandle log = openLog(spec.logFile);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
+    win32::OwnedHandle log = openLog(spec.logFile);
+    std::optional<InheritedHandles> inherited;
     if (log) {
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = startup.hStdError = log.get();
+        inherited.emplace(log.get());
+        if (!inherited->list()) log.reset();  // the output is not captured rather than shared with another child
+    }
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    if (log) {
+        startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        startup.StartupInfo.hStdOutput = startup.StartupInfo.hStdError = log.get();
+        startup.lpAttributeList = inherited->list();
     }
 
-    const DWORD flags = CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | (spec.childrenEndWithIt ? CREATE_SUSPENDED : 0);
+    const DWORD flags = CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | (log ? EXTENDED_STARTUPINFO_PRESENT : 0) |
+                        (spec.childrenEndWithIt ? CREATE_SUSPENDED : 0);
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(spec.program.c_str(), commandLine.data(), nullptr, nullptr, log != nullptr, flags,
-                        environment.data(), spec.workingFolder.empty() ? nullptr : spec.workingFolder.c_str(), &startup,
-                        &started)) {
+                        environment.data(), spec.workingFolder.empty() ? nullptr : spec.workingFolder.c_str(),
+                        &startup.StartupInfo, &started)) {
         const DWORD code = GetLastError();
         error = format("could not start %s (Windows error %lu)", pathToUtf8(spec.program), code);
         return nullptr;

@@ -1,7 +1,6 @@
 #include "save/change/change_commit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "cards/backup.h"
@@ -34,11 +33,6 @@ using zrvsave::SaveFiles;
 const char* headerRepairText(zrvsave::HeaderRepair repair) {
     if (repair == zrvsave::HeaderRepair::NewestMoved) return "the newest matching one to offset 0";
     return repair == zrvsave::HeaderRepair::StartKept ? "older: the one at offset 0 stays" : "none";
-}
-
-std::string asSentence(std::string clause) {
-    if (!clause.empty()) clause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clause[0])));
-    return clause;
 }
 
 // A title holds a car's name from the disc, which must not start a line of its own in the note or the log.
@@ -121,12 +115,7 @@ private:
         if (!cardLock_.held()) return refuse(cardLockRefusal(cardLock_, "this memory card"));
         createFolders(location_.backupsFolder);
         noteLock_ = lockPendingGarageChange(location_.backupsFolder);
-        if (noteLock_.outcome() == FileLock::Outcome::Busy && noteLock_.holder().kind == LockHolder::Kind::Launcher) {
-            return refuse(
-                "Another launcher is making a Garage change right now, so nothing was changed. Try again in a "
-                "moment.");
-        }
-        if (!noteLock_.held()) return refuse(cardLockRefusal(noteLock_, "the note of Garage changes"));
+        if (!noteLock_.held()) return refuse(lockRefusal(noteLock_, kPendingNoteLock));
         return say("the card and the note of changes are this launcher's until the change ends");
     }
 
@@ -172,7 +161,10 @@ private:
     }
 
     bool rereadAndPlan(const zrvsave::SpecDb* specDb, const GameNames* names) {
-        oldFiles_ = readSaveFolder(location_.saveFolder).value_or(SaveFiles{});
+        std::string unread;
+        oldFiles_ = readSaveFolder(location_.saveFolder, nullptr, &unread).value_or(SaveFiles{});
+        // A file that another program holds is no change of the save's.
+        if (!unread.empty()) return refuse("Nothing was changed: " + unread + ".");
         if (oldFiles_.empty() || bytesFingerprints(oldFiles_) != expectedFingerprint_) {
             return refuse("Your save changed after this was shown (ZRV may have saved), so nothing was changed. Look "
                           "at it again and retry.");

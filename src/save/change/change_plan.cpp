@@ -146,7 +146,9 @@ GarageChangePreview planGarageChange(const SaveData& save, const Path& saveFolde
                                      const GameNames* names) {
     GarageChangePreview preview;
     preview.fingerprint = fileFingerprints(saveFolder);
-    if (!save.loaded) {
+    if (!save.heldFile.empty()) {
+        preview.message = "Nothing was changed: " + save.error + ".";  // neither a damaged save nor a changed one
+    } else if (!save.loaded) {
         preview.message = "This save cannot be read: " + save.error;
     } else {
         preview.message = change.kind == Repair ? planRepair(save, preview) : planEdit(save, change, names, preview);

@@ -199,10 +199,8 @@ bool reportPendingGarageChange(const Path& backupsFolder, std::string* message) 
     const PendingGarageChange note = classifyPendingGarageChange(backupsFolder);
     if (lock.outcome() == FileLock::Outcome::Busy) {
         if (note.present && message) {
-            *message = lock.holder().kind == LockHolder::Kind::Program
-                           ? "another program has " + pathToUtf8(lock.path().filename()) +
-                                 " open, so the note of an earlier change waits until it has closed it"
-                           : "another launcher is making a change to a save right now";
+            *message = lockHolderText(lock, kPendingNoteLock) +
+                       ", so the note of an earlier change is looked at once it has finished";
         }
         return true;
     }

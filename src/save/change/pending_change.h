@@ -57,6 +57,10 @@ PendingNoteLook lookAtPendingGarageChange(const Path& backupsFolder);
 // gone since, or it could not be read then (another program may have held it). Reads nothing.
 bool pendingGarageChangeMayDiffer(const PendingGarageChange& note, const Path& backupsFolder);
 
+// The note in the backups folder, which a lock of its own keeps for one launcher at a time.
+inline constexpr LockedThing kPendingNoteLock{
+    .name = "the note of Garage changes", .work = "making a Garage change", .folder = "the backups folder"};
+
 // The lock of the note. A change holds it from before it looks for an earlier note until it has removed its own, and
 // only the holder removes a note: so no launcher ever removes the note of a change that another one is making, and
 // two changes never write the one note in turn.

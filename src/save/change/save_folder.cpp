@@ -7,6 +7,7 @@
 #include "cards/card_files.h"
 #include "cards/card_format.h"
 #include "platform/files.h"
+#include "save/save_loader.h"
 #include "util/crc32.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -41,9 +42,15 @@ bool holdsMoreThanACard(const std::vector<FolderEntry>& files) {
 
 }  // namespace
 
-std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLarge) {
-    auto entries = tryListFolder(folder);
-    if (!entries) return std::nullopt;
+std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLarge, std::string* unread) {
+    std::error_code unlisted;
+    auto entries = tryListFolder(folder, &unlisted);
+    if (!entries) {
+        if (unread && inspectPath(folder).kind == PathKind::Folder) {
+            *unread = format("the save's folder cannot be read (%s)", whyUnlisted(folder, unlisted));
+        }
+        return std::nullopt;
+    }
     std::erase_if(*entries,
                   [](const FolderEntry& entry) { return entry.kind != PathKind::File || isTemporaryFile(entry.path); });
     // A path from elsewhere, such as the note of a change, may name any folder at all.
@@ -53,7 +60,14 @@ std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLa
 
     zrvsave::SaveFiles files;
     for (const FolderEntry& entry : *entries) {
-        if (readWholeFile(entry.path, files[entry.name], kCardImageBytes) != ReadResult::Ok) return std::nullopt;
+        const ReadResult read = readWholeFile(entry.path, files[entry.name], kCardImageBytes);
+        if (read == ReadResult::Ok) continue;
+        if (unread) {
+            const std::string why = whyUnreadable(entry.path, read, kCardImageBytes);
+            *unread = why == kOpenElsewhere ? zrvsave::heldSaveFileText(entry.name)
+                                            : format("the save's %s cannot be read (%s)", entry.name, why);
+        }
+        return std::nullopt;
     }
     return files;
 }

@@ -23,9 +23,11 @@ CardSaveLocation findCardSave(const Path& cardFolder, int slot, const Path& back
 // What an interrupted write leaves behind: the name ends in ".tmp", in any letter case.
 bool isTemporaryFile(const Path& file);
 
-// Every file directly in the folder but the temporary ones. None when the folder or one of them cannot be read, and
-// none, with `tooLarge` set, when they are more or larger than a memory card can hold: then nothing is read.
-std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLarge = nullptr);
+// Every file directly in the folder but the temporary ones. None when the folder or one of them cannot be read, with
+// `unread` telling which and why, and none, with `tooLarge` set, when they are more or larger than a memory card can
+// hold: then nothing is read.
+std::optional<zrvsave::SaveFiles> readSaveFolder(const Path& folder, bool* tooLarge = nullptr,
+                                                 std::string* unread = nullptr);
 
 // "name:size:crc" for each file, sorted and joined with ";".
 std::string bytesFingerprints(const zrvsave::SaveFiles& files);

@@ -28,6 +28,7 @@ SaveIssueLine unreadSaveIssue(const SaveData& save) {
     const std::string& error = save.error;
     const std::string reason = "The launcher could not read it: " + error + ".";
     if (save.unsupported) return {Note, kUnreadableTitle, reason};
+    if (!save.heldFile.empty()) return {Note, "The save is open in another program", asSentence(error) + "."};
     if (error.starts_with("no ZRV save data")) {
         return {StopsLoading, "No game data in this save",
                 "The ZRV save folder is there, but its main file is missing, so ZRV sees no save on this card."};
@@ -138,7 +139,8 @@ void fillVerdict(SaveView& view, const SaveData& save) {
     } else {
         view.issues.push_back(unreadSaveIssue(save));
     }
-    if (!save.unsupported) view.verdict = verdictOf(view.issues);
+    // A save that is neither decoded nor read cannot be judged.
+    if (!save.unsupported && save.heldFile.empty()) view.verdict = verdictOf(view.issues);
 }
 
 std::string saveVerdictText(SaveVerdict verdict) {

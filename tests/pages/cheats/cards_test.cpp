@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "settings/cheat_cards.h"
 #include "support/file_faults.h"
-#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -56,9 +55,9 @@ TEST_F(CheatCards, ACardIsWrittenWithoutAFrameWaitingForTheDisk) {
     launcher.click("cheat-code-event");
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.click("cheat-save");
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     expectStatus(StartsWith("Saved ZRV cheat card - Win a race.png in game"), ThemeSlot::Ok);
     EXPECT_TRUE(isFile(folder() / "ZRV cheat card - Win a race.png"));
@@ -71,7 +70,8 @@ TEST_F(CheatCards, TickedCardsAreSavedInTheirOrderUntilOneFails) {
         launcher.click("cheat-pictures");
     }
     expectStatus("Could not save " + pathToUtf8(folder() / "ZRV cheat card - 10M credits.png") +
-                     ": the folder cannot be looked at, or every name up to (999) is taken.",
+                     ": the launcher cannot tell whether ZRV cheat card - 10M credits.png is there, as the folder "
+                     "cannot be looked at: check that it may read that folder.",
                  ThemeSlot::Error);
     EXPECT_THAT(snapshotOf(folder()), ElementsAre(Key("ZRV cheat card - Gold one test.png")));
 

@@ -6,7 +6,6 @@
 #include "support/disc/disc_image.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_disc.h"
-#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -186,9 +185,9 @@ TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
     launcher->releaseTextures();
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, ".iso");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         for (int step = 0; step < 4; ++step) launcher.wait(0.5);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     launcher.settle();
     const auto drawnPictures = std::ranges::count_if(state().pictures.textures,
@@ -201,10 +200,10 @@ TEST_F(GaragePage, ReadsThePicturesWithoutAFrameWaitingForTheDisc) {
 TEST_F(GaragePage, AnotherSlotOnASlowShareShowsWithoutAFrameWaitingForIt) {
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "mc");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.choose("garage-card", "Slot 2");
         for (int step = 0; step < 4; ++step) launcher.wait(0.5);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
         launcher.settle();
     }
     EXPECT_THAT(shown(), HasSubstr("No ZRV save on memory card slot 2"));

@@ -10,7 +10,6 @@
 #include "platform/path_looks.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
-#include "support/ui/longest_frame.h"
 #include "util/format.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -50,21 +49,74 @@ TEST_F(Play, SavesTheSettingsBesideTheFramesBeforeTheGameStarts) {
     using namespace std::chrono_literals;
     app().settings.vibration = false;
     app().markSettingsChanged();
-    constexpr auto kSlowStep = 500ms;  // far beyond a frame's time, even in a build with the sanitizers
-    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, kSlowStep, "zrv-start.env");
-    launcher.takeSlowestFrame();
+    const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::Read}, 500ms, "zrv-start.env");
+    launcher.takeFileStepsInFrames();
     const StandInRecord game = play();
-    // The frame that starts the game takes as long as the system takes to start a program, which under Wine is more
-    // than a frame's time; no frame takes one of the file's slow steps.
-    EXPECT_LT(launcher.takeSlowestFrame(), std::chrono::duration<double>(kSlowStep).count() * 0.75);
+    // No frame takes one of the file's slow steps.
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), Each(Not(HasSubstr("zrv-start.env"))));
     EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
     EXPECT_THAT(textOf(in("zrv-start.env")), HasSubstr("HVR_VIBRATION=0"));
     expectStatus(StartsWith("ZRV started."), ThemeSlot::Ok);
 }
 
-// What a press of Play brought about, and the slowest frame meanwhile.
+// An edit of the settings file in an editor is taken once it has been left alone for a few seconds. Play pressed
+// meanwhile waits for it, and starts the game with the edit in the file: the save that waits has not failed.
+TEST_F(Play, APressJustAfterAnEditByHandWaitsForItAndStartsTheGameWithIt) {
+    for (const double pressedAfter : {0.2, 1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(pressedAfter);
+        UiDriver launcher{smallInstall()};
+        App& app = launcher.app();
+        const Path file = app.install.settingsPath;
+        app.markSettingsChanged();
+        launcher.wait(0.5).settle();
+        ASSERT_THAT(textOf(file), HasSubstr("HVR_VIBRATION=1"));
+
+        // As `sed -i` writes it: a new file renamed over the old one.
+        const Path sibling = Path(file) += ".sed";
+        putFile(sibling, replaceAll(textOf(file), "HVR_VIBRATION=1", "HVR_VIBRATION=0"));
+        std::filesystem::rename(sibling, file);
+        for (double waited = 0; waited < pressedAfter; waited += 0.1) launcher.settle().wait(0.1);
+        launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+
+        std::vector<std::string> told;
+        for (int frame = 0; frame < 600 && app.launch.playStep != PlayStep::None; ++frame) {
+            launcher.settle().wait(0.05);
+            if (told.empty() || told.back() != app.statusText) told.push_back(app.statusText);
+        }
+        ASSERT_EQ(app.launch.playStep, PlayStep::None) << join(told, "\n");
+        EXPECT_THAT(told, Each(Not(HasSubstr("not started")))) << join(told, "\n");
+        if (pressedAfter < 2.5) {
+            EXPECT_THAT(told, Contains("Waiting for your edit of zrv-start.env to settle..."));
+        }
+        ASSERT_TRUE(app.gameRunning) << app.statusText;
+        const StandInRecord game = takeStandInRecord(launcher.install.path());
+        EXPECT_EQ(game.variable("HVR_VIBRATION"), "0");
+        EXPECT_THAT(textOf(file), HasSubstr("HVR_VIBRATION=0"));
+        EXPECT_THAT(app.statusText, StartsWith("ZRV started."));
+        app.game.kill();
+        launcher.waitUntil([&] { return !app.gameRunning; });
+    }
+
+    // A file that another program goes on writing is waited for only so long.
+    const Path file = app().install.settingsPath;
+    app().markSettingsChanged();
+    launcher.wait(0.5).settle();
+    std::string written = textOf(file);
+    putFile(file, written += "# still writing\r\n");
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    for (int step = 1; step < 400 && app().launch.playStep != PlayStep::None; ++step) {
+        if (step % 10 == 0) putFile(file, written += "# still writing\r\n");
+        launcher.settle().wait(0.05);
+    }
+    EXPECT_EQ(app().launch.playStep, PlayStep::None);
+    EXPECT_FALSE(app().gameRunning);
+    expectStatus(StartsWith("ZRV was not started: zrv-start.env is still being changed outside the launcher"),
+                 ThemeSlot::Error);
+}
+
+// What a press of Play brought about, and the file steps that the frames took meanwhile.
 struct Pressed {
-    double slowestFrame = 0;
+    std::vector<std::string> fileStepsInFrames;
     std::string status;
     std::optional<std::string> pack;
     std::optional<std::string> map;
@@ -95,9 +147,9 @@ TEST_F(Play, APressWaitsForNoFileInAFrame) {
 
         Pressed pressed;
         seam([&] {
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             launcher.click("play");
-            pressed.slowestFrame = launcher.takeSlowestFrame();
+            pressed.fileStepsInFrames = launcher.takeFileStepsInFrames();
             pressed.status = app.statusText;
         });
         // Each install has a folder of its own.
@@ -133,7 +185,7 @@ TEST_F(Play, APressWaitsForNoFileInAFrame) {
     for (const auto& [what, seam] : seams) {
         SCOPED_TRACE(what);
         const Pressed seen = press(seam);
-        EXPECT_LE(seen.slowestFrame, kLongestFrame);
+        EXPECT_THAT(seen.fileStepsInFrames, testing::IsEmpty());
         EXPECT_EQ(seen.status, plain.status);
         EXPECT_EQ(seen.pack, plain.pack);
         EXPECT_EQ(seen.map, plain.map);
@@ -172,7 +224,8 @@ TEST_F(Play, EveryRefusalSaysWhyAndTheFirstOneCounts) {
     putFile(in("ZRV.exe"), "not a program");
     expectRefusal(StartsWith("could not start "), ThemeSlot::Error);
     const ScopedFileGate readOnly = failSteps({FileStep::Rename}, "zrv-start.env");
-    expectRefusal(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"),
+    expectRefusal(AllOf(StartsWith("ZRV was not started: the settings could not be saved to zrv-start.env, and"),
+                        HasSubstr(kInjectedNumber)),
                   ThemeSlot::Error);
     app().disc.exists = false;
     expectRefusal("Choose the Zorvane disc image first.", ThemeSlot::Error);
@@ -346,9 +399,9 @@ TEST_F(Play, TheExtraCarsPackIsReadWithoutAFrameWaitingForIt) {
     putFile(app().extraCarsPackPath(), "not a pack");
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::Inspect}, 200ms, "reza.zrvx");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         for (int frame = 0; frame < 150; ++frame) launcher.frame();  // a look comes once in 120 frames
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_EQ(launcher.settle()->discData.extraCarsError, "not a ZRV extra-cars pack");
 }

@@ -9,7 +9,6 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
-#include "support/ui/longest_frame.h"
 #include "util/dates.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -64,12 +63,12 @@ TEST_F(ShaderRun, StartsWithoutAFrameWaitingForTheDisk) {
     writeStandInScript(root(), {});
     launcher.open(Page::Display).choose("display-tabs", "Graphics");
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     launcher.clickAt(ui::centreOf(launcher.widget("prepare").rect));
     expectStatus("Preparing shaders (hidden, a few seconds)...", ThemeSlot::TextSecondary);
     EXPECT_EQ(launcher.frame().widget("prepare").label, "Preparing...");
     launcher.waitUntil([&] { return !app().shaderRun; });
-    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     expectStatus("Shaders ready for this ZRV program.", ThemeSlot::Ok);
     EXPECT_THAT(textOf(in("logs/prepare-shaders.log")), HasSubstr("stand-in output"));
 }
@@ -436,11 +435,11 @@ TEST_F(Build, TheNoteOfALauncherStartingAKitCountsOnlyWhileThatLauncherRuns) {
 TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
     using namespace std::chrono_literals;
     putFile(log(), "");
-    JobRecord starter = kitOfAnotherLauncher(0);
+    JobRecord starter = kitOfAnotherLauncher(60);  // that launcher has run for a minute; its kit starts now
     starter.ofLauncher = true;
     writeJobRecord(buildJobRecordPath(root()), starter);
     const ScopedFileGate slow = slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms);
-    launcher.takeSlowestFrame();
+    launcher.takeFileStepsInFrames();
     launcher.click("build-zrv");
     expectStatus("Another launcher is starting a build of ZRV just now: its progress shows here once it runs.",
                  ThemeSlot::Warning);
@@ -448,11 +447,13 @@ TEST_F(Build, AKitOfAnotherLauncherIsFollowedWithoutAFrameWaitingForAFile) {
 
     kitOfAnotherLauncher(0);
     putFile(log(), "stand-in build kit\n@step 4 5: Linking\n");
-    EXPECT_THAT(launcher.wait(0.5).settle().text(), HasSubstr("Step 4 of 5: Linking"));
+    // Its time counts from the kit's start, not from that of the launcher that held the place.
+    EXPECT_THAT(launcher.wait(0.5).settle().text(),
+                AllOf(HasSubstr("Step 4 of 5: Linking"), HasSubstr(" s so far"), Not(HasSubstr("1 min"))));
     expectStatus("ZRV is still being built by another launcher: its progress is shown here.", ThemeSlot::Warning);
 
     endTheKitOfAnotherLauncher("stand-in build kit\n@step 4 5: Linking\n@done in no time\n");
-    EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+    EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
 }
 
 TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
@@ -466,7 +467,9 @@ TEST_F(Build, TheBuildTestSucceedsOnlyWhenTheProgramIsThere) {
     EXPECT_THAT(run({.omitsProgram = true}, 1),
                 IsSupersetOf({"result: stopped: The build kit finished without making ZRV.exe.",
                               "after: ZRV program missing; game files missing; Play page Build ZRV"}));
-    EXPECT_THAT(run({}, 0),
+    const std::vector<std::string> built = run({}, 0);
+    EXPECT_THAT(built, Not(Contains(StartsWith("step 0 ")))) << "no step is reported before the log has been read";
+    EXPECT_THAT(built,
                 IsSupersetOf(std::vector<std::string>{
                     "before: ZRV program missing", "step 3 of 3: Installing (0 s in)", "result: built in 0 s",
                     "after: ZRV program found " + pathToUtf8(in("ZRV.exe")) + "; game files found; Play page PLAY"}));

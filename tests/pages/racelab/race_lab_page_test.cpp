@@ -11,7 +11,6 @@
 #include "support/race_lab_files.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -180,7 +179,7 @@ TEST_F(RaceLabPage, AFailedSaveIsNotShownAsSharedAndGoesAlongWithTheNextChange) 
     {
         const ScopedFileGate fault = failSteps({FileStep::Rename}, "drivers.json");
         launcher.click("rl-rename-0").type(" II").key(KEY_ENTER).wait(3.1).settle();
-        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Couldn't save the drivers: "), HasSubstr("Kenta Varlow II"),
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Could not save the drivers: "), HasSubstr("Kenta Varlow II"),
                                            Not(HasSubstr("Shared with"))));
     }
     // The add's save, or the failed one's retry that was under way, lands beside the frames.
@@ -199,7 +198,7 @@ TEST_F(RaceLabPage, ADriverAddedWhileTheFileIsHeldIsSavedOnceItIsFreeAndClosingN
     launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame();
     EXPECT_FALSE(launcher->mayClose());
     EXPECT_THAT(launcher.frame().settle().frame().text(),
-                AllOf(HasSubstr("The last change is not saved"), HasSubstr("Couldn't save the drivers: "),
+                AllOf(HasSubstr("The last change is not saved"), HasSubstr("Could not save the drivers: "),
                       HasSubstr("another program has drivers.json open")));
     held = false;
     launcher.wait(3.1).settle();
@@ -235,7 +234,7 @@ TEST_F(RaceLabPage, AnotherProgramsDriversAreMergedWithTheChangeMadeHere) {
     readAgain();
     EXPECT_THAT(launcher->statusText,
                 AllOf(HasSubstr("drivers.json was changed outside the launcher on the driver Signe Halvorsk II"),
-                      HasSubstr("as drivers.json.bad beside it")));
+                      HasSubstr("Both are kept, that file as drivers.json.bad.")));
     EXPECT_EQ(savedDrivers().at(1).name, "Signe Halvorsk II");
     EXPECT_EQ(savedDrivers().back().name, "Theirs");
     EXPECT_EQ(parseRaceLabDrivers(textOf(kept)), renamed);
@@ -246,9 +245,9 @@ TEST_F(RaceLabPage, NoFrameWaitsForASaveOfTheDrivers) {
     {
         const ScopedFileGate slow = slowSteps({FileStep::Write, FileStep::Flush, FileStep::Rename},
                                               std::chrono::milliseconds{200}, "drivers.json");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.click("rl-add").type(" Vera").key(KEY_ENTER).frame().frame();
-        EXPECT_LT(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
         launcher.settle();
     }
     EXPECT_EQ(savedDrivers().back().name, "New driver Vera");
@@ -263,7 +262,7 @@ TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
         const ScopedFileGate gate =
             slow ? slowSteps({FileStep::Write, FileStep::Flush, FileStep::Rename}, 200ms, "zrv-drivers")
                  : holdFiles(1700ms, "zrv-drivers");
-        launcher.choose("rl-car-2", driver).takeSlowestFrame();
+        launcher.choose("rl-car-2", driver).takeFileStepsInFrames();
         launcher.clickAt(ui::centreOf(launcher.widget("rl-send").rect)).frame();
         EXPECT_FALSE(enabled("rl-send")) << "while it is written";
         const auto shows = [&](std::string text) {
@@ -277,7 +276,7 @@ TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
         if (!slow) {
             EXPECT_TRUE(launcher->closeIsDecided());
         }
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame) << driver;
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty()) << driver;
         EXPECT_THAT(textOf(raceLabAiLinesPath(root)), HasSubstr(format("\ncar 2 %s\n", driver)));
         EXPECT_TRUE(enabled("rl-send"));
     }
@@ -324,10 +323,10 @@ TEST_F(RaceLabPage, ComparesTheLapsWithoutAFrameWaitingForTheirFiles) {
     openTab("Laps");
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, "racelab-laps");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         launcher.click("rl-lap-4");
         for (int step = 0; step < 4; ++step) launcher.wait(0.5);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_THAT(launcher.settle().text(),
                 AllOf(HasSubstr("0:51.904 · lap 2, 12 Mar 21:09  (you -0.527 s)"), HasSubstr("\n1980 m\n")));
@@ -498,9 +497,9 @@ TEST_F(RaceLabPage, SettingsKeepTheSwitchesAndOpenTheFolderAndTheProgram) {
     {
         // Its log is made, and the program started, beside the frames.
         const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::CreateFolder}, 200ms, "logs");
-        launcher.wait(PathLooks::kPeriod).settle().takeSlowestFrame();
+        launcher.wait(PathLooks::kPeriod).settle().takeFileStepsInFrames();
         launcher.click("racelab-open");
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_EQ(launcher.widget("racelab-browser").label, "Open in browser (open)");
     EXPECT_THAT(launcher.text(), HasSubstr("Opening the Race Lab page in your browser..."));

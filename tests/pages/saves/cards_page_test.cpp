@@ -46,6 +46,38 @@ TEST_F(SavesPage, ListsWhatTheCardsAndThePhotoFolderHold) {
     EXPECT_THAT(shown(), HasSubstr("Folder card · made at ZRV's first save"));
 }
 
+// A card whose folder another program holds open cannot be listed: what it holds is not known, which is neither an
+// empty card nor one without a save. A failed Restore of it stays in the footer while the first save of the settings
+// lands.
+TEST_F(SavesPage, ACardThatAnotherProgramHoldsIsShownAsHeldAndItsRestoresFailureStays) {
+    launcher.click("backup-1").settle();
+    std::filesystem::remove(launcher->install.settingsPath);
+    launcher.restart().open(Page::Saves);
+    {
+        const ScopedFileGate held{[&](FileStep step, const Path& path) {
+            return step == FileStep::List && path == card ? kHeld : std::error_code{};
+        }};
+        launcher.wait(6);
+        EXPECT_THAT(
+            shown(),
+            AllOf(HasSubstr("Folder card · what it holds cannot be told: another program has it open."),
+                  HasSubstr("Whether it holds a ZRV save cannot be told yet"),
+                  HasSubstr("once the other program has let go of the card"), Not(HasSubstr("Folder card · empty")),
+                  Not(HasSubstr("Your game shows here once ZRV has saved it"))));
+
+        launcher.click("restore-0").click("restore-go").settle();
+        const std::string failure = launcher->statusText;
+        EXPECT_THAT(failure, AllOf(HasSubstr("Restore failed: nothing was changed: "),
+                                   HasSubstr("mc0: another program has it open")));
+        launcher->markSettingsChanged();
+        launcher.wait(0.5).settle().wait(1).settle();
+        ASSERT_TRUE(isFile(launcher->install.settingsPath));
+        EXPECT_EQ(launcher->statusText, failure);
+    }
+    launcher.wait(6);
+    EXPECT_THAT(shown(), AllOf(HasSubstr("Folder card · 1.5 MB of 8 MB"), Not(HasSubstr("cannot be told"))));
+}
+
 TEST_F(SavesPage, ARestoreBringsBackTheCardAndEveryViewOfIt) {
     const FolderSnapshot before = snapshotOf(card);
     launcher.click("backup-1").settle();

@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/format.h"
 
@@ -36,7 +35,7 @@ const std::vector<Press> kPresses{
 };
 
 struct Pressed {
-    std::vector<double> slowestFrames;
+    std::vector<std::vector<std::string>> fileStepsInFrames;
     std::vector<std::string> shown;  // once the work that each press started is done
 };
 
@@ -48,10 +47,10 @@ Pressed pressAll(bool slow) {
         {
             const ScopedFileGate gate =
                 slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, slow ? 200ms : 0ms, "mc0");
-            launcher.takeSlowestFrame();
+            launcher.takeFileStepsInFrames();
             launcher.clickAt(ui::centreOf(launcher.widget(press.id, press.part).rect));
             for (int step = 0; step < 4; ++step) launcher.wait(0.5);  // the page's looks come round
-            pressed.slowestFrames.push_back(launcher.takeSlowestFrame());
+            pressed.fileStepsInFrames.push_back(launcher.takeFileStepsInFrames());
             launcher.settle();
         }
         pressed.shown.push_back(launcher.settle().steadyText());
@@ -64,18 +63,21 @@ TEST(SlowDisk, NoClickOnTheSavesPageWaitsForIt) {
     const Pressed slowed = pressAll(true);
     for (std::size_t i = 0; i < kPresses.size(); ++i) {
         SCOPED_TRACE(format("%s (%d)", kPresses[i].id, kPresses[i].part));
-        EXPECT_LE(slowed.slowestFrames[i], kLongestFrame);
+        EXPECT_THAT(slowed.fileStepsInFrames[i], testing::IsEmpty());
         EXPECT_EQ(slowed.shown[i], plain.shown[i]);
     }
 }
 
-// Until the look beside the frames has read the save, the page says so.
+// Until the look beside the frames has read the save, the page says so, once the view's first two frames, in which a
+// reading of an idle disk lands, have passed.
 TEST(SlowDisk, AnOpenedSaveIsShownOnceItIsRead) {
     UiDriver launcher{sampleInstall()};
     launcher.open(Page::Saves);
     {
         const ScopedFileGate slow = slowSteps({FileStep::Read}, 200ms, "mc0");
         launcher.clickAt(ui::centreOf(launcher.widget("open-save-1").rect)).frame();
+        EXPECT_THAT(launcher.text(), AllOf(Not(HasSubstr("Reading the save...")), Not(HasSubstr("Cr. 186,450"))));
+        launcher.frame();
         EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Reading the save..."), Not(HasSubstr("Cr. 186,450"))));
     }
     EXPECT_THAT(launcher.settle().text(), AllOf(HasSubstr("ZRV loads this save"), HasSubstr("Cr. 186,450")));
@@ -90,7 +92,8 @@ TEST(SlowDisk, AnOpenedSaveThatCouldNotBeReadIsReadAgainOnceItCanBe) {
             return step == FileStep::Read && path.filename() == "garage" ? kHeld : std::error_code{};
         }};
         launcher.click("open-save-1").settle();
-        EXPECT_THAT(launcher.text(), HasSubstr("The garage file cannot be read"));
+        EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Another program has garage open; try again once it is closed."),
+                                           Not(HasSubstr("ZRV will not load this save"))));
     }
     launcher.wait(3.5).settle();
     EXPECT_THAT(launcher.settle().text(), HasSubstr("Cr. 186,450"));
@@ -100,11 +103,11 @@ TEST(SlowDisk, TheBackupsFolderIsMadeAndOpenedBesideTheFrames) {
     UiDriver launcher{sampleInstall()};
     const Path backups = launcher.install / "backups";
     std::filesystem::remove_all(backups);
-    launcher.open(Page::Saves).takeSlowestFrame();
+    launcher.open(Page::Saves).takeFileStepsInFrames();
     {
         const ScopedFileGate slow = slowSteps({FileStep::Inspect, FileStep::CreateFolder}, 200ms, "backups");
         launcher.click("backups-folder");
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_THAT(launcher.settle().machine.opened, testing::ElementsAre(backups));
     EXPECT_TRUE(isFolder(backups));

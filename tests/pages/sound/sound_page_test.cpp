@@ -9,7 +9,6 @@
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sound_files.h"
-#include "support/ui/longest_frame.h"
 #include "support/ui/ui_driver.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -313,9 +312,9 @@ TEST_F(SoundPage, ListsThePacksWithoutAFrameWaitingForTheFolder) {
         const ScopedFileGate slow =
             slowSteps({FileStep::Read, FileStep::List, FileStep::Inspect}, 200ms, "sound-packs");
         addPack("coasting", "off");
-        launcher.takeSlowestFrame();
+        launcher.takeFileStepsInFrames();
         for (int step = 0; step < 8; ++step) launcher.wait(0.5);
-        EXPECT_LE(launcher.takeSlowestFrame(), kLongestFrame);
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty());
     }
     EXPECT_THAT(launcher.settle().text(), AllOf(HasSubstr("Straight six\n2 on-throttle, 1 off-throttle loops"),
                                                 HasSubstr("coasting\ncannot be used: no on-throttle loop")));

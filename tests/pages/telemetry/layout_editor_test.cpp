@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/outside_tools.h"
@@ -68,10 +74,52 @@ TEST_F(LayoutEditor, AFileThatIsNotUsedIsToldFromTheStartAndWhereItIsKeptAfterAC
     openTab("Layouts").click("tele-item-gear");
     savedLayouts();
     EXPECT_THAT(launcher.text(),
-                testing::AllOf(HasSubstr("The telemetry-layout.json that was there, which these layouts did "
-                                         "not show, is kept as telemetry-layout.json.bad beside it."),
+                testing::AllOf(HasSubstr("telemetry-layout.json could not be used before this save, so the file "
+                                         "as it was is kept as telemetry-layout.json.bad beside it."),
                                Not(HasSubstr("is not used"))));
     EXPECT_TRUE(isFile(launcher.install / "telemetry-layout.json.bad"));
+}
+
+// Where each of the tab's controls lies: the canvas, its boxes, the views and the panel's check boxes and buttons.
+std::map<std::string, std::array<float, 4>> controlsOf(const UiDriver& launcher) {
+    std::map<std::string, std::array<float, 4>> controls;
+    for (const ui::DrawnWidget& widget : launcher->ui.record.widgets) {
+        if (!widget.id.starts_with("tele-") || widget.id == "tele-tabs") continue;
+        controls[widget.id + "/" + std::to_string(widget.part)] = {widget.rect.x, widget.rect.y, widget.rect.width,
+                                                                   widget.rect.height};
+    }
+    return controls;
+}
+
+// A notice of the file, which shows for as long as the file is not used, lies beside the editor in every view and at
+// every size: no box and no check box moves while it shows, nor does it lie over one.
+TEST_F(LayoutEditor, ANoticeOfTheFileMovesNoControl) {
+    constexpr std::pair<int, int> kSizes[] = {{1280, 800}, {960, 600}};
+    std::vector<std::map<std::string, std::array<float, 4>>> plain;
+    openTab("Layouts");
+    for (const auto& [width, height] : kSizes) {
+        for (int view = 0; view < 3; ++view)
+            plain.push_back(controlsOf(launcher.resize(width, height).click("tele-target", view)));
+    }
+    putFile(file, "{ \"version\": 1, cut off");
+    for (int look = 0; look < 4; ++look) launcher.wait(1.1).settle();  // until it has settled, and then been read
+
+    auto expected = plain.begin();
+    for (const auto& [width, height] : kSizes) {
+        for (int view = 0; view < 3; ++view) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", view " << view);
+            const auto controls = controlsOf(launcher.resize(width, height).click("tele-target", view));
+            EXPECT_EQ(controls, *expected++);
+            const auto notice = std::ranges::find_if(launcher->ui.record.texts, [](const ui::DrawnText& text) {
+                return text.text.find("telemetry-layout.json is not used") != std::string::npos;
+            });
+            ASSERT_NE(notice, launcher->ui.record.texts.end());
+            for (const auto& [id, at] : controls) {
+                const Rectangle control{at[0], at[1], at[2], at[3]};
+                EXPECT_FALSE(CheckCollisionRecs(control, notice->rect)) << id;
+            }
+        }
+    }
 }
 
 // Two launchers on one install: one ticks Radar, and the other, with nothing to save, shows it before it adds Pedals.

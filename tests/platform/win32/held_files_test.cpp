@@ -8,7 +8,9 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "save/change_fixture.h"
 #include "save/save_loader.h"
+#include "save/summary/save_view.h"
 #include "support/save_builder.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
@@ -150,17 +152,25 @@ TEST(HeldFiles, AReadThatAHoldRefusesSaysSo) {
     EXPECT_EQ(readWholeFile(zip, bytes), ReadResult::Ok);
 }
 
-// The Garage tells why it has no save to show.
+// The Garage tells why it has no save to show, and a change of it why it was not made: neither as a changed save.
 TEST(HeldFiles, AHeldGarageFileIsNamedAsHeld) {
-    const TempFolder folder;
-    const Path save = SaveBuilder{}.writeToCard(folder / "mc0");
+    const TestCard card;
+    const Path save = card.location.saveFolder;
+    const std::string shown = fileFingerprints(save);
+    const std::string held = "another program has garage open; try again once it is closed";
     for (const std::string_view sharing : {"none", "d"}) {
         SCOPED_TRACE(sharing);
         const Holder holder{save / "garage", sharing, 60};
-        EXPECT_EQ(zrvsave::loadSaveFolder(save).error, "cannot read the garage file: another program has it open");
+        const zrvsave::SaveData read = zrvsave::loadSaveFolder(save);
+        EXPECT_EQ(read.error, held);
+        EXPECT_EQ(buildSaveView(read, nullptr).verdict, std::nullopt);
+        EXPECT_EQ(card.commit(GarageChange::rename("Kim"), shown).message, "Nothing was changed: " + held + ".");
     }
-    const Holder holder{save / "garage", "r", 60};
-    EXPECT_TRUE(zrvsave::loadSaveFolder(save).loaded);
+    {
+        const Holder holder{save / "garage", "r", 60};
+        EXPECT_TRUE(zrvsave::loadSaveFolder(save).loaded);
+    }
+    EXPECT_TRUE(card.commit(GarageChange::rename("Kim"), shown).ok);
 }
 
 // A restore cannot move a card folder that holds a file another program has open: it names that file, and changes
@@ -188,11 +198,12 @@ TEST(HeldFiles, ARestoreNamesWhatKeepsTheCardInPlace) {
             // that shares nothing cannot even be listed for the backup of the card as it was.
             if (done) continue;
             const std::string what = folder ? "mc0\\BAKVRA-40215GAMEDATA" : "mc0\\BAKVRA-40215GAMEDATA\\garage";
-            EXPECT_THAT(error, AnyOf(StartsWith("nothing was changed: the card folder is in use (another program has " +
-                                                what + " open)"),
-                                     AllOf(StartsWith("nothing was changed: the backup of the card as it is failed "
-                                                      "(cannot list "),
-                                           EndsWith("BAKVRA-40215GAMEDATA: another program has it open)"))));
+            EXPECT_THAT(
+                error,
+                AnyOf(StartsWith("nothing was changed: the card folder is in use (another program has " + what +
+                                 " open)"),
+                      AllOf(StartsWith("nothing was changed: the card could not be backed up first (cannot list "),
+                            HasSubstr("BAKVRA-40215GAMEDATA: another program has it open)"))));
             EXPECT_EQ(textOf(garage), "");
         }
     }

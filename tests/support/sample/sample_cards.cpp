@@ -1,6 +1,8 @@
+#include <chrono>
 #include <utility>
 
 #include "cards/card_listing.h"
+#include "platform/file_changes.h"
 #include "support/card_builder.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
@@ -34,8 +36,11 @@ void addSampleCards(const Path& root) {
     }
     static const CardBuilder cardFile{{other, {std::string{kZrvSaveFolder}, sampleSave().files()}, earlier}};
     putFile(game / kSampleCardFile, cardFile.bytes());
+    // A minute apart, as the game takes them: written at once, two may share a write time, and then either is newest.
+    const FileTime last = FileTime::clock::now();
     for (int number = 1; number <= 3; ++number) {
-        putFile(game / "usb0" / "ZRV" / format("IMG%04d.JPG", number), photo(20'000 * number));
+        const Path photoFile = putFile(game / "usb0" / "ZRV" / format("IMG%04d.JPG", number), photo(20'000 * number));
+        setWriteTime(photoFile, last - std::chrono::minutes{3 - number});
     }
 }
 

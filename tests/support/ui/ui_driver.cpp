@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/background_task.h"
 #include "platform/test_mode.h"
+#include "support/file_faults.h"
 #include "support/ui/test_window.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -69,12 +71,13 @@ UiDriver& UiDriver::resize(int widthInPixels, int heightInPixels) {
 }
 
 void UiDriver::draw(RenderTarget& target, const FrameInput& input) {
-    const auto started = std::chrono::steady_clock::now();
-    app_->pollBackgroundWork();
-    app_->prepareFrame();
-    target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
-    slowestFrame_ =
-        std::max(slowestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::ranges::move(fileStepsOnThisThread([&] {
+                          app_->pollBackgroundWork();
+                          app_->prepareFrame();
+                          target.paint(colour::kBackground, [&] { app_->drawFrame(width_, height_, input); });
+                      }),
+                      std::back_inserter(fileStepsInFrames_));
+    if (eachFrame) eachFrame(*this);
 }
 
 UiDriver& UiDriver::frame() { return frame(held); }

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "support/fake_machine.h"
@@ -82,12 +84,15 @@ public:
     ui::OwnedImage picture();
     UiDriver& savePng(const Path& path);
 
-    // The longest that one frame took in real time since the last call, in seconds: no frame may wait for a file, a
-    // lock or a folder, whatever the file seam is made to do meanwhile.
-    double takeSlowestFrame() { return std::exchange(slowestFrame_, 0.0); }
+    // The file steps that the frames took since the last call, each as its kind and its path: no frame may wait for a
+    // file, a lock or a folder, whatever the file seam is made to do meanwhile, so none takes a step.
+    std::vector<std::string> takeFileStepsInFrames() { return std::exchange(fileStepsInFrames_, {}); }
 
     // Once the saves that the frames started have ended.
     std::string settingsFile() { return textOf(settle()->install.settingsPath); }
+
+    // Called after each frame that the App draws, those of start-up and of waits too, with the frame's record.
+    std::function<void(const UiDriver&)> eachFrame;
 
     TempFolder install;
     FakeMachine machine;
@@ -103,7 +108,7 @@ private:
     LaunchOptions options_;
     int width_ = 1280;
     int height_ = 800;
-    double slowestFrame_ = 0;
+    std::vector<std::string> fileStepsInFrames_;
     ui::RenderTarget speck_;  // frames that nobody looks at are drawn into a single pixel
     std::unique_ptr<App> app_;
 };
