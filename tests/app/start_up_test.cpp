@@ -33,7 +33,10 @@ public:
     ReadsOfThisThread(const Path& install, Path except)
         : install_{pathToUtf8(install)}, except_{std::move(except)}, gate_{[this](FileStep step, const Path& path) {
               const bool reads = step == FileStep::Read || step == FileStep::List;
-              if (reads && std::this_thread::get_id() == thread_ && path != except_ &&
+              // A settings file that is missing is looked for among its folder's names, for a copy that a cut-off
+              // save left: that listing is part of reading it.
+              const bool ofExcept = path == except_ || (step == FileStep::List && path == except_.parent_path());
+              if (reads && std::this_thread::get_id() == thread_ && !ofExcept &&
                   pathToUtf8(path).starts_with(install_)) {
                   const std::scoped_lock lock{mutex_};
                   reads_.push_back(pathToUtf8(path.lexically_relative(install_)));

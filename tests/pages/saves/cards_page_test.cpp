@@ -109,16 +109,13 @@ TEST_F(SavesPage, TheLastOfSixtyBackupsIsRestoredAndItsWholeMessageCanBeRead) {
     EXPECT_TRUE(ui::contains(list, {last.x, last.y}) && ui::contains(list, {last.x, ui::bottomOf(last)}));
     launcher.clickAt(ui::centreOf(last)).click("restore-go").settle();
 
-    // The footer has room for the start of the message only; resting the pointer on it shows it whole.
+    // The footer's line takes its whole width, and resting the pointer on it shows the message whole all the same.
     const std::string message = launcher->statusText;
     ASSERT_THAT(message, HasSubstr("The previous card folder is kept in backups\\replaced\\"));
-    EXPECT_THAT(shown(), Not(HasSubstr(message)));
     launcher.hover({ui::kDesignWidth / 2 - 200, launcher->ui.logicalHeight - 25});
     std::string whole = shown();
     std::ranges::replace(whole, '\n', ' ');
     EXPECT_THAT(whole, HasSubstr(message));
-    launcher.hover({ui::kDesignWidth / 2, 300});
-    EXPECT_THAT(shown(), Not(HasSubstr(message)));
 }
 
 TEST_F(SavesPage, ASlotTakesACardFileAndRemembersItWhileOnTheFolderCard) {
