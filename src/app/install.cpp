@@ -97,10 +97,7 @@ void App::findGame() {
     followSettings();
     // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
     // there. A folder without the game program is no install, and an unattended mode saves only when asked to.
-    if (!settingsOnDisk && !settingsUnreadable && install.programFound && !testMode) {
-        settingsDirty = true;
-        handSettingsChange();
-    }
+    if (!settingsOnDisk && !settingsUnreadable && install.programFound && !testMode) markSettingsChanged();
 }
 
 void App::followSettings() {
