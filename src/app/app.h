@@ -17,6 +17,7 @@
 #include "app/settings_editor.h"
 #include "app/state/card_work_state.h"
 #include "app/state/cheats_state.h"
+#include "app/state/closing_state.h"
 #include "app/state/devices_state.h"
 #include "app/state/disc_data_state.h"
 #include "app/state/display_state.h"
@@ -59,8 +60,9 @@ inline constexpr int kExitUnknownOption = 2;
 inline constexpr int kExitNoWindow = 3;
 inline constexpr int kExitWindowVisible = 4;
 
-// How closing's dialog names the file of a change that is still being written, such as "The settings".
-std::string stillBeingWritten(std::string_view what, std::string_view file);
+// How closing's dialog names the file of a change that is still being written, such as "The settings", or "The cheat
+// card" when it is not `several`.
+std::string stillBeingWritten(std::string_view what, std::string_view file, bool several = true);
 
 class App {
 public:
@@ -492,6 +494,7 @@ private:
     void startGaragePlan();
     void takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found);
     bool closingAsked_ = false;
+    ClosingState closingState_;
     double closingAskedAt_ = 0;                    // by the program's clock
     std::optional<WaitDeadline> closingDeadline_;  // for the waits after the last frame
 

@@ -1,10 +1,11 @@
 // Closing the window. A change of the user's that is not in its file yet is not dropped unsaid: not the settings', the
-// telemetry layouts' or the drivers'.
+// telemetry layouts' or the drivers', nor a cheat card or sheet being saved. No game starts once closing has begun.
 #include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
 #include "platform/clock.h"
+#include "platform/file_changes.h"
 #include "ui/page_widgets.h"
 #include "util/format.h"
 #include "util/unicode.h"
@@ -21,6 +22,10 @@ constexpr float kButtonsHeight = 38;
 
 // Closing's time, from the window's close, or from the end of the work on a card that closing waited for.
 constexpr double kClosingTime = 1.5;  // seconds
+
+// After "Quit without it", how long a write that was already putting its file in place is let end: longer than the
+// waits of its renames for another program's hold.
+constexpr double kRenamesWaited = 8;  // seconds
 
 constexpr std::string_view kWhatNext =
     "The launcher tries again every few seconds, and closes once the change is saved. Without it, ZRV and the next "
@@ -40,33 +45,55 @@ std::vector<std::string> unsavedFiles(const App& app) {
         told.push_back(stillBeingWritten("The sound packs by car",
                                          pathToUtf8(utf8ToPath(app.settings.soundPackMapPath).filename())));
     }
+    if (app.cheatsPage.cheatFilesSave.pending() && app.closingTimeIsUp()) told.push_back(app.cheatsPage.cheatFilesTold);
     return told;
 }
 
 bool nothingUnsaved(const App& app) {
-    return !app.settingsUnsaved() && !app.otherFilesUnsaved() && !app.writesSoundPackList();
+    return !app.settingsUnsaved() && !app.otherFilesUnsaved() && !app.writesSoundPackList() &&
+           !app.cheatsPage.cheatFilesSave.pending();
+}
+
+// The files that writes which had begun to put them in place as the user quit are putting there still.
+std::vector<std::string> filesBeingPutInPlace() {
+    std::vector<std::string> told;
+    for (const WriteUnderWay& write : writesUnderWay()) {
+        if (write.renaming) {
+            told.push_back(format("%s is being put in its place; the launcher quits once it is.",
+                                  pathToUtf8(write.path.filename())));
+        }
+    }
+    return told;
 }
 
 }  // namespace
 
 bool App::mayClose() {
     if (closingWaitsForCardWork()) return false;  // a change of a card is never cut off
-    if (quitWithoutSaving) return true;
+    if (!closingAsked_) closingAskedAt_ = clockSeconds();
+    closingAsked_ = true;
+    // A game that the system is starting now has started before closing began; none starts after.
+    if (!closingState_.gameStarts->beginClosing(closingTimeIsUp())) return false;
+    if (quitWithoutSaving) return closeIsDecided();
     // The saves go on off the frame; the dialog opens once one of them cannot land, or waits for another program.
     handSettingsChange();
     saveOtherFilesNow();
     if (nothingUnsaved(*this) && keptWhileClosing.empty()) return true;
-    if (!closingAsked_) closingAskedAt_ = clockSeconds();
-    closingAsked_ = true;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
     return false;
 }
 
 bool App::closeIsDecided() const {
-    return quitWithoutSaving || (closingAsked_ && nothingUnsaved(*this) && keptWhileClosing.empty());
+    if (!closingState_.gameStarts->begun()) return false;  // a game that the system is starting is let start
+    // A write that has begun to put its file in place is let end, for a while; every other one was dropped.
+    if (quitWithoutSaving) {
+        return filesBeingPutInPlace().empty() || clockSeconds() - closingState_.quitAt >= kRenamesWaited;
+    }
+    return closingAsked_ && nothingUnsaved(*this) && keptWhileClosing.empty();
 }
 
-std::string stillBeingWritten(std::string_view what, std::string_view file) {
+std::string stillBeingWritten(std::string_view what, std::string_view file, bool several) {
+    if (!several) return format("%s is still being written to %s; the launcher closes once it is.", what, file);
     return format("%s are still being written to %s; the launcher closes once they are.", what, file);
 }
 
@@ -82,31 +109,41 @@ std::chrono::milliseconds App::closingTimeLeft() {
 }
 
 void App::followClosing() {
-    if (!closingAsked_ || modal == Modal::UnsavedSettings) return;
+    if (!closingAsked_) return;
+    closingState_.gameStarts->beginClosing(closingTimeIsUp());
+    if (modal == Modal::UnsavedSettings) return;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
 }
 
 void App::drawUnsavedSettingsDialog() {
     // What closing kept beside a file that it saved is told before it quits, or the user would never learn of it.
     const bool keptOnly = nothingUnsaved(*this) && !keptWhileClosing.empty();
-    const std::vector<std::string> told = keptOnly ? keptWhileClosing : unsavedFiles(*this);
-    const std::string_view next = keptOnly ? "" : kWhatNext;
+    const bool quitting = quitWithoutSaving;
+    const std::vector<std::string> told = quitting   ? filesBeingPutInPlace()
+                                          : keptOnly ? keptWhileClosing
+                                                     : unsavedFiles(*this);
+    const std::string_view next = keptOnly || quitting ? "" : kWhatNext;
     float textHeight = 0;
     for (const std::string& line : told) textHeight += ui.wrappedHeight(line, kTextWidth, 14) + 12;
     const float nextHeight = next.empty() ? 0 : ui.wrappedHeight(next, kTextWidth, 13);
     const float height = 76 + textHeight + nextHeight + 28 + kButtonsHeight + 28;
     const Rectangle box = drawDialogFrame(ui, kDialogWidth, std::max(height, 220.0f));
     ui.icon(Icon::WarningSign, within(box, {28, 28, 26, 26}), colour::kWarning);
-    ui.text(keptOnly ? "A file was kept beside the saved one" : "The last change is not saved", box.x + 66, box.y + 28,
-            20, colour::kText, FontStyle::Bold);
+    const char* title = quitting   ? "The launcher is quitting"
+                        : keptOnly ? "A file was kept beside the saved one"
+                                   : "The last change is not saved";
+    ui.text(title, box.x + 66, box.y + 28, 20, colour::kText, FontStyle::Bold);
     float y = box.y + 76;
     for (const std::string& line : told) y += ui.textWrapped(line, box.x + 28, y, kTextWidth, 14) + 12;
     if (!next.empty()) ui.textWrapped(next, box.x + 28, y, kTextWidth, 13, colour::kTextSecondary);
+
+    if (quitting) return;  // what was dropped is gone: there is nothing left to choose
 
     const float buttons = bottomOf(box) - 28 - kButtonsHeight;
     if (ui.keyPressed(KEY_ESCAPE)) {  // the launcher stays open
         modal = Modal::None;
         closingAsked_ = false;
+        closingState_.gameStarts->endClosing();
         keptWhileClosing.clear();
     }
     if (keptOnly) {
@@ -118,7 +155,11 @@ void App::drawUnsavedSettingsDialog() {
     }
     if (ui.button("unsaved-quit", {box.x + kDialogWidth - 348, buttons, 160, kButtonsHeight}, "Quit without it",
                   ButtonKind::SoftDanger)) {
+        // A write that has not begun to put its file in place is dropped, and leaves the file as it was; one that
+        // has is let end, as cutting it off could leave the file neither old nor new.
         quitWithoutSaving = true;
+        closingState_.quitAt = clockSeconds();
+        dropWritesNotRenaming();
     }
     if (ui.button("unsaved-retry", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Try again",
                   ButtonKind::Primary)) {

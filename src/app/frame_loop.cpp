@@ -65,6 +65,10 @@ void App::finishFrameLoop() {
     if (!quitWithoutSaving && settingsUnsaved()) saveSettings(closingTimeLeft());
     if (!quitWithoutSaving) saveOtherFilesHere();
     awaitRaceLabStart(raceLabPage.program, closingTimeLeft());
+    // The end of the process would cut off what is still being written: a write that has not begun to put its file in
+    // place is dropped, and one that has is let end, within closing's time.
+    dropWritesNotRenaming();
+    waitForRenames(closingTimeLeft());
 
     gameDevices.closeWheel();
 }

@@ -1,6 +1,8 @@
 // Play: starting the game, stopping it and noticing its end.
 #include <raylib.h>
 
+#include <memory>
+
 #include "app/app.h"
 #include "launch/launch_environment.h"
 #include "launch/multi_monitor.h"
@@ -72,6 +74,7 @@ struct PlayOrder {
     std::vector<MonitorEntry> monitors;
     CardPlaces cards;
     ReadSoundPack readPack;  // none for a program that reads no sound pack
+    std::shared_ptr<GameStarts> starts;
 };
 
 // Beside the frames, once the game has started: a copy of it on each other screen of the Multi Monitor rig, with the
@@ -93,7 +96,15 @@ PlayStarted startPlayedGame(const PlayOrder& order, SecondaryGames copies, const
     if (order.readPack) started.unusable = unusable;
     const Settings passed = settingsAsPassed(order.settings, unusable);
     const LaunchSpec spec = buildLaunchSpec(order.install, passed, order.features, order.monitors);
-    if (!stop.stop_requested()) started.started = spec.start(started.game, started.error);
+    const auto start = [&] { started.started = spec.start(started.game, started.error); };
+    const auto undo = [&] {  // closing began while the system was starting it
+        started.game.kill();
+        started.started = false;
+    };
+    if (stop.stop_requested() || !order.starts->unlessClosing(start, undo)) {
+        started.started = false;
+        started.error = "ZRV was not started: the launcher was closing.";
+    }
     const std::vector<RigScreen> rig = multiMonitorRig(order.settings, order.features, order.monitors);
     if (started.started && !rig.empty()) {
         started.screens = rig.size();
@@ -232,7 +243,8 @@ void App::followGameStart() {
                         .features = programFeatures,
                         .monitors = monitors,
                         .cards = currentCardPlaces(),
-                        .readPack = readsPacks ? chosenPackReader() : ReadSoundPack()};
+                        .readPack = readsPacks ? chosenPackReader() : ReadSoundPack(),
+                        .starts = closingState_.gameStarts};
         launch.playStart.start(
             [order = std::move(order), copies = std::move(launch.secondaryGames)](const std::stop_token& stop) mutable {
                 return startPlayedGame(order, std::move(copies), stop);

@@ -92,6 +92,9 @@ void App::findInstall() {
 void App::findGame() {
     loadSettings();
     followSettings();
+    // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
+    // there. A folder without the game program is no install, and an unattended mode saves only when asked to.
+    if (!settingsOnDisk && !settingsUnreadable && install.programFound && !testMode) markSettingsChanged();
 }
 
 void App::followSettings() {

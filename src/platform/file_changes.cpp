@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/environment.h"
@@ -70,6 +74,54 @@ std::error_code takeWhileHeld(FileStep step, const Path& path, Call call, const 
 
 Path withSuffix(Path path, std::string_view suffix) { return path += utf8ToPath(suffix); }
 
+// The replacements that run now, for closing.
+struct Underway {
+    Path path;
+    Path temporary;  // once it is named
+    bool renaming = false;
+    bool dropped = false;
+};
+std::mutex underwayLock;
+std::condition_variable underwayChanged;
+std::list<Underway> underway;
+
+// One replacement's entry, for as long as it runs.
+class WriteEntry {
+public:
+    explicit WriteEntry(const Path& path) {
+        const std::lock_guard lock{underwayLock};
+        entry_ = underway.insert(underway.end(), Underway{.path = path});
+    }
+    ~WriteEntry() {
+        const std::lock_guard lock{underwayLock};
+        underway.erase(entry_);
+        underwayChanged.notify_all();
+    }
+    WriteEntry(const WriteEntry&) = delete;
+    WriteEntry& operator=(const WriteEntry&) = delete;
+
+    void name(const Path& temporary) {
+        const std::lock_guard lock{underwayLock};
+        entry_->temporary = temporary;
+    }
+    // False once closing has dropped it: the path is then left as it is.
+    bool beginRenaming() {
+        const std::lock_guard lock{underwayLock};
+        entry_->renaming = !entry_->dropped;
+        return entry_->renaming;
+    }
+
+private:
+    std::list<Underway>::iterator entry_;
+};
+
+// What a dropped replacement gives: the new file is gone, and the path as it was.
+Failure dropped(Failure written) {
+    removeFile(written.temporary);
+    written.code = std::make_error_code(std::errc::operation_canceled);
+    return written;
+}
+
 std::error_code writeAndFlush(native::FileHandle file, const Path& path, ByteSpan bytes) {
     for (std::size_t count = 0; !bytes.empty(); bytes = bytes.subspan(count)) {
         const ByteSpan piece = bytes.first(std::min(bytes.size(), kLargestWrite));
@@ -110,14 +162,17 @@ Failure writeOwn(const Path& stem, std::string_view ending, ByteSpan bytes) {
 }
 
 // Before it writes the file, a write clears what cut-off writes of it left: its leftovers are what fills a disk.
-Failure writeTemporary(const Path& path, ByteSpan bytes) {
+Failure writeTemporary(const Path& path, ByteSpan bytes, WriteEntry& entry) {
     const std::string file = pathToUtf8(path.filename());
     clearLeftovers(path.parent_path(), [&file](std::string_view name) {
         const std::optional<OwnName> left = writeLeftover(name);
         return left && left->stem == file ? left : std::nullopt;
     });
     // It ends in ".tmp", as a save's readers expect of what is not the save.
-    return writeOwn(withSuffix(path, "."), kTemporaryEnding, bytes);
+    return makeOwn(withSuffix(path, "."), kTemporaryEnding, [&](const Path& own) {
+        entry.name(own);
+        return writeToDisk(own, bytes, IfPresent::Fail);
+    });
 }
 
 bool processRuns(std::uint32_t process) {
@@ -146,9 +201,11 @@ std::string writeError(const Failure& failure) {
 }
 
 Failure replaceDurably(const Path& path, ByteSpan bytes) {
-    Failure written = writeTemporary(path, bytes);
+    WriteEntry entry{path};
+    Failure written = writeTemporary(path, bytes, entry);
     if (written.code) return written;
     const Path& temporary = written.temporary;
+    if (!entry.beginRenaming()) return dropped(written);
     written.step = FileStep::Rename;
     written.code =
         takeWhileHeld(FileStep::Rename, path, [&] { return native::rename(temporary, path, IfPresent::Replace); });
@@ -245,9 +302,14 @@ std::string setAsideError(const Path& path, std::error_code code) {
 
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) {
     createFolders(path.parent_path());
-    const Failure written = writeTemporary(path, bytes);
+    WriteEntry entry{path};
+    const Failure written = writeTemporary(path, bytes, entry);
     if (written.code) return {written.code, writeError(written)};
     const Path& temporary = written.temporary;
+    if (!entry.beginRenaming()) {
+        const Failure failure = dropped(written);
+        return {failure.code, "the launcher closed before it wrote " + pathToUtf8(path)};
+    }
     FileReplacement done;
     // The old file is kept beside before the new one takes the path, and stays at the path until then.
     if (setAsideOld) {
@@ -268,6 +330,34 @@ FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld) 
 
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld) {
     return replaceFile(path, asBytes(text), setAsideOld);
+}
+
+std::vector<WriteUnderWay> writesUnderWay() {
+    const std::lock_guard lock{underwayLock};
+    std::vector<WriteUnderWay> writes;
+    for (const Underway& write : underway) writes.push_back({write.path, write.renaming});
+    return writes;
+}
+
+void dropWritesNotRenaming() {
+    std::vector<Path> temporaries;
+    {
+        const std::lock_guard lock{underwayLock};
+        for (Underway& write : underway) {
+            if (write.renaming || std::exchange(write.dropped, true) || write.temporary.empty()) continue;
+            temporaries.push_back(write.temporary);
+        }
+    }
+    // A writer may still be writing to it: where the system refuses the removal, the writer removes it as it ends.
+    const HoldsNotWaitedFor once;
+    for (const Path& temporary : temporaries) removeFile(temporary);
+}
+
+bool waitForRenames(std::chrono::milliseconds most) {
+    std::unique_lock lock{underwayLock};
+    return underwayChanged.wait_for(lock, most, [] {
+        return std::ranges::none_of(underway, [](const Underway& write) { return write.renaming; });
+    });
 }
 
 HoldsNotWaitedFor::HoldsNotWaitedFor() : waitedBefore_{holdsWaitedFor} { holdsWaitedFor = false; }

@@ -1,6 +1,7 @@
 // Every change that the program makes to files. An error code's value() is the system's own error number.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +46,20 @@ struct FileReplacement {
 // copy goes.
 FileReplacement replaceFile(const Path& path, ByteSpan bytes, bool setAsideOld = false);
 FileReplacement replaceFile(const Path& path, std::string_view text, bool setAsideOld = false);
+
+// The replacements (writeFileAtomic, writeFileAtomically, replaceFile) that run now in this process, so that closing
+// can tell what the end of the process would cut off. A replacement is renaming once it has begun to move files into
+// place.
+struct WriteUnderWay {
+    Path path;
+    bool renaming = false;
+};
+std::vector<WriteUnderWay> writesUnderWay();
+// Each replacement that runs now and has not begun renaming never does: it fails, and its new file is removed, at once
+// where the system lets it, else by the replacement itself. One that is renaming is let end.
+void dropWritesNotRenaming();
+// Waits until no replacement is renaming, for at most `most`; true when none is.
+bool waitForRenames(std::chrono::milliseconds most);
 
 // While one lives, a rename or a removal on this thread that a hold refuses is tried once and not waited for: for a
 // try that is made again a few seconds later anyway, on the thread that draws the window.

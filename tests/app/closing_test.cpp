@@ -3,14 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/background_task.h"
+#include "platform/files.h"
 #include "support/file_faults.h"
+#include "support/pe_builder.h"
 #include "support/sample/sample_disc.h"
 #include "support/sample/sample_install.h"
 #include "support/stand_ins.h"
 #include "support/ui/ui_driver.h"
+#include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
@@ -90,6 +94,195 @@ TEST(Closing, NamesAChangeThatIsStillBeingWrittenWhenItsTimeIsUpAndEndsOnceItLan
     }
     launcher->finishFrameLoop();
     EXPECT_THAT(textOf(launcher.install / "zrv-start.env"), HasSubstr("ZRV_RADAR_CARS=55"));
+}
+
+// The Cheats page of a small install, with a card of a code on view, whose folder is the game's USB stick.
+struct CheatCardOnView {
+    static TempFolder smallInstall() {
+        TempFolder folder;
+        putFile(folder / "ZRV.exe", programWithout({}));
+        putFile(folder / "game/CORE.elf", "the game");
+        return folder;
+    }
+
+    CheatCardOnView() { launcher.open(Page::Cheats).click("cheat-code-event"); }
+
+    Path folder() const { return launcher->photosFolder() / "ZRV"; }
+    Path card() const { return folder() / "ZRV cheat card - Win a race.png"; }
+    // Pressed as a user does, without waiting for the save that it starts.
+    void pressSave() { launcher.clickAt(ui::centreOf(launcher.widget("cheat-save").rect)); }
+
+    bool cardIsWhole() const {
+        const ui::OwnedImage picture = ui::OwnedImage::load(card());
+        return picture.width() == 1920 && picture.height() == 1080;
+    }
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> found;
+        for (const FolderEntry& entry : listFolder(folder())) {
+            if (entry.name.ends_with(".tmp")) found.push_back(entry.name);
+        }
+        return found;
+    }
+    bool says(std::string_view told) const { return launcher.text().find(told) != std::string::npos; }
+
+    UiDriver launcher{smallInstall()};
+};
+
+// A card, or the sheet, on a stick that takes its time to flush: closing waits for it, names it once its time is up,
+// and ends once the file has landed whole.
+TEST(Closing, ACheatCardOrSheetBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWhole) {
+    struct Case {
+        const char* file;
+        std::string told;
+        std::function<void(UiDriver&)> press;
+        std::function<bool(const Path&)> isWhole;
+    };
+    const Case cases[] = {
+        {"ZRV cheat card - Win a race.png",
+         "The cheat card is still being written to ZRV cheat card - Win a race.png; the launcher closes once it is.",
+         [](UiDriver& launcher) { launcher.clickAt(ui::centreOf(launcher.widget("cheat-save").rect)); },
+         [](const Path& file) { return ui::OwnedImage::load(file).width() == 1920; }},
+        {"ZRV cheat sheet.pdf",
+         "The cheat sheet is still being written to ZRV cheat sheet.pdf; the launcher closes once it is.",
+         [](UiDriver& launcher) {
+             launcher->settings.cheats.ticked = {"event", "credits"};
+             launcher.click("cheat-print");
+             launcher.clickAt(ui::centreOf(launcher.widget("cheat-pdf").rect));
+         },
+         [](const Path& file) {
+             const std::string pdf = textOf(file);
+             return pdf.starts_with("%PDF-") && trim(pdf).ends_with("%%EOF");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        HeldStep flush{FileStep::Flush, each.file};
+        each.press(launcher);
+        launcher.waitUntil([&] { return flush.reached(); });
+        EXPECT_FALSE(launcher->mayClose());
+        EXPECT_FALSE(launcher.wait(1.4)->closeIsDecided());
+        EXPECT_FALSE(cheats.says(each.told)) << "not before closing's time is up";
+        launcher.wait(0.2);
+        EXPECT_TRUE(cheats.says(each.told));
+        EXPECT_FALSE(launcher->closeIsDecided());
+
+        flush.release();
+        launcher.waitUntil([&] { return launcher->closeIsDecided(); });
+        launcher->finishFrameLoop();
+        EXPECT_TRUE(each.isWhole(cheats.folder() / each.file));
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
+}
+
+// "Quit without it" drops a write that has not begun to put its file in place, and lets one that has end, naming it,
+// for a while.
+TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenames) {
+    const std::string beingPutInPlace =
+        "ZRV cheat card - Win a race.png is being put in its place; the launcher quits once it is.";
+    struct Case {
+        const char* what;
+        FileStep held;
+        std::string pathPart;
+        bool landed;
+    };
+    const Case cases[] = {{"held at its flush", FileStep::Flush, "ZRV cheat card", false},
+                          {"held at its rename", FileStep::Rename, "ZRV cheat card - Win a race.png", true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        const Path card = cheats.card();
+        HeldStep step{each.held, each.pathPart};
+        cheats.pressSave();
+        launcher.waitUntil([&] { return step.reached(); });
+        EXPECT_FALSE(launcher->mayClose());
+        launcher.wait(1.6).click("unsaved-quit");
+        if (each.landed) {
+            EXPECT_FALSE(launcher->closeIsDecided()) << "a rename is let end";
+            EXPECT_TRUE(cheats.says(beingPutInPlace));
+            EXPECT_TRUE(launcher.wait(8.1)->closeIsDecided()) << "but not for ever";
+        } else {
+            EXPECT_TRUE(launcher->closeIsDecided());
+            EXPECT_FALSE(isPresent(card));
+            // Windows removes a file that is open only once the last handle to it has gone, with the process at the
+            // latest; it is listed until then.
+            if (!kOnWindows) {
+                EXPECT_THAT(cheats.leftovers(), testing::IsEmpty()) << "before the write lets go of it";
+            }
+        }
+        step.release();
+        launcher.waitUntil([] { return backgroundTasksRunning() == 0; });
+        EXPECT_EQ(isPresent(card), each.landed);
+        if (each.landed) {
+            EXPECT_TRUE(cheats.cardIsWhole());
+        }
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
+}
+
+// Play is pressed and the window closes while the start reads the chosen sound pack: no game starts behind it.
+TEST(Closing, APlayUnderWayWhenTheWindowClosesStartsNoGame) {
+    TempFolder install;
+    addSampleProgram(install.path());
+    putFile(install / "disc/game.iso", "a disc image");
+    writeStandInScript(install.path(), {});
+    UiDriver launcher{std::move(install)};
+    App& app = launcher.app();
+    const Path pack = app.soundPacksFolder() / "v8";
+    putFile(pack / "pack.json", R"({"format": 1, "layers": [{"load": "on"}]})");
+    app.programFeatures.soundPacks = true;
+    app.settings.soundPackMode = SoundPackMode::EveryCar;
+    app.settings.soundPackAll = pathToUtf8(pack);
+    app.markSettingsChanged();
+    launcher.wait(0.5).settle();
+
+    HeldStep read{FileStep::Read, "pack.json"};
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    launcher.waitUntil([&] { return read.reached(); });
+    ASSERT_EQ(app.launch.playStep, PlayStep::Starting);
+    EXPECT_TRUE(app.mayClose());
+    read.release();
+    launcher.waitUntil([&] { return !app.launch.playStart.pending(); });
+    EXPECT_FALSE(app.gameRunning);
+    EXPECT_EQ(app.game.handle, nullptr);
+    app.game.kill();  // should one have started after all
+}
+
+// The window closes while the system is starting the game in a development tree, whose start makes the folder of its
+// log first: closing begins once that start has ended, or, should it take longer than closing's time, begins anyway,
+// and the start then ends the game that it started.
+TEST(Closing, BeginsBetweenTwoStartsOrEndsAGameStartedAfterItsTime) {
+    for (const bool overdue : {false, true}) {
+        SCOPED_TRACE(overdue ? "overdue" : "in time");
+        TempFolder install;
+        addSampleProgram(install.path());
+        const Path program = install / "recomp/out/zrv-msvc/kirxRuntime/ZRV.exe";
+        createFolders(program.parent_path());
+        movePath(install / "ZRV.exe", program);
+        putFile(install / "disc/game.iso", "a disc image");
+        writeStandInScript(install.path(), {});
+        UiDriver launcher{std::move(install)};
+        App& app = launcher.app();
+
+        HeldStep logs{FileStep::CreateFolder, "logs"};
+        launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+        launcher.waitUntil([&] { return logs.reached(); });
+        EXPECT_FALSE(app.mayClose()) << "while the system starts the game";
+        EXPECT_FALSE(launcher.frame()->closeIsDecided());
+        if (overdue) {
+            EXPECT_TRUE(launcher.wait(1.6)->closeIsDecided());
+        }
+        logs.release();
+        launcher.waitUntil([&] { return !app.launch.playStart.pending() && app.closeIsDecided(); });
+        EXPECT_EQ(app.gameRunning, !overdue) << "a game that started before closing began runs";
+        if (app.gameRunning) {
+            takeStandInRecord(launcher.install.path());
+            app.game.kill();
+            awaitExit(app.game);
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,23 @@ TEST(SettingsStorage, AChangeIsSavedAMomentLaterBesideWhatWasRead) {
                 AllOf(HasSubstr("ZRV_RADAR_CARS=55"), HasSubstr("ZRV_RADAR_RANGE=60"), HasSubstr("MY_TOOL=1")));
 }
 
+// The game reads its settings from the file, so a fresh install gets it as it starts, nothing clicked, with the disc
+// image that the launcher found, although nothing on it is worked out from a save: it has no memory card.
+TEST(SettingsStorage, AFreshInstallIsGivenItsFileAtOnce) {
+    TempFolder install;
+    addSampleProgram(install.path());
+    putFile(install / "disc/game.iso", "a disc image");
+    UiDriver launcher{std::move(install)};
+    const Path file = launcher.install / "zrv-start.env";
+    launcher.wait(0.5).settle();
+    ASSERT_TRUE(isFile(file));
+    EXPECT_THAT(textOf(file), HasSubstr("ZRV_DISC_IMAGE=" + launcher->settings.discImage));
+    EXPECT_THAT(launcher->settings.discImage, HasSubstr("game.iso"));
+    EXPECT_EQ(launcher->statusText, "Saved the settings in a new file: " + pathToUtf8(file));
+    EXPECT_TRUE(launcher->settingsOnDisk) << "which the sidebar shows green";
+    EXPECT_THAT(launcher.text(), HasSubstr("Settings saved"));
+}
+
 TEST(SettingsStorage, AFailedSaveShowsAndIsTriedAgainAtExit) {
     UiDriver launcher{installWithSettings()};
     {

@@ -40,6 +40,7 @@ void plainly(const std::function<void()>& work) { work(); }
 
 Visit visitWith(const PageView& view, const Seam& seam) {
     UiDriver launcher{sampleInstall(), {.demo = true}};
+    launcher->setStatus("", ui::ThemeSlot::Ok);  // what start-up told, such as the first save of the settings
     Visit seen;
     seam([&] {
         launcher.takeFileStepsInFrames();

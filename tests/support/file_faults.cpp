@@ -1,6 +1,8 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 #include "util/text.h"
 #include "util/unicode.h"
@@ -39,6 +41,37 @@ ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pat
                           std::chrono::steady_clock::now() < until && contains(pathToUtf8(path), part);
         return held ? kHeld : std::error_code{};
     }};
+}
+
+struct HeldStep::Shared {
+    std::mutex lock;
+    bool taken = false;  // a thread came to the step
+    bool released = false;
+};
+
+HeldStep::HeldStep(FileStep held, std::string pathPart)
+    : shared_{std::make_shared<Shared>()},
+      gate_{[shared = shared_, held, part = std::move(pathPart)](FileStep step, const Path& path) {
+          if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
+          const std::lock_guard lock{shared->lock};
+          if (std::exchange(shared->taken, true)) return std::error_code{};
+          holdThisStep([shared] {
+              const std::lock_guard released{shared->lock};
+              return shared->released;
+          });
+          return std::error_code{};
+      }} {}
+
+HeldStep::~HeldStep() { release(); }
+
+bool HeldStep::reached() const {
+    const std::lock_guard lock{shared_->lock};
+    return shared_->taken;
+}
+
+void HeldStep::release() {
+    const std::lock_guard lock{shared_->lock};
+    shared_->released = true;
 }
 
 bool FaultSweep::next() {

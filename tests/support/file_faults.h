@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,25 @@ private:
 
 // Fails these steps for every path that contains `pathPart`.
 [[nodiscard]] ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart = {});
+
+// Holds the first of these steps of a path that contains `pathPart` on the thread that takes it, until release(), as a
+// disk that does not answer would: the other threads' steps go on meanwhile. For a test that steps through what
+// happens while a write is at that step, without a clock. A hold that was never reached holds nothing.
+class HeldStep {
+public:
+    HeldStep(FileStep step, std::string pathPart);
+    HeldStep(const HeldStep&) = delete;
+    HeldStep& operator=(const HeldStep&) = delete;
+    ~HeldStep();  // lets go
+
+    bool reached() const;  // a thread came to the step
+    void release();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    ScopedFileGate gate_;
+};
 
 enum class FaultKind {
     Fail,      // one step fails and the program goes on

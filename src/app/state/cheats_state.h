@@ -51,6 +51,7 @@ struct CheatsState {
 
     CheatCardAction cheatCardAction = CheatCardAction::None;
     BackgroundTask<CheatFilesSaved> cheatFilesSave;  // one at a time: the next action waits until it is taken
+    std::string cheatFilesTold;                      // how closing names that save while it runs
     bool cheatInkSaver = true;
     ui::OwnedTexture cheatSheetPreview;
     std::string cheatSheetPreviewKey;  // what the preview was drawn for; empty it to have it drawn afresh

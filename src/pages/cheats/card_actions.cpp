@@ -101,10 +101,12 @@ void saveCards(App& app, const CodeList& codes) {
     for (const zrvcheats::Code* code : codes) {
         cards.push_back({renderCheatCard(app.ui, *code, switches), cheatCardFileName(*code, switches)});
     }
-    app.cheatsPage.cheatFilesSave.start(
-        [cards = std::move(cards), folder = cheatCardFolder(app), root = app.install.root](const std::stop_token&) {
-            return writeCards(cards, folder, root);
-        });
+    const Path folder = cheatCardFolder(app);
+    app.cheatsPage.cheatFilesTold =
+        cards.size() == 1 ? stillBeingWritten("The cheat card", cards.front().name, false)
+                          : stillBeingWritten("The cheat cards", relativePathUtf8(folder, app.install.root));
+    app.cheatsPage.cheatFilesSave.start([cards = std::move(cards), folder, root = app.install.root](
+                                            const std::stop_token&) { return writeCards(cards, folder, root); });
 }
 
 void printSheet(App& app, std::span<const OwnedImage> pages) {
@@ -164,6 +166,8 @@ void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path = {})
                       .paperName = std::string{paper.name},
                       .width = pages.front().width(),
                       .height = pages.front().height()};
+    const std::string file = path.empty() ? std::string{cheatSheetFileName()} : pathToUtf8(path.filename());
+    app.cheatsPage.cheatFilesTold = stillBeingWritten("The cheat sheet", file, false);
     app.cheatsPage.cheatFilesSave.start(
         [sheet = std::move(sheet), path, folder = cheatCardFolder(app),
          root = app.install.root](const std::stop_token&) { return writeSheet(sheet, path, folder, root); });

@@ -127,8 +127,10 @@ std::error_code openForReading(const Path& path, FileHandle& file, std::uint64_t
 
 std::error_code create(const Path& path, IfPresent ifPresent, FileHandle& file) {
     const DWORD disposition = ifPresent == IfPresent::Replace ? CREATE_ALWAYS : CREATE_NEW;
-    const HANDLE opened =
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // No other program reads or writes it meanwhile, but a new file that is no longer wanted, as one that closing
+    // drops, can be removed while it is being written.
+    const HANDLE opened = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, disposition,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened != INVALID_HANDLE_VALUE) file = reinterpret_cast<FileHandle>(opened);
     return errorIf(opened == INVALID_HANDLE_VALUE);
 }

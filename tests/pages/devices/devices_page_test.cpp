@@ -296,8 +296,10 @@ TEST_F(DevicesPage, TheWebcamChoiceFollowsTheSystemsList) {
 
 TEST_F(DevicesPage, TheShirtDesignIsSavedToPrint) {
     EXPECT_EQ(launcher->devicesPage.designTexture.width(), 716);
-    launcher.choose("ctl-tab", "EyeToy camera").click("save-shirt");
-    EXPECT_EQ(launcher->statusText, "");
+    launcher.choose("ctl-tab", "EyeToy camera");
+    const std::string before = launcher->statusText;  // the first save of the settings, say
+    launcher.click("save-shirt");
+    EXPECT_EQ(launcher->statusText, before) << "a cancelled dialog says nothing";
 
     const Path file = launcher.install / "shirt.png";
     launcher.machine.dialogAnswers = {file, file / "below a file.png"};
