@@ -93,8 +93,11 @@ void App::findGame() {
     loadSettings();
     followSettings();
     // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
-    // there. A folder without the game program is no install, and an unattended mode saves only when asked to.
-    if (!settingsOnDisk && !settingsUnreadable && install.programFound && !testMode) markSettingsChanged();
+    // there. A folder that is not there, or one without the game program, is no install, and an unattended mode saves
+    // only when asked to.
+    if (!settingsOnDisk && !settingsUnreadable && !install.rootMissing && install.programFound && !testMode) {
+        markSettingsChanged();
+    }
 }
 
 void App::followSettings() {

@@ -284,6 +284,7 @@ TEST_F(Play, TheButtonWaitsForWhatIsMissing) {
 }
 
 TEST_F(Play, AFolderThatIsNotThereHoldsNoInstallAndTheFirstSaveSaysWhereItWrote) {
+    launcher.wait(0.5).settle();  // the fixture's fresh install writes its settings file, which is then taken away
     removeTree(root());
     EXPECT_FALSE(launcher.restart().widget("play").enabled);
     const std::string noInstall = "There is no ZRV install in " + pathToUtf8(root()) + ".";
