@@ -155,13 +155,9 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
 // view, or look at it, found on the card, and follows the card, or the choice of another, at the next look.
 TEST_F(ShownSave, WhetherTheGarageMayChangeTheSaveIsWhatTheLastLookFound) {
     const auto reason = [this] {
-        int steps = 0;
-        const ScopedFileGate counted{[&](FileStep, const Path&) {
-            ++steps;
-            return std::error_code{};
-        }};
-        std::string found = app.garageChangeBlockedReason();
-        EXPECT_EQ(steps, 0) << "a file step in the frame";
+        std::string found;
+        EXPECT_THAT(fileStepsOnThisThread([&] { found = app.garageChangeBlockedReason(); }), IsEmpty())
+            << "a file step in the frame";
         return found;
     };
     play(saveOnDay(10));
