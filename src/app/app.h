@@ -133,7 +133,7 @@ public:
     // Starts the probe of the game program, whose poll follows what the program reads.
     void refreshProgram();
     void pollProgramProbe(bool wait);
-    bool programProbing() const { return programProbe.pending(); }
+    bool programProbing() const { return programProbe.pending() || install.looking; }  // or still looked for
     // Call it every frame: it looks only now and then, beside the frames. `wait` for a mode without a window.
     void refreshExtraCars(bool wait = false);
     void takeExtraCarsLook(ExtraCarsLook look);

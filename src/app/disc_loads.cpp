@@ -65,8 +65,11 @@ DiscLook lookAtDisc(std::string path, const Path& root, bool findImage) {
 
 void App::checkDiscImage() {
     DiscDataState& data = discData;
-    // Until the look at another image is in, nothing is known of it; the same image keeps what was known.
-    if (settings.discImage != disc.path) disc = {.path = settings.discImage, .checking = true};
+    // Until the look at another image is in, nothing is known of it; the same image keeps what was known. A look that
+    // may find one in the install's folders, when the settings name none that is there, may find another.
+    if (settings.discImage != disc.path || (data.findImage && !disc.exists)) {
+        disc = {.path = settings.discImage, .checking = true};
+    }
     if (data.lookTask.pending()) return;  // its poll starts another when it looked at another image
     data.lookTask.start([path = settings.discImage, root = install.root,
                          findImage = std::exchange(data.findImage, false)](const std::stop_token&) {

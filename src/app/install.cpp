@@ -75,49 +75,78 @@ void startGpuLook(App& app) {
                              const std::stop_token&) { return reportGpuPreference(program); });
 }
 
+// Where the program is, and whether the install's files are there, are looked at beside the frames: each look waits on
+// a slow share.
+void startInstallLook(App& app) {
+    LaunchState& launch = app.launch;
+    launch.installLooks.changed();
+    if (launch.installLook.pending()) return;  // its result is stale now, and its poll starts another
+    launch.installLook.start([install = app.install, requested = app.options.exe, stored = utf8ToPath(app.settings.exe),
+                              read = launch.installLooks.stamp()](const std::stop_token&) mutable {
+        lookAtInstall(install, requested, stored);
+        return Stamped<InstallLook>{
+            read, {.install = install, .buildKitThere = isFile(install.root / kBuildKitFolder / kBuildKitProgram)}};
+    });
+}
+
+// The first look begins what follows from the install; a later one, what follows from another program.
+void takeInstallLook(App& app, InstallLook look) {
+    InstallPaths& install = app.install;
+    const bool first = install.looking;
+    const bool programChanged = look.install.programPath != install.programPath;
+    install.rootMissing = look.install.rootMissing;
+    install.coreElfFound = look.install.coreElfFound;
+    install.programPath = std::move(look.install.programPath);
+    install.programFound = look.install.programFound;
+    install.isPackage = look.install.isPackage;
+    install.installKind = std::move(look.install.installKind);
+    install.looking = false;
+    app.launch.buildKitThere = look.buildKitThere;
+    if (first) {
+        // A look that began at an earlier start of the install is taken, and dropped, by the poll first.
+        if (!app.launch.coreElfLook.pending()) {
+            app.launch.coreElfLook.start([found = install](const std::stop_token&) mutable {
+                readCoreElf(found);
+                return found;
+            });
+        }
+        // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
+        // there. A folder that is not there, or one without the game program, is no install, and an unattended mode
+        // saves only when asked to.
+        if (!app.settingsOnDisk && !app.settingsUnreadable && !install.rootMissing && install.programFound &&
+            !app.testMode) {
+            app.markSettingsChanged();
+        }
+    }
+    if (!first && !programChanged) return;
+    app.refreshProgram();
+    // The game reads the chosen packs from the map, which is otherwise written only with a save.
+    if (!first) app.writeSoundPackList();
+}
+
 }  // namespace
 
-void App::findInstall() {
-    locateInstall(install, exePath().parent_path(), options.root, options.settings);
-    launch.buildKitThere = !buildKitDir().empty();
-    // A look that began at an earlier start of the install is taken, and dropped, by the poll first.
-    if (!launch.coreElfLook.pending()) {
-        launch.coreElfLook.start([found = install](const std::stop_token&) mutable {
-            readCoreElf(found);
-            return found;
-        });
-    }
-}
+void App::findInstall() { placeInstall(install, exePath().parent_path(), options.root, options.settings); }
 
 void App::findGame() {
     loadSettings();
     followSettings();
-    // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
-    // there. A folder that is not there, or one without the game program, is no install, and an unattended mode saves
-    // only when asked to.
-    if (!settingsOnDisk && !settingsUnreadable && !install.rootMissing && install.programFound && !testMode) {
-        markSettingsChanged();
-    }
 }
 
 void App::followSettings() {
-    locateProgram(install, options.exe, utf8ToPath(settings.exe));
+    startInstallLook(*this);
     discData.findImage = true;  // when the settings name none that is there
     checkDiscImage();
     scanCards();
 }
 
 void App::followChangedSettings(const Settings& before) {
-    const Path programBefore = install.programPath;
-    followSettings();
-    const bool programChanged = install.programPath != programBefore;
-    if (programChanged) refreshProgram();
-    startNames();  // which does nothing while the disc and the extra-cars pack are the ones it loaded
+    followSettings();  // and once the look at the install is in, what another program changes
+    startNames();      // which does nothing while the disc and the extra-cars pack are the ones it loaded
     refreshSave(false);
     refreshSaveDay(false);
 
-    // The game reads the chosen packs from the map, which is otherwise written only with a save.
-    if (programChanged || soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList();
+    if (soundPackChoice(settings) != soundPackChoice(before)) writeSoundPackList();
     if (settings.eyeToy != before.eyeToy) devicesPage.lastWebcamScan.expire();
 
     // Values that the launcher works out from others, which the pages would otherwise change on their next frame.
@@ -138,6 +167,15 @@ void App::refreshProgram() {
 }
 
 void App::pollProgramProbe(bool wait) {
+    while (std::optional<Stamped<InstallLook>> found =
+               wait ? launch.installLook.takeWithin(std::chrono::hours{1}) : launch.installLook.take()) {
+        std::optional<InstallLook> look = dropStale(std::move(found), launch.installLooks.stamp());
+        if (!look) {
+            startInstallLook(*this);  // of settings before the last
+            continue;
+        }
+        takeInstallLook(*this, std::move(*look));
+    }
     while (std::optional<Stamped<ProgramProbe>> found =
                wait ? programProbe.takeWithin(std::chrono::hours{1}) : programProbe.take()) {
         std::optional<ProgramProbe> probe = dropStale(std::move(found), programsFound.stamp());

@@ -85,9 +85,9 @@ void App::startUp(const LaunchOptions& launchOptions) {
 
     if (options.demo) applyDemoDevices(settings);
 
-    refreshProgram();
-    // The modes without a frame loop report on what the looks find; the window does not wait for them, and the Play
-    // page looks for a build that another launcher started beside the frames.
+    // The look at the install refreshes what follows from the program once it is in. The modes without a frame loop
+    // report on what the looks find; the window does not wait for them, and the Play page looks for a build that
+    // another launcher started beside the frames.
     if (testMode) {
         lookForRunningBuild();
         pollProgramProbe(true);

@@ -159,8 +159,13 @@ void drawInstallState(App& app) {
         ui.text(state.text, 44, y, 13, plain ? colour::kTextSecondary : colour::kText);
     };
     const InstallPaths& install = app.install;
-    addLine(0, {install.programFound, install.programFound ? "ZRV program found" : "ZRV program missing"});
-    addLine(1, {install.coreElfFound, install.coreElfFound ? "Game files found" : "game\\CORE.elf missing"});
+    if (install.looking) {
+        addLine(0, {true, "Looking for ZRV"});
+        addLine(1, {true, "Looking for the game files"});
+    } else {
+        addLine(0, {install.programFound, install.programFound ? "ZRV program found" : "ZRV program missing"});
+        addLine(1, {install.coreElfFound, install.coreElfFound ? "Game files found" : "game\\CORE.elf missing"});
+    }
     addLine(2, {app.disc.exists || app.disc.checking, app.disc.checking ? "Checking the disc image"
                                                       : app.disc.exists ? "Disc image found"
                                                                         : "No disc image"});

@@ -58,7 +58,8 @@ void addDocumentLine(const App& app, Lines& lines) {
 Lines startReport(const App& app, bool shaderCompiled) {
     Lines lines;
     lines.push_back(format("%s launcher %s, %s edition (%s); %s at %s; settings %s (%s)", product::kName,
-                           product::kVersion, product::kEdition, product::kBuildMark, app.install.installKind,
+                           product::kVersion, product::kEdition, product::kBuildMark,
+                           app.install.looking ? std::string("install not looked at yet") : app.install.installKind,
                            pathToUtf8(app.install.root), pathToUtf8(app.install.settingsPath), settingsFileState(app)));
     lines.push_back(
         format("OpenGL: %s; scanline shader %s", textOr(app.gpuName, "?"), shaderCompiled ? "compiled" : "FAILED"));

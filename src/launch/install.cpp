@@ -22,6 +22,8 @@ constexpr std::size_t kDescriptorSize = 2048;
 constexpr std::string_view kDescriptorStart = "\001CD001";
 constexpr std::string_view kGameVolumeId = "ZORVANEVOL01";
 
+constexpr std::string_view kUsualProgram = "Zorvane.exe";
+
 Path coreElfUnder(const Path& root) { return root / "game" / "CORE.elf"; }
 
 Path findRoot(const Path& launcherFolder) {
@@ -39,6 +41,12 @@ std::int64_t nanosecondsSince1970(const PathInfo& file) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
 }
 
+void lookAtRoot(InstallPaths& install) {
+    install.rootMissing = isMissing(install.root);
+    install.coreElfFound = isFile(install.coreElfPath);
+    install.looking = false;
+}
+
 bool isSameFolder(const Path& first, const Path& second) {
     std::error_code error;
     return std::filesystem::equivalent(first, second, error);
@@ -46,16 +54,26 @@ bool isSameFolder(const Path& first, const Path& second) {
 
 }  // namespace
 
-void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings) {
+void placeInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings) {
     install.launcherFolder = launcherFolder;
     install.root = root.empty() ? findRoot(launcherFolder) : absolutePath(root);
     install.coreElfPath = coreElfUnder(install.root);
     install.gameFolder = install.coreElfPath.parent_path();
     install.settingsPath = settings.empty() ? install.root / "zrv-start.env" : absolutePath(settings);
-
-    install.rootMissing = isMissing(install.root);
-    install.coreElfFound = isFile(install.coreElfPath);
+    install.programPath = install.root / kUsualProgram;
+    install.programFound = false;
+    install.looking = true;
     install.coreElfRead = false;
+}
+
+void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings) {
+    placeInstall(install, launcherFolder, root, settings);
+    lookAtRoot(install);
+}
+
+void lookAtInstall(InstallPaths& install, const Path& requested, const Path& stored) {
+    lookAtRoot(install);
+    locateProgram(install, requested, stored);
 }
 
 void readCoreElf(InstallPaths& install) {
@@ -74,7 +92,7 @@ void readCoreElf(InstallPaths& install) {
 }
 
 void locateProgram(InstallPaths& install, const Path& requested, const Path& stored) {
-    const Path usual = install.root / "Zorvane.exe";
+    const Path usual = install.root / kUsualProgram;
     const Path buildOutput = install.root / "recomp" / "out";
     const std::array candidates{absolutePath(requested),
                                 stored,

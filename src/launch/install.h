@@ -22,6 +22,9 @@ struct InstallPaths {
     bool rootMissing = false;  // nothing is there by the root's name
     bool coreElfFound = false;
     bool programFound = false;
+    // The root, CORE.elf and the program are being looked for, and nothing is known of them yet: on a slow share each
+    // look waits, and the window starts before they are in.
+    bool looking = false;
     bool coreElfRead = false;  // its size and checksum are known, or why not
     std::uint64_t coreElfSize = 0;
     std::uint32_t coreElfCrc = 0;
@@ -46,8 +49,16 @@ struct DiscCheck {
     bool isExpectedImage() const { return exists && volumeIdMatches && (sizeMatches || !sizeChecked); }
 };
 
-// Fills in the root, the game files and the settings path. `root` and `settings` are the user's choices, if any.
+// Fills in the paths of the root, the game files and the settings, and looks at nothing else. `root` and `settings` are
+// the user's choices, if any; without a root of the user's, the folders above the launcher are looked at for it: the
+// settings file is the one in it.
+void placeInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings);
+
+// placeInstall, and whether the root and CORE.elf are there.
 void locateInstall(InstallPaths& install, const Path& launcherFolder, const Path& root, const Path& settings);
+
+// Whether the root and CORE.elf of a placed install are there, and its game program (locateProgram).
+void lookAtInstall(InstallPaths& install, const Path& requested, const Path& stored);
 
 // The size and checksum of game\CORE.elf. It reads up to 64 MB: beside the frames.
 void readCoreElf(InstallPaths& install);

@@ -41,6 +41,7 @@ std::string soundPackSummary(const Settings& settings) {
 }
 
 std::string playObstacle(const InstallPaths& install, const DiscCheck& disc, bool otherGameRunning) {
+    if (install.looking) return "Looking for the ZRV program ...";
     // As from a mistyped folder: the first save of the settings will make it, but that is no install either.
     if (install.rootMissing) return format("There is no ZRV install in %s.", pathToUtf8(install.root));
     if (!install.programFound) return "The ZRV program was not found next to the launcher (see About).";

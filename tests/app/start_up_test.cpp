@@ -1,8 +1,9 @@
 // The start, on an install whose every file may answer slowly: the window's thread reads the settings file and
-// nothing else of the install before its first frame, and a program of many exports is read within a bound.
+// takes no other step on the install before its first frame, and a program of many exports is read within a bound.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -23,60 +24,89 @@
 namespace zrvtest {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
-// The files and folders of an install that one thread reads or lists, but for one file. Its looks at where the
-// install's files are (the root, the programs, the game files), by which start-up finds them, are not counted.
-class ReadsOfThisThread {
+// The steps that one thread takes on the files and folders of an install, looks at whether they are there included, but
+// for those of one file. A file that is missing is looked for among its folder's names, for a copy that a cut-off save
+// left: with `copiesLookedFor`, that listing and its looks at the names are part of reading it. With `holdOthers`, the
+// other threads' steps on the install wait until release(), as on a share that does not answer.
+class StepsOfThisThread {
 public:
-    ReadsOfThisThread(const Path& install, Path except)
-        : install_{pathToUtf8(install)}, except_{std::move(except)}, gate_{[this](FileStep step, const Path& path) {
-              const bool reads = step == FileStep::Read || step == FileStep::List;
-              // A settings file that is missing is looked for among its folder's names, for a copy that a cut-off
-              // save left: that listing is part of reading it.
-              const bool ofExcept = path == except_ || (step == FileStep::List && path == except_.parent_path());
-              if (reads && std::this_thread::get_id() == thread_ && !ofExcept &&
-                  pathToUtf8(path).starts_with(install_)) {
+    StepsOfThisThread(const Path& install, Path except, bool copiesLookedFor = false, bool holdOthers = false)
+        : install_{pathToUtf8(install)}, except_{std::move(except)}, gate_{[=, this](FileStep step, const Path& path) {
+              if (!pathToUtf8(path).starts_with(install_)) return std::error_code{};
+              if (std::this_thread::get_id() != thread_) {
+                  if (holdOthers) holdThisStep([this] { return released_.load(); });
+                  return std::error_code{};
+              }
+              const bool inFolder = path.parent_path() == except_.parent_path();
+              const bool ofCopies = copiesLookedFor && ((step == FileStep::List && path == except_.parent_path()) ||
+                                                        (step == FileStep::Inspect && inFolder));
+              if (path != except_ && !ofCopies) {
                   const std::scoped_lock lock{mutex_};
-                  reads_.push_back(pathToUtf8(path.lexically_relative(install_)));
+                  steps_.push_back(std::string(fileStepName(step)) + " " +
+                                   pathToUtf8(path.lexically_relative(install_)));
               }
               return std::error_code{};
           }} {}
+    ~StepsOfThisThread() { release(); }
 
-    std::vector<std::string> reads() const {
+    std::vector<std::string> steps() const {
         const std::scoped_lock lock{mutex_};
-        return reads_;
+        return steps_;
     }
+    void release() { released_ = true; }
 
 private:
     std::string install_;
     Path except_;
     std::thread::id thread_ = std::this_thread::get_id();
     mutable std::mutex mutex_;
-    std::vector<std::string> reads_;
+    std::vector<std::string> steps_;
+    std::atomic<bool> released_{false};
     ScopedFileGate gate_;
 };
 
-TEST(StartUp, ReadsOnlyTheSettingsFileBeforeItsFirstFrame) {
+void drawFirstFrame(App& app) {
+    ui::RenderTarget target{1280, 800};
+    app.pollBackgroundWork();
+    app.prepareFrame();
+    target.paint(ui::colour::kBackground, [&] { app.drawFrame(1280, 800, {}); });
+}
+
+// Until the looks at the install are in, the frames say that it is being looked for, never that it is missing.
+TEST(StartUp, TakesNoStepOnTheInstallButTheSettingsFileBeforeItsFirstFrame) {
     openTestWindow();
-    const TempFolder install = sampleInstall();
-    putFile(install / "build-kit" / "zrvsetup.exe", "a kit");
-    putFile(install / "build-kit" / "build.job", "process 1\nstarted 1\n");
-    std::vector<std::string> reads;
-    {
+    for (const bool settingsThere : {true, false}) {
+        const TempFolder install = sampleInstall();
+        putFile(install / "build-kit" / "zrvsetup.exe", "a kit");
+        putFile(install / "build-kit" / "build.job", "process 1\nstarted 1\n");
+        if (settingsThere) putFile(install / "zrv-start.env", "HVR_FULLSCREEN=0\r\n");
+        const std::string with = settingsThere ? "with a settings file" : "without a settings file";
         App app;
-        const ReadsOfThisThread window{install.path(), install / "zrv-start.env"};
-        app.startUp({.root = install.path()});
-        app.loadForWindow();
-        ui::RenderTarget target{640, 400};
-        app.pollBackgroundWork();
-        app.prepareFrame();
-        target.paint(ui::colour::kBackground, [&] { app.drawFrame(640, 400, {}); });
-        reads = window.reads();
+        app.ui.record.keepTexts = true;
+        {
+            StepsOfThisThread window{install.path(), install / "zrv-start.env", !settingsThere, true};
+            app.startUp({.root = install.path()});
+            app.loadForWindow();
+            drawFirstFrame(app);
+            EXPECT_THAT(window.steps(), IsEmpty()) << with;
+            const std::string shown = app.ui.record.allText();
+            EXPECT_THAT(shown, HasSubstr("Looking for ZRV")) << with;
+            EXPECT_THAT(shown, HasSubstr("Looking for the ZRV program ...")) << with;
+            for (const char* untrue : {"missing", "not found", "no ZRV install", "No disc image", "test build"}) {
+                EXPECT_THAT(shown, Not(HasSubstr(untrue))) << with;
+            }
+            window.release();
+            waitForBackgroundTasks(std::chrono::seconds{30});
+        }
+        drawFirstFrame(app);
+        EXPECT_THAT(app.ui.record.allText(), HasSubstr("ZRV program found")) << with;
         waitForBackgroundTasks(std::chrono::seconds{30});
     }
-    EXPECT_THAT(reads, IsEmpty());
 }
 
 // A re-read of the settings that names another program: the frames read nothing of it, and what it reads and which
@@ -88,14 +118,14 @@ TEST(StartUp, AnotherProgramThatTheSettingsNameIsReadBesideTheFrames) {
     std::filesystem::copy_file(launcher->install.programPath, other);
     launcher->gpuReport = {};
     launcher->launch.gpuReportRead = false;
-    const ReadsOfThisThread window{other.parent_path(), {}};
+    const StepsOfThisThread window{other.parent_path(), {}};
     putFile(launcher->install.settingsPath, "ZRVL_EXE=" + pathToUtf8(other) + "\r\n");
     for (int second = 0; second < 6 && launcher->install.programPath != other; ++second) launcher.wait(1.1).settle();
     launcher.settle();
     EXPECT_EQ(launcher->install.programPath, other);
     EXPECT_FALSE(launcher->programProbing());
     EXPECT_TRUE(launcher->launch.gpuReportRead);
-    EXPECT_THAT(window.reads(), IsEmpty());
+    EXPECT_THAT(window.steps(), IsEmpty());
 }
 
 // The start's report lines tell what the look at the game program found, in their place among the report's lines, once

@@ -42,7 +42,14 @@ TEST_F(Install, TheRootIsAtMostSixFoldersUpUnlessTheBuildKitIsAtHand) {
 
     EXPECT_FALSE(install.rootMissing);
 
+    // Placed, an install is only named: whether it is there is looked at beside the frames.
+    placeInstall(install, folder.path(), "elsewhere", "mine.env");
+    EXPECT_TRUE(install.looking);
+    EXPECT_FALSE(install.rootMissing);
+    EXPECT_EQ(install.settingsPath, std::filesystem::current_path() / "mine.env");
+
     locateInstall(install, folder.path(), "elsewhere", "mine.env");
+    EXPECT_FALSE(install.looking);
     EXPECT_EQ(install.root, std::filesystem::current_path() / "elsewhere");
     EXPECT_EQ(install.settingsPath, std::filesystem::current_path() / "mine.env");
     EXPECT_TRUE(install.rootMissing);

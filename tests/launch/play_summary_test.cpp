@@ -106,6 +106,9 @@ TEST(PlaySummary, SaysThatAFolderThatIsNotThereHoldsNoInstall) {
                 FieldsAre(false, true, "There is no ZRV install in " + pathToUtf8(install.root) + "."));
     EXPECT_THAT(playOffer({.root = "/games/ZRV"}, {}, {}, false, ""),
                 FieldsAre(false, true, "The ZRV program was not found next to the launcher (see About)."));
+    // Nothing is said of an install that is still being looked at, but that it is.
+    EXPECT_THAT(playOffer({.root = "/games/ZVR", .rootMissing = true, .looking = true}, {}, {}, false, ""),
+                FieldsAre(false, true, "Looking for the ZRV program ..."));
 }
 
 TEST(PlaySummary, WarnsOfAProgramThatIgnoresTheSettingsButStillOffersIt) {

@@ -47,8 +47,19 @@ struct ShaderStart {
     std::string error;  // why it did not start
 };
 
+// What a look at the install found: where the game program is, whether the root, its files and the build kit are there.
+struct InstallLook {
+    InstallPaths install;
+    bool buildKitThere = false;
+};
+
 struct LaunchState {
     SecondaryGames secondaryGames;
+
+    // The install is looked at beside the frames as the window starts, and again whenever the settings may name another
+    // program; a look that began before the last change of the settings is stale.
+    BackgroundTask<Stamped<InstallLook>> installLook;
+    Generation installLooks;
 
     BackgroundTask<ShaderStart> shaderStart;
     ChildProcess shaderProcess;

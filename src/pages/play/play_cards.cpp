@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "settings/settings.h"
+#include "ui/page_widgets.h"
 #include "util/format.h"
 #include "util/numbers.h"
 #include "util/unicode.h"
@@ -122,6 +123,10 @@ bool drawDiscCard(Ui& ui, Rectangle card, const InstallPaths& install, const Dis
     }
 
     ui.fillRect({area.x, area.y + 154, area.width, 1}, colour::kBorder);
+    if (install.looking) {
+        readingLine(ui, area.x, area.y + 166, area.width, "Looking for the ZRV program and the game files...");
+        return browse;
+    }
     playStatusRow(ui, moved(area, 0, 166), install.programFound, "Program",
                   install.programFound ? pathToUtf8(install.programPath.filename()) : "not found");
     playStatusRow(ui, moved(area, 0, 190), install.coreElfFound, "Game files",
