@@ -22,6 +22,9 @@ constexpr float kButtonsHeight = 38;
 
 // Closing's time, from the window's close, or from the end of the work on a card that closing waited for.
 constexpr double kClosingTime = 1.5;  // seconds
+// What the end of the process takes once closing's waits are over: the window's close, and the system's end of the
+// threads that a disc or a share still keeps waiting.
+constexpr double kEndingTime = 0.25;  // seconds
 
 // After "Quit without it", how long a write that was already putting its file in place is let end: longer than the
 // waits of its renames for another program's hold.
@@ -101,9 +104,10 @@ bool App::closingTimeIsUp() const { return closingAsked_ && clockSeconds() - clo
 
 std::chrono::milliseconds App::closingTimeLeft() {
     if (!closingDeadline_) {
-        // What closing waited while the frames went on is gone from its time.
+        // What closing waited while the frames went on is gone from its time, and its end needs a moment of it.
         const double waited = closingAsked_ ? clockSeconds() - closingAskedAt_ : 0;
-        closingDeadline_.emplace(std::chrono::milliseconds{std::lround(std::max(kClosingTime - waited, 0.0) * 1000)});
+        const double left = std::max(kClosingTime - kEndingTime - waited, 0.0);
+        closingDeadline_.emplace(std::chrono::milliseconds{std::lround(left * 1000)});
     }
     return closingDeadline_->left();
 }

@@ -29,12 +29,11 @@ constexpr std::chrono::milliseconds kStalled{2500};
 constexpr double kClosingEnds = 2.0;
 
 // Closes as the frame loop does once the window is to close, with nothing that asks the user, and gives how long that
-// took in real time, up to the program's end.
+// took in real time, up to the program's end, which leaves the disc's loads running.
 double secondsToClose(UiDriver& launcher) {
     const auto start = std::chrono::steady_clock::now();
     while (!launcher->mayClose() && !launcher->closeIsDecided()) launcher.frame();
     launcher->finishFrameLoop();
-    launcher->stopDiscLoads();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
