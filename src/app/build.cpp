@@ -114,6 +114,7 @@ Path App::buildKitDir() const {
 }
 
 bool App::offersBuild() const {
+    if (install.looking) return false;  // whether there is a program to play is not known yet
     const bool playable = install.programFound && install.coreElfFound && !build.building && !build.failed;
     return !playable && buildKitSeen();
 }

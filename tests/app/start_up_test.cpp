@@ -92,12 +92,14 @@ TEST(StartUp, TakesNoStepOnTheInstallButTheSettingsFileBeforeItsFirstFrame) {
             StepsOfThisThread window{install.path(), install / "zrv-start.env", !settingsThere, true};
             app.startUp({.root = install.path()});
             app.loadForWindow();
+            app.launch.buildKitThere = true;  // the Play page's look at the kit may come in first
             drawFirstFrame(app);
             EXPECT_THAT(window.steps(), IsEmpty()) << with;
             const std::string shown = app.ui.record.allText();
             EXPECT_THAT(shown, HasSubstr("Looking for ZRV")) << with;
             EXPECT_THAT(shown, HasSubstr("Looking for the ZRV program ...")) << with;
-            for (const char* untrue : {"missing", "not found", "no ZRV install", "No disc image", "test build"}) {
+            for (const char* untrue :
+                 {"missing", "not found", "no ZRV install", "No disc image", "test build", "Build ZRV"}) {
                 EXPECT_THAT(shown, Not(HasSubstr(untrue))) << with;
             }
             window.release();
