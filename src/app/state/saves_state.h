@@ -37,7 +37,7 @@ struct OpenedSaveFound {
     bool unread = false;           // a file of it could not be read
     CardSaveLocation target;
 };
-using OpenedSaveSeen = Stamped<OpenedSaveFound, SaveLookedFor>;
+using OpenedSaveSeen = Stamped<OpenedSaveFound, SaveLookedFor>;  // with what it looked for
 
 struct SavesState {
     CardsView cardsView = CardsView::Cards;

@@ -31,7 +31,7 @@ struct ShownSaveFound {
     std::optional<zrvsave::SaveData> save;  // read when the key was not the shown one's, or a reading was due
     CardSaveLocation target;                // where a Garage change of it would go
 };
-using ShownSaveSeen = Stamped<ShownSaveFound, SaveLookedFor>;
+using ShownSaveSeen = Stamped<ShownSaveFound, SaveLookedFor>;  // with what it looked for
 
 // The looks at the save on view, once a second beside the frames.
 struct ShownSaveLooks {
