@@ -25,8 +25,8 @@ void App::tellNews(std::string text, ui::ThemeSlot slot) {
 void App::addReportLine(std::string line) { reportLines.push_back(std::move(line)); }
 
 void App::markSettingsChanged() {
-    settingsDirty = true;
-    settingsChangedAt = clockSeconds();
+    settingsFile.dirty = true;
+    settingsFile.changedAt = clockSeconds();
 }
 
 SettingsEditor App::editSettings() {

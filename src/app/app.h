@@ -1,13 +1,12 @@
 // The application object. It owns all of the launcher's state, and the pages are its operations.
 //
-// Only operations that one folder calls in another are declared here, grouped by where they are defined. Each page
-// keeps its own fields in one record of app/state/.
+// Only operations that one folder calls in another are declared here, grouped by subsystem. Each subsystem and each
+// page keeps its state in one record of app/state/, its work beside the frames with it.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +25,10 @@
 #include "app/state/garage_state.h"
 #include "app/state/hud_state.h"
 #include "app/state/launch_state.h"
+#include "app/state/program_state.h"
 #include "app/state/race_lab_state.h"
 #include "app/state/saves_state.h"
+#include "app/state/settings_state.h"
 #include "app/state/shown_save_state.h"
 #include "app/state/sound_state.h"
 #include "app/state/telemetry_state.h"
@@ -40,7 +41,6 @@
 #include "launch/gpu_report.h"
 #include "launch/install.h"
 #include "launch/monitors.h"
-#include "launch/probe.h"
 #include "platform/background_refresh.h"
 #include "platform/background_task.h"
 #include "platform/path_looks.h"
@@ -133,10 +133,9 @@ public:
     // Starts the probe of the game program, whose poll follows what the program reads.
     void refreshProgram();
     void pollProgramProbe(bool wait);
-    bool programProbing() const { return programProbe.pending() || install.looking; }  // or still looked for
+    bool programProbing() const { return gameProgram.probe.pending() || install.looking; }  // or still looked for
     // Call it every frame: it looks only now and then, beside the frames. `wait` for a mode without a window.
     void refreshExtraCars(bool wait = false);
-    void takeExtraCarsLook(ExtraCarsLook look);
     // The game program's stamp, by which the prepared shaders are known to be its own, as the last look at its file
     // beside the frames found it; the next look starts when it is due. For a page that shows it in every frame.
     const std::string& lookAtProgramStamp();
@@ -260,7 +259,7 @@ public:
     void readSave();
     // The cards and every save on view, after something has written to a card. A reading of the save on view that
     // the work made as it ended is shown at once; without one, the save on view is read again beside the frames.
-    void rereadSaves(std::optional<ShownSaveSeen> shownSave = std::nullopt);
+    void rereadSaves(std::optional<ShownSaveSeen> reading = std::nullopt);
     CardSaveLocation openSavesPageSaveForChange() const;
     std::string garageChangeBlockedReason() const;  // empty when the Garage's save may be changed now
     std::string changeBlockedReason(const CardSaveLocation& target) const;
@@ -361,36 +360,29 @@ public:
     // ---- reports/shots
     int runFullTestShots();
 
-    // ======== State ========
+    // ======== State: one record for each subsystem, with its work beside the frames, in the order above ========
 
     LaunchOptions options;
     bool testMode = false;  // an unattended mode is running
     std::vector<std::string> reportLines;
 
+    // ---- Settings
     Settings settings;
-    std::vector<std::string> settingsWarnings;
-    bool settingsOnDisk = false;
-    bool settingsUnreadable = false;  // the file is there but could not be read, and is never saved over
-    bool settingsSaveFailed = false;  // tried again every few seconds, and at exit
-    std::string settingsSaveProblem;  // why the last save did not land; empty once one has
-    int settingsSaveFailures = 0;     // saves that failed, for Play, which waits for its own
-    bool quitWithoutSaving = false;   // asked for when the settings could not be saved at closing
-    bool settingsDirty = false;       // changed in the window, and not yet handed to the file's store
-    double settingsChangedAt = 0;
-    std::unique_ptr<KeptFile> settingsFile;  // made when the settings are loaded
-    // What closing told of a file set aside while it waited for its saves, shown in its dialog before it quits.
-    std::vector<std::string> keptWhileClosing;
+    SettingsFileState settingsFile;
 
+    // ---- The install and the game program
     InstallPaths install;
     DiscCheck disc;
+    // What the program reads, which the pages go by; the demonstration mode has it all.
     GameProgramFeatures programFeatures;
     bool featuresUnchecked = true;  // until the program has been examined, every page and setting is offered
-    GameFeatures probedGameFeatures;
-    GameFeatures gameFeatures;  // what the pages go by; the demonstration mode has them all
-    BackgroundTask<Stamped<ProgramProbe>> programProbe;
-    Generation programsFound;      // moves on with each program that the probe is asked to examine
-    std::string programStampSeen;  // by the probe, then by each look at the program's file
+    GameFeatures gameFeatures;
+    GameProgramState gameProgram;
+    std::vector<MonitorEntry> monitors;
+    std::string gpuName;
+    GpuPreferenceReport gpuReport;
 
+    // ---- Running the game, its shader run and the build kit
     ChildProcess game;
     bool gameRunning = false;
     bool otherGameRunning = false;
@@ -398,23 +390,20 @@ public:
     BuildState build;
     LaunchState launch;
 
-    std::vector<MonitorEntry> monitors;
-    std::string gpuName;
-    GpuPreferenceReport gpuReport;
-
+    // ---- Controllers, wheel and camera
     GameDeviceScanner gameDevices;
     WebcamScanner webcams;
 
+    // ---- Memory cards, and work on a card
     CardScan cardScan;
     CardWorkState cardWork;
 
+    // ---- The disc's data
     DiscDataState discData;
 
+    // ---- The save on view, and changes to a save
     Path testSaveCopy;  // a card folder or save folder that the test modes show instead of the card's save
-    std::string shownSaveKey;
-    double shownSaveUnreadAt = -1;  // when the shown save had a file that could not be read, such as a held one
-    std::string shownSaveText;
-    ShownSaveLooks shownSaveLooks;
+    ShownSaveState shownSave;
     GarageView garageView;
     GameProgress gameProgress;
     PendingGarageChange pendingChange;
@@ -423,6 +412,7 @@ public:
     SaveDay slot1Day;
     std::array<ExtraCarSlot, 2> extraCarSlots;
 
+    // ---- The window
     ui::Ui ui;
     Page page = Page::Play;
     Modal modal = Modal::None;
@@ -433,17 +423,20 @@ public:
     double statusTime = 0;
     double userActedAt = -1;  // the last press of a button or a key in the window
 
+    // ---- The pages
     DisplayState displayPage;
     DevicesState devicesPage;
     SavesState savesPage;
     GarageState garagePage;
     HudState hudPage;
+    TelemetryState telemetryPage;
     CheatsState cheatsPage;
     RaceLabState raceLabPage;
     SoundState soundPage;
     DocsState docsPage;
 
 private:
+    // ---- The frame loop
     std::optional<int> runModeWithoutWindow();
     int saveSettingsAndQuit();
     int runInWindow();
@@ -458,6 +451,8 @@ private:
     void drawFooter();
     void drawModal();
     void drawUnsavedSettingsDialog();
+
+    // ---- Running the game and the build kit
     bool refusesPlay();  // says why Play cannot start the game now
     void followProgramLook();
     void followSaveBeforePlay();
@@ -470,34 +465,23 @@ private:
     void lookForBuildKit();
     void takeBuildLook(const BuildLook& look);
     void endBuild(std::optional<int> exitCode, const BuildLook& look);
-
-    std::shared_ptr<TeleState> teleState_;                 // empty until first used
-    BackgroundTask<std::shared_ptr<TeleState>> teleLoad_;  // for the page, which shows once the file has been read
-    TeleState* loadedTeleState();                          // null until then
-    void takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded);
-
     // Another ZRV is looked for every 2 seconds, listing the machine's programs beside the frames. The launcher's own
     // game is none other: a listing that began before it started or ended tells nothing.
     void lookForAnotherGame(double now);
+
+    // ---- The cards and the saves: what a look beside the frames read, and what it found
     void startCardScan(double now, double period);
     SaveLookedFor saveLookedForNow() const;
-    void takeSaveLook(ShownSaveSeen seen);
+    void takeSaveLook(ShownSaveFound found);
     void takeSaveReading(ShownSaveSeen seen);
     SaveLookedFor openedSaveLookedForNow() const;
-    // Beside the frames: what a look at the opened save finds, and, when its key is not `shownKey` or when asked to
-    // read it anyway, what it holds. Work on its card may call it once it has written there.
-    static OpenedSaveSeen lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
-                                           const std::string& shownKey, bool readAnyway);
-    void takeOpenedSaveLook(OpenedSaveSeen seen);
+    void takeOpenedSaveLook(std::chrono::milliseconds wait);
     void showSave(const zrvsave::SaveData& save);
     GaragePlanRead garagePlanReadNow() const;
     void startGaragePlan();
     void takeGaragePlan(Stamped<GaragePlanFound, GaragePlanRead> found);
-    bool closingAsked_ = false;
-    ClosingState closingState_;
-    double closingAskedAt_ = 0;                    // by the program's clock
-    std::optional<WaitDeadline> closingDeadline_;  // for the waits after the last frame
 
+    ClosingState closing_;
     // What lay over the page in the last frame.
     Modal shownModal_ = Modal::None;
     bool shownPreview_ = false;

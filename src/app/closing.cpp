@@ -38,8 +38,8 @@ constexpr std::string_view kWhatNext =
 // when closing's time is up.
 std::vector<std::string> unsavedFiles(const App& app) {
     std::vector<std::string> told;
-    if (app.settingsUnsaved() && !app.settingsSaveProblem.empty()) {
-        told.push_back(app.settingsSaveProblem);
+    if (app.settingsUnsaved() && !app.settingsFile.saveProblem.empty()) {
+        told.push_back(app.settingsFile.saveProblem);
     } else if (app.settingsUnsaved() && app.closingTimeIsUp()) {
         told.push_back(stillBeingWritten("The settings", pathToUtf8(app.install.settingsPath.filename())));
     }
@@ -73,26 +73,26 @@ std::vector<std::string> filesBeingPutInPlace() {
 
 bool App::mayClose() {
     if (closingWaitsForCardWork()) return false;  // a change of a card is never cut off
-    if (!closingAsked_) closingAskedAt_ = clockSeconds();
-    closingAsked_ = true;
+    if (!closing_.asked) closing_.askedAt = clockSeconds();
+    closing_.asked = true;
     // A game that the system is starting now has started before closing began; none starts after.
-    if (!closingState_.gameStarts->beginClosing(closingTimeIsUp())) return false;
-    if (quitWithoutSaving) return closeIsDecided();
+    if (!closing_.gameStarts->beginClosing(closingTimeIsUp())) return false;
+    if (closing_.quitWithoutSaving) return closeIsDecided();
     // The saves go on off the frame; the dialog opens once one of them cannot land, or waits for another program.
     handSettingsChange();
     saveOtherFilesNow();
-    if (nothingUnsaved(*this) && keptWhileClosing.empty()) return true;
-    if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
+    if (nothingUnsaved(*this) && closing_.kept.empty()) return true;
+    if (!unsavedFiles(*this).empty() || !closing_.kept.empty()) modal = Modal::UnsavedSettings;
     return false;
 }
 
 bool App::closeIsDecided() const {
-    if (!closingState_.gameStarts->begun()) return false;  // a game that the system is starting is let start
+    if (!closing_.gameStarts->begun()) return false;  // a game that the system is starting is let start
     // A write that has begun to put its file in place is let end, for a while; every other one was dropped.
-    if (quitWithoutSaving) {
-        return filesBeingPutInPlace().empty() || clockSeconds() - closingState_.quitAt >= kRenamesWaited;
+    if (closing_.quitWithoutSaving) {
+        return filesBeingPutInPlace().empty() || clockSeconds() - closing_.quitAt >= kRenamesWaited;
     }
-    return closingAsked_ && nothingUnsaved(*this) && keptWhileClosing.empty();
+    return closing_.asked && nothingUnsaved(*this) && closing_.kept.empty();
 }
 
 std::string stillBeingWritten(std::string_view what, std::string_view file, bool several) {
@@ -100,31 +100,31 @@ std::string stillBeingWritten(std::string_view what, std::string_view file, bool
     return format("%s are still being written to %s; the launcher closes once they are.", what, file);
 }
 
-bool App::closingTimeIsUp() const { return closingAsked_ && clockSeconds() - closingAskedAt_ >= kClosingTime; }
+bool App::closingTimeIsUp() const { return closing_.asked && clockSeconds() - closing_.askedAt >= kClosingTime; }
 
 std::chrono::milliseconds App::closingTimeLeft() {
-    if (!closingDeadline_) {
+    if (!closing_.deadline) {
         // What closing waited while the frames went on is gone from its time, and its end needs a moment of it.
-        const double waited = closingAsked_ ? clockSeconds() - closingAskedAt_ : 0;
+        const double waited = closing_.asked ? clockSeconds() - closing_.askedAt : 0;
         const double left = std::max(kClosingTime - kEndingTime - waited, 0.0);
-        closingDeadline_.emplace(std::chrono::milliseconds{std::lround(left * 1000)});
+        closing_.deadline.emplace(std::chrono::milliseconds{std::lround(left * 1000)});
     }
-    return closingDeadline_->left();
+    return closing_.deadline->left();
 }
 
 void App::followClosing() {
-    if (!closingAsked_) return;
-    closingState_.gameStarts->beginClosing(closingTimeIsUp());
+    if (!closing_.asked) return;
+    closing_.gameStarts->beginClosing(closingTimeIsUp());
     if (modal == Modal::UnsavedSettings) return;
-    if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
+    if (!unsavedFiles(*this).empty() || !closing_.kept.empty()) modal = Modal::UnsavedSettings;
 }
 
 void App::drawUnsavedSettingsDialog() {
     // What closing kept beside a file that it saved is told before it quits, or the user would never learn of it.
-    const bool keptOnly = nothingUnsaved(*this) && !keptWhileClosing.empty();
-    const bool quitting = quitWithoutSaving;
+    const bool keptOnly = nothingUnsaved(*this) && !closing_.kept.empty();
+    const bool quitting = closing_.quitWithoutSaving;
     const std::vector<std::string> told = quitting   ? filesBeingPutInPlace()
-                                          : keptOnly ? keptWhileClosing
+                                          : keptOnly ? closing_.kept
                                                      : unsavedFiles(*this);
     const std::string_view next = keptOnly || quitting ? "" : kWhatNext;
     float textHeight = 0;
@@ -146,14 +146,14 @@ void App::drawUnsavedSettingsDialog() {
     const float buttons = bottomOf(box) - 28 - kButtonsHeight;
     if (ui.keyPressed(KEY_ESCAPE)) {  // the launcher stays open
         modal = Modal::None;
-        closingAsked_ = false;
-        closingState_.gameStarts->endClosing();
-        keptWhileClosing.clear();
+        closing_.asked = false;
+        closing_.gameStarts->endClosing();
+        closing_.kept.clear();
     }
     if (keptOnly) {
         if (ui.button("kept-quit", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Quit",
                       ButtonKind::Primary)) {
-            keptWhileClosing.clear();
+            closing_.kept.clear();
         }
         return;
     }
@@ -161,14 +161,14 @@ void App::drawUnsavedSettingsDialog() {
                   ButtonKind::SoftDanger)) {
         // A write that has not begun to put its file in place is dropped, and leaves the file as it was; one that
         // has is let end, as cutting it off could leave the file neither old nor new.
-        quitWithoutSaving = true;
-        closingState_.quitAt = clockSeconds();
+        closing_.quitWithoutSaving = true;
+        closing_.quitAt = clockSeconds();
         dropWritesNotRenaming();
     }
     if (ui.button("unsaved-retry", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Try again",
                   ButtonKind::Primary)) {
         handSettingsChange();
-        if (settingsFile) settingsFile->tryAgainNow();
+        if (settingsFile.kept) settingsFile.kept->tryAgainNow();
         saveOtherFilesNow();
     }
 }

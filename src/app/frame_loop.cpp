@@ -62,8 +62,8 @@ void App::showFrame() {
 // Each wait here takes what is left of closing's time.
 void App::finishFrameLoop() {
     // A save under way ends first; one that failed gets one more try.
-    if (!quitWithoutSaving && settingsUnsaved()) saveSettings(closingTimeLeft());
-    if (!quitWithoutSaving) saveOtherFilesHere();
+    if (!closing_.quitWithoutSaving && settingsUnsaved()) saveSettings(closingTimeLeft());
+    if (!closing_.quitWithoutSaving) saveOtherFilesHere();
     awaitRaceLabStart(raceLabPage.program, closingTimeLeft());
     // The end of the process would cut off what is still being written: a write that has not begun to put its file in
     // place is dropped, and one that has is let end, within closing's time.
@@ -98,7 +98,7 @@ void App::pollBackgroundWork() {
     // The files that the user may also change by hand, or with another launcher: the frame only hands over the
     // window's changes and shows what their stores say.
     // A change is the store's at once, so that a re-read merges it; the store saves it a moment after the last one.
-    if (settingsDirty) handSettingsChange(std::max(0.0, settingsChangedAt + kSettingsSaveDelay - now));
+    if (settingsFile.dirty) handSettingsChange(std::max(0.0, settingsFile.changedAt + kSettingsSaveDelay - now));
     pollSettingsFile(now);
     followPlay();
     pollOtherFiles(now);

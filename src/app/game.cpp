@@ -170,7 +170,7 @@ void App::startGame() {
 
 void App::followPlay() {
     if (launch.playStep == PlayStep::None) return;
-    if (closingAsked_) {  // the window closes once the save has landed: no game starts behind it
+    if (closing_.asked) {  // the window closes once the save has landed: no game starts behind it
         if (!launch.playStart.pending()) {
             launch.playStep = PlayStep::None;
             return;
@@ -193,7 +193,7 @@ void App::followProgramLook() {
     if (const std::string missing = whatIsMissing(install, disc, programThere); !missing.empty())
         return setStatus(missing, ThemeSlot::Error);
 
-    if (!settingsFile) {
+    if (!settingsFile.kept) {
         return install.isPackage
                    ? setStatus(
                          unsavedSettingsText(install, KeptFileNews{.reason = "the launcher keeps no settings file"}),
@@ -204,10 +204,10 @@ void App::followProgramLook() {
     // ZRV reads the settings file as it starts, so the file must hold what the window shows first: the save runs off
     // the frame, as every save does, and ZRV starts once it has landed. What the game reads is written whether or not
     // it changed.
-    settingsDirty = true;
+    settingsFile.dirty = true;
     handSettingsChange();
     launch.playStep = PlayStep::Saving;
-    launch.saveFailuresBeforePlay = settingsSaveFailures;
+    launch.saveFailuresBeforePlay = settingsFile.saveFailures;
     launch.saveFailure.reset();
     launch.saveWaitsForEdit = false;
     launch.savingSince = clockSeconds();
@@ -217,8 +217,8 @@ void App::followProgramLook() {
 
 // A save that waits for an edit made outside to settle has not failed: Play waits with it, for a while.
 void App::followSaveBeforePlay() {
-    const bool saved = !settingsFile->unsaved();
-    const bool failed = settingsSaveFailures != launch.saveFailuresBeforePlay;
+    const bool saved = !settingsFile.kept->unsaved();
+    const bool failed = settingsFile.saveFailures != launch.saveFailuresBeforePlay;
     const bool waitedLong = launch.saveWaitsForEdit && clockSeconds() - launch.savingSince > kEditSettles;
     if (!saved && !failed && !waitedLong) return;  // under way, about to be tried, or waiting for the edit
     launch.playStep = PlayStep::None;
@@ -244,7 +244,7 @@ void App::followGameStart() {
                         .monitors = monitors,
                         .cards = currentCardPlaces(),
                         .readPack = readsPacks ? chosenPackReader() : ReadSoundPack(),
-                        .starts = closingState_.gameStarts};
+                        .starts = closing_.gameStarts};
         launch.playStart.start(
             [order = std::move(order), copies = std::move(launch.secondaryGames)](const std::stop_token& stop) mutable {
                 return startPlayedGame(order, std::move(copies), stop);
@@ -257,7 +257,7 @@ void App::followGameStart() {
     launch.secondaryGames = std::move(started->copies);
     if (started->unusable) soundPage.chosenPacks.keep(std::move(*started->unusable));
     if (!started->started) {
-        if (!closingAsked_) setStatus(started->error, ThemeSlot::Error);
+        if (!closing_.asked) setStatus(started->error, ThemeSlot::Error);
         return;
     }
 

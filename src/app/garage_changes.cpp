@@ -92,11 +92,11 @@ void showNoteCheck(App& app, CardJobResult found) {
 
 }  // namespace
 
-void App::rereadSaves(std::optional<ShownSaveSeen> shownSave) {
+void App::rereadSaves(std::optional<ShownSaveSeen> reading) {
     scanCards();
     refreshSaveDay(true);
     if (savesPage.saveOpen) readSave();
-    if (shownSave) return takeSaveReading(std::move(*shownSave));
+    if (reading) return takeSaveReading(std::move(*reading));
     rereadShownSave();
 }
 
@@ -104,7 +104,7 @@ CardSaveLocation App::openSavesPageSaveForChange() const {
     // The pages ask in every frame: the last look at their save found where a change of it would go.
     const bool opened = savesPage.showsOpenedSave();
     if (opened && savesPage.opened.read()) return savesPage.opened.target;
-    if (!opened && shownSaveLooks.target) return *shownSaveLooks.target;
+    if (!opened && shownSave.looks.target) return *shownSave.looks.target;
     return {.message = kSaveStillLookedAt};
 }
 
@@ -112,7 +112,7 @@ std::string App::garageChangeBlockedReason() const {
     // The page asks in every frame: the last reading of the save on view, or look at it, found where a change would
     // go. Another save, as of another slot, is on view once a look at it has come back, and so is its answer.
     // Until the first look is in, nothing is known of the card, and no change is offered.
-    return changeBlockedReason(shownSaveLooks.target.value_or(CardSaveLocation{.message = kSaveStillLookedAt}));
+    return changeBlockedReason(shownSave.looks.target.value_or(CardSaveLocation{.message = kSaveStillLookedAt}));
 }
 
 std::string App::changeBlockedReason(const CardSaveLocation& target) const {

@@ -31,32 +31,47 @@ std::tuple<SoundPackMode, const std::string&, const std::vector<CarSoundPack>&> 
 
 constexpr int kFramesBetweenPackChecks = 120;
 
+// What a look that still holds found: a pack other than the one in use is used from now on.
+void takeExtraCarsLook(App& app, ExtraCarsLook look) {
+    DiscDataState& data = app.discData;
+    data.extraCarsAbsent = look.use.absent;
+    if (!look.loaded) return;
+    data.extraCarsKey = look.use.key;
+    data.extraCarsError = std::move(look.error);
+    zrvsave::useExtraCarsPack(std::move(look.pack));
+
+    if (app.options.readsDiscData()) app.startNames();  // drops whatever was built with the old pack
+    // The two cards' saves are read again by the next scan of the cards, beside the frames.
+    for (ExtraCarSlot& slot : app.extraCarSlots) slot.key.clear();
+    app.scanCards();
+}
+
 // What the program reads, and what follows from it. The demonstration mode pretends that it reads everything.
 void takeProbe(App& app, ProgramProbe probe) {
     app.programFeatures = std::move(probe.program);
-    app.probedGameFeatures = std::move(probe.game);
-    app.gameFeatures = app.probedGameFeatures;
+    app.gameProgram.probedGame = std::move(probe.game);
+    app.gameFeatures = app.gameProgram.probedGame;
     app.featuresUnchecked = false;
     if (app.options.demo) {
         app.programFeatures = fullProgramFeatures();
         app.gameFeatures = fullGameFeatures();
         app.settings.rendererPrepared = shaderRunRecord(probe.stamp, kShadersReadyExit);
     }
-    app.programStampSeen = std::move(probe.stamp);
+    app.gameProgram.stamp = std::move(probe.stamp);
     app.discData.extraCarsFrames = kFramesBetweenPackChecks;  // another program may come with another pack
     app.refreshExtraCars();
 }
 
 // Reading the program takes a while on a slow disk, and a crafted one makes the probe read as much as it allows.
 void startProbe(App& app) {
-    app.programsFound.changed();
-    if (app.programProbe.pending()) return;  // its result is stale now, and its poll starts another
+    app.gameProgram.found.changed();
+    if (app.gameProgram.probe.pending()) return;  // its result is stale now, and its poll starts another
     if (!app.install.programFound) {
         const GameProgramFeatures none{.error = std::string(kNoProgramError)};
         takeProbe(app, {.program = none, .game = {.error = none.error}, .stamp = programStamp(app.install)});
         return;
     }
-    app.programProbe.start([install = app.install, read = app.programsFound.stamp()](const std::stop_token&) {
+    app.gameProgram.probe.start([install = app.install, read = app.gameProgram.found.stamp()](const std::stop_token&) {
         ProgramProbe probe = probeProgram(install.programPath);
         probe.stamp = programStamp(install);
         return Stamped<ProgramProbe>{read, std::move(probe)};
@@ -107,13 +122,13 @@ void takeInstallLook(App& app, InstallLook look) {
         if (!app.launch.coreElfLook.pending()) {
             app.launch.coreElfLook.start([found = install](const std::stop_token&) mutable {
                 readCoreElf(found);
-                return found;
+                return Stamped<InstallPaths, Path>{found.coreElfPath, std::move(found)};
             });
         }
         // A fresh install gets its settings file at once, with the disc image found: the game reads its settings from
         // there. A folder that is not there, or one without the game program, is no install, and an unattended mode
         // saves only when asked to.
-        if (!app.settingsOnDisk && !app.settingsUnreadable && !install.rootMissing && install.programFound &&
+        if (!app.settingsFile.onDisk && !app.settingsFile.unreadable && !install.rootMissing && install.programFound &&
             !app.testMode) {
             app.markSettingsChanged();
         }
@@ -152,7 +167,7 @@ void App::followChangedSettings(const Settings& before) {
     // Values that the launcher works out from others, which the pages would otherwise change on their next frame.
     zrvstock::syncWebcamChoice(settings.eyeToy, webcams.result());
     followResolutionPreset(settings, programFeatures, targetMonitor());
-    if (teleState_) settings.telemetryMirror = needsTelemetryMirror(teleState_->layouts, settings);
+    if (telemetryPage.loaded) settings.telemetryMirror = needsTelemetryMirror(telemetryPage.loaded->layouts, settings);
 }
 
 void App::refreshProgram() {
@@ -177,8 +192,8 @@ void App::pollProgramProbe(bool wait) {
         takeInstallLook(*this, std::move(*look));
     }
     while (std::optional<Stamped<ProgramProbe>> found =
-               wait ? programProbe.takeWithin(std::chrono::hours{1}) : programProbe.take()) {
-        std::optional<ProgramProbe> probe = dropStale(std::move(found), programsFound.stamp());
+               wait ? gameProgram.probe.takeWithin(std::chrono::hours{1}) : gameProgram.probe.take()) {
+        std::optional<ProgramProbe> probe = dropStale(std::move(found), gameProgram.found.stamp());
         if (!probe) {
             startProbe(*this);  // of a program found before the last
             continue;
@@ -186,14 +201,14 @@ void App::pollProgramProbe(bool wait) {
         takeProbe(*this, std::move(*probe));
     }
     LaunchState& looks = launch;
-    while (std::optional<InstallPaths> found =
+    while (std::optional<Stamped<InstallPaths, Path>> found =
                wait ? looks.coreElfLook.takeWithin(std::chrono::hours{1}) : looks.coreElfLook.take()) {
-        if (found->coreElfPath == install.coreElfPath && !install.coreElfRead) {
-            install.coreElfRead = true;
-            install.coreElfSize = found->coreElfSize;
-            install.coreElfCrc = found->coreElfCrc;
-            install.coreElfProblem = std::move(found->coreElfProblem);
-        }
+        std::optional<InstallPaths> read = dropStale(std::move(found), install.coreElfPath);
+        if (!read || install.coreElfRead) continue;
+        install.coreElfRead = true;
+        install.coreElfSize = read->coreElfSize;
+        install.coreElfCrc = read->coreElfCrc;
+        install.coreElfProblem = std::move(read->coreElfProblem);
     }
     while (std::optional<GpuPreferenceReport> report =
                wait ? looks.gpuLook.takeWithin(std::chrono::hours{1}) : looks.gpuLook.take()) {
@@ -208,10 +223,10 @@ void App::pollProgramProbe(bool wait) {
 }
 
 const std::string& App::lookAtProgramStamp() {
-    if (!install.programFound) return programStampSeen = programStamp(install);
+    if (!install.programFound) return gameProgram.stamp = programStamp(install);
     const std::span<const PathInfo> looks = launch.programFileLook.look({install.programPath});
-    if (launch.programFileLook.found()) programStampSeen = programStamp(install, looks.front());
-    return programStampSeen;
+    if (launch.programFileLook.found()) gameProgram.stamp = programStamp(install, looks.front());
+    return gameProgram.stamp;
 }
 
 Path App::extraCarsPackPath() const { return zrvsave::extraCarsPackIn(programFolder(install)); }
@@ -221,35 +236,25 @@ void App::refreshExtraCars(bool wait) {
     // Reading a pack of hundreds of megabytes and checking its digest takes seconds; on a slow share the look alone
     // does.
     const std::chrono::milliseconds within = wait || testMode ? std::chrono::hours{1} : std::chrono::milliseconds{0};
-    std::optional<ExtraCarsLook> look = discData.extraCarsLook.takeWithin(within);
+    const ExtraCarsRead now{.program = gameProgram.found.stamp(), .inUse = discData.extraCarsKey};
+    std::optional<Stamped<ExtraCarsLook, ExtraCarsRead>> found = discData.extraCarsLook.takeWithin(within);
+    // One that began before another program was found, or before the last pack was taken, is made again at once.
+    const bool came = found.has_value();
+    std::optional<ExtraCarsLook> look = dropStale(std::move(found), now);
+    if (came && !look) discData.extraCarsFrames = kFramesBetweenPackChecks;
     if (!look && !discData.extraCarsLook.pending()) {
         if (discData.extraCarsKey != "?" && ++discData.extraCarsFrames < kFramesBetweenPackChecks) return;
         discData.extraCarsFrames = 0;
         discData.extraCarsLook.start([pack = extraCarsPackPath(), features = programFeatures,
-                                      packSwitch = environmentVariable("ZRV_EXTRA_CARS"),
-                                      inUse = discData.extraCarsKey](const std::stop_token&) {
-            ExtraCarsLook found{.use = extraCarsUse(pack, features, packSwitch)};
-            found.loaded = found.use.key != inUse;
-            if (found.loaded && !found.use.key.empty()) found.pack = zrvsave::loadExtraCarsPack(pack, found.error);
-            return found;
+                                      packSwitch = environmentVariable("ZRV_EXTRA_CARS"), now](const std::stop_token&) {
+            ExtraCarsLook seen{.use = extraCarsUse(pack, features, packSwitch)};
+            seen.loaded = seen.use.key != now.inUse;
+            if (seen.loaded && !seen.use.key.empty()) seen.pack = zrvsave::loadExtraCarsPack(pack, seen.error);
+            return Stamped<ExtraCarsLook, ExtraCarsRead>{now, std::move(seen)};
         });
-        look = discData.extraCarsLook.takeWithin(within);
+        look = dropStale(discData.extraCarsLook.takeWithin(within), now);
     }
-    if (look) takeExtraCarsLook(std::move(*look));
-}
-
-void App::takeExtraCarsLook(ExtraCarsLook look) {
-    discData.extraCarsAbsent = look.use.absent;
-    // A look that began before the last one was taken may have skipped the reading.
-    if (look.use.key == discData.extraCarsKey || !look.loaded) return;
-    discData.extraCarsKey = look.use.key;
-    discData.extraCarsError = std::move(look.error);
-    zrvsave::useExtraCarsPack(std::move(look.pack));
-
-    if (options.readsDiscData()) startNames();  // drops whatever was built with the old pack
-    // The two cards' saves are read again by the next scan of the cards, beside the frames.
-    for (ExtraCarSlot& slot : extraCarSlots) slot.key.clear();
-    scanCards();
+    if (look) takeExtraCarsLook(*this, std::move(*look));
 }
 
 }  // namespace zrvstock

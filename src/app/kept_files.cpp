@@ -14,14 +14,16 @@ constexpr double kSendTold = 1;  // seconds after which closing tells of a Send 
 
 }  // namespace
 
-bool App::keepsLayoutsFile() const { return teleState_ && teleState_->file && (!testMode || options.saveSettings); }
+bool App::keepsLayoutsFile() const {
+    return telemetryPage.loaded && telemetryPage.loaded->file && (!testMode || options.saveSettings);
+}
 
 void App::saveTelemetryLayouts() {
-    if (keepsLayoutsFile()) teleState_->handChange(settings, clockSeconds());
+    if (keepsLayoutsFile()) telemetryPage.loaded->handChange(settings, clockSeconds());
 }
 
 void App::followTelemetryLayouts(const KeptFileNews& news) {
-    TeleState& state = *teleState_;
+    TeleState& state = *telemetryPage.loaded;
     if (!state.take(news, settings)) return;
     using Kind = KeptFileNews::Kind;
     if (news.kind == Kind::Waiting) return;  // closing's dialog tells it, should the window close meanwhile
@@ -31,7 +33,7 @@ void App::followTelemetryLayouts(const KeptFileNews& news) {
     if (news.kind == Kind::Saved) {
         if (statusText.starts_with(kLayoutsSaveFailed)) statusText.clear();
         if (!state.keptAs.empty()) setStatus(state.fileNotice(), ui::ThemeSlot::Warning);
-        if (!state.keptAs.empty() && closingAsked_) keptWhileClosing.push_back(state.fileNotice());
+        if (!state.keptAs.empty() && closing_.asked) closing_.kept.push_back(state.fileNotice());
         return;
     }
     state.edit = {};
@@ -53,8 +55,8 @@ std::vector<std::string> App::unsavedOtherFiles() const {
             told.push_back(stillBeingWritten(what, file));
         }
     };
-    if (keepsLayoutsFile() && teleState_->unsaved()) {
-        tell(teleState_->saveProblem, "The telemetry layouts", teleState_->file->name());
+    if (keepsLayoutsFile() && telemetryPage.loaded->unsaved()) {
+        tell(telemetryPage.loaded->saveProblem, "The telemetry layouts", telemetryPage.loaded->file->name());
     }
     const RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) tell(roster.saveProblem, "Your drivers", roster.file->name());
@@ -66,19 +68,20 @@ std::vector<std::string> App::unsavedOtherFiles() const {
 
 // A Send to ZRV is let land too: its file is then whole, the old one or the new.
 bool App::otherFilesUnsaved() const {
-    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved() || raceLabPage.sends.pending();
+    return (keepsLayoutsFile() && telemetryPage.loaded->unsaved()) || raceLabPage.roster.unsaved() ||
+           raceLabPage.sends.pending();
 }
 
 void App::saveOtherFilesNow() {
     if (keepsLayoutsFile()) {
         saveTelemetryLayouts();
-        teleState_->file->tryAgainNow();
+        telemetryPage.loaded->file->tryAgainNow();
     }
     if (raceLabPage.roster.unsaved()) raceLabPage.roster.file->tryAgainNow();
 }
 
 void App::saveOtherFilesHere() {
-    if (keepsLayoutsFile()) teleState_->saveHere(settings, clockSeconds(), closingTimeLeft());
+    if (keepsLayoutsFile()) telemetryPage.loaded->saveHere(settings, clockSeconds(), closingTimeLeft());
     RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) {
         if (const std::optional<KeptFileNews> news = roster.file->saveHere(clockSeconds(), closingTimeLeft())) {
@@ -94,14 +97,14 @@ void App::tellRosterNews(const KeptFileNews& news) {
     if (!told) return;
     raceLabPage.pageMessage = told->outcome;
     if (told->inStatus) setStatus(told->outcome.message, ui::ThemeSlot::Warning);
-    if (told->kept && closingAsked_) keptWhileClosing.push_back(told->outcome.message);
+    if (told->kept && closing_.asked) closing_.kept.push_back(told->outcome.message);
 }
 
 void App::pollOtherFiles(double now) {
     if (keepsLayoutsFile()) {
-        TeleState& state = *teleState_;
+        TeleState& state = *telemetryPage.loaded;
         // The store's at once, and saved a moment after the last change, as the settings are.
-        if (state.dirty) state.handChange(settings, now, std::max(0.0, settingsChangedAt + kSaveDelay - now));
+        if (state.dirty) state.handChange(settings, now, std::max(0.0, settingsFile.changedAt + kSaveDelay - now));
         // A box under the pointer stays where it is until it is let go.
         const bool dragging =
             std::ranges::any_of(state.edit, [](const TeleEditState& edit) { return edit.dragging >= 0; });

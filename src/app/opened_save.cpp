@@ -15,6 +15,20 @@ namespace {
 constexpr double kLookPeriod = 1;         // seconds
 constexpr double kUnreadRetryPeriod = 3;  // seconds
 
+// Beside the frames: what a look at the opened save finds, and, when its key is not `shownKey` or when asked to read it
+// anyway, what it holds.
+OpenedSaveSeen lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
+                                const std::string& shownKey, bool readAnyway) {
+    OpenedSaveFound found{.key = saveSourceKey(lookFor.source, names.get(), nullptr)};
+    if (readAnyway || found.key != shownKey) {
+        const zrvsave::SaveData save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
+        found.unread = save.unreadForNow();
+        found.view = buildSaveView(save, names.get());
+    }
+    found.target = findChangeTarget(lookFor.places, lookFor.source);
+    return {lookFor, std::move(found)};
+}
+
 }  // namespace
 
 void App::openSave(const Path& path, std::string label) {
@@ -46,8 +60,7 @@ void App::refreshOpenedSave() {
     // find, and has no window to keep answering.
     if (cardWorkRunning() && !testMode) return;
     const std::chrono::milliseconds wait = testMode ? kWithoutWindow : std::chrono::milliseconds{0};
-    if (std::optional<OpenedSaveSeen> seen = savesPage.openedLooks.takeWithin(wait))
-        takeOpenedSaveLook(std::move(*seen));
+    takeOpenedSaveLook(wait);
     SaveLookedFor lookFor = openedSaveLookedForNow();
     if (lookFor != savesPage.openedLookedFor) savesPage.openedLooks.ask();  // another save, or other disc data
     const double now = clockSeconds();
@@ -62,32 +75,19 @@ void App::refreshOpenedSave() {
             return Refreshed<OpenedSaveSeen, char>{lookAtOpenedSave(lookFor, names, shownKey, readAnyway), {}};
         });
     savesPage.openedLookedFor = std::move(lookFor);
-    if (std::optional<OpenedSaveSeen> seen = savesPage.openedLooks.takeWithin(wait))
-        takeOpenedSaveLook(std::move(*seen));
+    takeOpenedSaveLook(wait);
 }
 
-OpenedSaveSeen App::lookAtOpenedSave(const SaveLookedFor& lookFor, const std::shared_ptr<const GameNames>& names,
-                                     const std::string& shownKey, bool readAnyway) {
-    OpenedSaveSeen seen{.lookedFor = lookFor};
-    seen.key = saveSourceKey(lookFor.source, names.get(), nullptr);
-    if (readAnyway || seen.key != shownKey) {
-        const zrvsave::SaveData save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
-        seen.unread = save.unreadForNow();
-        seen.view = buildSaveView(save, names.get());
-    }
-    seen.target = findChangeTarget(lookFor.places, lookFor.source);
-    return seen;
-}
-
-void App::takeOpenedSaveLook(OpenedSaveSeen seen) {
+void App::takeOpenedSaveLook(std::chrono::milliseconds wait) {
     // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
-    if (seen.lookedFor != openedSaveLookedForNow()) return savesPage.openedLooks.ask();
+    std::optional<OpenedSaveFound> found = savesPage.openedLooks.takeCurrent(openedSaveLookedForNow(), wait);
+    if (!found) return;
     OpenedSave& opened = savesPage.opened;
-    opened.target = std::move(seen.target);
-    if (!seen.view) return;
-    opened.key = std::move(seen.key);
-    opened.view = std::move(*seen.view);
-    opened.unreadAt = seen.unread ? clockSeconds() : -1;
+    opened.target = std::move(found->target);
+    if (!found->view) return;
+    opened.key = std::move(found->key);
+    opened.view = std::move(*found->view);
+    opened.unreadAt = found->unread ? clockSeconds() : -1;
 }
 
 }  // namespace zrvstock

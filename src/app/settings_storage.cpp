@@ -26,15 +26,15 @@ std::string settingsFileName(const App& app) { return relativePathUtf8(app.insta
 
 // One line for the footer: the file, then each warning, which names its line and what was taken instead.
 std::string warningsLine(const App& app) {
-    const std::vector<std::string>& warnings = app.settingsWarnings;
+    const std::vector<std::string>& warnings = app.settingsFile.warnings;
     return settingsFileName(app) + (warnings.front().starts_with("line ") ? " " : ": ") + join(warnings, "; ");
 }
 
 // A save that fails is tried again on its own; each try that fails for the same reason leaves the footer alone.
 void tellSaveFailed(App& app, std::string told) {
-    if (!app.settingsSaveFailed || told != app.settingsSaveProblem) app.setStatus(told, ui::ThemeSlot::Error);
-    app.settingsSaveFailed = true;
-    app.settingsSaveProblem = std::move(told);
+    if (!app.settingsFile.saveFailed || told != app.settingsFile.saveProblem) app.setStatus(told, ui::ThemeSlot::Error);
+    app.settingsFile.saveFailed = true;
+    app.settingsFile.saveProblem = std::move(told);
 }
 
 // A writer that has emptied the file and not yet written it again would lose its bytes to the file that a save
@@ -49,14 +49,14 @@ void putOffTheSave(App& app) {
     std::string reason = app.launch.playStep == PlayStep::Saving
                              ? format("Waiting for your edit of %s to settle...", settingsFileName(app))
                              : saveWaitsText(settingsFileName(app));
-    if (reason != app.settingsSaveProblem) app.tellNews(reason, ui::ThemeSlot::TextSecondary);
-    app.settingsSaveProblem = std::move(reason);
+    if (reason != app.settingsFile.saveProblem) app.tellNews(reason, ui::ThemeSlot::TextSecondary);
+    app.settingsFile.saveProblem = std::move(reason);
 }
 
 std::string keptCopyLine(const App& app, const KeptFileNews& news) {
     if (news.keptBecause != KeptBecause::LosesPart) return keptBesideText(news, settingsFileName(app));
     const std::string kept = pathToUtf8(news.keptAs.filename());
-    if (app.settingsWarnings.empty()) {
+    if (app.settingsFile.warnings.empty()) {
         return format("The settings file as it was, with lines that the launcher does not write (such as comments of "
                       "your own), is kept as %s beside it.",
                       kept);
@@ -102,31 +102,33 @@ std::string notSavedReason(const App& app, const KeptFileNews& news) {
 }  // namespace
 
 void App::loadSettings() {
-    settingsFile = std::make_unique<KeptFile>(
+    settingsFile.kept = std::make_unique<KeptFile>(
         install.settingsPath, settingsFileFormat(settingsFileName(*this), std::string(product::kVersion)));
-    const ReadResult result = settingsFile->load();
-    if (result == ReadResult::Ok) readSettingsFileText(settingsFile->known(), settings, settingsWarnings);
-    settingsOnDisk = result == ReadResult::Ok;
-    settingsUnreadable = result != ReadResult::Ok && result != ReadResult::Missing;
-    settingsDirty = false;
-    settingsSaveFailed = false;
-    if (!settingsWarnings.empty() && !settingsUnreadable) setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
+    const ReadResult result = settingsFile.kept->load();
+    if (result == ReadResult::Ok) readSettingsFileText(settingsFile.kept->known(), settings, settingsFile.warnings);
+    settingsFile.onDisk = result == ReadResult::Ok;
+    settingsFile.unreadable = result != ReadResult::Ok && result != ReadResult::Missing;
+    settingsFile.dirty = false;
+    settingsFile.saveFailed = false;
+    if (!settingsFile.warnings.empty() && !settingsFile.unreadable)
+        setStatus(warningsLine(*this), ui::ThemeSlot::Warning);
     // A file that is missing beside what may hold its values, as a save that was cut off leaves it, is no fresh
     // install: the defaults shown are said to be such.
-    if (const std::string beside = missingButBeside(*settingsFile); !beside.empty()) {
-        settingsWarnings.push_back(beside + " and may hold your settings: the defaults are shown. To use that file, " +
-                                   "quit the launcher and rename it to " + settingsFileName(*this) + ".");
-        setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
+    if (const std::string beside = missingButBeside(*settingsFile.kept); !beside.empty()) {
+        settingsFile.warnings.push_back(beside +
+                                        " and may hold your settings: the defaults are shown. To use that file, " +
+                                        "quit the launcher and rename it to " + settingsFileName(*this) + ".");
+        setStatus(settingsFile.warnings.back(), ui::ThemeSlot::Warning);
     }
-    if (!settingsUnreadable) return;
-    settingsFile->showInstead(writeSettingsText(settings, product::kVersion));
+    if (!settingsFile.unreadable) return;
+    settingsFile.kept->showInstead(writeSettingsText(settings, product::kVersion));
     const std::string why = whyUnreadable(install.settingsPath, result, kLargestSettingsFile);
-    settingsWarnings.push_back(format("%s could not be read (%s): the defaults are shown, and %s",
-                                      settingsFileName(*this), why,
-                                      isNotAFile(*this)            ? "a change is saved once a file takes its place."
-                                      : settingsFile->unreadable() ? "it is read again once it can be."
-                                                                   : "a change keeps that file beside the new one."));
-    setStatus(settingsWarnings.back(), ui::ThemeSlot::Warning);
+    settingsFile.warnings.push_back(
+        format("%s could not be read (%s): the defaults are shown, and %s", settingsFileName(*this), why,
+               isNotAFile(*this)                 ? "a change is saved once a file takes its place."
+               : settingsFile.kept->unreadable() ? "it is read again once it can be."
+                                                 : "a change keeps that file beside the new one."));
+    setStatus(settingsFile.warnings.back(), ui::ThemeSlot::Warning);
 }
 
 void App::reloadSettings(const std::string& text, bool merged) {
@@ -136,33 +138,33 @@ void App::reloadSettings(const std::string& text, bool merged) {
     readSettingsFileText(text, fresh, warnings);
     const Settings before = std::exchange(settings, std::move(fresh));
     if (options.demo) applyDemoDevices(settings);
-    settingsWarnings = std::move(warnings);
-    settingsOnDisk = true;
-    settingsUnreadable = false;
+    settingsFile.warnings = std::move(warnings);
+    settingsFile.onDisk = true;
+    settingsFile.unreadable = false;
 
     // What the launcher works out from the file's values is no change of the user's: it goes along with the next save.
-    const bool wasDirty = std::exchange(settingsDirty, false);
+    const bool wasDirty = std::exchange(settingsFile.dirty, false);
     followChangedSettings(before);
-    settingsDirty = wasDirty && merged;
+    settingsFile.dirty = wasDirty && merged;
     if (merged) return;
 
     std::string told =
         format("%s was changed outside the launcher: its settings are shown now.", settingsFileName(*this));
-    if (!settingsWarnings.empty()) told += " " + warningsLine(*this);
-    tellNews(std::move(told), settingsWarnings.empty() ? ui::ThemeSlot::Ok : ui::ThemeSlot::Warning);
+    if (!settingsFile.warnings.empty()) told += " " + warningsLine(*this);
+    tellNews(std::move(told), settingsFile.warnings.empty() ? ui::ThemeSlot::Ok : ui::ThemeSlot::Warning);
 }
 
-bool App::settingsUnsaved() const { return settingsDirty || (settingsFile && settingsFile->unsaved()); }
+bool App::settingsUnsaved() const { return settingsFile.dirty || (settingsFile.kept && settingsFile.kept->unsaved()); }
 
 void App::handSettingsChange(double delay) {
-    if (!settingsDirty || !settingsFile || (testMode && !options.saveSettings)) return;
-    settingsDirty = false;
-    settingsFile->change(writeSettingsText(settings, product::kVersion), clockSeconds(), delay);
+    if (!settingsFile.dirty || !settingsFile.kept || (testMode && !options.saveSettings)) return;
+    settingsFile.dirty = false;
+    settingsFile.kept->change(writeSettingsText(settings, product::kVersion), clockSeconds(), delay);
 }
 
 void App::pollSettingsFile(double now) {
-    if (!settingsFile || (testMode && !options.saveSettings)) return;
-    if (std::optional<KeptFileNews> news = settingsFile->poll(now, !testMode)) tellSettingsNews(*news);
+    if (!settingsFile.kept || (testMode && !options.saveSettings)) return;
+    if (std::optional<KeptFileNews> news = settingsFile.kept->poll(now, !testMode)) tellSettingsNews(*news);
 }
 
 void App::tellSettingsNews(const KeptFileNews& news) {
@@ -176,17 +178,17 @@ void App::tellSettingsNews(const KeptFileNews& news) {
                              ui::ThemeSlot::Warning);
         case Kind::Waiting: launch.saveWaitsForEdit = true; return putOffTheSave(*this);
         case Kind::NotSaved:
-            ++settingsSaveFailures;
+            ++settingsFile.saveFailures;
             launch.saveFailure = news;
             return tellSaveFailed(*this, notSavedReason(*this, news));
         case Kind::Saved: break;
     }
-    const bool firstSave = !settingsOnDisk;
-    settingsOnDisk = true;
-    settingsUnreadable = false;
-    settingsSaveFailed = false;
-    if (statusText.starts_with(kSaveFailed) || statusText == settingsSaveProblem) statusText.clear();
-    settingsSaveProblem.clear();
+    const bool firstSave = !settingsFile.onDisk;
+    settingsFile.onDisk = true;
+    settingsFile.unreadable = false;
+    settingsFile.saveFailed = false;
+    if (statusText.starts_with(kSaveFailed) || statusText == settingsFile.saveProblem) statusText.clear();
+    settingsFile.saveProblem.clear();
     // The file's own changes and the window's are both in it now.
     if (news.text) reloadSettings(*news.text, true);
     if (firstSave) {
@@ -194,9 +196,9 @@ void App::tellSettingsNews(const KeptFileNews& news) {
     }
     if (!news.keptAs.empty()) {
         setStatus(keptCopyLine(*this, news), ui::ThemeSlot::Warning);
-        if (closingAsked_) keptWhileClosing.push_back(statusText);
+        if (closing_.asked) closing_.kept.push_back(statusText);
     }
-    settingsWarnings = warningsOfText(settingsFile->known());
+    settingsFile.warnings = warningsOfText(settingsFile.kept->known());
     writeSoundPackList();
     saveTelemetryLayouts();
 
@@ -208,17 +210,17 @@ void App::tellSettingsNews(const KeptFileNews& news) {
 
 bool App::saveSettings(std::chrono::milliseconds within) {
     if (testMode && !options.saveSettings) {
-        settingsDirty = false;
+        settingsFile.dirty = false;
         return true;
     }
-    if (!settingsFile) return false;
+    if (!settingsFile.kept) return false;
     const WaitDeadline deadline{within};
-    settingsDirty = true;  // what the game reads is written whether or not it changed
+    settingsFile.dirty = true;  // what the game reads is written whether or not it changed
     handSettingsChange();
-    const std::optional<KeptFileNews> news = settingsFile->saveHere(clockSeconds(), deadline.left());
+    const std::optional<KeptFileNews> news = settingsFile.kept->saveHere(clockSeconds(), deadline.left());
     if (news) tellSettingsNews(*news);
     pollSoundPackList(std::min(kMapWriteHere, deadline.left()));  // which a save starts
-    return !settingsFile->unsaved();
+    return !settingsFile.kept->unsaved();
 }
 
 }  // namespace zrvstock

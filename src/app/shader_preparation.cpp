@@ -30,7 +30,7 @@ void App::startShaderPreparation() {
 }
 
 void App::pollShaderPreparation() {
-    if (closingAsked_) launch.shaderStart.requestStop();
+    if (closing_.asked) launch.shaderStart.requestStop();
     if (std::optional<ShaderStart> start = launch.shaderStart.take()) {
         if (!start->started) {
             shaderRun = false;
@@ -42,7 +42,7 @@ void App::pollShaderPreparation() {
     int exitCode = 0;
     if (!shaderRun || launch.shaderStart.pending() || !launch.shaderProcess.pollExit(exitCode)) return;
     shaderRun = false;
-    settings.rendererPrepared = shaderRunRecord(programStampSeen, exitCode);
+    settings.rendererPrepared = shaderRunRecord(gameProgram.stamp, exitCode);
     markSettingsChanged();
     launch.shaderStatus = shaderRunMessage(exitCode);
     setStatus(launch.shaderStatus, exitCode == kShadersReadyExit ? ThemeSlot::Ok : ThemeSlot::Warning);

@@ -30,11 +30,11 @@ ShownSaveSeen lookAtShownSave(const SaveLookedFor& lookFor, std::string text,
                               const std::shared_ptr<const GameNames>& names,
                               const std::shared_ptr<const CarCatalogue>& catalogue, const std::string& shownKey,
                               bool read) {
-    ShownSaveSeen seen{.lookedFor = lookFor, .text = std::move(text)};
-    seen.key = saveSourceKey(lookFor.source, names.get(), catalogue.get());
-    if (read || seen.key != shownKey) seen.save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
-    seen.target = findChangeTarget(lookFor.places, lookFor.source);
-    return seen;
+    ShownSaveFound found{.text = std::move(text)};
+    found.key = saveSourceKey(lookFor.source, names.get(), catalogue.get());
+    if (read || found.key != shownKey) found.save = zrvsave::loadSaveAt(lookFor.source, specDbOf(names.get()));
+    found.target = findChangeTarget(lookFor.places, lookFor.source);
+    return {lookFor, std::move(found)};
 }
 
 }  // namespace
@@ -48,50 +48,53 @@ SaveLookedFor App::saveLookedForNow() const {
             .places = currentCardPlaces(),
             .names = discData.names ? discData.names->serial : 0,
             .catalogue = discData.catalogue ? discData.catalogue->serial : 0,
-            .readings = shownSaveLooks.readings,
+            .readings = shownSave.looks.readings,
             .cardWorkEnded = cardWork.ended};
 }
 
 void App::refreshSave(bool force) {
     if (!force && cardWorkRunning()) return;  // the card may be half-way; the work reads it again at its end
     if (force) {
-        ++shownSaveLooks.readings;  // a look that runs now may have found what this reading replaces
+        ++shownSave.looks.readings;  // a look that runs now may have found what this reading replaces
         const SaveSource source = currentSaveSource();
         const GameNames* names = discData.names.get();
-        shownSaveKey = saveSourceKey(source.path, names, discData.catalogue.get());
-        shownSaveText = source.text;
+        shownSave.key = saveSourceKey(source.path, names, discData.catalogue.get());
+        shownSave.text = source.text;
         showSave(zrvsave::loadSaveAt(source.path, specDbOf(names)));
-        shownSaveLooks.target = findChangeTarget(currentCardPlaces(), source.path);
+        shownSave.looks.target = findChangeTarget(currentCardPlaces(), source.path);
         return;
     }
-    if (std::optional<ShownSaveSeen> seen = shownSaveLooks.refresh.take()) takeSaveLook(std::move(*seen));
+    // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
+    if (std::optional<ShownSaveFound> found = shownSave.looks.refresh.takeCurrent(saveLookedForNow()))
+        takeSaveLook(std::move(*found));
     SaveLookedFor lookFor = saveLookedForNow();
-    if (lookFor != shownSaveLooks.lookedFor) shownSaveLooks.refresh.ask();  // another save, or other disc data
+    if (lookFor != shownSave.looks.lookedFor) shownSave.looks.refresh.ask();  // another save, or other disc data
     const double now = clockSeconds();
-    if (!shownSaveLooks.refresh.due(now, kSaveLookPeriod)) return;
+    if (!shownSave.looks.refresh.due(now, kSaveLookPeriod)) return;
     // A file that another program held open is unchanged once it lets go: only a new read finds that out.
-    const bool unreadDue = shownSaveUnreadAt >= 0 && now - shownSaveUnreadAt >= kUnreadRetryPeriod;
-    shownSaveLooks.refresh.startWhenDue(
+    const bool unreadDue = shownSave.unreadAt >= 0 && now - shownSave.unreadAt >= kUnreadRetryPeriod;
+    shownSave.looks.refresh.startWhenDue(
         now, kSaveLookPeriod,
         [lookFor, text = currentSaveSource().text, names = discData.names, catalogue = discData.catalogue,
-         shownKey = shownSaveKey,
-         read = unreadDue || std::exchange(shownSaveLooks.forced, false)](char, const std::stop_token&) {
+         shownKey = shownSave.key,
+         read = unreadDue || std::exchange(shownSave.looks.forced, false)](char, const std::stop_token&) {
             return Refreshed<ShownSaveSeen, char>{lookAtShownSave(lookFor, text, names, catalogue, shownKey, read), {}};
         });
-    shownSaveLooks.lookedFor = std::move(lookFor);
+    shownSave.looks.lookedFor = std::move(lookFor);
     // An unattended mode goes on from what the look finds.
     if (testMode) {
-        if (std::optional<ShownSaveSeen> seen = shownSaveLooks.refresh.takeWithin(kWithoutWindow))
-            takeSaveLook(std::move(*seen));
+        if (std::optional<ShownSaveFound> found =
+                shownSave.looks.refresh.takeCurrent(saveLookedForNow(), kWithoutWindow))
+            takeSaveLook(std::move(*found));
     }
 }
 
-void App::lookAtSaveNow() { shownSaveLooks.refresh.ask(); }
+void App::lookAtSaveNow() { shownSave.looks.refresh.ask(); }
 
 void App::rereadShownSave() {
-    ++shownSaveLooks.readings;  // a look that runs now may have found what the write replaced
-    shownSaveLooks.forced = true;
-    shownSaveLooks.refresh.ask();
+    ++shownSave.looks.readings;  // a look that runs now may have found what the write replaced
+    shownSave.looks.forced = true;
+    shownSave.looks.refresh.ask();
     refreshSave(false);
 }
 
@@ -104,26 +107,25 @@ void App::takeSaveReading(ShownSaveSeen seen) {
     // Made as the work on the card ended, of the save that was on view as it started: it counts while that save is
     // still the one on view, with the same disc data.
     const SaveLookedFor now = saveLookedForNow();
-    seen.lookedFor.readings = now.readings;
-    seen.lookedFor.cardWorkEnded = now.cardWorkEnded;
-    if (seen.lookedFor != now) return rereadShownSave();
-    seen.lookedFor.readings = ++shownSaveLooks.readings;  // a look that runs now found what the work replaced
-    takeSaveLook(std::move(seen));
+    seen.read.readings = now.readings;
+    seen.read.cardWorkEnded = now.cardWorkEnded;
+    std::optional<ShownSaveFound> found = dropStale(std::optional{std::move(seen)}, now);
+    if (!found) return rereadShownSave();
+    ++shownSave.looks.readings;  // a look that runs now found what the work replaced
+    takeSaveLook(std::move(*found));
 }
 
-void App::takeSaveLook(ShownSaveSeen seen) {
-    // What the look found of another save, or of this one before a reading or work on its card, is no longer so.
-    if (seen.lookedFor != saveLookedForNow()) return shownSaveLooks.refresh.ask();
-    shownSaveLooks.target = std::move(seen.target);
-    if (!seen.save) return;
-    shownSaveKey = std::move(seen.key);
-    shownSaveText = std::move(seen.text);
-    showSave(*seen.save);
+void App::takeSaveLook(ShownSaveFound found) {
+    shownSave.looks.target = std::move(found.target);
+    if (!found.save) return;
+    shownSave.key = std::move(found.key);
+    shownSave.text = std::move(found.text);
+    showSave(*found.save);
 }
 
 void App::showSave(const zrvsave::SaveData& save) {
     const GameNames* names = discData.names.get();
-    shownSaveUnreadAt = save.unreadForNow() ? clockSeconds() : -1;
+    shownSave.unreadAt = save.unreadForNow() ? clockSeconds() : -1;
     gameProgress = readGameProgress(save, names);
     garageView = buildGarageView(save, gameProgress.view, discData.catalogue);
     refreshPendingChange(true);

@@ -138,11 +138,11 @@ struct StateLine {
 
 // The settings' line also counts the warnings of the file until it is saved without them; they show on hover.
 StateLine settingsState(const App& app) {
-    const bool good = (app.settingsOnDisk || app.testMode) && !app.settingsSaveFailed;
-    if (app.settingsUnreadable) return {good, "Settings not read"};
-    if (app.settingsUnsaved() && !app.settingsSaveFailed) return {good, "Saving settings..."};
-    if (app.settingsSaveFailed) return {good, "Settings not saved"};
-    const std::size_t warnings = app.settingsWarnings.size();
+    const bool good = (app.settingsFile.onDisk || app.testMode) && !app.settingsFile.saveFailed;
+    if (app.settingsFile.unreadable) return {good, "Settings not read"};
+    if (app.settingsUnsaved() && !app.settingsFile.saveFailed) return {good, "Saving settings..."};
+    if (app.settingsFile.saveFailed) return {good, "Settings not saved"};
+    const std::size_t warnings = app.settingsFile.warnings.size();
     if (warnings == 0) return {good, "Settings saved"};
     return {good, format("Settings: %zu warning%s", warnings, plural(warnings)), true};
 }
@@ -171,8 +171,8 @@ void drawInstallState(App& app) {
                                                                         : "No disc image"});
     const StateLine settings = settingsState(app);
     addLine(kSettingsLine, settings);
-    if (!settings.countsWarnings && !app.settingsWarnings.empty()) {
-        const std::string count = format("%zu", app.settingsWarnings.size());
+    if (!settings.countsWarnings && !app.settingsFile.warnings.empty()) {
+        const std::string count = format("%zu", app.settingsFile.warnings.size());
         ui.badge(212 - ui.badgeWidth(count), stateLineTop(ui, kSettingsLine) - 3, count, fade(colour::kWarning, 0.18f),
                  colour::kWarning);
     }
@@ -195,12 +195,13 @@ void App::drawSidebar() {
 }
 
 void App::drawSettingsWarnings() {
-    if (settingsWarnings.empty()) return;
+    if (settingsFile.warnings.empty()) return;
     const float y = stateLineTop(ui, kSettingsLine);
     const Rectangle line{20, y - 4, 200, kStateLinePitch};
     ui.hitArea("settings-state", line);  // a click does nothing
     if (!ui.hovered(line)) return;
-    const std::string text = relativePathUtf8(install.settingsPath, install.root) + "\n" + join(settingsWarnings, "\n");
+    const std::string text =
+        relativePathUtf8(install.settingsPath, install.root) + "\n" + join(settingsFile.warnings, "\n");
     drawWholeTextAbove(ui, text, {44, y}, 13, colour::kWarning);
 }
 

@@ -22,8 +22,8 @@ std::string_view windowsPreferenceText(int preference) {
 }
 
 std::string_view settingsFileState(const App& app) {
-    if (app.settingsUnreadable) return "unreadable";
-    return app.settingsOnDisk ? "read" : "new";
+    if (app.settingsFile.unreadable) return "unreadable";
+    return app.settingsFile.onDisk ? "read" : "new";
 }
 
 using Lines = std::vector<std::string>;
@@ -67,11 +67,11 @@ Lines startReport(const App& app, bool shaderCompiled) {
         addGraphicsLines(app, lines);
         addDocumentLine(app, lines);
     }
-    for (const std::string& warning : app.settingsWarnings) lines.push_back("settings: " + warning);
+    for (const std::string& warning : app.settingsFile.warnings) lines.push_back("settings: " + warning);
 
     std::string features =
         "ZRV program reads (its strings, read only): " +
-        (app.programProbing() ? std::string("not read yet") : describeGameFeatures(app.probedGameFeatures));
+        (app.programProbing() ? std::string("not read yet") : describeGameFeatures(app.gameProgram.probedGame));
     if (app.options.demo) {
         features += "; the demo pictures show a ZRV.exe with the cheats and player-2 runtimes (7h shows one without)";
     }

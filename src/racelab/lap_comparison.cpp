@@ -102,16 +102,16 @@ const LapComparison& ComparedLaps::of(const RaceLabLapList& laps, std::size_t se
     std::string key{laps.name(selected)};
     key += '|';
     if (other) key += laps.name(*other);
-    // A read of a pair that is no longer shown is let finish, and the next one starts once it has been taken.
+    // A read of a pair that is no longer shown is let finish, and dropped; the next one starts once it has been taken.
     if (key != shownKey_ && !read_.pending()) {
-        readKey_ = key;
         read_.start(
-            [selected = laps.path(selected), other = other ? laps.path(*other) : Path()](const std::stop_token&) {
-                return compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other));
+            [key, selected = laps.path(selected), other = other ? laps.path(*other) : Path()](const std::stop_token&) {
+                return Stamped<LapComparison, std::string>{
+                    key, compareLaps(readLapTrace(selected), other.empty() ? LapTrace{} : readLapTrace(other))};
             });
     }
-    if (std::optional<LapComparison> read = read_.takeWithin(readKey_ == key ? wait : std::chrono::milliseconds{})) {
-        shownKey_ = readKey_;
+    if (std::optional<LapComparison> read = dropStale(read_.takeWithin(wait), key)) {
+        shownKey_ = key;
         comparison_ = std::move(*read);
     }
     return key == shownKey_ ? comparison_ : kReading;

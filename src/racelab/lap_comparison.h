@@ -53,9 +53,8 @@ public:
 
 private:
     std::string shownKey_;  // the pair that `comparison_` compares
-    std::string readKey_;   // the pair that the last read was started for
     LapComparison comparison_;
-    BackgroundTask<LapComparison> read_;
+    BackgroundTask<Stamped<LapComparison, std::string>> read_;  // of the pair that it was started for
 };
 
 }  // namespace zrvstock

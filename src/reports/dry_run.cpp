@@ -49,7 +49,7 @@ const char* discVerdict(const DiscCheck& disc) {
 }
 
 void reportFiles(App& app, const LaunchSpec& spec) {
-    const bool settingsExist = app.settingsOnDisk || app.settingsUnreadable;
+    const bool settingsExist = app.settingsFile.onDisk || app.settingsFile.unreadable;
     app.addReportLine("settings file: " + pathToUtf8(app.install.settingsPath) +
                       (settingsExist ? "" : " (not written yet: built-in defaults)"));
     app.addReportLine("program: " + pathToUtf8(spec.program) + (app.install.programFound ? "" : "  [NOT FOUND]"));
@@ -109,9 +109,9 @@ int App::dryRunReport() {
     reportCheats(*this);
     addReportLine("player 2: " + player2Text(settings.player2, gameFeatures));
     addReportLine("ZRV program reads: " + describeGameFeatures(gameFeatures));
-    addReportLine(rendererLine(probedGameFeatures));
+    addReportLine(rendererLine(gameProgram.probedGame));
     reportEnvironment(*this, spec);
-    for (const std::string& warning : settingsWarnings) addReportLine("settings warning: " + warning);
+    for (const std::string& warning : settingsFile.warnings) addReportLine("settings warning: " + warning);
     reportSettingsCheck(spec);
     return 0;
 }

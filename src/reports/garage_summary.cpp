@@ -42,7 +42,7 @@ void garageSummaryLine(App& app, const std::string& label) {
     app.addReportLine(
         format("%s: garage %s: %zu cars (%d full records), oil due %d, need a wash %d, Body Rigidity %d; player '%s', "
                "Day %lld, %s Cr.; car data %s",
-               label, app.shownSaveText, garage.cars.size(), garage.conditionKnownCount, garage.oilDueCount,
+               label, app.shownSave.text, garage.cars.size(), garage.conditionKnownCount, garage.oilDueCount,
                garage.dirtyCount, garage.rigidityCount, garage.playerName, garage.day, formatThousands(garage.credits),
                carDataText(app.discData)));
     if (const GarageView::Car* car = garage.findCar(app.selectedGarageSlot)) app.addReportLine(shownCarLine(*car));

@@ -106,6 +106,38 @@ TEST_F(DiscLoads, TakingTheExtraCarsPackAwayTakesItsCarOutOfTheCatalogue) {
     EXPECT_FALSE(data.catalogue->findByLabel(sampleExtraCar().label));
 }
 
+// A look at the extra-cars pack that was still reading the pack of the program chosen before: the pack of the program
+// chosen since is the one in use, and the old one never is, not even for a frame.
+TEST_F(DiscLoads, APackReadForTheProgramChosenBeforeIsNotUsed) {
+    const Path pack = launcher->extraCarsPackPath();
+    const Path aside = launcher.install / "pack.aside";
+    std::filesystem::rename(pack, aside);
+    launcher.waitUntil([&] { return data.extraCarsKey.empty(); });
+    std::filesystem::rename(aside, pack);
+
+    HeldStep slowShare{FileStep::Read, pathToUtf8(pack)};
+    data.extraCarsFrames = 1000;  // the next frame looks at the pack, finds it back, and reads it
+    launcher.frame();
+    launcher.waitUntil([&] { return slowShare.reached(); });
+
+    const Path other = launcher.install / "elsewhere" / "ZRV.exe";
+    std::filesystem::create_directories(other.parent_path());
+    copyFile(launcher->install.programPath, other);
+    const Settings before = launcher->settings;
+    launcher->settings.exe = pathToUtf8(other);
+    launcher->followChangedSettings(before);
+    launcher.waitUntil([&] { return !launcher->programProbing(); });
+    slowShare.release();
+
+    bool oldPackUsed = false;
+    launcher.waitUntil([&] {
+        oldPackUsed |= !data.extraCarsKey.empty();
+        return !data.extraCarsLook.pending() && data.extraCarsAbsent.find("elsewhere") != std::string::npos;
+    });
+    EXPECT_FALSE(oldPackUsed);
+    EXPECT_EQ(data.extraCarsKey, "");
+}
+
 // A disc on a share that stops answering: opening the image waits for an answer that never comes.
 TEST(DiscLoadsOfAClosingLauncher, AreNotWaitedForWhenTheyDoNotEnd) {
     const TempFolder folder;

@@ -78,7 +78,7 @@ TEST(SettingsStorage, AFreshInstallIsGivenItsFileAtOnce) {
     EXPECT_THAT(textOf(file), HasSubstr("ZRV_DISC_IMAGE=" + launcher->settings.discImage));
     EXPECT_THAT(launcher->settings.discImage, HasSubstr("game.iso"));
     EXPECT_EQ(launcher->statusText, "Saved the settings in a new file: " + pathToUtf8(file));
-    EXPECT_TRUE(launcher->settingsOnDisk) << "which the sidebar shows green";
+    EXPECT_TRUE(launcher->settingsFile.onDisk) << "which the sidebar shows green";
     EXPECT_THAT(launcher.text(), HasSubstr("Settings saved"));
 }
 
@@ -114,7 +114,7 @@ TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
     EXPECT_EQ(launcher.wait(1).settle().settingsFile(), kUsersFile);  // not before its time
     EXPECT_THAT(launcher.wait(2).settle().settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
     EXPECT_THAT(launcher.text(), AllOf(HasSubstr("Settings saved"), Not(HasSubstr("Could not save"))));
-    EXPECT_FALSE(launcher->settingsSaveFailed);
+    EXPECT_FALSE(launcher->settingsFile.saveFailed);
 }
 
 TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFrameUntilItLands) {
@@ -139,7 +139,7 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
     held = false;
     launcher.wait(3.1).settle();
     EXPECT_THAT(launcher.settingsFile(), HasSubstr("ZRV_RADAR_CARS=55"));
-    EXPECT_FALSE(launcher->settingsSaveFailed);
+    EXPECT_FALSE(launcher->settingsFile.saveFailed);
 }
 
 TEST(SettingsStorage, ClosingWithAChangeThatCannotBeWrittenSaysSoAndOffersToTryAgainOrToQuitWithoutIt) {

@@ -84,20 +84,20 @@ TEST_F(ShownSave, IsTheTestCopyOrElseTheSaveOfTheGaragesCard) {
     app.testSaveCopy = saveOnDay(30).writeToCard(folder / "copy");
     lookAtTheSave();
     EXPECT_EQ(app.garageView.day, 31);
-    EXPECT_THAT(app.shownSaveText, testing::StartsWith("Test copy of a save · copy"));
+    EXPECT_THAT(app.shownSave.text, testing::StartsWith("Test copy of a save · copy"));
     EXPECT_FALSE(app.pendingChange.present);
 
     app.testSaveCopy.clear();
     lookAtTheSave();
     lookAtTheNote();
     EXPECT_EQ(app.garageView.day, 11);
-    EXPECT_THAT(app.shownSaveText, testing::MatchesRegex("Memory card slot 1 · folder card game.mc0"));
+    EXPECT_THAT(app.shownSave.text, testing::MatchesRegex("Memory card slot 1 · folder card game.mc0"));
     EXPECT_TRUE(app.pendingChange.present);
 
     app.settings.garageCard = 2;
     lookAtTheSave();
     EXPECT_EQ(app.gameProgress.view.day, 21);
-    EXPECT_EQ(app.shownSaveText, "Memory card slot 2 · card file card.ps2");
+    EXPECT_EQ(app.shownSave.text, "Memory card slot 2 · card file card.ps2");
 }
 
 // A save file that another program held open is read again a few seconds later, though it has not changed.
@@ -261,7 +261,7 @@ TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
     lookAtTheSave();
     EXPECT_FALSE(app.garageView.ok);
     EXPECT_EQ(app.selectedGarageSlot, -1);
-    EXPECT_FALSE(app.settingsDirty);
+    EXPECT_FALSE(app.settingsFile.dirty);
 
     play(saveOnDay(0, {1, 2}));
     for (const bool testMode : {true, false}) {
@@ -270,7 +270,7 @@ TEST_F(ShownSave, CorrectsTheChosenCarsAndSavesTheCorrectionOutsideTestModes) {
         app.refreshSave(true);
         EXPECT_EQ(app.selectedGarageSlot, 0);
         EXPECT_THAT(app.settings.compareCars, ElementsAre(1));
-        EXPECT_EQ(app.settingsDirty, !testMode);
+        EXPECT_EQ(app.settingsFile.dirty, !testMode);
     }
 }
 

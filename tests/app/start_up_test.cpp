@@ -145,8 +145,8 @@ TEST(StartUp, ReportsWhatTheProgramReadsOnceItsLookIsIn) {
         app.startUp({.root = install.path()});
         app.pollProgramProbe(true);
         std::promise<void> release;
-        app.programProbe.start(
-            [done = release.get_future().share(), read = app.programsFound.stamp()](const std::stop_token&) {
+        app.gameProgram.probe.start(
+            [done = release.get_future().share(), read = app.gameProgram.found.stamp()](const std::stop_token&) {
                 done.wait();
                 return Stamped<ProgramProbe>{read, probeProgram(Path())};
             });

@@ -1,10 +1,15 @@
-// What closing keeps between frames, beside the App's own marks of it.
+// What closing keeps between frames: whether it was asked for, its time, and what its dialog tells.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/background_task.h"
 
 namespace zrvstock {
 
@@ -41,11 +46,17 @@ private:
 };
 
 struct ClosingState {
+    bool asked = false;
+    double askedAt = 0;                    // by the program's clock
+    std::optional<WaitDeadline> deadline;  // for the waits after the last frame
     // Shared with the start beside the frames, which may outlive what it was started for.
     std::shared_ptr<GameStarts> gameStarts = std::make_shared<GameStarts>();
     // When "Quit without it" was pressed, by the program's clock; a write that was putting its file in place then is
     // waited for a while.
     double quitAt = -1;
+    bool quitWithoutSaving = false;  // asked for when the settings could not be saved at closing
+    // What closing told of a file set aside while it waited for its saves, shown in its dialog before it quits.
+    std::vector<std::string> kept;
 };
 
 }  // namespace zrvstock

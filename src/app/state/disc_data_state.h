@@ -59,6 +59,12 @@ struct ExtraCarsLook {
     std::shared_ptr<const zrvsave::ExtraCarsPack> pack;
     std::string error;
 };
+// What it read: the game program, as its probe found it, and the pack in use.
+struct ExtraCarsRead {
+    Generation::Stamp program;
+    std::string inUse;
+    bool operator==(const ExtraCarsRead&) const = default;
+};
 
 struct DiscDataState {
     std::shared_ptr<const GameNames> names;
@@ -72,7 +78,7 @@ struct DiscDataState {
     int extraCarsFrames = 0;         // since the pack was last looked at
     std::string extraCarsError;      // why the pack was not taken
     std::string extraCarsAbsent;     // why the game uses no pack, while the key is empty
-    BackgroundTask<ExtraCarsLook> extraCarsLook;
+    BackgroundTask<Stamped<ExtraCarsLook, ExtraCarsRead>> extraCarsLook;
 
     BackgroundTask<Stamped<DiscLook, DiscLookRead>> lookTask;
     bool findImage = false;  // the next look finds one in the install when the settings name none that is there

@@ -98,7 +98,8 @@ struct LaunchState {
     std::vector<LanAddress> lanAddresses;
     bool lanListed = false;
 
-    BackgroundTask<InstallPaths> coreElfLook;  // the size and checksum of the install's game files
+    // The size and checksum of the install's game files, as a look at the CORE.elf that it names read them.
+    BackgroundTask<Stamped<InstallPaths, Path>> coreElfLook;
 
     // Which graphics adapter the game gets: the program's export names are read beside the frames, as its probe is.
     BackgroundTask<GpuPreferenceReport> gpuLook;

@@ -31,13 +31,13 @@ struct OpenedSave {
 };
 
 // What a look at the opened save found.
-struct OpenedSaveSeen {
-    SaveLookedFor lookedFor;
+struct OpenedSaveFound {
     std::string key;
     std::optional<SaveView> view;  // read when the key was not the shown one's, or an unread file was due
     bool unread = false;           // a file of it could not be read
     CardSaveLocation target;
 };
+using OpenedSaveSeen = Stamped<OpenedSaveFound, SaveLookedFor>;  // with what it looked for
 
 struct SavesState {
     CardsView cardsView = CardsView::Cards;

@@ -25,13 +25,13 @@ struct SaveLookedFor {
     bool operator==(const SaveLookedFor&) const = default;
 };
 
-struct ShownSaveSeen {
-    SaveLookedFor lookedFor;
+struct ShownSaveFound {
     std::string text;  // of the source
     std::string key;
     std::optional<zrvsave::SaveData> save;  // read when the key was not the shown one's, or a reading was due
     CardSaveLocation target;                // where a Garage change of it would go
 };
+using ShownSaveSeen = Stamped<ShownSaveFound, SaveLookedFor>;  // with what it looked for
 
 // The looks at the save on view, once a second beside the frames.
 struct ShownSaveLooks {
@@ -40,6 +40,13 @@ struct ShownSaveLooks {
     std::uint64_t readings = 0;              // forced readings, after which no earlier look counts
     std::optional<CardSaveLocation> target;  // where a Garage change of it would go, as last found
     bool forced = false;                     // the next look reads the save
+};
+
+struct ShownSaveState {
+    std::string key;       // of the source as it was when the save on view was read
+    std::string text;      // of the source, under the pages' titles
+    double unreadAt = -1;  // when it had a file that could not be read, such as a held one
+    ShownSaveLooks looks;
 };
 
 }  // namespace zrvstock

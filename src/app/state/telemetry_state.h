@@ -1,10 +1,12 @@
-// What the Telemetry screen page keeps between frames. App::teleState makes it, and loads the layouts, on first use.
+// What the Telemetry screen page keeps between frames, made once its layouts' file has been read.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/background_task.h"
 #include "platform/displays.h"
 #include "platform/process.h"
 #include "telemetry/box_editing.h"
@@ -34,6 +36,13 @@ struct TeleState : TeleLayoutStore {
     // Of the view on show.
     TeleBoxes& shownBoxes() { return layouts[view]; }
     TeleEditState& shownEdit() { return edit[static_cast<std::size_t>(view)]; }
+};
+
+// The page's first frame reads the layouts' file beside the frames, and the page shows once it is in; a caller that
+// needs the state at once (App::teleState) reads the file then.
+struct TelemetryState {
+    std::shared_ptr<TeleState> loaded;  // empty until then
+    BackgroundTask<std::shared_ptr<TeleState>> load;
 };
 
 // The states that the test shots show.

@@ -164,7 +164,7 @@ void App::drawGaragePage() {
         garagePage.statsChooserOpen = false;
     }
     // Until the save is first read, its garage is not that of an empty or unreadable save.
-    if (shownSaveKey.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
+    if (shownSave.key.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
     drawPlayer(ui, garageView, rightOf(area));
 
     GarageFrame frame{.state = garagePage,

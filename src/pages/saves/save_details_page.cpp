@@ -77,7 +77,7 @@ void App::drawSaveDetailsPage() {
                     ButtonKind::Link)) {
         showMemoryCards(*this);
     }
-    if (shownSaveKey.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
+    if (shownSave.key.empty()) return readingCard(ui, area, Icon::MemoryCard, kReadingTheSave);
     if (!gameProgress.ok) return drawWithoutSave(*this, area);
 
     Flow::scrolled(ui, scrollAreaOf(tab), area, [&](Flow& flow) {

@@ -8,7 +8,7 @@ using namespace ui;
 
 void drawSaveHeader(App& app, std::string_view title) {
     Ui& ui = app.ui;
-    app.drawPageTitle(title, app.shownSaveText);
+    app.drawPageTitle(title, app.shownSave.text);
     const Rectangle choice{ui.logicalWidth - kPageMargin - 170, 28, 170, 32};
     ui.text("Memory card", choice.x - 12, choice.y + 9, 13, colour::kTextSecondary, FontStyle::Regular, Align::Right);
     drawGarageCardChoice(app, choice);

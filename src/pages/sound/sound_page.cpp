@@ -23,7 +23,7 @@ SoundCars listSoundCars(App& app) {
     const GameNames* names = app.discData.names.get();
     const auto carName = [&](std::uint32_t code) { return names ? names->textAt(code) : std::string{}; };
     return {.rows = soundCarRows(garageCars, app.settings.soundPackCars, app.soundPage.library.demo, carName),
-            .saveRead = !app.shownSaveKey.empty(),
+            .saveRead = !app.shownSave.key.empty(),
             .garageRead = app.garageView.ok};
 }
 

@@ -72,21 +72,23 @@ void drawFileNotice(ui::Ui& ui, std::string_view text, Rectangle strip) {
     ui.textWrapped(text, strip.x + 38, strip.y + 10, strip.width - 50, kNoticeTextSize);
 }
 
-TeleState& App::teleState() {
-    if (!teleState_ && teleLoad_.pending()) takeTeleState(teleLoad_.takeWithin(kWithoutWindow));
-    if (!teleState_) {
-        teleState_ = std::make_shared<TeleState>();
-        teleState_->load(telemetryLayoutPath(install.settingsPath), settings);
-    }
-    return *teleState_;
+namespace {
+
+// What the load of the layouts' file found, once it is there.
+void takeTeleState(App& app, std::optional<std::shared_ptr<TeleState>> loaded) {
+    if (!loaded) return;
+    app.telemetryPage.loaded = std::move(*loaded);
+    app.settings.telemetryBlack =
+        app.telemetryPage.loaded->layouts.bgBlack;  // as the file has it, as the load gives it
 }
 
-// The page's first frame starts the reading of the layouts' file beside the frames; the page shows once it is in.
-TeleState* App::loadedTeleState() {
-    if (teleState_) return teleState_.get();
-    if (!teleLoad_.pending()) {
-        teleLoad_.start([path = telemetryLayoutPath(install.settingsPath),
-                         black = settings.telemetryBlack](const std::stop_token&) {
+// The page's first frame starts the reading of the layouts' file beside the frames; null until it is in.
+TeleState* loadedTeleState(App& app) {
+    TelemetryState& page = app.telemetryPage;
+    if (page.loaded) return page.loaded.get();
+    if (!page.load.pending()) {
+        page.load.start([path = telemetryLayoutPath(app.install.settingsPath),
+                         black = app.settings.telemetryBlack](const std::stop_token&) {
             auto state = std::make_shared<TeleState>();
             ExtendedSettings read;
             read.telemetryBlack = black;
@@ -94,14 +96,20 @@ TeleState* App::loadedTeleState() {
             return state;
         });
     }
-    takeTeleState(testMode ? teleLoad_.takeWithin(kWithoutWindow) : teleLoad_.take());
-    return teleState_.get();
+    takeTeleState(app, app.testMode ? page.load.takeWithin(kWithoutWindow) : page.load.take());
+    return page.loaded.get();
 }
 
-void App::takeTeleState(std::optional<std::shared_ptr<TeleState>> loaded) {
-    if (!loaded) return;
-    teleState_ = std::move(*loaded);
-    settings.telemetryBlack = teleState_->layouts.bgBlack;  // as the file has it, as the load gives it
+}  // namespace
+
+TeleState& App::teleState() {
+    if (!telemetryPage.loaded && telemetryPage.load.pending())
+        takeTeleState(*this, telemetryPage.load.takeWithin(kWithoutWindow));
+    if (!telemetryPage.loaded) {
+        telemetryPage.loaded = std::make_shared<TeleState>();
+        telemetryPage.loaded->load(telemetryLayoutPath(install.settingsPath), settings);
+    }
+    return *telemetryPage.loaded;
 }
 
 void updateTelemetryMirror(const SettingsEditor& settings, const TeleLayouts& layouts) {
@@ -130,7 +138,7 @@ void App::resetTelemetryForShot(TeleShot shot) {
         case TeleShot::SidewaysLayout: showLayout(TeleView::PhoneSideways, TeleKind::Map); break;
     }
     updateTelemetryMirror(editSettings(), state.layouts);
-    settingsDirty = false;
+    settingsFile.dirty = false;
 }
 
 std::vector<Rectangle> App::teleEditorBoxes() const {
@@ -145,7 +153,7 @@ void App::drawTelemetryPage() {
     drawPageTitle("Telemetry screen",
                   "Live timing, the track map and the rear-view mirror on another monitor, or on a phone or tablet.");
     Rectangle area{kPageLeft, 144, ui.logicalWidth - kPageLeft - kPageMargin, ui.logicalHeight - 192};
-    TeleState* loaded = loadedTeleState();
+    TeleState* loaded = loadedTeleState(*this);
     if (!loaded) return ui::readingCard(ui, area, ui::Icon::Monitor, "Reading telemetry-layout.json...");
     TeleState& state = *loaded;
     if (ui::tabStrip(ui, "tele-tabs", area.x, 94, area.width, {"Monitor", "Phone or tablet", "Layouts"}, state.tab,

@@ -111,7 +111,7 @@ void ShotCatalogue::show(const TestShot& shot, ShotCanvas& canvas) {
 
 void ShotCatalogue::reset(const Path& saveCopy) {
     app_.settings = settings_;
-    app_.settingsDirty = false;
+    app_.settingsFile.dirty = false;
     app_.programFeatures = features_;
     app_.featuresUnchecked = featuresUnchecked_;
     app_.install.programFound = programFound_;

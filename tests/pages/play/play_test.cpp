@@ -301,7 +301,7 @@ TEST_F(Play, AFolderThatIsNotThereHoldsNoInstallAndTheFirstSaveSaysWhereItWrote)
 TEST_F(Play, BrowsingChoosesAnotherDiscAndCancellingChangesNothing) {
     EXPECT_THAT(launcher.click("browse-disc").settle().text(), HasSubstr("Found, but not the expected image"));
     EXPECT_EQ(launcher.machine.dialogs.at(0).fileName, "game.iso");
-    EXPECT_FALSE(app().settingsDirty);
+    EXPECT_FALSE(app().settingsFile.dirty);
 
     const TempFolder elsewhere;
     addSampleDisc(elsewhere.path());

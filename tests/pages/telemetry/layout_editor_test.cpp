@@ -191,7 +191,7 @@ TEST_F(LayoutEditor, AStagedShotPicksItsBoxAndSavesNothing) {
 
     launcher->settings.lanPages = true;
     launcher->resetTelemetryForShot(TeleShot::UprightLayout);
-    EXPECT_FALSE(launcher->settingsDirty);
+    EXPECT_FALSE(launcher->settingsFile.dirty);
     EXPECT_TRUE(launcher->settings.telemetryMirror);
     EXPECT_EQ(launcher->teleState().layouts, defaultTeleLayouts());
     EXPECT_TRUE(launcher.frame().widget("tele-box-tower").selected);
