@@ -468,7 +468,7 @@ TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
         int leftSome = 0;
         for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
             for (const char* folder : {"game", "backups"}) copyFolder(before / folder, launcher.install / folder);
-            sweep.run([&] { work.work(launcher); });
+            sweep.run(launcher.install.path(), [&] { work.work(launcher); });
             SCOPED_TRACE(std::string{work.name} + ", " + sweep.where());
             leftSome += temporaryFiles(launcher.install.path()).empty() ? 0 : 1;
 
