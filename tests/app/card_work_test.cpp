@@ -46,7 +46,7 @@ public:
         const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = card_.parent_path()};
         std::string error;
         if (!spec.start(process_, error)) throw std::runtime_error{error};
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        const auto giveUp = std::chrono::steady_clock::now() + kPatience;
         while (lockCard(card_, 0ms).held()) {
             if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error{"the holder never took the lock"};
             std::this_thread::sleep_for(10ms);
