@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/background_task.h"
 #include "platform/clock.h"
@@ -80,6 +81,14 @@ TEST(Closing, EndsWithinItsTimeWhateverTheFilesAndTheDiscAreDoing) {
         closed = true;
     }
     EXPECT_LT(seconds, kClosingEnds);
+    // The start of the Race Lab program, let go once closing has ended, starts it, as no process of a launcher that
+    // has closed would: it is ended here, so that it outlives neither the test nor the test program.
+    std::optional<RaceLabStart> start = launcher->raceLabPage.program.starting.takeWithin(kPatience);
+    ASSERT_TRUE(start);
+    if (start->started) {
+        start->child.kill();
+        awaitExit(start->child);
+    }
 }
 
 // A change of the settings on a disk that takes a second for every step of its save: once closing's time is up, its
