@@ -123,9 +123,9 @@ public:
 
     bool next();
 
-    // The round's fault falls among the steps on paths within `folder` (or `folders`), the test's own: those of any
-    // other work of the program pass, and are not counted.
-    // A folder above them counts too, as the work may look at it on its way down to its own.
+    // The round's fault falls among the steps on paths within `folder` (or `folders`), the test's own, or on a folder
+    // above it, which the work may look at on its way down: those of any other work of the program pass, and are not
+    // counted.
     template <class Work>
     auto run(std::vector<Path> folders, Work work) {
         const ScopedFileGate gate{[this, folders = std::move(folders)](FileStep step, const Path& path) {
