@@ -46,7 +46,7 @@ public:
         const LaunchSpec spec{.program = testProgram("stand_in_card_holder"), .workingFolder = card_.parent_path()};
         std::string error;
         if (!spec.start(process_, error)) throw std::runtime_error{error};
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        const auto giveUp = std::chrono::steady_clock::now() + kPatience;
         while (lockCard(card_, 0ms).held()) {
             if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error{"the holder never took the lock"};
             std::this_thread::sleep_for(10ms);
@@ -468,7 +468,7 @@ TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
         int leftSome = 0;
         for (FaultSweep sweep{FaultKind::StopDead, distinctSteps(FaultKind::StopDead)}; sweep.next();) {
             for (const char* folder : {"game", "backups"}) copyFolder(before / folder, launcher.install / folder);
-            sweep.run([&] { work.work(launcher); });
+            sweep.run(launcher.install.path(), [&] { work.work(launcher); });
             SCOPED_TRACE(std::string{work.name} + ", " + sweep.where());
             leftSome += temporaryFiles(launcher.install.path()).empty() ? 0 : 1;
 

@@ -2,11 +2,14 @@
 // yet is never dropped unsaid.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/background_task.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "support/file_faults.h"
 #include "support/pe_builder.h"
@@ -23,24 +26,26 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// Far longer than closing may take: a closing that waits for one such step shows it.
-constexpr std::chrono::milliseconds kStalled{2500};
-// Closing ends within this long of the window's close.
+// Closing ends within this long of the window's close, by the program's clock.
 constexpr double kClosingEnds = 2.0;
 
 // Closes as the frame loop does once the window is to close, with nothing that asks the user, and gives how long that
-// took in real time, up to the program's end, which leaves the disc's loads running.
+// took by the program's clock, which each frame moves on, up to the program's end, which leaves the disc's loads
+// running.
 double secondsToClose(UiDriver& launcher) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = clockSeconds();
     while (!launcher->mayClose() && !launcher->closeIsDecided()) launcher.frame();
     launcher->finishFrameLoop();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return clockSeconds() - start;
 }
 
 // The telemetry layouts' file is being looked at, the Race Lab program is being started and the disc's names are
-// being read, each on a disk that takes seconds for every step: closing waits for none of them beyond its time, and
-// leaves what still runs then.
+// being read, each on a disk that does not answer until closing has ended: closing waits for none of them, and leaves
+// what still runs then. A closing that waited for one would wait until the disk gave up, which it does only after a
+// long while, and says so.
 TEST(Closing, EndsWithinItsTimeWhateverTheFilesAndTheDiscAreDoing) {
+    std::atomic<bool> closed = false;
+    std::atomic<bool> gaveUp = false;                    // a stalled step answered only because closing never ended
     UiDriver launcher{sampleInstall(), {.demo = true}};  // which has every page
     const Path disc = launcher.install / "stalled.iso";
     copyFile(sampleDiscPath(launcher.install.path()), disc);
@@ -50,11 +55,16 @@ TEST(Closing, EndsWithinItsTimeWhateverTheFilesAndTheDiscAreDoing) {
     launcher.open(Page::Telemetry);
     double seconds = 0;
     {
-        const ScopedFileGate slow{[&](FileStep, const Path& path) {
+        const ScopedFileGate stalled(launcher.install.path(), [&](FileStep, const Path& path) {
             const std::string name = pathToUtf8(path.filename());
-            if (path == disc || name == "telemetry-layout.json" || name == "logs") delayThisStep(kStalled);
+            if (path != disc && name != "telemetry-layout.json" && name != "logs") return std::error_code{};
+            holdThisStep([&, giveUp = std::chrono::steady_clock::now() + kPatience] {
+                if (closed) return true;
+                gaveUp = gaveUp || std::chrono::steady_clock::now() > giveUp;
+                return gaveUp.load();
+            });
             return std::error_code{};
-        }};
+        });
         ASSERT_TRUE(launcher->raceLabPage.program.canStart());
         startRaceLab(launcher->raceLabPage.program, launcher.install.path());
         launcher.wait(1.1);  // the layouts' store looks at its file
@@ -67,8 +77,18 @@ TEST(Closing, EndsWithinItsTimeWhateverTheFilesAndTheDiscAreDoing) {
 
         seconds = secondsToClose(launcher);
         EXPECT_GT(backgroundTasksRunning(), 0) << "what still ran is left";
+        EXPECT_FALSE(gaveUp) << "closing waited for a stalled step";
+        closed = true;
     }
     EXPECT_LT(seconds, kClosingEnds);
+    // The start of the Race Lab program, let go once closing has ended, starts it, as no process of a launcher that
+    // has closed would: it is ended here, so that it outlives neither the test nor the test program.
+    std::optional<RaceLabStart> start = launcher->raceLabPage.program.starting.takeWithin(kPatience);
+    ASSERT_TRUE(start);
+    if (start->started) {
+        start->child.kill();
+        awaitExit(start->child);
+    }
 }
 
 // A change of the settings on a disk that takes a second for every step of its save: once closing's time is up, its
@@ -157,7 +177,7 @@ TEST(Closing, ACheatCardOrSheetBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWh
         SCOPED_TRACE(each.file);
         CheatCardOnView cheats;
         UiDriver& launcher = cheats.launcher;
-        HeldStep flush{FileStep::Flush, each.file};
+        HeldStep flush{FileStep::Flush, cheats.folder(), each.file};
         each.press(launcher);
         launcher.waitUntil([&] { return flush.reached(); });
         EXPECT_FALSE(launcher->mayClose());
@@ -193,7 +213,7 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
         CheatCardOnView cheats;
         UiDriver& launcher = cheats.launcher;
         const Path card = cheats.card();
-        HeldStep step{each.held, each.pathPart};
+        HeldStep step{each.held, cheats.folder(), each.pathPart};
         cheats.pressSave();
         launcher.waitUntil([&] { return step.reached(); });
         EXPECT_FALSE(launcher->mayClose());
@@ -237,7 +257,7 @@ TEST(Closing, APlayUnderWayWhenTheWindowClosesStartsNoGame) {
     app.markSettingsChanged();
     launcher.wait(0.5).settle();
 
-    HeldStep read{FileStep::Read, "pack.json"};
+    HeldStep read{FileStep::Read, pack, "pack.json"};
     launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
     launcher.waitUntil([&] { return read.reached(); });
     ASSERT_EQ(app.launch.playStep, PlayStep::Starting);
@@ -265,7 +285,7 @@ TEST(Closing, BeginsBetweenTwoStartsOrEndsAGameStartedAfterItsTime) {
         UiDriver launcher{std::move(install)};
         App& app = launcher.app();
 
-        HeldStep logs{FileStep::CreateFolder, "logs"};
+        HeldStep logs{FileStep::CreateFolder, launcher.install.path(), "logs"};
         launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
         launcher.waitUntil([&] { return logs.reached(); });
         EXPECT_FALSE(app.mayClose()) << "while the system starts the game";

@@ -115,7 +115,7 @@ TEST_F(DiscLoads, APackReadForTheProgramChosenBeforeIsNotUsed) {
     launcher.waitUntil([&] { return data.extraCarsKey.empty(); });
     std::filesystem::rename(aside, pack);
 
-    HeldStep slowShare{FileStep::Read, pathToUtf8(pack)};
+    HeldStep slowShare{FileStep::Read, pack.parent_path(), pathToUtf8(pack.filename())};
     data.extraCarsFrames = 1000;  // the next frame looks at the pack, finds it back, and reads it
     launcher.frame();
     launcher.waitUntil([&] { return slowShare.reached(); });
@@ -157,13 +157,13 @@ TEST(DiscLoadsOfAClosingLauncher, AreNotWaitedForWhenTheyDoNotEnd) {
 
     auto closed = std::async(std::launch::async, [&] { launcher.reset(); });
     // Far longer than closing may take, so that it is no measure of speed: only of whether the load is waited for.
-    const bool closedWhileLoading = closed.wait_for(std::chrono::seconds{20}) == std::future_status::ready;
+    const bool closedWhileLoading = closed.wait_for(kPatience) == std::future_status::ready;
     EXPECT_TRUE(closedWhileLoading);
     EXPECT_GT(backgroundTasksRunning(), 0);
 
     answer.set_value();  // the image is not there after all, and the load ends
     closed.wait();
-    EXPECT_TRUE(waitForBackgroundTasks(20s));
+    EXPECT_TRUE(waitForBackgroundTasks(kPatience));
 }
 
 // Browse, or a hand edit, names an image on such a share: the look at it, which also reads the shirt design, waits
@@ -177,7 +177,7 @@ TEST(DiscLoadsOfAClosingLauncher, TheLookAtAStalledDiscStopsNoFrame) {
     const std::shared_future<void> answered = answer.get_future().share();
     std::atomic<bool> gaveUp = false;  // the share answered only because nobody else did
     const ScopedFileGate share{[&](FileStep step, const Path& path) {
-        if (step == FileStep::Read && path == disc && answered.wait_for(20s) != std::future_status::ready)
+        if (step == FileStep::Read && path == disc && answered.wait_for(kPatience) != std::future_status::ready)
             gaveUp = true;
         return std::error_code{};
     }};
@@ -188,13 +188,13 @@ TEST(DiscLoadsOfAClosingLauncher, TheLookAtAStalledDiscStopsNoFrame) {
     EXPECT_THAT(launcher->text(), testing::HasSubstr("Checking the disc image"));
 
     auto closed = std::async(std::launch::async, [&] { launcher.reset(); });
-    EXPECT_EQ(closed.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(closed.wait_for(kPatience), std::future_status::ready);
     EXPECT_FALSE(gaveUp);
     EXPECT_GT(backgroundTasksRunning(), 0);
 
     answer.set_value();
     closed.wait();
-    EXPECT_TRUE(waitForBackgroundTasks(20s));
+    EXPECT_TRUE(waitForBackgroundTasks(kPatience));
     EXPECT_FALSE(gaveUp);
 }
 

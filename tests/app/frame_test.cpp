@@ -5,6 +5,7 @@
 #include <future>
 
 #include "platform/background_task.h"
+#include "support/patience.h"
 #include "support/sample/sample_install.h"
 #include "support/ui/ui_driver.h"
 #include "util/unicode.h"
@@ -119,7 +120,7 @@ TEST(Frame, TakesTheLaunchersOwnGameForNoOtherZrv) {
     launcher.machine.runningPrograms = {"ZRV.exe"};
     launcher.frame();
     listed.set_value();
-    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    ASSERT_TRUE(waitForBackgroundTasks(kPatience));
     launcher.machine.runningPrograms.clear();
     launcher->gameRunning = false;  // and ends before the listing's result is taken
     EXPECT_THAT(launcher.frame().settle().text(), Not(HasSubstr("Another ZRV is already running.")));

@@ -134,7 +134,7 @@ void goOn(ManualClock& clock, std::initializer_list<Window*> windows, double sec
     for (double gone = 0; gone < seconds; gone += 0.25) {
         clock.advance(0.25);
         for (Window* window : windows) window->frame();
-        ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{20}));
+        ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         for (Window* window : windows) window->frame();
     }
 }
@@ -171,11 +171,11 @@ TEST_P(KeptFiles, AMomentsHoldIsWaitedOutAndALongOneNamedUntilTheSaveLands) {
     Window window{kind(), path()};
     bool held = true;
     int renames = 0;
-    const ScopedFileGate hold{[&](FileStep step, const Path& at) {
+    const ScopedFileGate hold(folder.path(), [&](FileStep step, const Path& at) {
         if (step != FileStep::Rename || at.filename() != kind().name) return std::error_code{};
         // A moment's hold: only the first refusal.
         return held && renames++ < 1 ? kHeld : std::error_code{};
-    }};
+    });
     window.change(kind().first, 2);
     goOn(clock, {&window}, 1);
     EXPECT_TRUE(holds(kind().first, 2));
@@ -266,7 +266,7 @@ TEST_P(KeptFiles, AKillAtAnyStepOfTheWriteLeavesTheFileWhollyOldOrWhollyNew) {
             KeptFile file{path(), format};
             file.load();
             file.change(withUnit(kind(), was, kind().first, 2), clockSeconds());
-            sweep.run([&] { return file.saveHere(clockSeconds()); });
+            sweep.run(folder.path(), [&] { return file.saveHere(clockSeconds()); });
             renames += sweep.where().find(": rename ") != std::string::npos;
             keepSteps += sweep.where().ends_with(kind().name + ".bad");
             ASSERT_TRUE(isFile(path())) << sweep.where();

@@ -97,11 +97,11 @@ TEST(SettingsStorage, AFailedSaveIsTriedAgainOnItsOwnUntilItLands) {
     UiDriver launcher{installWithSettings()};
     int writes = 0;
     {
-        const ScopedFileGate fault{[&](FileStep step, const Path& path) {
+        const ScopedFileGate fault(launcher.install.path(), [&](FileStep step, const Path& path) {
             if (step != FileStep::Write || !isSettingsSibling(path)) return std::error_code{};
             ++writes;
             return kDenied;
-        }};
+        });
         changeASetting(launcher).wait(0.5).settle();
         const std::string told = launcher->statusText;
         EXPECT_THAT(told, HasSubstr("Could not save the settings: "));
@@ -121,12 +121,13 @@ TEST(SettingsStorage, AFileThatAnotherProgramHoldsIsNamedAndTriedAgainOffTheFram
     UiDriver launcher{installWithSettings()};
     int renames = 0;
     bool held = true;
-    const ScopedFileGate hold{[&](FileStep step, const Path& path) {
+    const ScopedFileGate hold(launcher.install.path(), [&](FileStep step, const Path& path) {
         if (step != FileStep::Rename || path.filename() != "zrv-start.env") return std::error_code{};
-        // The first refusal takes a while, as a system's may: a frame that waited for it would show it.
+        // The first refusal takes a while, as a system's may: a frame that waited for it
+        // would show it.
         if (renames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds{300});
         return held ? kHeld : std::error_code{};
-    }};
+    });
     launcher.open(Page::Sound).takeFileStepsInFrames();
     changeASetting(launcher).wait(0.5);
     for (int frame = 0; frame < 20; ++frame) launcher.frame();
@@ -251,7 +252,7 @@ TEST(SettingsStorage, NoFaultOfTheDiskCostsTheHandWrittenFile) {
             app.install.root = folder.path();
             app.install.settingsPath = file;
             app.loadSettings();
-            const bool saved = sweep.run([&] { return app.saveSettings(); });
+            const bool saved = sweep.run(folder.path(), [&] { return app.saveSettings(); });
             const std::vector<std::string> copies = copiesBeside(folder.path());
             if (saved) {
                 ASSERT_EQ(copies.size(), 1U) << sweep.where();

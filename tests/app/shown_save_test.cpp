@@ -55,18 +55,18 @@ protected:
     void lookAtTheSave() {
         clock.advance(1.1);  // a look is due once a second
         app.refreshSave(false);
-        waitForBackgroundTasks(std::chrono::seconds{10});
+        ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         app.refreshSave(false);
     }
     void lookAtTheNote(bool force = false) {
         app.refreshPendingChange(force);
-        waitForBackgroundTasks(std::chrono::seconds{10});
+        ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         app.pollPendingChange();
     }
     void lookAtTheDay(bool force = false) {
         clock.advance(1.1);  // a look is due once a second
         app.refreshSaveDay(force);
-        waitForBackgroundTasks(std::chrono::seconds{10});
+        ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         app.refreshSaveDay(false);
     }
 
@@ -123,12 +123,12 @@ TEST_F(ShownSave, NothingIsReadWhileNothingChanges) {
     play(saveOnDay(10));
     useCardFile(app.settings.card2, saveOnDay(20).files());
     scanCards();
-    const auto readsFiles = [](auto refresh) {
+    const auto readsFiles = [this](auto refresh) {
         bool read = false;
-        const ScopedFileGate gate{[&](FileStep step, const Path&) {
+        const ScopedFileGate gate(folder.path(), [&](FileStep step, const Path&) {
             read |= step != FileStep::Inspect;
             return std::error_code{};
-        }};
+        });
         refresh();
         return read;
     };
@@ -185,10 +185,10 @@ TEST_F(ShownSave, TheNoteIsReadAgainWhenItAppearsChangesOrGoes) {
     const Path note = pendingGarageChangePath(app.backupsFolder());
     const auto readsOnALook = [this] {
         bool read = false;
-        const ScopedFileGate gate{[&](FileStep step, const Path&) {
+        const ScopedFileGate gate(folder.path(), [&](FileStep step, const Path&) {
             read |= step != FileStep::Inspect;
             return std::error_code{};
-        }};
+        });
         lookAtTheNote();
         return read;
     };
@@ -316,7 +316,7 @@ TEST_F(ShownSave, AScanOrADayLookThatReadTheCardBeforeItsWorkPutsNothingBack) {
     app.scanCards();
     clock.advance(1.1);
     app.refreshSaveDay(true);
-    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));  // both have read the game's save
+    ASSERT_TRUE(waitForBackgroundTasks(kPatience));  // both have read the game's save
 
     app.restoreCard(backup, 1);
     app.finishCardWork();

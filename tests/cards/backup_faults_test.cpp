@@ -41,7 +41,8 @@ TEST_P(BackupFaults, Backup) {
             const CardBench bench;
             bench.fill(kOldCard);
             putFile(bench.file, oldFile);
-            const Attempt attempt = sweep.run([&] { return cardFile ? bench.backUpFile() : bench.backUpFolder(); });
+            const Attempt attempt =
+                sweep.run(bench.root.path(), [&] { return cardFile ? bench.backUpFile() : bench.backUpFolder(); });
             SCOPED_TRACE(sweep.where() + ": " + attempt.text);
 
             const std::size_t made = wholeBackups(bench, oldFile);
@@ -57,7 +58,7 @@ TEST_P(BackupFaults, FolderRestore) {
         const CardBench bench;
         bench.fill(kOldCard);
         const Path zip = bench.zip(kNewCardEntries);
-        const Attempt attempt = sweep.run([&] { return bench.restore(zip); });
+        const Attempt attempt = sweep.run(bench.root.path(), [&] { return bench.restore(zip); });
         SCOPED_TRACE(sweep.where() + ": " + attempt.text);
 
         const std::size_t backups = wholeBackups(bench);
@@ -100,7 +101,7 @@ TEST(BackupCutOff, AFolderRestoreIsMadeWholeAtTheNextStart) {
         const CardBench bench;
         bench.fill(kOldCard);
         const Path zip = bench.zip(kNewCardEntries);
-        const Attempt attempt = sweep.run([&] { return bench.restore(zip); });
+        const Attempt attempt = sweep.run(bench.root.path(), [&] { return bench.restore(zip); });
         SCOPED_TRACE(sweep.where() + ": " + attempt.text);
         const bool cardWasGone = isMissing(bench.folder);
         cutBetweenMoves += cardWasGone ? 1 : 0;
@@ -152,7 +153,7 @@ TEST_P(BackupFaults, CardFileRestore) {
     for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
         const CardBench bench;
         putFile(bench.file, oldFile);
-        const Attempt attempt = sweep.run([&] { return bench.restore(backup); });
+        const Attempt attempt = sweep.run({bench.root.path(), elsewhere.path()}, [&] { return bench.restore(backup); });
         SCOPED_TRACE(sweep.where() + ": " + attempt.text);
 
         const std::size_t backups = wholeBackups(bench, oldFile);

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/waits.h"
+#include "support/patience.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
@@ -123,12 +124,12 @@ TEST(FileLock, ALauncherThatDiesBlocksNothing) {
     const Path card = root / "mc0";
     ChildProcess holder;
     ASSERT_NO_FATAL_FAILURE(startCardHolder(root.path(), holder));
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     while (lockCard(card, 0ms).held() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(20ms);
     ASSERT_EQ(lockCard(card, 0ms).outcome(), Outcome::Busy) << "the holder never took the lock";
 
     holder.kill();
-    EXPECT_TRUE(lockCard(card, 5s).held());
+    EXPECT_TRUE(lockCard(card, kPatience).held());
     int exitCode = 0;
     while (!holder.pollExit(exitCode)) std::this_thread::sleep_for(10ms);
 }

@@ -31,7 +31,7 @@ TEST(TowerDrivers, ReadsCarLinesAfterTheHeader) {
 
 // The names once the look that the last call started, beside the frames, has come back: the next call takes it.
 std::vector<std::string> namesLookedAt(TowerDrivers& drivers, const Path& root) {
-    waitForBackgroundTasks(std::chrono::seconds{10});
+    EXPECT_TRUE(waitForBackgroundTasks(kPatience));
     loadTowerDriverNames(drivers, root, true, false);
     return drivers.namesInUse();
 }

@@ -136,7 +136,7 @@ TEST_F(SecondaryCard, IsRefusedWhenClearingItsFolderWouldDeleteThePlayersCard) {
 TEST_F(SecondaryCard, IsNeverReportedReadyWhenPartOfItIsMissing) {
     putFile(root / "game/mc0/SAVE/data", "progress");
     for (FaultSweep sweep{FaultKind::Fail}; sweep.next();) {
-        if (sweep.run([&] { return prepare(); })) {
+        if (sweep.run(root.path(), [&] { return prepare(); })) {
             EXPECT_EQ(snapshotOf(root / "multi-monitor/left/mc0"), snapshotOf(root / "game/mc0")) << sweep.where();
         } else {
             EXPECT_THAT(error, AnyOf(StartsWith("could not make "), StartsWith("could not copy "))) << sweep.where();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/patience.h"
 #include "support/test_paths.h"
 
 namespace zrvtest {
@@ -28,15 +29,15 @@ TEST(BackgroundTask, RunsBesideTheCallerAndHandsItsResultOverOnce) {
     EXPECT_GE(backgroundTasksRunning(), 1);
 
     release.set_value();
-    const std::optional<std::string> result = task.takeWithin(5s);
+    const std::optional<std::string> result = task.takeWithin(kPatience);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, "listed");
     EXPECT_FALSE(task.pending());
     EXPECT_FALSE(task.take()) << "taken once";
-    EXPECT_TRUE(waitForBackgroundTasks(5s));
+    EXPECT_TRUE(waitForBackgroundTasks(kPatience));
 
     ASSERT_TRUE(task.start([](const std::stop_token&) { return std::string("again"); })) << "free once taken";
-    EXPECT_EQ(task.takeWithin(5s).value_or(""), "again");
+    EXPECT_EQ(task.takeWithin(kPatience).value_or(""), "again");
 }
 
 TEST(BackgroundTask, StopsWhenAskedAndPassesOnWhatTheWorkThrew) {
@@ -50,11 +51,11 @@ TEST(BackgroundTask, StopsWhenAskedAndPassesOnWhatTheWorkThrew) {
         return rounds;
     });
     task.requestStop();
-    EXPECT_TRUE(task.takeWithin(5s)) << "the result of a stopped task still comes";
+    EXPECT_TRUE(task.takeWithin(kPatience)) << "the result of a stopped task still comes";
 
     BackgroundTask<int> failing;
     failing.start([](const std::stop_token&) -> int { throw std::runtime_error("out of memory"); });
-    EXPECT_THROW(failing.takeWithin(5s), std::runtime_error);
+    EXPECT_THROW(failing.takeWithin(kPatience), std::runtime_error);
     EXPECT_FALSE(failing.pending());
 }
 
@@ -69,11 +70,11 @@ TEST(BackgroundTask, EveryTaskRunsWhileManyStartAndEndAtOnce) {
             tasks[index].start([index](const std::stop_token&) { return index; });
         }
         for (int index = 0; index < kAtOnce; ++index) {
-            if (tasks[index].takeWithin(5s) != index) ++lost;
+            if (tasks[index].takeWithin(kPatience) != index) ++lost;
         }
     }
     EXPECT_EQ(lost, 0);
-    EXPECT_TRUE(waitForBackgroundTasks(5s)) << "the count of running tasks comes back to none";
+    EXPECT_TRUE(waitForBackgroundTasks(kPatience)) << "the count of running tasks comes back to none";
 }
 
 // As a page's look every second: each task finds the thread of the last one waiting, whatever the machine's speed,
@@ -83,7 +84,7 @@ TEST(BackgroundTask, TasksOneAfterAnotherShareAThreadAndOneThatWaitsHoldsUpNone)
     BackgroundTask<int> task;
     for (int round = 0; round < 50; ++round) {
         ASSERT_TRUE(task.start([round](const std::stop_token&) { return round; }));
-        ASSERT_EQ(task.takeWithin(5s), round);
+        ASSERT_EQ(task.takeWithin(kPatience), round);
     }
     EXPECT_LE(backgroundThreadsStarted() - threadsBefore, 1U);
 
@@ -94,9 +95,9 @@ TEST(BackgroundTask, TasksOneAfterAnotherShareAThreadAndOneThatWaitsHoldsUpNone)
         return 1;
     });
     ASSERT_TRUE(task.start([](const std::stop_token&) { return 2; }));
-    EXPECT_EQ(task.takeWithin(5s), 2) << "beside the one that waits";
+    EXPECT_EQ(task.takeWithin(kPatience), 2) << "beside the one that waits";
     release.set_value();
-    EXPECT_EQ(waiting.takeWithin(5s), 1);
+    EXPECT_EQ(waiting.takeWithin(kPatience), 1);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(DurableWrite, LeavesTheOldFileOrTheNewOneWhereverItFails) {
             const TempFolder folder;
             const Path file = putFile(folder / "file", "old");
             std::string error;
-            const bool written = sweep.run([&] { return writeFileAtomic(file, "new", error); });
+            const bool written = sweep.run(folder.path(), [&] { return writeFileAtomic(file, "new", error); });
             EXPECT_EQ(textOf(file), written ? "new" : "old") << sweep.where();
             EXPECT_EQ(error.empty(), written) << sweep.where();
             EXPECT_TRUE(written || sweep.struck());
@@ -479,7 +479,7 @@ TEST(FileChanges, AReplacementThatKeepsTheOldFileNeverLeavesThePathFree) {
         for (FaultSweep sweep{kind}; sweep.next();) {
             const TempFolder folder;
             const Path file = oldAndCopies(folder);
-            const FileReplacement replaced = sweep.run([&] { return replaceFile(file, "new", true); });
+            const FileReplacement replaced = sweep.run(folder.path(), [&] { return replaceFile(file, "new", true); });
             const std::string now = textOf(file);
             ASSERT_TRUE(now == "old" || now == "new") << sweep.where();
             EXPECT_EQ(static_cast<bool>(replaced), now == "new") << sweep.where();
@@ -494,13 +494,13 @@ TEST(FileChanges, AReplacementThatKeepsTheOldFileNeverLeavesThePathFree) {
         const TempFolder folder;
         const Path file = oldAndCopies(folder);
         int creates = 0;
-        const ScopedFileGate watch{[&](FileStep step, const Path& at) {
+        const ScopedFileGate watch(folder.path(), [&](FileStep step, const Path& at) {
             // Past the seam, which this gate stands in.
             EXPECT_TRUE(std::filesystem::is_regular_file(file))
                 << "before step " << static_cast<int>(step) << " on " << pathToUtf8(at);
             // The new file is created first, then the old one's second name, which such a disk refuses.
             return !secondNames && step == FileStep::Create && ++creates == 2 ? kDenied : std::error_code{};
-        }};
+        });
         const FileReplacement replaced = replaceFile(file, "new", true);
         ASSERT_TRUE(replaced) << replaced.error;
         EXPECT_EQ(textOf(file), "new");

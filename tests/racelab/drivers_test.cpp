@@ -76,7 +76,7 @@ protected:
                 if (std::optional<KeptFileNews> news = roster.file->poll(clockSeconds(), !roster.renaming())) {
                     told.push_back(roster.take(*news));
                 }
-                ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{20}));
+                ASSERT_TRUE(waitForBackgroundTasks(kPatience));
             }
         }
     }
@@ -156,7 +156,7 @@ TEST_F(Roster, NoFaultLosesAFileThatCouldNotBeReadAtTheLoad) {
             goOn(4);
         }
         ASSERT_TRUE(roster.unsaved());
-        sweep.run([&] { return save(); });
+        sweep.run(root.path(), [&] { return save(); });
         EXPECT_THAT(snapshotOf(root.path()), Contains(Pair(_, toBytes(ownRoster)))) << sweep.where();
         EXPECT_THAT(temporaryFilesIn(file.parent_path()), IsEmpty()) << sweep.where();
         if (!roster.unsaved()) {

@@ -7,6 +7,7 @@
 #include "platform/background_task.h"
 #include "platform/environment.h"
 #include "support/manual_clock.h"
+#include "support/patience.h"
 #include "support/stand_ins.h"
 #include "support/test_files.h"
 #include "util/unicode.h"
@@ -19,7 +20,7 @@ void watchAfterLooking(RaceLabProgram& program, const Path& game, const ManualCl
     clock.advance(PathLooks::kPeriod);
     for (int look = 0; look < 2; ++look) {
         watchRaceLab(program, game);
-        ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+        ASSERT_TRUE(waitForBackgroundTasks(kPatience));
     }
     watchRaceLab(program, game);
 }
@@ -28,7 +29,7 @@ void watchAfterLooking(RaceLabProgram& program, const Path& game, const ManualCl
 void startAndWatch(RaceLabProgram& program, const Path& root, const Path& game) {
     startRaceLab(program, root);
     EXPECT_FALSE(program.canStart()) << "while it starts";
-    ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+    ASSERT_TRUE(waitForBackgroundTasks(kPatience));
     watchRaceLab(program, game);
 }
 

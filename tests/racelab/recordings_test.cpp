@@ -211,11 +211,11 @@ TEST_F(Recordings, OnlyTheWholeLinesOfALongRaceFilesTailCount) {
 TEST_F(Recordings, AreReadAgainOnlyWhenTheyMayHaveChanged) {
     std::map<std::string, int> reads;
     Path held;
-    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+    const ScopedFileGate gate(root.path(), [&](FileStep step, const Path& path) {
         if (step != FileStep::Read) return std::error_code{};
         ++reads[pathToUtf8(path.filename())];
         return path == held ? kInjectedError : std::error_code{};
-    }};
+    });
     const auto readsOfLoad = [&] {
         reads.clear();
         load();
@@ -300,10 +300,10 @@ TEST_F(Recordings, ARefreshThatFindsNothingChangedMakesNoNewLists) {
     for (const Path& file : {growing, race, raceDriversPath(race), root / "racelab-laps"}) settle(file);
 
     std::vector<FileStep> steps;
-    const ScopedFileGate gate{[&](FileStep step, const Path&) {
+    const ScopedFileGate gate(root.path(), [&](FileStep step, const Path&) {
         if (step != FileStep::Inspect) steps.push_back(step);
         return std::error_code{};
-    }};
+    });
     RecordingsRead kept;
     const auto refresh = [&] {
         steps.clear();

@@ -47,13 +47,13 @@ TEST(EditTestMode, ChangesNothingWhileTheGameRuns) {
 TEST(EditTestMode, SaysWhenTheCardWasNotPutBack) {
     UiDriver launcher{sampleInstall(), {.editTest = "rename:Alex"}};
     bool replaced = false;
-    const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+    const ScopedFileGate gate(launcher.install.path(), [&](FileStep step, const Path& path) {
         const bool onCard = path.parent_path().filename() == "BAKVRA-40215GAMEDATA" &&
                             path.parent_path().parent_path().filename() == "mc0";
         if (onCard && replaced && step != FileStep::Inspect) return kInjectedError;
         replaced = replaced || (onCard && step == FileStep::Rename);
         return std::error_code{};
-    }};
+    });
     EXPECT_EQ(launcher->runEditTest(), 1);
     EXPECT_THAT(launcher->reportLines,
                 Contains(StartsWith("result: NOT PUT BACK · The change did not check out on the card and could not be "

@@ -212,11 +212,11 @@ TEST(ChangeCommit, NoticesFilesThatChangeUnderIt) {
         const FolderSnapshot before = card.files();
         const std::string shown = fileFingerprints(card.location.saveFolder);
         int seen = 0;
-        const ScopedFileGate gate{[&](FileStep step, const Path& path) {
+        const ScopedFileGate gate(card.root.path(), [&](FileStep step, const Path& path) {
             const bool matches = step == c.step && contains(replaceAll(pathToUtf8(path), "\\", "/"), c.pathPart);
             if (matches && seen++ == c.times) c.meddle(card, path);
             return std::error_code{};
-        }};
+        });
         EXPECT_THAT(card.commit(purchase(), shown).message, HasSubstr(c.message));
         EXPECT_TRUE(card.files().at(kGameDataFileName) == before.at(kGameDataFileName)) << c.message;
         EXPECT_TRUE(card.files().at("garage") == before.at("garage")) << c.message;

@@ -71,7 +71,7 @@ protected:
 TEST_P(ChangeSweep, AtEveryStepOfAPurchase) {
     for (FaultSweep sweep{GetParam(), distinctSteps(GetParam())}; sweep.next();) {
         const TestCard card{old_};
-        const GarageChangeResult result = sweep.run([&] { return card.commit(purchase(), shown_); });
+        const GarageChangeResult result = sweep.run(card.root.path(), [&] { return card.commit(purchase(), shown_); });
         SCOPED_TRACE(sweep.where() + ": " + result.message);
         EXPECT_TRUE(result.ok || sweep.struck());
         expectNothingLost(card, result);

@@ -455,7 +455,7 @@ TEST_F(PackJobs, AJobClearsTheJobFilesThatCutOffLaunchersLeft) {
                 return c.held ? kHeld : std::error_code{};
             }};
             checkSoundPack(runner, packs, samplePack);
-            ASSERT_TRUE(waitForBackgroundTasks(5s));
+            ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         }
         finish();
         EXPECT_EQ(isPresent(left), c.stays);
@@ -463,7 +463,7 @@ TEST_F(PackJobs, AJobClearsTheJobFilesThatCutOffLaunchersLeft) {
         EXPECT_EQ(clockSeconds(), start) << "nothing was waited for";
         if (c.held) {
             checkSoundPack(runner, packs, samplePack);
-            ASSERT_TRUE(waitForBackgroundTasks(5s));
+            ASSERT_TRUE(waitForBackgroundTasks(kPatience));
             finish();
             EXPECT_TRUE(isMissing(left)) << "the next job removes it";
         }

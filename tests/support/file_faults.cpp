@@ -1,13 +1,28 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "util/text.h"
 #include "util/unicode.h"
 
 namespace zrvtest {
+
+bool isWithin(const Path& path, const Path& folder) {
+    const Path whole = path.lexically_normal();
+    const Path within = folder.lexically_normal();
+    const auto folderPart = std::mismatch(whole.begin(), whole.end(), within.begin(), within.end()).second;
+    return folderPart == within.end() || (std::next(folderPart) == within.end() && folderPart->empty());
+}
+
+ScopedFileGate::ScopedFileGate(std::vector<Path> folders, FileGate gate)
+    : ScopedFileGate{[folders = std::move(folders), gate = std::move(gate)](FileStep step, const Path& path) {
+          const bool within = std::ranges::any_of(folders, [&](const Path& folder) { return isWithin(path, folder); });
+          return within ? gate(step, path) : std::error_code{};
+      }} {}
 
 std::vector<std::string> fileStepsOnThisThread(const std::function<void()>& work) {
     takeThisThreadsSteps();
@@ -35,11 +50,14 @@ ScopedFileGate slowSteps(std::initializer_list<FileStep> steps, std::chrono::mil
 }
 
 ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pathPart) {
-    return ScopedFileGate{[until = std::chrono::steady_clock::now() + lasting, part = std::string{pathPart}](
-                              FileStep step, const Path& path) {
-        const bool held = (step == FileStep::Rename || step == FileStep::Remove) &&
-                          std::chrono::steady_clock::now() < until && contains(pathToUtf8(path), part);
-        return held ? kHeld : std::error_code{};
+    using Clock = std::chrono::steady_clock;
+    return ScopedFileGate{[lasting, part = std::string{pathPart}, until = std::optional<Clock::time_point>{}](
+                              FileStep step, const Path& path) mutable {
+        if ((step != FileStep::Rename && step != FileStep::Remove) || !contains(pathToUtf8(path), part)) {
+            return std::error_code{};
+        }
+        if (!until) until = Clock::now() + lasting;
+        return Clock::now() < *until ? kHeld : std::error_code{};
     }};
 }
 
@@ -49,18 +67,18 @@ struct HeldStep::Shared {
     bool released = false;
 };
 
-HeldStep::HeldStep(FileStep held, std::string pathPart)
+HeldStep::HeldStep(FileStep held, const Path& folder, std::string pathPart)
     : shared_{std::make_shared<Shared>()},
-      gate_{[shared = shared_, held, part = std::move(pathPart)](FileStep step, const Path& path) {
-          if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
-          const std::lock_guard lock{shared->lock};
-          if (std::exchange(shared->taken, true)) return std::error_code{};
-          holdThisStep([shared] {
-              const std::lock_guard released{shared->lock};
-              return shared->released;
-          });
-          return std::error_code{};
-      }} {}
+      gate_{folder, [shared = shared_, held, part = std::move(pathPart)](FileStep step, const Path& path) {
+                if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
+                const std::lock_guard lock{shared->lock};
+                if (std::exchange(shared->taken, true)) return std::error_code{};
+                holdThisStep([shared] {
+                    const std::lock_guard released{shared->lock};
+                    return shared->released;
+                });
+                return std::error_code{};
+            }} {}
 
 HeldStep::~HeldStep() { release(); }
 
@@ -80,6 +98,11 @@ bool FaultSweep::next() {
     stepsSeen_ = 0;
     where_.clear();
     return true;
+}
+
+bool FaultSweep::concerns(const std::vector<Path>& folders, const Path& path) {
+    return std::ranges::any_of(folders,
+                               [&](const Path& folder) { return isWithin(path, folder) || isWithin(folder, path); });
 }
 
 std::error_code FaultSweep::admit(FileStep step, const Path& path) {

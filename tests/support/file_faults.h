@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_seam.h"
+#include "support/patience.h"
 #include "support/test_paths.h"
 
 namespace zrvtest {
@@ -35,10 +36,18 @@ inline const std::string kInjectedNumber = "(error " + std::to_string(kInjectedE
 class ScopedFileGate {
 public:
     explicit ScopedFileGate(FileGate gate) { setFileGate(std::move(gate)); }
+    // One that is asked only about the steps on paths within `folder` (or one of `folders`), and lets all others
+    // through: a test that counts or holds steps gives its own folder, so that no other work of the program, such as a
+    // task that another test left running, comes to its gate.
+    ScopedFileGate(const Path& folder, FileGate gate) : ScopedFileGate{std::vector{folder}, std::move(gate)} {}
+    ScopedFileGate(std::vector<Path> folders, FileGate gate);
     ScopedFileGate(const ScopedFileGate&) = delete;
     ScopedFileGate& operator=(const ScopedFileGate&) = delete;
     ~ScopedFileGate() { setFileGate({}); }
 };
+
+// Whether a path lies within a folder, or is the folder, as they are written.
+bool isWithin(const Path& path, const Path& folder);
 
 // The file steps that `work` takes on this thread, each as its kind and its path, as the window's thread notes those
 // of its frames.
@@ -69,18 +78,18 @@ private:
                                        std::string_view pathPart = {});
 
 // Refuses every rename and removal of a path that contains `pathPart` with kHeld, as another program's hold does,
-// until `lasting` of real time has passed.
+// until `lasting` of real time has passed since the first of them, however late that comes on a busy machine.
 [[nodiscard]] ScopedFileGate holdFiles(std::chrono::milliseconds lasting, std::string_view pathPart = {});
 
 // Fails these steps for every path that contains `pathPart`.
 [[nodiscard]] ScopedFileGate failSteps(std::initializer_list<FileStep> steps, std::string_view pathPart = {});
 
-// Holds the first of these steps of a path that contains `pathPart` on the thread that takes it, until release(), as a
-// disk that does not answer would: the other threads' steps go on meanwhile. For a test that steps through what
-// happens while a write is at that step, without a clock. A hold that was never reached holds nothing.
+// Holds the first of these steps of a path within `folder` that contains `pathPart` on the thread that takes it, until
+// release(), as a disk that does not answer would: the other threads' steps go on meanwhile. For a test that steps
+// through what happens while a write is at that step, without a clock. A hold that was never reached holds nothing.
 class HeldStep {
 public:
-    HeldStep(FileStep step, std::string pathPart);
+    HeldStep(FileStep step, const Path& folder, std::string pathPart);
     HeldStep(const HeldStep&) = delete;
     HeldStep& operator=(const HeldStep&) = delete;
     ~HeldStep();  // lets go
@@ -103,7 +112,7 @@ enum class FaultKind {
 //
 //     for (FaultSweep sweep{FaultKind::StopDead}; sweep.next();) {
 //         const TempFolder folder = freshFiles();
-//         const bool done = sweep.run([&] { return change(folder); });
+//         const bool done = sweep.run(folder.path(), [&] { return change(folder); });
 //         EXPECT_TRUE(isOldOrNew(folder)) << sweep.where();
 //     }
 class FaultSweep {
@@ -114,10 +123,19 @@ public:
 
     bool next();
 
+    // The round's fault falls among the steps on paths within `folder` (or `folders`), the test's own, or on a folder
+    // above it, which the work may look at on its way down: those of any other work of the program pass, and are not
+    // counted.
     template <class Work>
-    auto run(Work work) {
-        const ScopedFileGate gate{[this](FileStep step, const Path& path) { return admit(step, path); }};
+    auto run(std::vector<Path> folders, Work work) {
+        const ScopedFileGate gate{[this, folders = std::move(folders)](FileStep step, const Path& path) {
+            return concerns(folders, path) ? admit(step, path) : std::error_code{};
+        }};
         return work();
+    }
+    template <class Work>
+    auto run(const Path& folder, Work work) {
+        return run(std::vector{folder}, std::move(work));
     }
 
     // Whether this round's fault happened; only the last round's does not.
@@ -126,6 +144,7 @@ public:
     int round() const { return round_; }
 
 private:
+    static bool concerns(const std::vector<Path>& folders, const Path& path);
     std::error_code admit(FileStep step, const Path& path);
 
     FaultKind kind_;

@@ -10,6 +10,7 @@
 #include "platform/file_changes.h"
 #include "platform/files.h"
 #include "platform/system_machine.h"
+#include "support/patience.h"
 #include "support/test_files.h"
 #include "util/text.h"
 #include "util/unicode.h"
@@ -113,7 +114,7 @@ StandInRecord takeStandInRecord(const Path& folder, std::string_view screenName)
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -53,7 +53,7 @@ std::uint32_t standInHelperId(const Path& folder);
 // Whether a process of that id runs, on the real machine whatever machine the program sees.
 bool processRuns(std::uint32_t id);
 
-// Polls in real time, for other processes' sake. False when it has not come true after a generous while.
+// Polls in real time, for other processes' sake. False when it has not come true within the tests' patience.
 bool eventually(const std::function<bool()>& condition);
 
 // Throws when the child does not end.

@@ -101,7 +101,7 @@ protected:
             now += 0.55;
             store.handChange(settings, now);
             store.file->poll(now);
-            EXPECT_TRUE(waitForBackgroundTasks(std::chrono::seconds{10}));
+            EXPECT_TRUE(waitForBackgroundTasks(kPatience));
             if (const std::optional<KeptFileNews> news = store.file->poll(now)) changed |= store.take(*news, settings);
         }
         return changed;
@@ -296,7 +296,7 @@ TEST_F(LayoutStore, NoFaultLosesTheEarlierFileOrTheChanges) {
             std::filesystem::remove_all(folder.path());
             store.load(putFile(file, earlier), settings);
             store.dirty = true;
-            if (!sweep.run([&] { return save(); })) {
+            if (!sweep.run(folder.path(), [&] { return save(); })) {
                 EXPECT_EQ(textOf(file), earlier) << "what the game reads stays in place, " << sweep.where();
                 EXPECT_THAT(snapshotOf(folder.path()), holdsEarlier) << sweep.where();
                 ASSERT_TRUE(save()) << sweep.where();

@@ -351,7 +351,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
             removeFile(runs);
             std::atomic<bool> pressing = false;
             std::atomic<bool> pressed = false;
-            const ScopedFileGate meanwhile{[&](FileStep step, const Path& path) {
+            const ScopedFileGate meanwhile(root(), [&](FileStep step, const Path& path) {
                 const std::string name = pathToUtf8(path.filename());
                 const bool now = (moment == Moment::TakingTheNote && step == FileStep::Rename && path == note) ||
                                  (moment == Moment::StartingTheKit && step == FileStep::Create &&
@@ -362,7 +362,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
                     pressed = true;
                 }
                 return std::error_code{};
-            }};
+            });
             startBuild();
             ASSERT_TRUE(eventually([&] {
                 launcher.wait(0.5);
@@ -376,7 +376,7 @@ TEST_F(Build, OfTwoLaunchersPressingBuildAtOnceOnlyOneKitRunsAndBothEndWithItsRe
                 EXPECT_EQ(window->build.error, exitCode == 0 ? "" : "The compiler is missing.");
             }
             EXPECT_TRUE(isMissing(note));
-            ASSERT_TRUE(waitForBackgroundTasks(std::chrono::seconds{5}));
+            ASSERT_TRUE(waitForBackgroundTasks(kPatience));
         }
     }
 }

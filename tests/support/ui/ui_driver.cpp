@@ -22,7 +22,6 @@ using namespace ui;
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60;
-constexpr std::chrono::seconds kPatience{120};
 
 }  // namespace
 
@@ -37,7 +36,8 @@ UiDriver::UiDriver(TempFolder folder, LaunchOptions options, const std::function
 
 UiDriver::~UiDriver() {
     // What the launcher's last frames started, such as a save of the settings, ends before the install goes, as closing
-    // waits for it. Work that a test stalled on purpose is given a while, and then left to its own end.
+    // waits for it. Work that a test stalled on purpose is given a while, and then left to its own end, which comes
+    // before the next test begins (test_main.cpp).
     constexpr std::chrono::seconds kMostForLastWork{10};
     waitForBackgroundTasks(kMostForLastWork);
     app_->releaseWindowResources();
