@@ -504,6 +504,14 @@ void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
     }
 }
 
+void clearWriteLeftovers(const Path& folder, const std::vector<std::string>& kept) {
+    clearLeftovers(folder, [&](std::string_view name) {
+        const std::optional<OwnName> left = writeLeftover(name);
+        const bool keptFile = left && std::ranges::find(kept, left->stem) != kept.end();
+        return keptFile && isMissing(folder / utf8ToPath(left->stem)) ? std::nullopt : left;
+    });
+}
+
 std::error_code movePath(const Path& from, const Path& to) {
     return takeWhileHeld(
         FileStep::Rename, to, [&] { return native::rename(from, to, IfPresent::Fail); }, &from);
