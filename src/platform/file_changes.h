@@ -55,10 +55,11 @@ struct WriteUnderWay {
     bool renaming = false;
 };
 std::vector<WriteUnderWay> writesUnderWay();
-// Each replacement that runs now and has not begun renaming never does: it fails, and its new file is removed, at once
-// where the system lets it, else by the replacement itself. One that is renaming is let end.
+// Each replacement that runs now and has not begun renaming never does: it fails, and its new file is removed, beside
+// the caller, at once where the system lets it, else by the replacement itself. One that is renaming is let end.
 void dropWritesNotRenaming();
-// Waits until no replacement is renaming, for at most `most`; true when none is.
+// Waits until no replacement is renaming and the new files of those dropped are removed, for at most `most`; true
+// then.
 bool waitForRenames(std::chrono::milliseconds most);
 
 // While one lives, a rename or a removal on this thread that a hold refuses is tried once and not waited for: for a

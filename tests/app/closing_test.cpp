@@ -198,7 +198,9 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
         cheats.pressSave();
         launcher.waitUntil([&] { return step.reached(); });
         EXPECT_FALSE(launcher->mayClose());
-        launcher.wait(1.6).click("unsaved-quit");
+        launcher.wait(1.6).takeFileStepsInFrames();
+        launcher.click("unsaved-quit");
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty()) << "a slow disk holds no frame";
         if (each.landed) {
             EXPECT_FALSE(launcher->closeIsDecided()) << "a rename is let end";
             EXPECT_TRUE(cheats.says(beingPutInPlace));
@@ -209,7 +211,7 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
             // Windows removes a file that is open only once the last handle to it has gone, with the process at the
             // latest; it is listed until then.
             if (!kOnWindows) {
-                EXPECT_THAT(cheats.leftovers(), testing::IsEmpty()) << "before the write lets go of it";
+                launcher.waitUntil([&] { return cheats.leftovers().empty(); });  // before the write lets go of it
             }
         }
         step.release();
