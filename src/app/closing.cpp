@@ -27,6 +27,9 @@ constexpr double kClosingTime = 1.5;  // seconds
 // waits of its renames for another program's hold.
 constexpr double kRenamesWaited = 8;  // seconds
 
+// How often a save that failed is tried again while closing waits for it, as the kept files' saves are.
+constexpr double kTriedAgainAfter = 3;  // seconds
+
 constexpr std::string_view kWhatNext =
     "The launcher tries again every few seconds, and closes once the change is saved. Without it, ZRV and the next "
     "start of the launcher use the file as it is.";
@@ -45,13 +48,26 @@ std::vector<std::string> unsavedFiles(const App& app) {
         told.push_back(stillBeingWritten("The sound packs by car",
                                          pathToUtf8(utf8ToPath(app.settings.soundPackMapPath).filename())));
     }
-    if (app.cheatsPage.cheatFilesSave.pending() && app.closingTimeIsUp()) told.push_back(app.cheatsPage.cheatFilesTold);
+    const CheatsState& cheats = app.cheatsPage;
+    if (cheats.cheatFilesFailed) {
+        told.push_back(cheats.cheatFilesFailed->why);
+    } else if (cheats.cheatFilesSave.pending() && app.closingTimeIsUp()) {
+        told.push_back(cheats.cheatFilesTold);
+    }
     return told;
 }
 
 bool nothingUnsaved(const App& app) {
     return !app.settingsUnsaved() && !app.otherFilesUnsaved() && !app.writesSoundPackList() &&
-           !app.cheatsPage.cheatFilesSave.pending();
+           !app.cheatsPage.cheatFilesSave.pending() && !app.cheatsPage.cheatFilesFailed;
+}
+
+// A cheat card or sheet that could not be saved while closing waited is saved again, as the kept files are, once in
+// a while and at "Try again"; one try at a time.
+void saveCheatFilesAgain(CheatsState& cheats, bool now) {
+    if (!cheats.cheatFilesFailed || cheats.cheatFilesSave.pending()) return;
+    if (!now && clockSeconds() - cheats.cheatFilesFailed->failedAt < kTriedAgainAfter) return;
+    cheats.cheatFilesSave.start([again = cheats.cheatFilesFailed->again](const std::stop_token&) { return again(); });
 }
 
 // The files that writes which had begun to put them in place as the user quit are putting there still.
@@ -111,6 +127,7 @@ std::chrono::milliseconds App::closingTimeLeft() {
 void App::followClosing() {
     if (!closingAsked_) return;
     closingState_.gameStarts->beginClosing(closingTimeIsUp());
+    if (!quitWithoutSaving) saveCheatFilesAgain(cheatsPage, false);
     if (modal == Modal::UnsavedSettings) return;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
 }
@@ -145,6 +162,7 @@ void App::drawUnsavedSettingsDialog() {
         closingAsked_ = false;
         closingState_.gameStarts->endClosing();
         keptWhileClosing.clear();
+        cheatsPage.cheatFilesFailed.reset();  // the status line tells it
     }
     if (keptOnly) {
         if (ui.button("kept-quit", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Quit",
@@ -166,6 +184,7 @@ void App::drawUnsavedSettingsDialog() {
         handSettingsChange();
         if (settingsFile) settingsFile->tryAgainNow();
         saveOtherFilesNow();
+        saveCheatFilesAgain(cheatsPage, true);
     }
 }
 

@@ -2,8 +2,10 @@
 // yet is never dropped unsaid.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "platform/background_task.h"
@@ -172,6 +174,56 @@ TEST(Closing, ACheatCardOrSheetBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWh
         launcher.waitUntil([&] { return launcher->closeIsDecided(); });
         launcher->finishFrameLoop();
         EXPECT_TRUE(each.isWhole(cheats.folder() / each.file));
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
+}
+
+// A card that cannot be saved while closing waits for it: the dialog names it as it names a settings file that could
+// not be saved, and the card is saved again, by itself or at "Try again", or dropped at "Quit without it".
+TEST(Closing, ACheatCardThatFailsWhileClosingWaitsIsNamedAndTriedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(UiDriver&)> then;
+        bool landed;
+    };
+    const Case cases[] = {
+        {"Try again", [](UiDriver& launcher) { launcher.click("unsaved-retry"); }, true},
+        {"by itself", [](UiDriver& launcher) { launcher.wait(3.1); }, true},
+        {"Quit without it", [](UiDriver& launcher) { launcher.click("unsaved-quit"); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        std::promise<void> letGo;
+        const std::shared_future<void> goOn = letGo.get_future().share();
+        std::atomic<int> flushes{0};
+        std::atomic<bool> full{true};
+        const ScopedFileGate disk{[&](FileStep step, const Path& path) {
+            if (step != FileStep::Flush || !pathToUtf8(path.filename()).starts_with("ZRV cheat card"))
+                return std::error_code{};
+            ++flushes;
+            goOn.wait();
+            return full ? kDiskFull : std::error_code{};
+        }};
+        cheats.pressSave();
+        launcher.waitUntil([&] { return flushes > 0; });
+        EXPECT_FALSE(launcher->mayClose());
+        letGo.set_value();
+        const std::string told = "Could not save " + pathToUtf8(cheats.card()) + ": the disk is full";
+        launcher.waitUntil([&] { return cheats.says(told); });
+        EXPECT_EQ(launcher->modal, Modal::UnsavedSettings);
+        EXPECT_FALSE(launcher->closeIsDecided());
+        EXPECT_EQ(flushes, 1) << "not tried again at once";
+
+        full = false;
+        each.then(launcher);
+        launcher.waitUntil([&] { return launcher->closeIsDecided(); });
+        launcher->finishFrameLoop();
+        EXPECT_EQ(isPresent(cheats.card()), each.landed);
+        if (each.landed) {
+            EXPECT_TRUE(cheats.cardIsWhole());
+        }
         EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
     }
 }
