@@ -1,9 +1,12 @@
 // Closing the window. A change of the user's that is not in its file yet is not dropped unsaid: not the settings', the
-// telemetry layouts' or the drivers', nor a cheat card or sheet being saved. No game starts once closing has begun.
+// telemetry layouts' or the drivers', nor a cheat card or sheet being saved, nor a Send to ZRV. No game starts once
+// closing has begun.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/app.h"
+#include "platform/background_task.h"
 #include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "ui/page_widgets.h"
@@ -62,12 +65,22 @@ bool nothingUnsaved(const App& app) {
            !app.cheatsPage.cheatFilesSave.pending() && !app.cheatsPage.cheatFilesFailed;
 }
 
-// A cheat card or sheet that could not be saved while closing waited is saved again, as the kept files are, once in
-// a while and at "Try again"; one try at a time.
-void saveCheatFilesAgain(CheatsState& cheats, bool now) {
-    if (!cheats.cheatFilesFailed || cheats.cheatFilesSave.pending()) return;
-    if (!now && clockSeconds() - cheats.cheatFilesFailed->failedAt < kTriedAgainAfter) return;
-    cheats.cheatFilesSave.start([again = cheats.cheatFilesFailed->again](const std::stop_token&) { return again(); });
+// A write that failed while closing waited for it is made again, as the kept files' saves are, once in a while and at
+// "Try again"; one try at a time.
+template <class Result, class Failed, class Again>
+void writeAgain(BackgroundTask<Result>& task, const std::optional<Failed>& failed, bool now, const Again& again) {
+    if (!failed || task.pending()) return;
+    if (!now && clockSeconds() - failed->failedAt < kTriedAgainAfter) return;
+    task.start([write = again(*failed)](const std::stop_token&) { return write(); });
+}
+
+// The cheat cards and sheets, and the Send to ZRV.
+void writeFailedAgain(App& app, bool now) {
+    writeAgain(app.cheatsPage.cheatFilesSave, app.cheatsPage.cheatFilesFailed, now,
+               [](const CheatFilesNotSaved& failed) { return failed.again; });
+    RaceLabState& lab = app.raceLabPage;
+    writeAgain(lab.sends, lab.sendFailed, now,
+               [](const RaceLabSendFailed& failed) { return [send = failed.send] { return writeRaceLabSend(send); }; });
 }
 
 // The files that writes which had begun to put them in place as the user quit are putting there still.
@@ -127,7 +140,7 @@ std::chrono::milliseconds App::closingTimeLeft() {
 void App::followClosing() {
     if (!closingAsked_) return;
     closingState_.gameStarts->beginClosing(closingTimeIsUp());
-    if (!quitWithoutSaving) saveCheatFilesAgain(cheatsPage, false);
+    if (!quitWithoutSaving) writeFailedAgain(*this, false);
     if (modal == Modal::UnsavedSettings) return;
     if (!unsavedFiles(*this).empty() || !keptWhileClosing.empty()) modal = Modal::UnsavedSettings;
 }
@@ -162,7 +175,8 @@ void App::drawUnsavedSettingsDialog() {
         closingAsked_ = false;
         closingState_.gameStarts->endClosing();
         keptWhileClosing.clear();
-        cheatsPage.cheatFilesFailed.reset();  // the status line tells it
+        cheatsPage.cheatFilesFailed.reset();  // the status line and the page tell them
+        raceLabPage.sendFailed.reset();
     }
     if (keptOnly) {
         if (ui.button("kept-quit", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Quit",
@@ -184,7 +198,7 @@ void App::drawUnsavedSettingsDialog() {
         handSettingsChange();
         if (settingsFile) settingsFile->tryAgainNow();
         saveOtherFilesNow();
-        saveCheatFilesAgain(cheatsPage, true);
+        writeFailedAgain(*this, true);
     }
 }
 

@@ -58,7 +58,9 @@ std::vector<std::string> App::unsavedOtherFiles() const {
     }
     const RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) tell(roster.saveProblem, "Your drivers", roster.file->name());
-    if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
+    if (raceLabPage.sendFailed) {
+        told.push_back(raceLabPage.sendFailed->why);
+    } else if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
         told.push_back(stillBeingWritten("The drivers sent to ZRV", "zrv-drivers.txt"));
     }
     return told;
@@ -66,7 +68,8 @@ std::vector<std::string> App::unsavedOtherFiles() const {
 
 // A Send to ZRV is let land too: its file is then whole, the old one or the new.
 bool App::otherFilesUnsaved() const {
-    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved() || raceLabPage.sends.pending();
+    return (keepsLayoutsFile() && teleState_->unsaved()) || raceLabPage.roster.unsaved() ||
+           raceLabPage.sends.pending() || raceLabPage.sendFailed;
 }
 
 void App::saveOtherFilesNow() {
