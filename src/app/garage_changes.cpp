@@ -8,8 +8,10 @@
 #include "cards/card_lock.h"
 #include "cheats/cheat_files.h"
 #include "disc/game_names.h"
+#include "launch/build_kit.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "platform/job_record.h"
 #include "platform/running_programs.h"
 #include "racelab/folders.h"
 #include "save/change/change_files.h"
@@ -63,14 +65,15 @@ CardJobResult settleNote(const Path& backupsFolder) {
 }
 
 // A folder where the launcher writes files of its own, beside the cards and the backups, with the files there whose
-// readers keep what a cut-off write of them left while they are missing.
+// readers keep what a cut-off write of them left while they are missing, and whether it holds notes of jobs.
 struct WrittenFolder {
     Path folder;
     std::vector<std::string> kept;
+    bool jobNotes = false;
 };
 
 // The settings and the telemetry layouts, the drivers and the drivers sent to the game, the sound packs' map of cars
-// and the cheat cards and sheets.
+// and their jobs' notes, the build kit's note and the cheat cards and sheets.
 std::vector<WrittenFolder> foldersWritten(const App& app) {
     const Path& settings = app.install.settingsPath;
     std::vector<WrittenFolder> folders{
@@ -80,7 +83,8 @@ std::vector<WrittenFolder> foldersWritten(const App& app) {
         {raceLabDriversPath(app.install.root).parent_path(),
          {pathToUtf8(raceLabDriversPath(app.install.root).filename())}},
         {raceLabAiLinesPath(app.install.root).parent_path(), {}},
-        {app.soundPacksFolder(), {}},
+        {app.soundPacksFolder(), {}, true},
+        {buildJobRecordPath(app.install.root).parent_path(), {}, true},
         {cheatCardFolderIn(app.photosFolder()), {}},
     };
     for (auto folder = folders.begin() + 1; folder != folders.end(); ++folder) {
@@ -111,7 +115,9 @@ std::string settleCutOffRestores(const CardPlaces& places, const std::vector<Wri
     // The backups, the notes and the log: a leftover of a launcher that runs is its writer's, and stays.
     clearLeftovers(places.backupsFolder, writeLeftover);
     for (const WrittenFolder& folder : written) {
-        if (!folder.folder.empty()) clearWriteLeftovers(folder.folder, folder.kept);
+        if (folder.folder.empty()) continue;
+        clearWriteLeftovers(folder.folder, folder.kept);
+        if (folder.jobNotes) clearLeftovers(folder.folder, jobRecordDraft);
     }
     return told;
 }

@@ -525,8 +525,10 @@ void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
 
 void clearWriteLeftovers(const Path& folder, const std::vector<std::string>& kept) {
     clearLeftovers(folder, [&](std::string_view name) {
+        // A "<name>.tmp" may be anyone's.
         const std::optional<OwnName> left = writeLeftover(name);
-        const bool keptFile = left && std::ranges::find(kept, left->stem) != kept.end();
+        if (!left || left->process == 0) return std::optional<OwnName>{};
+        const bool keptFile = std::ranges::find(kept, left->stem) != kept.end();
         return keptFile && isMissing(folder / utf8ToPath(left->stem)) ? std::nullopt : left;
     });
 }

@@ -125,9 +125,10 @@ std::optional<OwnName> writeLeftover(std::string_view name);
 // waited for: a file that another program holds stays, for a later sweep.
 using LeftoverTeller = std::function<std::optional<OwnName>(std::string_view name)>;
 void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy);
-// The same for what cut-off replacements of any file in `folder` left (see writeLeftover), but for those of the files
-// named in `kept` while that file is missing: what they hold may then be all that is left of it, and its reader keeps
-// them beside it (see keepWhatWasLeft).
+// The same for what cut-off replacements of any file in a folder that the launcher shares with the user and other
+// programs left (see writeLeftover): only those whose own names tell their writers, and not those of the files named
+// in `kept` while that file is missing, as what they hold may then be all that is left of it, which its reader keeps
+// beside it (see keepWhatWasLeft).
 void clearWriteLeftovers(const Path& folder, const std::vector<std::string>& kept = {});
 
 // Renames a file or a folder, never over another.

@@ -13,16 +13,19 @@
 #include "cards/backup.h"
 #include "cards/card_places.h"
 #include "cheats/cheat_files.h"
+#include "launch/build_kit.h"
 #include "platform/background_task.h"
 #include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/job_record.h"
 #include "platform/process.h"
 #include "racelab/ai_cars.h"
 #include "racelab/folders.h"
 #include "save/change/pending_change.h"
 #include "settings/settings_file.h"
+#include "soundpacks/job_runner.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
@@ -392,10 +395,16 @@ std::vector<Path> filesWhereTheLauncherWrites(const Path& install) {
     return files;
 }
 
+// What a write leaves before it renames: the new file, or the draft of a job's note.
+bool isTemporary(const Path& file) {
+    const std::string name = pathToUtf8(file.filename());
+    return name.ends_with(".tmp") || name.ends_with(".new");
+}
+
 std::vector<std::string> temporaryFiles(const Path& install) {
     std::vector<std::string> names;
     for (const Path& file : filesWhereTheLauncherWrites(install)) {
-        if (pathToUtf8(file.filename()).ends_with(".tmp")) names.push_back(pathToUtf8(file));
+        if (isTemporary(file)) names.push_back(pathToUtf8(file));
     }
     return names;
 }
@@ -407,7 +416,7 @@ void leftByALauncherThatDied(const Path& install) {
     for (const Path& file : filesWhereTheLauncherWrites(install)) {
         const std::string name = pathToUtf8(file.filename());
         const std::size_t at = name.rfind(ours);
-        if (!name.ends_with(".tmp") || at == std::string::npos) continue;
+        if (!isTemporary(file) || at == std::string::npos) continue;
         std::filesystem::rename(
             file, file.parent_path() / utf8ToPath(name.substr(0, at) + ".4000000000-" + name.substr(at + ours.size())));
     }
@@ -471,6 +480,13 @@ const CutOffWork kCutOffWork[]{
          std::string error;
          writeFileAtomic(utf8ToPath(launcher->settings.soundPackMapPath), "all v8\r\n", error);
      }},
+    {"a claim of a sound pack's job", nothing,
+     [](UiDriver& launcher) {
+         claimJobRecord(soundPackJobRecordPath(pathToUtf8(launcher->soundPacksFolder() / "v8")),
+                        recordOfThisLauncher());
+     }},
+    {"a note of the build kit's job", nothing,
+     [](UiDriver& launcher) { writeJobRecord(buildJobRecordPath(launcher.install.path()), recordOfThisLauncher()); }},
     {"a save of a cheat card", nothing,
      [](UiDriver& launcher) {
          const ui::OwnedImage card = ui::OwnedImage::fromRgba(Bytes(4 * 4 * 4, 0xff), 4, 4);
