@@ -2,10 +2,8 @@
 // yet is never dropped unsaid.
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "platform/background_task.h"
@@ -188,35 +186,28 @@ TEST(Closing, ACheatCardThatFailsWhileClosingWaitsIsNamedAndTriedAgain) {
     };
     const Case cases[] = {
         {"Try again", [](UiDriver& launcher) { launcher.click("unsaved-retry"); }, true},
-        {"by itself", [](UiDriver& launcher) { launcher.wait(3.1); }, true},
+        {"by itself",
+         [](UiDriver& launcher) {
+             EXPECT_FALSE(launcher.wait(2.9)->closeIsDecided()) << "not tried again at once";
+             launcher.wait(0.2);
+         },
+         true},
         {"Quit without it", [](UiDriver& launcher) { launcher.click("unsaved-quit"); }, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         CheatCardOnView cheats;
         UiDriver& launcher = cheats.launcher;
-        std::promise<void> letGo;
-        const std::shared_future<void> goOn = letGo.get_future().share();
-        std::atomic<int> flushes{0};
-        std::atomic<bool> full{true};
-        const ScopedFileGate disk{[&](FileStep step, const Path& path) {
-            if (step != FileStep::Flush || !pathToUtf8(path.filename()).starts_with("ZRV cheat card"))
-                return std::error_code{};
-            ++flushes;
-            goOn.wait();
-            return full ? kDiskFull : std::error_code{};
-        }};
+        HeldStep full{FileStep::Flush, "ZRV cheat card", kDiskFull};  // the disk has room again after that flush
         cheats.pressSave();
-        launcher.waitUntil([&] { return flushes > 0; });
+        launcher.waitUntil([&] { return full.reached(); });
         EXPECT_FALSE(launcher->mayClose());
-        letGo.set_value();
+        full.release();
         const std::string told = "Could not save " + pathToUtf8(cheats.card()) + ": the disk is full";
         launcher.waitUntil([&] { return cheats.says(told); });
         EXPECT_EQ(launcher->modal, Modal::UnsavedSettings);
         EXPECT_FALSE(launcher->closeIsDecided());
-        EXPECT_EQ(flushes, 1) << "not tried again at once";
 
-        full = false;
         each.then(launcher);
         launcher.waitUntil([&] { return launcher->closeIsDecided(); });
         launcher->finishFrameLoop();

@@ -49,9 +49,9 @@ struct HeldStep::Shared {
     bool released = false;
 };
 
-HeldStep::HeldStep(FileStep held, std::string pathPart)
+HeldStep::HeldStep(FileStep held, std::string pathPart, std::error_code failure)
     : shared_{std::make_shared<Shared>()},
-      gate_{[shared = shared_, held, part = std::move(pathPart)](FileStep step, const Path& path) {
+      gate_{[shared = shared_, held, part = std::move(pathPart), failure](FileStep step, const Path& path) {
           if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
           const std::lock_guard lock{shared->lock};
           if (std::exchange(shared->taken, true)) return std::error_code{};
@@ -59,7 +59,7 @@ HeldStep::HeldStep(FileStep held, std::string pathPart)
               const std::lock_guard released{shared->lock};
               return shared->released;
           });
-          return std::error_code{};
+          return failure;
       }} {}
 
 HeldStep::~HeldStep() { release(); }

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <future>
 
 #include "platform/files.h"
 #include "platform/path_looks.h"
@@ -286,29 +284,17 @@ TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
 
 // A Send to ZRV that cannot be written while closing waits for it is named in closing's dialog, and sent again.
 TEST_F(RaceLabPage, ASendThatFailsWhileClosingWaitsIsNamedAndSentAgain) {
-    std::promise<void> letGo;
-    const std::shared_future<void> goOn = letGo.get_future().share();
-    std::atomic<int> flushes{0};
-    std::atomic<bool> full{true};
-    const ScopedFileGate disk{[&](FileStep step, const Path& path) {
-        if (step != FileStep::Flush || !pathToUtf8(path.filename()).starts_with("zrv-drivers.txt"))
-            return std::error_code{};
-        ++flushes;
-        goOn.wait();
-        return full ? kDiskFull : std::error_code{};
-    }};
+    HeldStep full{FileStep::Flush, "zrv-drivers.txt", kDiskFull};  // the disk has room again after that flush
     launcher.choose("rl-car-2", "Céline Ravaud").clickAt(ui::centreOf(launcher.widget("rl-send").rect));
-    launcher.waitUntil([&] { return flushes > 0; });
+    launcher.waitUntil([&] { return full.reached(); });
     EXPECT_FALSE(launcher->mayClose());
-    letGo.set_value();
+    full.release();
     launcher.waitUntil(
         [&] { return launcher.text().find("Couldn't write zrv-drivers.txt: the disk is full.") != std::string::npos; });
     EXPECT_EQ(launcher->modal, Modal::UnsavedSettings);
     EXPECT_FALSE(launcher->closeIsDecided());
 
-    full = false;
     launcher.click("unsaved-retry").waitUntil([&] { return launcher->closeIsDecided(); });
-    EXPECT_EQ(flushes, 2);
     EXPECT_THAT(textOf(raceLabAiLinesPath(root)), HasSubstr("\ncar 2 Céline Ravaud\n"));
 }
 
