@@ -105,7 +105,8 @@ struct CheatCardOnView {
         return folder;
     }
 
-    CheatCardOnView() { launcher.open(Page::Cheats).click("cheat-code-event"); }
+    // Once the work of the start has ended: closing waits for work on the cards, such as the start's sweep of them.
+    CheatCardOnView() { launcher.settle().open(Page::Cheats).click("cheat-code-event"); }
 
     Path folder() const { return launcher->photosFolder() / "ZRV"; }
     Path card() const { return folder() / "ZRV cheat card - Win a race.png"; }

@@ -285,7 +285,7 @@ TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
 // A Send to ZRV that cannot be written while closing waits for it is named in closing's dialog, and sent again.
 TEST_F(RaceLabPage, ASendThatFailsWhileClosingWaitsIsNamedAndSentAgain) {
     HeldStep full{FileStep::Flush, "zrv-drivers.txt", kDiskFull};  // the disk has room again after that flush
-    launcher.choose("rl-car-2", "Céline Ravaud").clickAt(ui::centreOf(launcher.widget("rl-send").rect));
+    launcher.settle().choose("rl-car-2", "Céline Ravaud").clickAt(ui::centreOf(launcher.widget("rl-send").rect));
     launcher.waitUntil([&] { return full.reached(); });
     EXPECT_FALSE(launcher->mayClose());
     full.release();
