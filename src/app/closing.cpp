@@ -1,9 +1,12 @@
 // Closing the window. A change of the user's that is not in its file yet is not dropped unsaid: not the settings', the
-// telemetry layouts' or the drivers', nor a cheat card or sheet being saved. No game starts once closing has begun.
+// telemetry layouts' or the drivers', nor a cheat card or sheet being saved, nor a Send to ZRV. No game starts once
+// closing has begun.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/app.h"
+#include "platform/background_task.h"
 #include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "ui/page_widgets.h"
@@ -30,6 +33,9 @@ constexpr double kEndingTime = 0.25;  // seconds
 // waits of its renames for another program's hold.
 constexpr double kRenamesWaited = 8;  // seconds
 
+// How often a save that failed is tried again while closing waits for it, as the kept files' saves are.
+constexpr double kTriedAgainAfter = 3;  // seconds
+
 constexpr std::string_view kWhatNext =
     "The launcher tries again every few seconds, and closes once the change is saved. Without it, ZRV and the next "
     "start of the launcher use the file as it is.";
@@ -48,13 +54,36 @@ std::vector<std::string> unsavedFiles(const App& app) {
         told.push_back(stillBeingWritten("The sound packs by car",
                                          pathToUtf8(utf8ToPath(app.settings.soundPackMapPath).filename())));
     }
-    if (app.cheatsPage.cheatFilesSave.pending() && app.closingTimeIsUp()) told.push_back(app.cheatsPage.cheatFilesTold);
+    const CheatsState& cheats = app.cheatsPage;
+    if (cheats.cheatFilesFailed) {
+        told.push_back(cheats.cheatFilesFailed->why);
+    } else if (cheats.cheatFilesSave.pending() && app.closingTimeIsUp()) {
+        told.push_back(cheats.cheatFilesTold);
+    }
     return told;
 }
 
 bool nothingUnsaved(const App& app) {
     return !app.settingsUnsaved() && !app.otherFilesUnsaved() && !app.writesSoundPackList() &&
-           !app.cheatsPage.cheatFilesSave.pending();
+           !app.cheatsPage.cheatFilesSave.pending() && !app.cheatsPage.cheatFilesFailed;
+}
+
+// A write that failed while closing waited for it is made again, as the kept files' saves are, once in a while and at
+// "Try again"; one try at a time.
+template <class Result, class Failed, class Again>
+void writeAgain(BackgroundTask<Result>& task, const std::optional<Failed>& failed, bool now, const Again& again) {
+    if (!failed || task.pending()) return;
+    if (!now && clockSeconds() - failed->failedAt < kTriedAgainAfter) return;
+    task.start([write = again(*failed)](const std::stop_token&) { return write(); });
+}
+
+// The cheat cards and sheets, and the Send to ZRV.
+void writeFailedAgain(App& app, bool now) {
+    writeAgain(app.cheatsPage.cheatFilesSave, app.cheatsPage.cheatFilesFailed, now,
+               [](const CheatFilesNotSaved& failed) { return failed.again; });
+    RaceLabState& lab = app.raceLabPage;
+    writeAgain(lab.sends, lab.sendFailed, now,
+               [](const RaceLabSendFailed& failed) { return [send = failed.send] { return writeRaceLabSend(send); }; });
 }
 
 // The files that writes which had begun to put them in place as the user quit are putting there still.
@@ -115,6 +144,7 @@ std::chrono::milliseconds App::closingTimeLeft() {
 void App::followClosing() {
     if (!closing_.asked) return;
     closing_.gameStarts->beginClosing(closingTimeIsUp());
+    if (!closing_.quitWithoutSaving) writeFailedAgain(*this, false);
     if (modal == Modal::UnsavedSettings) return;
     if (!unsavedFiles(*this).empty() || !closing_.kept.empty()) modal = Modal::UnsavedSettings;
 }
@@ -149,6 +179,8 @@ void App::drawUnsavedSettingsDialog() {
         closing_.asked = false;
         closing_.gameStarts->endClosing();
         closing_.kept.clear();
+        cheatsPage.cheatFilesFailed.reset();  // the status line and the page tell them
+        raceLabPage.sendFailed.reset();
     }
     if (keptOnly) {
         if (ui.button("kept-quit", {box.x + kDialogWidth - 168, buttons, 140, kButtonsHeight}, "Quit",
@@ -170,6 +202,7 @@ void App::drawUnsavedSettingsDialog() {
         handSettingsChange();
         if (settingsFile.kept) settingsFile.kept->tryAgainNow();
         saveOtherFilesNow();
+        writeFailedAgain(*this, true);
     }
 }
 

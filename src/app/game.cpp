@@ -78,11 +78,20 @@ struct PlayOrder {
 };
 
 // Beside the frames, once the game has started: a copy of it on each other screen of the Multi Monitor rig, with the
-// main launch record. Gives what could not be started, or nothing.
+// main launch record. Gives what could not be started, or nothing. A copy starts only as the game does, never once
+// closing has begun.
 std::string startSecondaryWindows(SecondaryGames& copies, const PlayOrder& order, const LaunchSpec& main,
                                   const std::vector<RigScreen>& rig) {
+    const auto startCopy = [&order](const LaunchSpec& spec, ChildProcess& copy, std::string& error) {
+        bool started = false;
+        const auto start = [&] { started = spec.start(copy, error); };
+        const auto undo = [&] { copy.kill(); };
+        if (order.starts->unlessClosing(start, undo)) return started;
+        error = "not started: the launcher was closing.";
+        return false;
+    };
     return copies.start(order.install.root, order.cards, std::span(rig).subspan(1),
-                        makeSecondaryLaunchSpecs(main, order.settings, rig));
+                        makeSecondaryLaunchSpecs(main, order.settings, rig), startCopy);
 }
 
 // Beside the frames: the copies of the last run are ended, the chosen packs read and the game started, with a copy on

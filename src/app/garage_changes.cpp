@@ -6,14 +6,20 @@
 #include "cards/backup.h"
 #include "cards/card_listing.h"
 #include "cards/card_lock.h"
+#include "cheats/cheat_files.h"
 #include "disc/game_names.h"
+#include "launch/build_kit.h"
 #include "platform/file_changes.h"
 #include "platform/files.h"
+#include "platform/job_record.h"
 #include "platform/running_programs.h"
+#include "racelab/folders.h"
 #include "save/change/change_files.h"
 #include "save/change/change_target.h"
 #include "save/save_loader.h"
+#include "telemetry/layout_store.h"
 #include "util/product.h"
+#include "util/unicode.h"
 
 namespace zrvstock {
 namespace {
@@ -58,8 +64,38 @@ CardJobResult settleNote(const Path& backupsFolder) {
     return found;
 }
 
-// Also removes what launchers that died left of their writes on the cards and in the backups folder.
-std::string settleCutOffRestores(const CardPlaces& places) {
+// A folder where the launcher writes files of its own, beside the cards and the backups, with the files there whose
+// readers keep what a cut-off write of them left while they are missing, and whether it holds notes of jobs.
+struct WrittenFolder {
+    Path folder;
+    std::vector<std::string> kept;
+    bool jobNotes = false;
+};
+
+// The settings and the telemetry layouts, the drivers and the drivers sent to the game, the sound packs' map of cars
+// and their jobs' notes, the build kit's note and the cheat cards and sheets.
+std::vector<WrittenFolder> foldersWritten(const App& app) {
+    const Path& settings = app.install.settingsPath;
+    std::vector<WrittenFolder> folders{
+        {settings.parent_path(),
+         {pathToUtf8(settings.filename()), pathToUtf8(telemetryLayoutPath(settings).filename())}},
+        {app.install.root, {}},
+        {raceLabDriversPath(app.install.root).parent_path(),
+         {pathToUtf8(raceLabDriversPath(app.install.root).filename())}},
+        {raceLabAiLinesPath(app.install.root).parent_path(), {}},
+        {app.soundPacksFolder(), {}, true},
+        {buildJobRecordPath(app.install.root).parent_path(), {}, true},
+        {cheatCardFolderIn(app.photosFolder()), {}},
+    };
+    for (auto folder = folders.begin() + 1; folder != folders.end(); ++folder) {
+        if (folder->folder == folders.front().folder) folder->folder.clear();  // the root, as a rule
+    }
+    return folders;
+}
+
+// Also removes what launchers that died left of their writes on the cards, in the backups folder and in the
+// launcher's other folders.
+std::string settleCutOffRestores(const CardPlaces& places, const std::vector<WrittenFolder>& written) {
     std::string told;
     for (const int slot : {1, 2}) {
         const CardSlot& card = places.slot(slot);
@@ -78,6 +114,11 @@ std::string settleCutOffRestores(const CardPlaces& places) {
     }
     // The backups, the notes and the log: a leftover of a launcher that runs is its writer's, and stays.
     clearLeftovers(places.backupsFolder, writeLeftover);
+    for (const WrittenFolder& folder : written) {
+        if (folder.folder.empty()) continue;
+        clearWriteLeftovers(folder.folder, folder.kept);
+        if (folder.jobNotes) clearLeftovers(folder.folder, jobRecordDraft);
+    }
     return told;
 }
 
@@ -214,8 +255,8 @@ void App::settleCutOffWork() {
     startCardJob({.kind = CardJobKind::NoteCheck,
                   .shown = false,
                   .work =
-                      [places = currentCardPlaces()] {
-                          std::string restores = settleCutOffRestores(places);
+                      [places = currentCardPlaces(), written = foldersWritten(*this)] {
+                          std::string restores = settleCutOffRestores(places, written);
                           CardJobResult found = settleNote(places.backupsFolder);
                           found.restoresMessage = std::move(restores);
                           return found;

@@ -60,7 +60,9 @@ std::vector<std::string> App::unsavedOtherFiles() const {
     }
     const RaceLabRoster& roster = raceLabPage.roster;
     if (roster.unsaved()) tell(roster.saveProblem, "Your drivers", roster.file->name());
-    if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
+    if (raceLabPage.sendFailed) {
+        told.push_back(raceLabPage.sendFailed->why);
+    } else if (raceLabPage.sends.pending() && clockSeconds() - raceLabPage.sendStartedAt > kSendTold) {
         told.push_back(stillBeingWritten("The drivers sent to ZRV", "zrv-drivers.txt"));
     }
     return told;
@@ -69,7 +71,7 @@ std::vector<std::string> App::unsavedOtherFiles() const {
 // A Send to ZRV is let land too: its file is then whole, the old one or the new.
 bool App::otherFilesUnsaved() const {
     return (keepsLayoutsFile() && telemetryPage.loaded->unsaved()) || raceLabPage.roster.unsaved() ||
-           raceLabPage.sends.pending();
+           raceLabPage.sends.pending() || raceLabPage.sendFailed;
 }
 
 void App::saveOtherFilesNow() {

@@ -17,7 +17,7 @@ void App::pollRefreshes(double now) {
     takeHudPictures(hudPage);
     takeRaceLabAiCars(raceLabPage);
     takeRaceLabRecordings(raceLabPage);
-    takeRaceLabSend(raceLabPage);
+    takeRaceLabSend(raceLabPage, {}, closing_.asked);
     takeCardScan();
     // Work on a card reads it again when it ends; until then a scan would find it half-way.
     if (!cardWorkRunning()) startCardScan(now, page == Page::Saves ? kSavesPageScanPeriod : kOnlyWhenAsked);

@@ -92,13 +92,13 @@ bool prepareSecondaryCard(const Path& root, const CardPlaces& cards, const Multi
 }
 
 std::string SecondaryGames::start(const Path& root, const CardPlaces& cards, std::span<const RigScreen> screens,
-                                  std::vector<LaunchSpec> specs) {
+                                  std::vector<LaunchSpec> specs, const CopyStart& startCopy) {
     std::string failures;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         std::string error;
         if (!prepareSecondaryCard(root, cards, screens[i], specs[i], error)) {
             failures += ' ' + screens[i].name + ": " + error + '.';
-        } else if (ChildProcess copy; specs[i].start(copy, error)) {
+        } else if (ChildProcess copy; startCopy(specs[i], copy, error)) {
             copies_.push_back(std::move(copy));
         } else {
             failures += ' ' + screens[i].name + ": " + error;

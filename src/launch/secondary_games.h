@@ -1,6 +1,7 @@
 // The side copies of Multi Monitor Mode: their private memory cards, their start and their end.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,9 +24,13 @@ public:
     std::size_t size() const { return copies_.size(); }
     bool empty() const { return copies_.empty(); }
 
-    // `screens` and `specs` go together. Returns " NAME: reason" for each copy that did not start.
+    // Starts a copy as LaunchSpec::start does, or refuses to, with why.
+    using CopyStart = std::function<bool(const LaunchSpec& spec, ChildProcess& copy, std::string& error)>;
+
+    // `screens` and `specs` go together. Returns " NAME: reason" for each copy that did not start. Each copy is started
+    // through `startCopy`.
     std::string start(const Path& root, const CardPlaces& cards, std::span<const RigScreen> screens,
-                      std::vector<LaunchSpec> specs);
+                      std::vector<LaunchSpec> specs, const CopyStart& startCopy);
 
     // Asks each copy to close, once, or ends it; and forgets those that have ended.
     void stop(bool force);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/background_task.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file_seam.h"
@@ -84,6 +85,7 @@ struct Underway {
 std::mutex underwayLock;
 std::condition_variable underwayChanged;
 std::list<Underway> underway;
+int droppedFilesBeingRemoved = 0;  // the removals of the new files of dropped replacements that run
 
 // One replacement's entry, for as long as it runs.
 class WriteEntry {
@@ -347,16 +349,33 @@ void dropWritesNotRenaming() {
             if (write.renaming || std::exchange(write.dropped, true) || write.temporary.empty()) continue;
             temporaries.push_back(write.temporary);
         }
+        if (temporaries.empty()) return;
+        ++droppedFilesBeingRemoved;
     }
-    // A writer may still be writing to it: where the system refuses the removal, the writer removes it as it ends.
-    const HoldsNotWaitedFor once;
-    for (const Path& temporary : temporaries) removeFile(temporary);
+    // Beside the caller, which is the window's thread, since a slow disk may take its time over a removal. A writer
+    // may still be writing to the file: where the system refuses the removal, the writer removes it as it ends.
+    const auto remove = [temporaries = std::move(temporaries)] {
+        {
+            const HoldsNotWaitedFor once;
+            for (const Path& temporary : temporaries) removeFile(temporary);
+        }
+        const std::lock_guard lock{underwayLock};
+        --droppedFilesBeingRemoved;
+        underwayChanged.notify_all();
+        return true;
+    };
+    try {
+        BackgroundTask<bool>{}.start([remove](const std::stop_token&) { return remove(); });
+    } catch (const std::system_error&) {  // no thread to be had
+        remove();
+    }
 }
 
 bool waitForRenames(std::chrono::milliseconds most) {
     std::unique_lock lock{underwayLock};
     return underwayChanged.wait_for(lock, most, [] {
-        return std::ranges::none_of(underway, [](const Underway& write) { return write.renaming; });
+        return droppedFilesBeingRemoved == 0 &&
+               std::ranges::none_of(underway, [](const Underway& write) { return write.renaming; });
     });
 }
 
@@ -502,6 +521,16 @@ void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy) {
         const bool old = now - entry.writeTime >= kLeftoverAge;
         if (old || (left->process != 0 && !processRuns(left->process))) removeFile(entry.path);
     }
+}
+
+void clearWriteLeftovers(const Path& folder, const std::vector<std::string>& kept) {
+    clearLeftovers(folder, [&](std::string_view name) {
+        // A "<name>.tmp" may be anyone's.
+        const std::optional<OwnName> left = writeLeftover(name);
+        if (!left || left->process == 0) return std::optional<OwnName>{};
+        const bool keptFile = std::ranges::find(kept, left->stem) != kept.end();
+        return keptFile && isMissing(folder / utf8ToPath(left->stem)) ? std::nullopt : left;
+    });
 }
 
 std::error_code movePath(const Path& from, const Path& to) {

@@ -55,10 +55,11 @@ struct WriteUnderWay {
     bool renaming = false;
 };
 std::vector<WriteUnderWay> writesUnderWay();
-// Each replacement that runs now and has not begun renaming never does: it fails, and its new file is removed, at once
-// where the system lets it, else by the replacement itself. One that is renaming is let end.
+// Each replacement that runs now and has not begun renaming never does: it fails, and its new file is removed, beside
+// the caller, at once where the system lets it, else by the replacement itself. One that is renaming is let end.
 void dropWritesNotRenaming();
-// Waits until no replacement is renaming, for at most `most`; true when none is.
+// Waits until no replacement is renaming and the new files of those dropped are removed, for at most `most`; true
+// then.
 bool waitForRenames(std::chrono::milliseconds most);
 
 // While one lives, a rename or a removal on this thread that a hold refuses is tried once and not waited for: for a
@@ -124,6 +125,11 @@ std::optional<OwnName> writeLeftover(std::string_view name);
 // waited for: a file that another program holds stays, for a later sweep.
 using LeftoverTeller = std::function<std::optional<OwnName>(std::string_view name)>;
 void clearLeftovers(const Path& folder, const LeftoverTeller& leftBy);
+// The same for what cut-off replacements of any file in a folder that the launcher shares with the user and other
+// programs left (see writeLeftover): only those whose own names tell their writers, and not those of the files named
+// in `kept` while that file is missing, as what they hold may then be all that is left of it, which its reader keeps
+// beside it (see keepWhatWasLeft).
+void clearWriteLeftovers(const Path& folder, const std::vector<std::string>& kept = {});
 
 // Renames a file or a folder, never over another.
 std::error_code movePath(const Path& from, const Path& to);

@@ -27,12 +27,12 @@ std::optional<JobRecord> readJobRecord(const Path& file) {
 // The note is written whole beside it first, under a name of this claim's own. A claim that was cut off leaves that
 // draft, and the next claim of the note clears it.
 std::error_code writeDraft(const Path& file, const JobRecord& ours, Path& draft) {
-    const std::string note = pathToUtf8(file.filename()) + ".";
+    const std::string note = pathToUtf8(file.filename());
     clearLeftovers(file.parent_path(), [&note](std::string_view name) {
-        const std::optional<OwnName> own = parseOwnName(name, kDraftEnding);
+        const std::optional<OwnName> own = jobRecordDraft(name);
         return own && own->stem == note ? own : std::nullopt;
     });
-    return writeOwnFile(file.parent_path() / utf8ToPath(note), kDraftEnding, asBytes(jobRecordText(ours)), draft);
+    return writeOwnFile(file.parent_path() / utf8ToPath(note + "."), kDraftEnding, asBytes(jobRecordText(ours)), draft);
 }
 
 // A note that holds no place goes, unless it has changed since it was read. Only two launchers that find the same dead
@@ -165,6 +165,13 @@ std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours)
     // taken first.
     removeFile(draft);
     return std::nullopt;
+}
+
+std::optional<OwnName> jobRecordDraft(std::string_view name) {
+    std::optional<OwnName> own = parseOwnName(name, kDraftEnding);
+    if (!own || !own->stem.ends_with('.')) return std::nullopt;
+    own->stem.remove_suffix(1);
+    return own;
 }
 
 void writeJobRecord(const Path& file, const JobRecord& record) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_changes.h"
 #include "platform/files.h"
 #include "util/types.h"
 
@@ -73,6 +74,9 @@ std::optional<JobRecord> runningJob(const Path& file, JobNote& note);
 // ours, and nothing either when no note can be written there at all, which only means that a later launcher will not
 // see the job.
 std::optional<JobRecord> claimJobRecord(const Path& file, const JobRecord& ours);
+// What a claim that was cut off left beside a note: its draft, "<note>.<process>-<count>.new", whose stem is the note's
+// name; nothing for any other name.
+std::optional<OwnName> jobRecordDraft(std::string_view name);
 
 // Replaces the note that this launcher holds with that of the job it has started. A failed write only means that a
 // later launcher will not see the job.

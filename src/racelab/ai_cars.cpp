@@ -156,9 +156,10 @@ RaceLabSend raceLabSend(const RaceLabAiCars& cars, const RaceLabDrivers& drivers
 }
 
 RaceLabSent writeRaceLabSend(const RaceLabSend& send) {
-    std::string error;
-    if (!writeFileAtomic(send.file, send.text, error)) {
-        return {.picks = send.picks, .outcome = {.message = "Couldn't write zrv-drivers.txt: " + error}};
+    if (const FileReplacement written = replaceFile(send.file, send.text); !written) {
+        return {.picks = send.picks,
+                .outcome = {.message = "Couldn't write zrv-drivers.txt: " + whyNotWritten(send.file, written) + "."},
+                .again = send};
     }
     return {.picks = send.picks, .outcome = {.message = sentMessage(send.picks, send.namesAreOn), .ok = true}};
 }

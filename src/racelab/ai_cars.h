@@ -1,6 +1,8 @@
 // Which driver each of the game's AI cars gets: the picks, and zrv-drivers.txt, through which they reach the game.
 #pragma once
 
+#include <optional>
+
 #include "platform/background_refresh.h"
 #include "platform/files.h"
 #include "racelab/drivers.h"
@@ -69,6 +71,7 @@ RaceLabSend raceLabSend(const RaceLabAiCars& cars, const RaceLabDrivers& drivers
 struct RaceLabSent {
     AiCarNames picks;
     RaceLabOutcome outcome;
+    std::optional<RaceLabSend> again;  // after a failure, the send to make again
 };
 RaceLabSent writeRaceLabSend(const RaceLabSend& send);
 // What the page tells of it once it is written; gives its outcome.

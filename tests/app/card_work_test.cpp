@@ -12,17 +12,26 @@
 
 #include "cards/backup.h"
 #include "cards/card_places.h"
+#include "cheats/cheat_files.h"
+#include "launch/build_kit.h"
 #include "platform/background_task.h"
 #include "platform/environment.h"
 #include "platform/file_changes.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/job_record.h"
 #include "platform/process.h"
+#include "racelab/ai_cars.h"
+#include "racelab/folders.h"
 #include "save/change/pending_change.h"
+#include "settings/settings_file.h"
+#include "soundpacks/job_runner.h"
 #include "support/file_faults.h"
 #include "support/sample/sample_install.h"
 #include "support/sample/sample_saves.h"
 #include "support/ui/ui_driver.h"
+#include "telemetry/layout_store.h"
+#include "ui/pictures.h"
 #include "util/format.h"
 #include "util/unicode.h"
 
@@ -377,24 +386,25 @@ TEST(CardWork, AChangeAsksWhetherZrvRunsJustBeforeItsCommit) {
 }
 
 // Where work on a card writes: the install's own folder, and all that its game folder and backups folder hold.
-std::vector<Path> filesWhereCardWorkWrites(const Path& install) {
+// Anywhere in the install: the launcher's files, the cards and the backups, the Race Lab's, the sound packs'.
+std::vector<Path> filesWhereTheLauncherWrites(const Path& install) {
     std::vector<Path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(install)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(install)) {
         if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    for (const char* folder : {"game", "backups"}) {
-        if (!std::filesystem::exists(install / folder)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(install / folder)) {
-            if (entry.is_regular_file()) files.push_back(entry.path());
-        }
     }
     return files;
 }
 
+// What a write leaves before it renames: the new file, or the draft of a job's note.
+bool isTemporary(const Path& file) {
+    const std::string name = pathToUtf8(file.filename());
+    return name.ends_with(".tmp") || name.ends_with(".new");
+}
+
 std::vector<std::string> temporaryFiles(const Path& install) {
     std::vector<std::string> names;
-    for (const Path& file : filesWhereCardWorkWrites(install)) {
-        if (pathToUtf8(file.filename()).ends_with(".tmp")) names.push_back(pathToUtf8(file));
+    for (const Path& file : filesWhereTheLauncherWrites(install)) {
+        if (isTemporary(file)) names.push_back(pathToUtf8(file));
     }
     return names;
 }
@@ -403,10 +413,10 @@ std::vector<std::string> temporaryFiles(const Path& install) {
 // with the number of a process that no longer runs.
 void leftByALauncherThatDied(const Path& install) {
     const std::string ours = format(".%u-", currentProcessId());
-    for (const Path& file : filesWhereCardWorkWrites(install)) {
+    for (const Path& file : filesWhereTheLauncherWrites(install)) {
         const std::string name = pathToUtf8(file.filename());
         const std::size_t at = name.rfind(ours);
-        if (!name.ends_with(".tmp") || at == std::string::npos) continue;
+        if (!isTemporary(file) || at == std::string::npos) continue;
         std::filesystem::rename(
             file, file.parent_path() / utf8ToPath(name.substr(0, at) + ".4000000000-" + name.substr(at + ours.size())));
     }
@@ -433,6 +443,10 @@ void restoreTheFirstBackup(UiDriver& launcher, int slot) {
     }
 }
 
+void nothing(UiDriver&) {}
+Path layoutsOf(UiDriver& launcher) { return telemetryLayoutPath(launcher->install.settingsPath); }
+Path driversOf(UiDriver& launcher) { return raceLabDriversPath(launcher.install.path()); }
+
 const CutOffWork kCutOffWork[]{
     {"a restore of the folder card",
      [](UiDriver& launcher) {
@@ -448,6 +462,36 @@ const CutOffWork kCutOffWork[]{
          withSettingsSaved(launcher)->backupCard(2);
      },
      [](UiDriver& launcher) { restoreTheFirstBackup(launcher, 2); }},
+    // The launcher's other writes, one in each folder where it writes.
+    {"a save of the settings", nothing,
+     [](UiDriver& launcher) {
+         saveSettingsFile(launcher->install.settingsPath, launcher->settings, "1.5.0", /*keepOld=*/true);
+     }},
+    {"a save of the telemetry layouts", [](UiDriver& launcher) { putFile(layoutsOf(launcher), "{}"); },
+     [](UiDriver& launcher) { replaceFile(layoutsOf(launcher), "{\"bg\": \"black\"}"); }},
+    {"a save of the drivers", [](UiDriver& launcher) { putFile(driversOf(launcher), "{}"); },
+     [](UiDriver& launcher) { replaceFile(driversOf(launcher), "{\"drivers\": []}"); }},
+    {"a Send to ZRV", nothing,
+     [](UiDriver& launcher) {
+         writeRaceLabSend({.file = raceLabAiLinesPath(launcher.install.path()), .text = "1 Ann\r\n"});
+     }},
+    {"a save of the sound packs' map of cars", nothing,
+     [](UiDriver& launcher) {
+         std::string error;
+         writeFileAtomic(utf8ToPath(launcher->settings.soundPackMapPath), "all v8\r\n", error);
+     }},
+    {"a claim of a sound pack's job", nothing,
+     [](UiDriver& launcher) {
+         claimJobRecord(soundPackJobRecordPath(pathToUtf8(launcher->soundPacksFolder() / "v8")),
+                        recordOfThisLauncher());
+     }},
+    {"a note of the build kit's job", nothing,
+     [](UiDriver& launcher) { writeJobRecord(buildJobRecordPath(launcher.install.path()), recordOfThisLauncher()); }},
+    {"a save of a cheat card", nothing,
+     [](UiDriver& launcher) {
+         const ui::OwnedImage card = ui::OwnedImage::fromRgba(Bytes(4 * 4 * 4, 0xff), 4, 4);
+         writePng(card, cheatCardFolderIn(launcher->photosFolder()) / "ZRV cheat card - Win a race.png");
+     }},
 };
 
 void copyFolder(const Path& from, const Path& to) {
@@ -455,8 +499,8 @@ void copyFolder(const Path& from, const Path& to) {
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-// A launcher that dies at any step of a restore or a Garage change leaves what it wrote first; the next start removes
-// all of it, wherever it lies in the install.
+// A launcher that dies at any step of a restore, a Garage change or a save of another of its files leaves what it wrote
+// first; the next start removes all of it, wherever it lies in the install.
 TEST(CardWork, TheNextStartRemovesWhatWorkOnACardThatWasCutOffLeft) {
     for (const CutOffWork& work : kCutOffWork) {
         UiDriver launcher{sampleInstall()};

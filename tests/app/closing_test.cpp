@@ -124,7 +124,8 @@ struct CheatCardOnView {
         return folder;
     }
 
-    CheatCardOnView() { launcher.open(Page::Cheats).click("cheat-code-event"); }
+    // Once the work of the start has ended: closing waits for work on the cards, such as the start's sweep of them.
+    CheatCardOnView() { launcher.settle().open(Page::Cheats).click("cheat-code-event"); }
 
     Path folder() const { return launcher->photosFolder() / "ZRV"; }
     Path card() const { return folder() / "ZRV cheat card - Win a race.png"; }
@@ -195,6 +196,50 @@ TEST(Closing, ACheatCardOrSheetBeingSavedHoldsItIsNamedOnceItsTimeIsUpAndLandsWh
     }
 }
 
+// A card that cannot be saved while closing waits for it: the dialog names it as it names a settings file that could
+// not be saved, and the card is saved again, by itself or at "Try again", or dropped at "Quit without it".
+TEST(Closing, ACheatCardThatFailsWhileClosingWaitsIsNamedAndTriedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(UiDriver&)> then;
+        bool landed;
+    };
+    const Case cases[] = {
+        {"Try again", [](UiDriver& launcher) { launcher.click("unsaved-retry"); }, true},
+        {"by itself",
+         [](UiDriver& launcher) {
+             EXPECT_FALSE(launcher.wait(2.9)->closeIsDecided()) << "not tried again at once";
+             launcher.wait(0.2);
+         },
+         true},
+        {"Quit without it", [](UiDriver& launcher) { launcher.click("unsaved-quit"); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CheatCardOnView cheats;
+        UiDriver& launcher = cheats.launcher;
+        HeldStep full{FileStep::Flush, cheats.folder(), "ZRV cheat card",
+                      kDiskFull};  // the disk has room again after that flush
+        cheats.pressSave();
+        launcher.waitUntil([&] { return full.reached(); });
+        EXPECT_FALSE(launcher->mayClose());
+        full.release();
+        const std::string told = "Could not save " + pathToUtf8(cheats.card()) + ": the disk is full";
+        launcher.waitUntil([&] { return cheats.says(told); });
+        EXPECT_EQ(launcher->modal, Modal::UnsavedSettings);
+        EXPECT_FALSE(launcher->closeIsDecided());
+
+        each.then(launcher);
+        launcher.waitUntil([&] { return launcher->closeIsDecided(); });
+        launcher->finishFrameLoop();
+        EXPECT_EQ(isPresent(cheats.card()), each.landed);
+        if (each.landed) {
+            EXPECT_TRUE(cheats.cardIsWhole());
+        }
+        EXPECT_THAT(cheats.leftovers(), testing::IsEmpty());
+    }
+}
+
 // "Quit without it" drops a write that has not begun to put its file in place, and lets one that has end, naming it,
 // for a while.
 TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenames) {
@@ -217,7 +262,9 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
         cheats.pressSave();
         launcher.waitUntil([&] { return step.reached(); });
         EXPECT_FALSE(launcher->mayClose());
-        launcher.wait(1.6).click("unsaved-quit");
+        launcher.wait(1.6).takeFileStepsInFrames();
+        launcher.click("unsaved-quit");
+        EXPECT_THAT(launcher.takeFileStepsInFrames(), testing::IsEmpty()) << "a slow disk holds no frame";
         if (each.landed) {
             EXPECT_FALSE(launcher->closeIsDecided()) << "a rename is let end";
             EXPECT_TRUE(cheats.says(beingPutInPlace));
@@ -228,7 +275,7 @@ TEST(Closing, QuittingWithoutItDropsAWriteBeforeItsRenameAndWaitsForOneThatRenam
             // Windows removes a file that is open only once the last handle to it has gone, with the process at the
             // latest; it is listed until then.
             if (!kOnWindows) {
-                EXPECT_THAT(cheats.leftovers(), testing::IsEmpty()) << "before the write lets go of it";
+                launcher.waitUntil([&] { return cheats.leftovers().empty(); });  // before the write lets go of it
             }
         }
         step.release();

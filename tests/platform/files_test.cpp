@@ -529,6 +529,33 @@ TEST(FileChanges, WhatIsLeftBesideAMissingFileIsKept) {
     EXPECT_TRUE(keepWhatWasLeft(folder / "c").empty());
 }
 
+// The start's sweep of a folder that the launcher shares removes what every cut-off write of a process that no longer
+// runs left, but a live writer's, what a cut-off write of a missing file left while its reader keeps that as a copy of
+// it, and a file whose name tells no writer, which may be anyone's.
+TEST(FileChanges, TheSweepOfAFolderLeavesOnlyWhatMayBeAllThatIsLeftOfAFileAndWhatMayBeAnyonesFile) {
+    const TempFolder folder;
+    FakeMachine machine;  // in which process 7 no longer runs
+    putFile(folder / "kept", "present");
+    const struct {
+        std::string name;
+        bool stays;
+    } files[] = {
+        {"kept.7-1.tmp", false},
+        {"missing.7-1.tmp", true},
+        {"other.7-2.tmp", false},
+        {"other.tmp", true},
+        {pathToUtf8(ownName(folder / "other.", ".tmp").filename()), true},
+        {"other.7-3.new", true},
+    };
+    for (const auto& file : files) {
+        putFile(folder / file.name, "cut off");
+        setWriteTime(folder / file.name, FileTime::clock::now() - std::chrono::minutes{5});
+    }
+    setWriteTime(folder / "other.tmp", FileTime::clock::now() - std::chrono::hours{1});
+    clearWriteLeftovers(folder.path(), {"kept", "missing"});
+    for (const auto& file : files) EXPECT_EQ(isFile(folder / file.name), file.stays) << file.name;
+}
+
 TEST(Compression, IsReadByZlib) {
     for (const Bytes& plain : {Bytes{}, Bytes{7}, Bytes(600'000, 0), noise(600'000), compressibleBytes(600'000)}) {
         const auto packed = deflateRaw(plain);

@@ -67,9 +67,9 @@ struct HeldStep::Shared {
     bool released = false;
 };
 
-HeldStep::HeldStep(FileStep held, const Path& folder, std::string pathPart)
+HeldStep::HeldStep(FileStep held, const Path& folder, std::string pathPart, std::error_code failure)
     : shared_{std::make_shared<Shared>()},
-      gate_{folder, [shared = shared_, held, part = std::move(pathPart)](FileStep step, const Path& path) {
+      gate_{folder, [shared = shared_, held, part = std::move(pathPart), failure](FileStep step, const Path& path) {
                 if (step != held || !contains(pathToUtf8(path), part)) return std::error_code{};
                 const std::lock_guard lock{shared->lock};
                 if (std::exchange(shared->taken, true)) return std::error_code{};
@@ -77,7 +77,7 @@ HeldStep::HeldStep(FileStep held, const Path& folder, std::string pathPart)
                     const std::lock_guard released{shared->lock};
                     return shared->released;
                 });
-                return std::error_code{};
+                return failure;
             }} {}
 
 HeldStep::~HeldStep() { release(); }

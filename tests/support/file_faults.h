@@ -87,9 +87,11 @@ private:
 // Holds the first of these steps of a path within `folder` that contains `pathPart` on the thread that takes it, until
 // release(), as a disk that does not answer would: the other threads' steps go on meanwhile. For a test that steps
 // through what happens while a write is at that step, without a clock. A hold that was never reached holds nothing.
+// With `failure`, the step that was held then fails so, as on a disk that filled up meanwhile; the steps after it do
+// not.
 class HeldStep {
 public:
-    HeldStep(FileStep step, const Path& folder, std::string pathPart);
+    HeldStep(FileStep step, const Path& folder, std::string pathPart, std::error_code failure = {});
     HeldStep(const HeldStep&) = delete;
     HeldStep& operator=(const HeldStep&) = delete;
     ~HeldStep();  // lets go

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,15 @@ struct CheatFilesSaved {
     std::string status;
     ui::ThemeSlot tone = ui::ThemeSlot::Ok;
     std::vector<std::string> reportLines;
+    std::function<CheatFilesSaved()> again;  // after a failure, the save of what is not saved yet, beside the frames
+};
+
+// A save of cards or of the sheet that failed while the window was closing: closing names it and makes it again, at
+// "Try again" and every few seconds, until it lands or the user quits without it.
+struct CheatFilesNotSaved {
+    std::string why;  // as the status line told it
+    std::function<CheatFilesSaved()> again;
+    double failedAt = 0;  // by the program's clock
 };
 
 struct CheatsState {
@@ -52,6 +63,7 @@ struct CheatsState {
     CheatCardAction cheatCardAction = CheatCardAction::None;
     BackgroundTask<CheatFilesSaved> cheatFilesSave;  // one at a time: the next action waits until it is taken
     std::string cheatFilesTold;                      // how closing names that save while it runs
+    std::optional<CheatFilesNotSaved> cheatFilesFailed;
     bool cheatInkSaver = true;
     ui::OwnedTexture cheatSheetPreview;
     std::string cheatSheetPreviewKey;  // what the preview was drawn for; empty it to have it drawn afresh

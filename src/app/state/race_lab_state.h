@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/background_refresh.h"
+#include "platform/clock.h"
 #include "racelab/ai_cars.h"
 #include "racelab/lap_comparison.h"
 #include "racelab/program.h"
@@ -26,6 +27,14 @@ struct RaceLabDriverChoices {
     std::array<int, kAiCarCount> selected{};
 };
 
+// A Send to ZRV that failed while the window was closing: closing names it and makes it again, at "Try again" and every
+// few seconds, until it lands or the user quits without it.
+struct RaceLabSendFailed {
+    std::string why;  // as the page told it
+    RaceLabSend send;
+    double failedAt = 0;  // by the program's clock
+};
+
 struct RaceLabState {
     RaceLabTab tab = RaceLabTab::Drivers;
     bool openFirstDriver = false;  // for test shots: keeps the first driver open for renaming
@@ -39,6 +48,7 @@ struct RaceLabState {
     BackgroundTask<RaceLabSent> sends;  // a Send to ZRV on its way to zrv-drivers.txt
     double sendStartedAt = 0;
     RaceLabOutcome pageMessage;  // of the last send, or of a failed save
+    std::optional<RaceLabSendFailed> sendFailed;
 
     RaceLabRecordings recordings;
     BackgroundRefresh<RecordingsNews, RecordingsRead> recordingsLoads;
@@ -63,11 +73,16 @@ inline bool takeRaceLabAiCars(RaceLabState& state, std::chrono::milliseconds wai
     return found.has_value();
 }
 
-// Takes what became of a Send to ZRV once it is written: the page tells it, and what ZRV has is read again. `wait` only
-// in a mode without a window.
-inline bool takeRaceLabSend(RaceLabState& state, std::chrono::milliseconds wait = {}) {
+// Takes what became of a Send to ZRV once it is written: the page tells it, and what ZRV has is read again; closing
+// names one that failed while it waited, which the user would otherwise never learn of. `wait` only in a mode without
+// a window.
+inline bool takeRaceLabSend(RaceLabState& state, std::chrono::milliseconds wait = {}, bool closing = false) {
     std::optional<RaceLabSent> sent = state.sends.takeWithin(wait);
     if (!sent) return false;
+    state.sendFailed.reset();
+    if (closing && sent->again) {
+        state.sendFailed = {.why = sent->outcome.message, .send = std::move(*sent->again), .failedAt = clockSeconds()};
+    }
     state.pageMessage = showRaceLabSent(state.aiCars, std::move(*sent));
     state.lastLoad.expire();
     return true;

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "app/app.h"
 #include "cheats/cheat_files.h"
 #include "cheats/switches.h"
 #include "pages/cheats/rendering.h"
+#include "platform/clock.h"
 #include "platform/file_changes.h"
 #include "platform/printing.h"
 #include "util/numbers.h"
@@ -69,11 +71,15 @@ struct CardToSave {
     std::string name;
 };
 
-// Beside the frames: each card under a free name of its own, in their order, until one cannot be saved.
-CheatFilesSaved writeCards(const std::vector<CardToSave>& cards, const Path& folder, const Path& root) {
+using CardsToSave = std::shared_ptr<const std::vector<CardToSave>>;
+
+// Beside the frames: each card from `first` on under a free name of its own, in their order, until one cannot be
+// saved; the failure can save that one and those after it.
+CheatFilesSaved writeCards(const CardsToSave& cards, std::size_t first, const Path& folder, const Path& root) {
     CheatFilesSaved saved;
     Path last;
-    for (const CardToSave& card : cards) {
+    for (std::size_t index = first; index < cards->size(); ++index) {
+        const CardToSave& card = (*cards)[index];
         std::string why;
         const Path path = uniqueFilePath(folder, card.name, &why);
         if (path.empty() || !writePng(card.picture, path, &why)) {
@@ -81,13 +87,14 @@ CheatFilesSaved writeCards(const std::vector<CardToSave>& cards, const Path& fol
             CheatFilesSaved failed = notSaved(wanted, why);
             failed.reportLines = std::move(saved.reportLines);
             failed.reportLines.push_back("cheats: FAIL saving " + pathToUtf8(wanted) + ": " + why);
+            failed.again = [cards, index, folder, root] { return writeCards(cards, index, folder, root); };
             return failed;
         }
         saved.reportLines.push_back("cheats: saved card " + pathToUtf8(path));
         last = path;
     }
-    const std::string what =
-        cards.size() == 1 ? "Saved " + pathToUtf8(last.filename()) : format("Saved %zu cards", cards.size());
+    const std::size_t count = cards->size() - first;
+    const std::string what = count == 1 ? "Saved " + pathToUtf8(last.filename()) : format("Saved %zu cards", count);
     saved.status = format("%s in %s (ZRV's photo list skips it: its name is not a short 8.3 name).", what,
                           relativePathUtf8(folder, root));
     return saved;
@@ -105,8 +112,9 @@ void saveCards(App& app, const CodeList& codes) {
     app.cheatsPage.cheatFilesTold =
         cards.size() == 1 ? stillBeingWritten("The cheat card", cards.front().name, false)
                           : stillBeingWritten("The cheat cards", relativePathUtf8(folder, app.install.root));
-    app.cheatsPage.cheatFilesSave.start([cards = std::move(cards), folder, root = app.install.root](
-                                            const std::stop_token&) { return writeCards(cards, folder, root); });
+    app.cheatsPage.cheatFilesSave.start(
+        [cards = std::make_shared<const std::vector<CardToSave>>(std::move(cards)), folder,
+         root = app.install.root](const std::stop_token&) { return writeCards(cards, 0, folder, root); });
 }
 
 void printSheet(App& app, std::span<const OwnedImage> pages) {
@@ -132,14 +140,21 @@ struct SheetToSave {
     int height = 0;
 };
 
-// Beside the frames: the sheet into `path`, or, without one, under a free name in `folder`.
-CheatFilesSaved writeSheet(const SheetToSave& sheet, Path path, const Path& folder, const Path& root) {
+// Beside the frames: the sheet into `path`, or, without one, under a free name in `folder`. A failure can try again.
+CheatFilesSaved writeSheet(const std::shared_ptr<const SheetToSave>& shared, const Path& chosen, const Path& folder,
+                           const Path& root) {
+    const SheetToSave& sheet = *shared;
+    const auto failed = [&](const Path& named, std::string_view why) {
+        CheatFilesSaved told = notSaved(named, why);
+        told.again = [shared, chosen, folder, root] { return writeSheet(shared, chosen, folder, root); };
+        return told;
+    };
     std::string why;
-    if (path.empty()) path = uniqueFilePath(folder, cheatSheetFileName(), &why);
-    if (path.empty()) return notSaved(folder / utf8ToPath(cheatSheetFileName()), why);
+    Path path = chosen.empty() ? uniqueFilePath(folder, cheatSheetFileName(), &why) : chosen;
+    if (path.empty()) return failed(folder / utf8ToPath(cheatSheetFileName()), why);
     createFolders(path.parent_path());  // a failure shows in the write
     if (const FileReplacement written = replaceFile(path, sheet.pdf); !written) {
-        return notSaved(path, whyNotWritten(path, written));
+        return failed(path, whyNotWritten(path, written));
     }
     return {.status =
                 format("Saved %s (%zu page%s, %s) in %s.", pathToUtf8(path.filename()), sheet.pages,
@@ -169,7 +184,7 @@ void savePdf(App& app, std::span<const OwnedImage> pages, const Path& path = {})
     const std::string file = path.empty() ? std::string{cheatSheetFileName()} : pathToUtf8(path.filename());
     app.cheatsPage.cheatFilesTold = stillBeingWritten("The cheat sheet", file, false);
     app.cheatsPage.cheatFilesSave.start(
-        [sheet = std::move(sheet), path, folder = cheatCardFolder(app),
+        [sheet = std::make_shared<const SheetToSave>(std::move(sheet)), path, folder = cheatCardFolder(app),
          root = app.install.root](const std::stop_token&) { return writeSheet(sheet, path, folder, root); });
 }
 
@@ -207,6 +222,12 @@ void App::runCheatCardAction() {
     if (std::optional<CheatFilesSaved> saved = cheatsPage.cheatFilesSave.take()) {
         setStatus(saved->status, saved->tone);
         for (std::string& line : saved->reportLines) addReportLine(std::move(line));
+        // Closing names one that failed while it waited, which the user would otherwise never learn of.
+        cheatsPage.cheatFilesFailed.reset();
+        if (saved->again && closing_.asked) {
+            cheatsPage.cheatFilesFailed = {
+                .why = saved->status, .again = std::move(saved->again), .failedAt = clockSeconds()};
+        }
     }
     if (cheatsPage.cheatFilesSave.pending()) return;  // the next action waits for the save under way
     const CheatCardAction action = std::exchange(cheatsPage.cheatCardAction, CheatCardAction::None);

@@ -458,6 +458,18 @@ TEST_F(MultiMonitorPlay, AQuickSecondPlayFirstEndsTheCopiesThatAreStillClosing) 
     EXPECT_EQ(copies(), 0U);
 }
 
+// The window closes while the copies' cards are made: the game had started before, but no copy starts after.
+TEST_F(MultiMonitorPlay, NoCopyStartsOnceClosingHasBegun) {
+    HeldStep card{FileStep::CreateFolder, launcher.install.path(), "multi-monitor/left"};
+    launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
+    launcher.waitUntil([&] { return card.reached(); });
+    app().mayClose();
+    card.release();
+    launcher.waitUntil([&] { return !app().launch.playStart.pending(); });
+    takeStandInRecord(root());
+    EXPECT_EQ(copies(), 0U);
+}
+
 TEST_F(MultiMonitorPlay, ACopyThatFailsIsNamedAndTheOthersRun) {
     const ScopedFileGate full = failSteps({FileStep::CreateFolder}, pathToUtf8(in("multi-monitor/left")));
     play();

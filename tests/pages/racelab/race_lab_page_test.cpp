@@ -282,6 +282,23 @@ TEST_F(RaceLabPage, NoFrameWaitsForASendToZrv) {
     }
 }
 
+// A Send to ZRV that cannot be written while closing waits for it is named in closing's dialog, and sent again.
+TEST_F(RaceLabPage, ASendThatFailsWhileClosingWaitsIsNamedAndSentAgain) {
+    HeldStep full{FileStep::Flush, launcher.install.path(), "zrv-drivers.txt",
+                  kDiskFull};  // the disk has room again after that flush
+    launcher.settle().choose("rl-car-2", "Céline Ravaud").clickAt(ui::centreOf(launcher.widget("rl-send").rect));
+    launcher.waitUntil([&] { return full.reached(); });
+    EXPECT_FALSE(launcher->mayClose());
+    full.release();
+    launcher.waitUntil(
+        [&] { return launcher.text().find("Couldn't write zrv-drivers.txt: the disk is full.") != std::string::npos; });
+    EXPECT_EQ(launcher->modal, Modal::UnsavedSettings);
+    EXPECT_FALSE(launcher->closeIsDecided());
+
+    launcher.click("unsaved-retry").waitUntil([&] { return launcher->closeIsDecided(); });
+    EXPECT_THAT(textOf(raceLabAiLinesPath(root)), HasSubstr("\ncar 2 Céline Ravaud\n"));
+}
+
 TEST_F(RaceLabPage, ATestModeEditsOnlyInMemoryAndCanKeepTheFirstDriverOpen) {
     launcher->testMode = true;
     launcher.wait(3.1).settle().click("rl-add").click("rl-done-8").wait(3.1).settle();
