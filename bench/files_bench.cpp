@@ -52,7 +52,8 @@ double median(std::vector<double> values) {
 // Times a replacement and the bare system calls in turns, so that both meet the same disk, journal and load, and
 // compares their middle figures: now and then a flush does the journal's work on the thread that asked for it,
 // whichever of the two that is, and a busy machine slows one stretch of a run and not another. `replace` returns
-// false when the file was not replaced; `tidy`, if given, runs before each turn, outside the time.
+// false when the file was not replaced; `tidy`, if given, runs before each turn, outside the time. The counters "ms"
+// and "systemCallsMs" have the two middle figures; the benchmark's own time is that of a turn of both.
 void timeBesideSystemCalls(benchmark::State& state, const std::function<bool()>& replace,
                            const std::function<void()>& tidy = {}) {
     const SystemCallReplacement bare;
