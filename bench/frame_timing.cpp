@@ -13,13 +13,14 @@ extern void (*glad_glFinish)();
 }
 
 namespace zrvtest {
-namespace {
 
 double threadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
+
+namespace {
 
 // The dearest of the frames that it times, by what they cost the thread and by the clock; the draw calls do nothing
 // meanwhile.

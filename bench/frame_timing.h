@@ -7,6 +7,9 @@
 
 namespace zrvtest {
 
+// What the calling thread has spent of the processor, which other programs hardly disturb.
+double threadMilliseconds();
+
 // One iteration is one call of `frame`; the counter "slowestMs" has the dearest of them, and "slowestRealMs" the one
 // that took the longest by the clock, waits included.
 //

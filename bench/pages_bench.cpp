@@ -1,6 +1,10 @@
 // A frame of every page and tab with a full garage, and the launcher's memory while they are visited over and over.
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <stdexcept>
 
@@ -132,7 +136,7 @@ void frameOf(benchmark::State& state, const View& view, int cars) {
 
 // Returns the benchmark's name.
 std::string addFrameBenchmark(const View& view, int cars) {
-    const std::string name = format("frame/%s/%d", view.name, cars);
+    std::string name = format("frame/%s/%d", view.name, cars);
     benchmark::RegisterBenchmark(name.c_str(), frameOf, view, cars)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kTimedFrames);
@@ -158,8 +162,20 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// What the launcher holds: its resident memory once the C library has handed the system back the free pages of its
+// heaps. A heap keeps the pages that it grew by, free or not, to have them for the next allocation; how far one grows
+// depends on the threads' timing (which heap a task's large buffer of the moment lands in, and what else is in it
+// then), and the pages that it keeps are free, not the program's. Memory that the program keeps is still counted.
+double heldMegabytes() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return residentMegabytes();
+}
+
 // With the renderer at work. Two tours come before the count: the first loads the fonts and pictures, and the second
-// is the first to find each page as an earlier visit left it.
+// is the first to find each page as an earlier visit left it. "residentMegabytesGrown" is the growth as the system
+// sees it, free pages of the heaps included, for comparison.
 void tenThousandFrames(benchmark::State& state) {
     constexpr int kTours = 10;
     constexpr int kFramesOfAVisit = 10'000 / (kTours * std::ssize(kViews)) + 1;
@@ -175,12 +191,19 @@ void tenThousandFrames(benchmark::State& state) {
     };
     tour();
     tour();
-    const double before = residentMegabytes();
+    // Each reading comes once the work beside the frames has ended and its results are taken, so that no buffer of a
+    // task under way is in it.
+    launcher.settle();
+    const double residentBefore = residentMegabytes();
+    const double heldBefore = heldMegabytes();
     while (state.KeepRunning()) {
         for (int count = 0; count < kTours; ++count) tour();
     }
-    state.counters["residentMegabytes"] = residentMegabytes();
-    state.counters["megabytesGrown"] = residentMegabytes() - before;
+    launcher.settle();
+    state.counters["residentMegabytesGrown"] = residentMegabytes() - residentBefore;
+    const double held = heldMegabytes();
+    state.counters["megabytesHeld"] = held;
+    state.counters["megabytesGrown"] = held - heldBefore;
 }
 
 BENCHMARK(tenThousandFrames)->Unit(benchmark::kSecond)->Iterations(1);

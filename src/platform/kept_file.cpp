@@ -33,7 +33,7 @@ bool sameLook(const FileLook& one, const FileLook& other) {
 struct KeptFile::Ask {
     Path path;
     std::shared_ptr<const KeptFileFormat> format;
-    std::string known;
+    std::shared_ptr<const std::string> known;  // shared with the store, which never changes it but replaces it
     FileLook knownLook;
     bool unreadable = false;  // the file could not be read yet, so `known` is not what it holds
     bool tooLarge = false;    // the file was too large to be read, and is kept beside the save
@@ -109,7 +109,7 @@ KeptFileDone lookAt(const KeptFile::Ask& ask) {
                                  .reason = whyUnreadable(ask.path, result, ask.format->largest)};
         return done;
     }
-    if (ask.unreadable || text != ask.known) done.news = KeptFileNews{.kind = KeptFileNews::Kind::Read, .text = text};
+    if (ask.unreadable || text != *ask.known) done.news = KeptFileNews{.kind = KeptFileNews::Kind::Read, .text = text};
     done.known = std::move(text);
     return done;
 }
@@ -128,7 +128,7 @@ Plan planOver(const KeptFile::Ask& ask, std::string theirs) {
     const std::optional<FileUnits> theirUnits = format.units(theirs);
     if (!theirUnits) return {.text = ask.ours, .keep = KeptBecause::Unusable};
     const FileUnits ourUnits = unitsOf(format, ask.ours);
-    MergedUnits merged = mergeUnits(unitsOf(format, ask.known), *theirUnits, ourUnits);
+    MergedUnits merged = mergeUnits(unitsOf(format, *ask.known), *theirUnits, ourUnits);
     const KeptBecause keep = losesPart(format, theirs) ? KeptBecause::LosesPart : KeptBecause::Nothing;
     if (merged.units == *theirUnits && keep == KeptBecause::Nothing) {
         return {.text = std::move(theirs), .written = true};  // nothing to write, nothing to keep
@@ -148,9 +148,9 @@ std::variant<Plan, KeptFileNews> planFor(const KeptFile::Ask& ask, const FileLoo
         return KeptFileNews{.kind = Kind::NotSaved, .reason = "a folder of that name is in the way"};
     }
     Plan plan{.text = ask.ours,
-              .keep = ask.tooLarge                   ? KeptBecause::Unusable
-                      : losesPart(format, ask.known) ? KeptBecause::LosesPart
-                                                     : KeptBecause::Nothing};
+              .keep = ask.tooLarge                    ? KeptBecause::Unusable
+                      : losesPart(format, *ask.known) ? KeptBecause::LosesPart
+                                                      : KeptBecause::Nothing};
     const bool changedOutside = ask.unreadable || !sameLook(look, ask.knownLook);
     // A file that has just gone may be written again in a moment, as sync tools save: it is gone only once it has
     // stayed so, and the save then writes it again.
@@ -165,7 +165,7 @@ std::variant<Plan, KeptFileNews> planFor(const KeptFile::Ask& ask, const FileLoo
                             .unread = true};
     }
     if (result != ReadResult::Ok) plan.keep = KeptBecause::Unreadable;
-    if (result == ReadResult::Ok && (ask.unreadable || theirs != ask.known)) plan = planOver(ask, std::move(theirs));
+    if (result == ReadResult::Ok && (ask.unreadable || theirs != *ask.known)) plan = planOver(ask, std::move(theirs));
     return plan;
 }
 
@@ -256,7 +256,7 @@ ReadResult KeptFile::load() {
     unreadableReason_ = unreadable_ ? whyUnreadable(path_, result, format_->largest) : "";
     toldUnreadable_ = unreadable_;
     tooLarge_ = result == ReadResult::TooLarge;
-    known_ = result == ReadResult::Ok ? std::move(text) : "";
+    known_ = std::make_shared<const std::string>(result == ReadResult::Ok ? std::move(text) : "");
     knownLook_ = unreadable_ ? FileLook{} : look;
     leftBeside_ = result == ReadResult::Missing ? keepWhatWasLeft(path_) : std::vector<Path>{};
     // What start-up found is taken as it is, however recently it was written.
@@ -342,7 +342,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
             toldUnreadable_ = true;
             return news;
         }
-        if (done.known) known_ = std::move(*done.known);
+        if (done.known) known_ = std::make_shared<const std::string>(std::move(*done.known));
         knownLook_ = done.look;
         unreadable_ = false;
         tooLarge_ = false;
@@ -358,7 +358,7 @@ std::optional<KeptFileNews> KeptFile::apply(KeptFileDone done, double now) {
         default: break;
     }
     failing_ = false;
-    known_ = std::move(*done.known);
+    known_ = std::make_shared<const std::string>(std::move(*done.known));
     knownLook_ = done.look;
     unreadable_ = false;
     tooLarge_ = false;

@@ -108,8 +108,8 @@ public:
     ReadResult load();
     // What the window shows in place of a file that could not be read: a save then tells the window's own changes
     // from it, once the file can be read.
-    void showInstead(std::string text) { known_ = std::move(text); }
-    const std::string& known() const { return known_; }
+    void showInstead(std::string text) { known_ = std::make_shared<const std::string>(std::move(text)); }
+    const std::string& known() const { return *known_; }
     // The file was not there at the last look.
     bool missing() const { return !unreadable_ && knownLook_.kind == PathKind::Missing; }
     // What load() found beside the file when it was missing and may hold what it held, newest first (see
@@ -150,7 +150,9 @@ private:
     Path path_;
     std::shared_ptr<const KeptFileFormat> format_;
 
-    std::string known_;  // as last read or written here
+    // As last read or written here. Each look and save is given it as it is, never a copy: it may be tens of
+    // megabytes, and a look starts every second.
+    std::shared_ptr<const std::string> known_ = std::make_shared<const std::string>();
     FileLook knownLook_;
     bool unreadable_ = false;
     std::string unreadableReason_;
