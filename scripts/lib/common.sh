@@ -38,7 +38,7 @@ build_preset() {
 declare -A THREAD_TESTS=(
     [platform_test]='BackgroundTask.*:FileChanges.*:DurableWrite.*:Files.*:Child.*'
     [cards_test]='FileLock.*:Cards.*:Backup*'
-    [app_test]='CardWork.*:CutOffChange.*:CardCommands.*:KeptFiles.*:SettingsStorage.*:FileLookedAt.*:SlowDisk.*:DiscLoads*:ShownSave.*:Closing.*'
+    [app_test]='CardWork.*:CutOffChange.*:CardCommands.*:*KeptFiles.*:SettingsStorage.*:FileLookedAt.*:SlowDisk.*:DiscLoads*:ShownSave.*:Closing.*'
 )
 
 # Runs them side by side; a race that the sanitizer sees fails its program. What it may ignore, races in the system's
