@@ -180,7 +180,7 @@ TEST_F(DevicesPage, TheWheelAndPedalsAreRememberedWhileUnplugged) {
         .choose("pedal-dev", "Automatic: a device named \"pedals\"");
     EXPECT_THAT(saved(), AllOf(HasSubstr("ZRVL_WHEEL_NAME=Track wheel"), Not(HasSubstr("Floor Pedals"))));
     wheel.plugged = pedals.plugged = true;
-    EXPECT_THAT(launcher.wait(2).text(), HasSubstr("pedals: Floor Pedals"));
+    EXPECT_THAT(launcher.wait(2).settle().text(), HasSubstr("pedals: Floor Pedals"));
 }
 
 TEST_F(DevicesPage, APedalCalibrationReachesTheSettingsFile) {

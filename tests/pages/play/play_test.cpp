@@ -365,7 +365,7 @@ TEST_F(Play, ALongSettingShowsWholeInItsRow) {
     EXPECT_THAT(launcher.open(Page::Play).text(), HasSubstr("\nFANATEC Podium Wheel Base DD1 (not connected)\n"));
 
     launcher.machine.gameDevices.plug("FANATEC Podium Wheel Base DD1", "0eb7:0006", DeviceType::Driving, true);
-    const std::string shown = launcher.wait(2.1).text();
+    const std::string shown = launcher.wait(2.1).settle().text();
     EXPECT_THAT(shown, HasSubstr("\nFull screen on DELL S2721DGF · 2560×1440, picture fills the screen\n"));
     EXPECT_THAT(shown, HasSubstr("\nFANATEC Podium Wheel Base DD1 · 900° · force feedback off\n"));
 }
@@ -460,7 +460,7 @@ TEST_F(MultiMonitorPlay, AQuickSecondPlayFirstEndsTheCopiesThatAreStillClosing) 
 
 // The window closes while the copies' cards are made: the game had started before, but no copy starts after.
 TEST_F(MultiMonitorPlay, NoCopyStartsOnceClosingHasBegun) {
-    HeldStep card{FileStep::CreateFolder, launcher.install.path(), "multi-monitor/left"};
+    HeldStep card{FileStep::CreateFolder, launcher.install.path(), pathToUtf8(in("multi-monitor/left"))};
     launcher.clickAt(ui::centreOf(launcher.widget("play").rect));
     launcher.waitUntil([&] { return card.reached(); });
     app().mayClose();

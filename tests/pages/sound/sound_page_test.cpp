@@ -116,7 +116,7 @@ TEST_F(SoundPage, ListsAPackWhoseLoopIsBrokenAsOneThatCannotBeUsed) {
     putFile(packs / "broken" / "pack.json", packWithLoop(longName));
     putFile(packs / "broken" / longName, "");
 
-    launcher.wait(3).click("pack-" + samplePack).click("sound-mode-1");
+    launcher.wait(3).settle().click("pack-" + samplePack).click("sound-mode-1");
     EXPECT_THAT(launcher.text(), HasSubstr("Straight six\ncannot be used: on_6000.wav is cut short"));
     for (const char* id : {"pack-preview", "pack-all-use"}) EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled("pack-check"));

@@ -49,7 +49,8 @@ TEST_F(TelemetryPage, AnUnpluggedMonitorIsMissedUntilItIsBack) {
     openTab("Monitor").click("tele-mon-on");
     launcher.machine.displayList.pop_back();
     EXPECT_THAT(launcher.wait(4).text(), Not(HasSubstr("Not connected")));
-    EXPECT_THAT(launcher.wait(1).text(), HasSubstr("Not connected: Side  wide (DISPLAY2, 2560x1080 at -2560,200)."));
+    EXPECT_THAT(launcher.wait(1).settle().text(),
+                HasSubstr("Not connected: Side  wide (DISPLAY2, 2560x1080 at -2560,200)."));
     EXPECT_FALSE(launcher.widget("tele-show").enabled);
     EXPECT_THAT(launcher.click("tele-mon-on").click("tele-mon-on").text(), HasSubstr("Every monitor shows the game"));
 

@@ -16,7 +16,8 @@ TEST_F(TelemetryPage, ThePhoneAddressFollowsTheNetwork) {
     EXPECT_THAT(savedSettings(), testing::AllOf(HasSubstr("\nZRV_PAGES=lan"), HasSubstr("\nZRVL_TELE_MIRROR=1")));
 
     launcher.machine.adapters->clear();
-    EXPECT_THAT(launcher.wait(5).text(), testing::AllOf(HasSubstr("No home network found"), HasSubstr("No address")));
+    EXPECT_THAT(launcher.wait(5).settle().text(),
+                testing::AllOf(HasSubstr("No home network found"), HasSubstr("No address")));
 }
 
 TEST_F(TelemetryPage, ACameraReadsTheAddressOffTheScreen) {
